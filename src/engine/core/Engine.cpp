@@ -1,0 +1,73 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace engine {
+namespace {
+
+Engine* g_CurrentEngine = nullptr;
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+Engine::Engine(std::uint64_t seed)
+    : m_Random(seed), m_World(*this), m_Routines(m_World, m_Time), m_Scenes(m_World) {
+  g_CurrentEngine = this;
+}
+
+Engine::~Engine() {
+  // Objects go first: their destruction still reaches the routines and clocks.
+  m_World.destroyAll();
+  if (g_CurrentEngine == this) g_CurrentEngine = nullptr;
+}
+
+Engine* Engine::current() { return g_CurrentEngine; }
+
+void Engine::addSystem(EngineSystem& system) { m_Systems.push_back(&system); }
+
+void Engine::removeSystem(EngineSystem& system) { std::erase(m_Systems, &system); }
+
+void Engine::runFrame(double unscaledSeconds) {
+  const auto start = std::chrono::steady_clock::now();
+  m_Time.beginFrame(unscaledSeconds);
+  for (EngineSystem* system : m_Systems) system->onFrameStart();
+
+  m_World.runStartPass();
+  while (m_Time.beginFixedStep()) {
+    m_World.runFixedUpdate();
+    for (EngineSystem* system : m_Systems) system->onPhysicsStep(m_Time.fixedDeltaTime());
+    m_Time.endFixedStep();
+  }
+  for (EngineSystem* system : m_Systems) system->onPhysicsStepsDone();
+
+  m_World.runStartPass();
+  m_World.runUpdate();
+  m_Routines.resumeDue();
+  m_World.runLateUpdate();
+  m_Routines.resumeEndOfFrame();
+
+  const auto drawStart = std::chrono::steady_clock::now();
+  for (EngineSystem* system : m_Systems) system->onDraw();
+  const double drawSeconds = secondsSince(drawStart);
+
+  m_World.flushDestroyed();
+  m_Scenes.performPendingLoad();
+  m_LastSimulationSeconds = secondsSince(start) - drawSeconds;
+}
+
+void Engine::sendApplicationPause(bool paused) { m_World.sendApplicationPause(paused); }
+
+void Engine::sendApplicationFocus(bool focused) { m_World.sendApplicationFocus(focused); }
+
+void Engine::quit() {
+  if (m_bQuit) return;
+  m_bQuit = true;
+  m_World.sendApplicationQuit();
+  m_World.destroyAll();
+}
+
+}  // namespace engine

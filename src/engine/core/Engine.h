@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+class PreferenceStore;
+
+// A part of the platform that takes its turn in the frame: input reads events
+// at the start, physics steps with the components' physics moments, drawing
+// comes last. Systems know the engine; the engine knows only this interface.
+class EngineSystem {
+ public:
+  virtual ~EngineSystem() = default;
+  virtual void onFrameStart() {}
+  virtual void onPhysicsStep(float /*fixedDeltaTime*/) {}
+  virtual void onPhysicsStepsDone() {}
+  virtual void onDraw() {}
+};
+
+// The running application: its clocks, its world of objects, its scenes, its
+// routines, its random numbers and its services, and the frame that drives
+// them all. One exists at a time; tests make their own.
+class Engine {
+ public:
+  explicit Engine(std::uint64_t seed = 1);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine of the running application, for the few places (free
+  // functions, static helpers) that have no component to ask.
+  static Engine* current();
+
+  Time& time() { return m_Time; }
+  World& world() { return m_World; }
+  SceneManager& scenes() { return m_Scenes; }
+  RoutineScheduler& routines() { return m_Routines; }
+  Random& random() { return m_Random; }
+
+  // The preference store; the launcher sets it before the first scene.
+  PreferenceStore* preferences() const { return m_Preferences; }
+  void setPreferences(PreferenceStore* store) { m_Preferences = store; }
+
+  void addSystem(EngineSystem& system);
+  void removeSystem(EngineSystem& system);
+
+  // One frame: input, the physics steps due, per-frame work, routines,
+  // after-frame work, end-of-frame waits, drawing; then destruction and any
+  // scene load asked for. unscaledSeconds is the frame's length.
+  void runFrame(double unscaledSeconds);
+  // Seconds the last frame spent on everything but drawing.
+  double lastSimulationSeconds() const { return m_LastSimulationSeconds; }
+
+  void sendApplicationPause(bool paused);
+  void sendApplicationFocus(bool focused);
+  // Tells every component the application quits, then destroys every object.
+  void quit();
+
+  void requestQuit() { m_bQuitRequested = true; }
+  bool isQuitRequested() const { return m_bQuitRequested; }
+
+ private:
+  Time m_Time;
+  Random m_Random;
+  World m_World;
+  RoutineScheduler m_Routines;
+  SceneManager m_Scenes;
+  PreferenceStore* m_Preferences = nullptr;
+  std::vector<EngineSystem*> m_Systems;
+  double m_LastSimulationSeconds = 0;
+  bool m_bQuitRequested = false;
+  bool m_bQuit = false;
+};
+
+}  // namespace engine

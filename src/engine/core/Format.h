@@ -1,0 +1,34 @@
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Text for a bool as the game's log lines write it.
+inline const char* boolWord(bool value) { return value ? "True" : "False"; }
+
+namespace detail {
+template <class T>
+std::string toText(const T& value) {
+  if constexpr (std::is_same_v<T, bool>) {
+    return boolWord(value);
+  } else {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+  }
+}
+std::string substitute(std::string_view pattern, const std::vector<std::string>& values);
+}  // namespace detail
+
+// Fills numbered placeholders: format("from {0} to {1}", 2, 3) is "from 2 to 3".
+// Bools are written True or False. A placeholder with no value stays as written.
+template <class... Values>
+std::string format(std::string_view pattern, const Values&... values) {
+  return detail::substitute(pattern, {detail::toText(values)...});
+}
+
+}  // namespace engine
