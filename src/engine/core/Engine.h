@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -45,6 +46,9 @@ class Engine {
   SceneManager& scenes() { return m_Scenes; }
   RoutineScheduler& routines() { return m_Routines; }
   Random& random() { return m_Random; }
+  Screen& screen() { return m_Screen; }
+  bool isHeadless() const { return m_bHeadless; }
+  void setHeadless(bool headless) { m_bHeadless = headless; }
 
   // The preference store; the launcher sets it before the first scene.
   PreferenceStore* preferences() const { return m_Preferences; }
@@ -74,7 +78,9 @@ class Engine {
   World m_World;
   RoutineScheduler m_Routines;
   SceneManager m_Scenes;
+  Screen m_Screen;
   PreferenceStore* m_Preferences = nullptr;
+  bool m_bHeadless = false;
   std::vector<EngineSystem*> m_Systems;
   double m_LastSimulationSeconds = 0;
   bool m_bQuitRequested = false;
