@@ -1,0 +1,237 @@
+#include "engine/platform/JsonRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/platform/PlatformTestSupport.h"
+
+namespace {
+
+enum class Medal : std::int32_t { None = 0, Bronze = 1, Gold = 3 };
+
+struct BestRecord {
+  int Score = 0;
+  float Distance = 0;
+
+  template <class Visitor>
+  void visitFields(Visitor& v) {
+    v("Score", Score);
+    v("Distance", Distance);
+  }
+};
+
+struct RunRecord {
+  std::string Territory = "start";
+  int Stars = 0;
+
+  template <class Visitor>
+  void visitFields(Visitor& v) {
+    v("Territory", Territory);
+    v("Stars", Stars);
+  }
+};
+
+// Fields on purpose out of alphabetical order, so that order of declaration shows.
+struct SaveRecord {
+  int Version = 3;
+  bool bMuted = false;
+  std::string Name = "wolf";
+  double PlayedSeconds = 0;
+  Medal eMedal = Medal::None;
+  std::uint8_t Level = 1;
+  BestRecord Best;
+  std::vector<int> LastScores;
+  std::vector<RunRecord> Runs;
+
+  template <class Visitor>
+  void visitFields(Visitor& v) {
+    v("Version", Version);
+    v("bMuted", bMuted);
+    v("Name", Name);
+    v("PlayedSeconds", PlayedSeconds);
+    v("eMedal", eMedal);
+    v("Level", Level);
+    v("Best", Best);
+    v("LastScores", LastScores);
+    v("Runs", Runs);
+  }
+};
+
+const std::string kDefaultSaveText =
+    R"({"Version":3,"bMuted":false,"Name":"wolf","PlayedSeconds":0.0,"eMedal":0,"Level":1,)"
+    R"("Best":{"Score":0,"Distance":0.0},"LastScores":[],"Runs":[]})";
+
+// ---- Writing
+
+TEST(JsonRecordWriting, FieldsAreWrittenCompactInTheOrderTheRecordNamesThem) {
+  EXPECT_EQ(engine::toJson(SaveRecord{}), kDefaultSaveText);
+}
+
+TEST(JsonRecordWriting, EveryKindOfFieldIsWrittenAsItsJsonValue) {
+  SaveRecord save;
+  save.bMuted = true;
+  save.Name = "Ulfr \"the\" fast";
+  save.PlayedSeconds = 12.5;
+  save.eMedal = Medal::Gold;
+  save.Best = {120, 0.1f};
+  save.LastScores = {3, -1};
+  save.Runs = {{"ice", 4}, {"forest", 0}};
+  EXPECT_EQ(engine::toJson(save),
+            R"({"Version":3,"bMuted":true,"Name":"Ulfr \"the\" fast","PlayedSeconds":12.5,"eMedal":3,"Level":1,)"
+            R"("Best":{"Score":120,"Distance":0.1},"LastScores":[3,-1],)"
+            R"("Runs":[{"Territory":"ice","Stars":4},{"Territory":"forest","Stars":0}]})");
+}
+
+TEST(JsonRecordWriting, NumbersThatAreNotFiniteAreWrittenAsNull) {
+  BestRecord best;
+  best.Distance = std::numeric_limits<float>::infinity();
+  EXPECT_EQ(engine::toJson(best), R"({"Score":0,"Distance":null})");
+}
+
+// ---- Reading
+
+TEST(JsonRecordReading, PresentKeysOverwriteAbsentKeysKeepAndUnknownKeysAreIgnored) {
+  SaveRecord save;
+  save.Name = "kept";
+  save.Best.Distance = 7.5f;
+
+  ASSERT_TRUE(engine::fromJson(R"({"Version":4,"Unknown":{"deep":[1]},"Best":{"Score":9,"Gone":true}})", save));
+
+  EXPECT_EQ(save.Version, 4);
+  EXPECT_EQ(save.Name, "kept");
+  EXPECT_EQ(save.Best.Score, 9);
+  EXPECT_EQ(save.Best.Distance, 7.5f) << "an absent field of a nested record keeps its value too";
+}
+
+TEST(JsonRecordReading, WhatWasWrittenReadsBackTheSame) {
+  SaveRecord written;
+  written.bMuted = true;
+  written.Name = "\xc3\x9clfr";
+  written.PlayedSeconds = 1.0 / 3.0;
+  written.eMedal = Medal::Bronze;
+  written.Level = 255;
+  written.Best = {-12, 1e-7f};
+  written.LastScores = {0, 2147483647, -2147483647 - 1};
+  written.Runs = {{"ice", 4}, {"", 0}};
+
+  SaveRecord read;
+  ASSERT_TRUE(engine::fromJson(engine::toJson(written), read));
+  EXPECT_EQ(engine::toJson(read), engine::toJson(written));
+  EXPECT_EQ(read.PlayedSeconds, 1.0 / 3.0);
+  EXPECT_EQ(read.eMedal, Medal::Bronze);
+}
+
+TEST(JsonRecordReading, FloatsAndDoublesReadBackExactly) {
+  for (const float value : {0.1f, 1.0f / 3.0f, 7.038531e-26f, std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::denorm_min(), -2.5e-38f}) {
+    BestRecord best;
+    best.Distance = value;
+    BestRecord read;
+    ASSERT_TRUE(engine::fromJson(engine::toJson(best), read));
+    EXPECT_EQ(read.Distance, value) << engine::toJson(best);
+  }
+  for (const double value : {0.1, 1.0 / 3.0, std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::denorm_min(), -1e-300}) {
+    SaveRecord save;
+    save.PlayedSeconds = value;
+    SaveRecord read;
+    ASSERT_TRUE(engine::fromJson(engine::toJson(save), read));
+    EXPECT_EQ(read.PlayedSeconds, value) << engine::toJson(save);
+  }
+}
+
+TEST(JsonRecordReading, AnIntegerIsANumberForAFloatingField) {
+  SaveRecord save;
+  ASSERT_TRUE(engine::fromJson(R"({"PlayedSeconds":42,"Best":{"Distance":-3}})", save));
+  EXPECT_EQ(save.PlayedSeconds, 42.0);
+  EXPECT_EQ(save.Best.Distance, -3.0f);
+}
+
+TEST(JsonRecordReading, AnEnumerationIsReadFromItsInteger) {
+  SaveRecord save;
+  ASSERT_TRUE(engine::fromJson(R"({"eMedal":3})", save));
+  EXPECT_EQ(save.eMedal, Medal::Gold);
+}
+
+TEST(JsonRecordReading, AStoredListReplacesTheWholeVector) {
+  SaveRecord save;
+  save.LastScores = {1, 2, 3};
+  save.Runs = {{"ice", 4}, {"forest", 2}, {"desert", 1}};
+
+  ASSERT_TRUE(engine::fromJson(R"({"LastScores":[9],"Runs":[{"Stars":5},{"Territory":"sea"}]})", save));
+
+  EXPECT_EQ(save.LastScores, std::vector<int>{9});
+  ASSERT_EQ(save.Runs.size(), 2u);
+  EXPECT_EQ(save.Runs[0].Territory, "start") << "an element starts from a fresh record";
+  EXPECT_EQ(save.Runs[0].Stars, 5);
+  EXPECT_EQ(save.Runs[1].Territory, "sea");
+  EXPECT_EQ(save.Runs[1].Stars, 0);
+
+  ASSERT_TRUE(engine::fromJson(R"({"LastScores":[]})", save));
+  EXPECT_TRUE(save.LastScores.empty());
+}
+
+TEST(JsonRecordReading, AValueOfTheWrongKindLeavesItsFieldAsItWasWithAWarning) {
+  const char* texts[] = {
+      R"({"Version":"4"})",               // a string for an int
+      R"({"Version":4.5})",               // a fraction for an int
+      R"({"Version":null})",              // nothing for an int
+      R"({"Version":3000000000})",        // too large for an int
+      R"({"Level":256})",                 // too large for a byte
+      R"({"Level":-1})",                  // negative for an unsigned byte
+      R"({"bMuted":1})",                  // a number for a bool
+      R"({"Name":["wolf"]})",             // a list for a string
+      R"({"PlayedSeconds":"12"})",        // a string for a double
+      R"({"eMedal":"Gold"})",             // a name for an enumeration
+      R"({"Best":7})",                    // a number for a record
+      R"({"Best":{"Distance":1e300}})",   // too large for a float
+      R"({"LastScores":{"0":1}})",        // an object for a vector
+      R"({"LastScores":[1,"two",3]})",    // one element of the wrong kind
+      R"({"Runs":[{"Stars":1},5]})",      // a number for a record in a vector
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    SaveRecord save;
+    save.LastScores = {7};
+    save.Runs = {{"ice", 4}};
+    const std::string before = engine::toJson(save);
+    const platform_test::WarningCounter warnings;
+
+    EXPECT_TRUE(engine::fromJson(text, save)) << "the text itself was a readable object";
+
+    EXPECT_EQ(engine::toJson(save), before);
+    EXPECT_EQ(warnings.count(), 1);
+  }
+}
+
+TEST(JsonRecordReading, OnlyTheFieldOfTheWrongKindKeepsItsValue) {
+  SaveRecord save;
+  const platform_test::WarningCounter warnings;
+  ASSERT_TRUE(engine::fromJson(R"({"Version":"x","Name":"Ulfr","Runs":[{"Territory":1,"Stars":2}]})", save));
+  EXPECT_EQ(save.Version, 3);
+  EXPECT_EQ(save.Name, "Ulfr");
+  ASSERT_EQ(save.Runs.size(), 1u);
+  EXPECT_EQ(save.Runs[0].Territory, "start");
+  EXPECT_EQ(save.Runs[0].Stars, 2);
+  EXPECT_EQ(warnings.count(), 2);
+}
+
+TEST(JsonRecordReading, TextThatIsNotAJsonObjectChangesNothing) {
+  const char* texts[] = {"", "not JSON", "{\"Version\":4", "[{\"Version\":4}]", "4", "null", "\"{}\"",
+                         "{\"Version\":4} trailing"};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    SaveRecord save;
+    save.Name = "kept";
+    const std::string before = engine::toJson(save);
+
+    EXPECT_FALSE(engine::fromJson(text, save));
+    EXPECT_EQ(engine::toJson(save), before);
+  }
+}
+
+}  // namespace
