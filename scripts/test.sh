@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test.
+#   scripts/test.sh            the optimised build
+#   scripts/test.sh --sanitize again under AddressSanitizer and UndefinedBehaviorSanitizer
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+
+build_dir=build/release
+options=()
+if [ "${1:-}" = "--sanitize" ]; then
+  build_dir=build/sanitize
+  options=(-DTUNDREL_SANITIZE=ON -DTUNDREL_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug)
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+fi
+
+scripts/build.sh "$build_dir" "${options[@]}"
+jobs=$(nproc 2>/dev/null || echo 2)
+ctest --test-dir "$build_dir" -j "$jobs" --output-on-failure
