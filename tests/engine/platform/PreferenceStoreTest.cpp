@@ -15,35 +15,56 @@ using platform_test::bytesOf;
 using platform_test::TempFolder;
 using platform_test::writeBytes;
 
-// The names in the folder that start with prefix.
-std::vector<std::string> namesStartingWith(const TempFolder& folder, const std::string& prefix) {
-  std::vector<std::string> names;
-  for (const auto& name : folder.entryNames()) {
-    if (name.rfind(prefix, 0) == 0) names.push_back(name);
-  }
-  return names;
-}
+const std::string kSavedBytes = R"({"Music":"on","AppData":"{}"})";
 
-// A store that saved {"Music":"on","AppData":"{}"} in a folder of its own.
-struct SavedStore {
-  SavedStore() {
-    engine::PreferenceStore store(file);
-    store.setString("Music", "on");
-    store.setString("AppData", "{}");
-    EXPECT_TRUE(store.save());
-    savedBytes = bytesOf(file);
-  }
-
+// A store on "prefs.json" in a folder of its own.
+struct StoreInFolder {
   TempFolder folder;
   std::filesystem::path file = folder / "prefs.json";
-  std::string savedBytes;
+  engine::PreferenceStore store{file};
+
+  // The values saved in a session before, as kSavedBytes.
+  void saveEarlierSession() const {
+    engine::PreferenceStore earlier(file);
+    earlier.setString("Music", "on");
+    earlier.setString("AppData", "{}");
+    ASSERT_TRUE(earlier.save());
+    ASSERT_EQ(bytesOf(file), kSavedBytes);
+  }
+
+  // What the store finds at the next launch.
+  engine::PreferenceStore nextLaunch() const {
+    engine::PreferenceStore next(file);
+    EXPECT_TRUE(next.load());
+    return next;
+  }
+
+  std::vector<std::string> namesStartingWith(const std::string& prefix) const {
+    std::vector<std::string> names;
+    for (const auto& name : folder.entryNames()) {
+      if (name.rfind(prefix, 0) == 0) names.push_back(name);
+    }
+    return names;
+  }
+
+  // The one copy kept of what could not be read, or nothing.
+  std::string onlyCopy(const std::string& prefix) const {
+    const auto copies = namesStartingWith(prefix);
+    EXPECT_EQ(copies.size(), 1u);
+    return copies.size() == 1 ? bytesOf(folder / copies.front()) : std::string();
+  }
 };
+
+class PreferenceStoreTest : public testing::Test, protected StoreInFolder {};
+using PreferenceValues = PreferenceStoreTest;
+using PreferenceFile = PreferenceStoreTest;
+using UnreadablePreferenceFile = PreferenceStoreTest;
+using FailedPreferenceSave = PreferenceStoreTest;
+using UnreadablePreferenceValue = PreferenceStoreTest;
 
 // ---- Values in memory
 
-TEST(PreferenceValues, AValueThatWasSetIsThereUntilDeleted) {
-  TempFolder folder;
-  engine::PreferenceStore store(folder / "prefs.json");
+TEST_F(PreferenceValues, AValueThatWasSetIsThereUntilDeleted) {
   EXPECT_FALSE(store.hasKey("AppData"));
   EXPECT_EQ(store.getString("AppData"), "");
   EXPECT_EQ(store.getString("AppData", "fallback"), "fallback");
@@ -61,87 +82,72 @@ TEST(PreferenceValues, AValueThatWasSetIsThereUntilDeleted) {
   EXPECT_EQ(store.getString("AppData", "fallback"), "fallback");
 }
 
-TEST(PreferenceValues, DeletingAKeyLeavesTheOthers) {
-  TempFolder folder;
-  engine::PreferenceStore store(folder / "prefs.json");
+TEST_F(PreferenceValues, DeletingAKeyLeavesTheOthersAndDeletingAllLeavesNone) {
   store.setString("a", "1");
   store.setString("b", "2");
+  store.setString("c", "3");
+
   store.deleteKey("a");
   store.deleteKey("never set");
   EXPECT_FALSE(store.hasKey("a"));
   EXPECT_EQ(store.getString("b"), "2");
-}
+  EXPECT_EQ(store.getString("c"), "3");
 
-TEST(PreferenceValues, DeletingAllLeavesNoKey) {
-  TempFolder folder;
-  engine::PreferenceStore store(folder / "prefs.json");
-  store.setString("a", "1");
-  store.setString("b", "2");
   store.deleteAll();
-  EXPECT_FALSE(store.hasKey("a"));
   EXPECT_FALSE(store.hasKey("b"));
+  EXPECT_FALSE(store.hasKey("c"));
 }
 
 // ---- Saving and loading
 
-TEST(PreferenceFile, SavedValuesComeBackInAnotherStore) {
-  TempFolder folder;
-  engine::PreferenceStore store(folder / "prefs.json");
+TEST_F(PreferenceFile, SavedValuesComeBackAtTheNextLaunch) {
   store.setString("AppData", "{\"Score\":{\"BestScore\":120}}");
   store.setString("Name", "Ulfr \xc3\xa9 \"quoted\"\n");
   store.setString("Empty", "");
   ASSERT_TRUE(store.save());
 
-  engine::PreferenceStore reloaded(folder / "prefs.json");
-  EXPECT_TRUE(reloaded.load());
-  EXPECT_EQ(reloaded.getString("AppData"), "{\"Score\":{\"BestScore\":120}}");
-  EXPECT_EQ(reloaded.getString("Name"), "Ulfr \xc3\xa9 \"quoted\"\n");
-  EXPECT_TRUE(reloaded.hasKey("Empty"));
+  const auto next = nextLaunch();
+  EXPECT_EQ(next.getString("AppData"), "{\"Score\":{\"BestScore\":120}}");
+  EXPECT_EQ(next.getString("Name"), "Ulfr \xc3\xa9 \"quoted\"\n");
+  EXPECT_TRUE(next.hasKey("Empty"));
 }
 
-TEST(PreferenceFile, TheFileIsOneObjectOfStringsInTheOrderKeysFirstAppeared) {
-  TempFolder folder;
-  engine::PreferenceStore store(folder / "prefs.json");
+TEST_F(PreferenceFile, TheFileIsOneObjectOfStringsInTheOrderKeysFirstAppeared) {
   store.setString("b", "1");
   store.setString("a", "2");
   store.setString("c", "3");
   ASSERT_TRUE(store.save());
-  EXPECT_EQ(bytesOf(folder / "prefs.json"), R"({"b":"1","a":"2","c":"3"})");
+  EXPECT_EQ(bytesOf(file), R"({"b":"1","a":"2","c":"3"})");
 
-  engine::PreferenceStore reloaded(folder / "prefs.json");
-  ASSERT_TRUE(reloaded.load());
-  reloaded.setString("a", "changed");
-  reloaded.deleteKey("b");
-  reloaded.setString("b", "back");
-  ASSERT_TRUE(reloaded.save());
-  EXPECT_EQ(bytesOf(folder / "prefs.json"), R"({"a":"changed","c":"3","b":"back"})");
+  auto next = nextLaunch();
+  next.setString("a", "changed");
+  next.deleteKey("b");
+  next.setString("b", "back");
+  ASSERT_TRUE(next.save());
+  EXPECT_EQ(bytesOf(file), R"({"a":"changed","c":"3","b":"back"})");
 }
 
-TEST(PreferenceFile, DeletedKeysAreGoneFromTheFileAfterASave) {
-  SavedStore saved;
-  engine::PreferenceStore store(saved.file);
+TEST_F(PreferenceFile, DeletedKeysAreGoneFromTheFileAfterASave) {
+  saveEarlierSession();
   ASSERT_TRUE(store.load());
   store.deleteKey("Music");
   ASSERT_TRUE(store.save());
-  EXPECT_EQ(bytesOf(saved.file), R"({"AppData":"{}"})");
+  EXPECT_EQ(bytesOf(file), R"({"AppData":"{}"})");
 
   store.deleteAll();
   ASSERT_TRUE(store.save());
-  EXPECT_EQ(bytesOf(saved.file), "{}");
+  EXPECT_EQ(bytesOf(file), "{}");
 }
 
-TEST(PreferenceFile, LoadingReplacesWhatWasInMemory) {
-  SavedStore saved;
-  engine::PreferenceStore store(saved.file);
+TEST_F(PreferenceFile, LoadingReplacesWhatWasInMemory) {
+  saveEarlierSession();
   store.setString("Unsaved", "x");
   ASSERT_TRUE(store.load());
   EXPECT_FALSE(store.hasKey("Unsaved"));
   EXPECT_EQ(store.getString("Music"), "on");
 }
 
-TEST(PreferenceFile, AMissingFileIsAnEmptyStoreAndNoError) {
-  TempFolder folder;
-  engine::PreferenceStore store(folder / "prefs.json");
+TEST_F(PreferenceFile, AMissingFileIsAnEmptyStoreAndNoError) {
   const auto errorsBefore = engine::Log::errorCount();
   EXPECT_TRUE(store.load());
   EXPECT_FALSE(store.hasKey("AppData"));
@@ -149,20 +155,15 @@ TEST(PreferenceFile, AMissingFileIsAnEmptyStoreAndNoError) {
   EXPECT_TRUE(folder.entryNames().empty()) << "loading writes nothing";
 }
 
-TEST(PreferenceFile, BytesThatAreNotUtf8AreSavedAsReplacementCharacters) {
-  TempFolder folder;
-  engine::PreferenceStore store(folder / "prefs.json");
+TEST_F(PreferenceFile, BytesThatAreNotUtf8AreSavedAsReplacementCharacters) {
   store.setString("Name", "wolf\xff");
   ASSERT_TRUE(store.save());
-
-  engine::PreferenceStore reloaded(folder / "prefs.json");
-  ASSERT_TRUE(reloaded.load());
-  EXPECT_EQ(reloaded.getString("Name"), "wolf\xef\xbf\xbd");
+  EXPECT_EQ(nextLaunch().getString("Name"), "wolf\xef\xbf\xbd");
 }
 
 // ---- Files the store cannot read
 
-TEST(UnreadablePreferenceFile, AFileThatIsNotAnObjectOfStringsGivesAnEmptyStoreAnErrorAndACopyOfItsBytes) {
+TEST_F(UnreadablePreferenceFile, AFileThatIsNotAnObjectOfStringsGivesAnEmptyStoreAnErrorAndACopyOfItsBytes) {
   const std::string_view contents[] = {
       "not JSON at all",
       "{\"AppData\":\"{\\\"Version\\\":3}\"",  // cut short
@@ -173,29 +174,24 @@ TEST(UnreadablePreferenceFile, AFileThatIsNotAnObjectOfStringsGivesAnEmptyStoreA
   };
   for (const auto bytes : contents) {
     SCOPED_TRACE(testing::PrintToString(std::string(bytes)));
-    TempFolder folder;
-    writeBytes(folder / "prefs.json", bytes);
-    engine::PreferenceStore store(folder / "prefs.json");
-    store.setString("Stale", "from before");
+    StoreInFolder damaged;
+    writeBytes(damaged.file, bytes);
+    damaged.store.setString("Stale", "from before");
     const auto errorsBefore = engine::Log::errorCount();
 
-    EXPECT_FALSE(store.load());
+    EXPECT_FALSE(damaged.store.load());
 
-    EXPECT_FALSE(store.hasKey("Stale"));
-    EXPECT_FALSE(store.hasKey("AppData"));
+    EXPECT_FALSE(damaged.store.hasKey("Stale"));
+    EXPECT_FALSE(damaged.store.hasKey("AppData"));
     EXPECT_EQ(engine::Log::errorCount(), errorsBefore + 1);
-    const auto copies = namesStartingWith(folder, "prefs.json.corrupt-");
-    ASSERT_EQ(copies.size(), 1u);
-    EXPECT_EQ(bytesOf(folder / copies.front()), bytes);
-    EXPECT_EQ(bytesOf(folder / "prefs.json"), bytes) << "loading never rewrites the file";
+    EXPECT_EQ(damaged.onlyCopy("prefs.json.corrupt-"), bytes);
+    EXPECT_EQ(bytesOf(damaged.file), bytes) << "loading never rewrites the file";
   }
 }
 
-TEST(UnreadablePreferenceFile, ValuesThatAreNotStringsAreAnErrorTheStringsStayAndTheFileIsCopied) {
-  TempFolder folder;
+TEST_F(UnreadablePreferenceFile, ValuesThatAreNotStringsAreAnErrorTheStringsStayAndTheFileIsCopied) {
   const std::string bytes = R"({"Music":"on","Volume":0.5,"AppData":"{}","Flags":{"a":1},"Off":null})";
-  writeBytes(folder / "prefs.json", bytes);
-  engine::PreferenceStore store(folder / "prefs.json");
+  writeBytes(file, bytes);
   const auto errorsBefore = engine::Log::errorCount();
 
   EXPECT_FALSE(store.load());
@@ -206,38 +202,28 @@ TEST(UnreadablePreferenceFile, ValuesThatAreNotStringsAreAnErrorTheStringsStayAn
   EXPECT_FALSE(store.hasKey("Flags"));
   EXPECT_FALSE(store.hasKey("Off"));
   EXPECT_EQ(engine::Log::errorCount(), errorsBefore + 1);
-  const auto copies = namesStartingWith(folder, "prefs.json.corrupt-");
-  ASSERT_EQ(copies.size(), 1u);
-  EXPECT_EQ(bytesOf(folder / copies.front()), bytes);
+  EXPECT_EQ(onlyCopy("prefs.json.corrupt-"), bytes);
 }
 
-TEST(UnreadablePreferenceFile, TheCopyOutlivesTheNextSave) {
-  TempFolder folder;
-  writeBytes(folder / "prefs.json", "{broken");
-  engine::PreferenceStore store(folder / "prefs.json");
+TEST_F(UnreadablePreferenceFile, TheCopyOutlivesTheNextSave) {
+  writeBytes(file, "{broken");
   store.load();
   store.setString("Music", "on");
   ASSERT_TRUE(store.save());
 
-  EXPECT_EQ(bytesOf(folder / "prefs.json"), R"({"Music":"on"})");
-  const auto copies = namesStartingWith(folder, "prefs.json.corrupt-");
-  ASSERT_EQ(copies.size(), 1u);
-  EXPECT_EQ(bytesOf(folder / copies.front()), "{broken");
+  EXPECT_EQ(bytesOf(file), R"({"Music":"on"})");
+  EXPECT_EQ(onlyCopy("prefs.json.corrupt-"), "{broken");
 }
 
-TEST(UnreadablePreferenceFile, EachLoadOfABrokenFileKeepsItsOwnCopy) {
-  TempFolder folder;
-  writeBytes(folder / "prefs.json", "{broken");
-  engine::PreferenceStore store(folder / "prefs.json");
+TEST_F(UnreadablePreferenceFile, EachLoadOfABrokenFileKeepsItsOwnCopy) {
+  writeBytes(file, "{broken");
   store.load();
   store.load();
-  EXPECT_EQ(namesStartingWith(folder, "prefs.json.corrupt-").size(), 2u);
+  EXPECT_EQ(namesStartingWith("prefs.json.corrupt-").size(), 2u);
 }
 
-TEST(UnreadablePreferenceFile, AFileThatCannotBeReadIsAnErrorAndAnEmptyStore) {
-  TempFolder folder;
-  std::filesystem::create_directory(folder / "prefs.json");
-  engine::PreferenceStore store(folder / "prefs.json");
+TEST_F(UnreadablePreferenceFile, AFileThatCannotBeReadIsAnErrorAndAnEmptyStore) {
+  std::filesystem::create_directory(file);
   store.setString("Stale", "from before");
   const auto errorsBefore = engine::Log::errorCount();
 
@@ -247,11 +233,9 @@ TEST(UnreadablePreferenceFile, AFileThatCannotBeReadIsAnErrorAndAnEmptyStore) {
   EXPECT_GT(engine::Log::errorCount(), errorsBefore);
 }
 
-TEST(UnreadablePreferenceFile, AFileThatCouldNotBeCopiedIsNeverSavedOver) {
-  TempFolder folder;
+TEST_F(UnreadablePreferenceFile, AFileThatCouldNotBeCopiedIsNeverSavedOver) {
   const std::string bytes = "{\"broken" + std::string(200, ' ');
-  writeBytes(folder / "prefs.json", bytes);
-  engine::PreferenceStore store(folder / "prefs.json");
+  writeBytes(file, bytes);
   const auto errorsBefore = engine::Log::errorCount();
   {
     const platform_test::FileSizeLimit diskTooFullForACopy(100);
@@ -260,92 +244,83 @@ TEST(UnreadablePreferenceFile, AFileThatCouldNotBeCopiedIsNeverSavedOver) {
     EXPECT_FALSE(store.save());
   }
   EXPECT_GT(engine::Log::errorCount(), errorsBefore + 1);
-  EXPECT_EQ(bytesOf(folder / "prefs.json"), bytes);
-  EXPECT_TRUE(namesStartingWith(folder, "prefs.json.corrupt-").empty()) << "no half-written copy either";
+  EXPECT_EQ(bytesOf(file), bytes);
+  EXPECT_TRUE(namesStartingWith("prefs.json.corrupt-").empty()) << "no half-written copy either";
 }
 
 // ---- Saves that fail
 
-TEST(FailedPreferenceSave, ASaveThatCannotWriteIsAnErrorAndLeavesThePreviousFileWhole) {
+TEST_F(FailedPreferenceSave, ASaveThatCannotWriteIsAnErrorAndLeavesThePreviousFileWhole) {
   const struct {
     const char* situation;
-    std::function<void(const SavedStore&)> breakFolder;
+    std::function<void(const StoreInFolder&)> breakFolder;
     std::optional<std::size_t> fileSizeLimit;
   } cases[] = {
       {"the temporary file cannot be created",
-       [](const SavedStore& saved) {
+       [](const StoreInFolder& saved) {
          std::filesystem::create_directory(engine::StagedFileWrite(saved.file).temporary());
        },
        std::nullopt},
-      {"the disk fills up", [](const SavedStore&) {}, std::size_t{8}},
+      {"the disk fills up", [](const StoreInFolder&) {}, std::size_t{8}},
   };
   for (const auto& failure : cases) {
     SCOPED_TRACE(failure.situation);
-    SavedStore saved;
-    engine::PreferenceStore store(saved.file);
-    ASSERT_TRUE(store.load());
-    store.setString("Music", "off");
+    StoreInFolder saved;
+    saved.saveEarlierSession();
+    ASSERT_TRUE(saved.store.load());
+    saved.store.setString("Music", "off");
     failure.breakFolder(saved);
     const auto errorsBefore = engine::Log::errorCount();
 
     std::optional<platform_test::FileSizeLimit> limit;
     if (failure.fileSizeLimit) limit.emplace(*failure.fileSizeLimit);
-    EXPECT_FALSE(store.save());
+    EXPECT_FALSE(saved.store.save());
     limit.reset();
 
     EXPECT_GT(engine::Log::errorCount(), errorsBefore);
-    EXPECT_EQ(bytesOf(saved.file), saved.savedBytes);
-    EXPECT_EQ(store.getString("Music"), "off") << "the change is still in memory for a later save";
+    EXPECT_EQ(bytesOf(saved.file), kSavedBytes);
+    EXPECT_EQ(saved.store.getString("Music"), "off") << "the change is still in memory for a later save";
   }
 }
 
-TEST(FailedPreferenceSave, ASaveInterruptedBeforeTheRenameLeavesThePreviousValues) {
-  SavedStore saved;
+TEST_F(FailedPreferenceSave, ASaveInterruptedBeforeTheRenameLeavesThePreviousValues) {
+  saveEarlierSession();
   {
-    engine::StagedFileWrite interrupted(saved.file);
+    engine::StagedFileWrite interrupted(file);
     ASSERT_TRUE(interrupted.stage(R"({"Music":"off"})"));
 
-    engine::PreferenceStore afterTheCrash(saved.file);
-    EXPECT_TRUE(afterTheCrash.load());
+    const auto afterTheCrash = nextLaunch();
     EXPECT_EQ(afterTheCrash.getString("Music"), "on");
     EXPECT_EQ(afterTheCrash.getString("AppData"), "{}");
   }
-  EXPECT_EQ(bytesOf(saved.file), saved.savedBytes);
+  EXPECT_EQ(bytesOf(file), kSavedBytes);
 }
 
-TEST(FailedPreferenceSave, ATemporaryLeftByACrashIsNeitherReadNorLeftAfterTheNextSave) {
-  SavedStore saved;
-  const auto leftover = engine::StagedFileWrite(saved.file).temporary();
-  writeBytes(leftover, R"({"Music":"half written)");
+TEST_F(FailedPreferenceSave, ATemporaryLeftByACrashIsNeitherReadNorLeftAfterTheNextSave) {
+  saveEarlierSession();
+  writeBytes(engine::StagedFileWrite(file).temporary(), R"({"Music":"half written)");
 
-  engine::PreferenceStore store(saved.file);
-  EXPECT_TRUE(store.load());
+  ASSERT_TRUE(store.load());
   EXPECT_EQ(store.getString("Music"), "on");
   store.setString("Music", "off");
   ASSERT_TRUE(store.save());
 
-  EXPECT_EQ(saved.folder.entryNames(), std::vector<std::string>{"prefs.json"});
-  EXPECT_EQ(bytesOf(saved.file), R"({"Music":"off","AppData":"{}"})");
+  EXPECT_EQ(folder.entryNames(), std::vector<std::string>{"prefs.json"});
+  EXPECT_EQ(bytesOf(file), R"({"Music":"off","AppData":"{}"})");
 }
 
 // ---- Values the game cannot read
 
-TEST(UnreadablePreferenceValue, TheValueIsCopiedBesideTheStoreUnderItsKey) {
-  TempFolder folder;
-  engine::PreferenceStore store(folder / "prefs.json");
+TEST_F(UnreadablePreferenceValue, TheValueIsCopiedBesideTheStoreUnderItsKey) {
   store.setString("AppData", "{\"Version\":3,\"Sco");
 
   EXPECT_TRUE(store.keepCopyOfUnreadableValue("AppData"));
 
-  const auto copies = namesStartingWith(folder, "prefs.json.AppData.corrupt-");
-  ASSERT_EQ(copies.size(), 1u);
-  EXPECT_EQ(bytesOf(folder / copies.front()), "{\"Version\":3,\"Sco");
+  EXPECT_EQ(onlyCopy("prefs.json.AppData.corrupt-"), "{\"Version\":3,\"Sco");
   EXPECT_EQ(store.getString("AppData"), "{\"Version\":3,\"Sco") << "the value itself stays";
 }
 
-TEST(UnreadablePreferenceValue, NoCopyIsMadeOfAMissingValueOrUnderAKeyThatIsNoFileName) {
-  TempFolder folder;
-  engine::PreferenceStore store(folder / "prefs.json");
+TEST_F(UnreadablePreferenceValue, NoCopyIsMadeOfAMissingValueOrUnderAKeyThatIsNoFileName) {
   store.setString("../AppData", "text");
   for (const char* key : {"AppData", "../AppData"}) {
     SCOPED_TRACE(key);
