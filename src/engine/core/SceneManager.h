@@ -31,6 +31,11 @@ class SceneManager {
   void performPendingLoad();
 
   const std::string& activeSceneName() const { return m_ActiveScene; }
+
+  // The scene the application was launched to show, when it was asked for
+  // one: the start-up scene still loads first, and then opens this one.
+  const std::string& launchScene() const { return m_LaunchScene; }
+  void setLaunchScene(std::string name) { m_LaunchScene = std::move(name); }
   bool isLoadPending() const { return !m_PendingScene.empty(); }
 
  private:
@@ -38,6 +43,7 @@ class SceneManager {
   std::map<std::string, Builder, std::less<>> m_Builders;
   std::string m_ActiveScene;
   std::string m_PendingScene;
+  std::string m_LaunchScene;
 };
 
 }  // namespace engine
