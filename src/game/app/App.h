@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "game/app/AppData.h"
+
+namespace engine {
+class PreferenceStore;
+}
+
+namespace game {
+
+// The one component that lives for the whole run of the application. It owns
+// the stored record: loads it when created (upgrading older versions), counts
+// launches and real time played, and writes it back when the application goes
+// to the background, when it quits, and whenever another part asks for a save.
+class App : public engine::Component {
+ public:
+  static constexpr int kVersion = AppData::kVersion;
+  static constexpr const char* kKeyAppData = "AppData";
+
+  // The instance, or nullptr before the start-up scene made it.
+  static App* Singleton() { return s_Instance; }
+
+  AppData& Data() { return m_Data; }
+  const AppData& Data() const { return m_Data; }
+
+  // Adds the time played since the last save and writes the record at once.
+  void Save();
+  // Erases every stored preference, returns the record to a new player's
+  // settings (play statistics stay) and stores it again.
+  void Reset();
+
+ protected:
+  void onCreate() override;
+  void onStart() override;
+  void onDestroy() override;
+  void onApplicationPause(bool paused) override;
+  void onApplicationQuit() override;
+
+ private:
+  void Load();
+  void ReadStoredRecord(engine::PreferenceStore& store);
+  void UpgradeFromStoredVersion();
+  void StartCountingPeriod();
+  double RealTime() const;
+
+  static inline App* s_Instance = nullptr;
+
+  AppData m_Data;
+  // The real-time clock's reading when the current period of played time
+  // began; meaningful only while m_bCounting.
+  double m_TimeStart = 0;
+  // Time is counted while the application is in the foreground.
+  bool m_bCounting = false;
+};
+
+}  // namespace game

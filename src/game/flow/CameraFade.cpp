@@ -1,0 +1,35 @@
+#include "game/flow/CameraFade.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+
+namespace game {
+
+void CameraFade::onDestroy() {
+  if (s_Instance == this) s_Instance = nullptr;
+}
+
+void CameraFade::StartFade(engine::Color color, float seconds) {
+  if (seconds <= 0) {
+    SetScreenOverlayColor(color);
+    return;
+  }
+  m_TargetScreenOverlayColor = color;
+  m_DeltaColor = (color - m_CurrentScreenOverlayColor) / seconds;
+}
+
+void CameraFade::onLateUpdate() {
+  if (m_CurrentScreenOverlayColor == m_TargetScreenOverlayColor) return;
+  const float seconds = engine().time().unscaledDeltaTime();
+  // The fade ends on the frame whose step would carry the opacity past the target.
+  const float alphaLeft = std::fabs(m_CurrentScreenOverlayColor.a - m_TargetScreenOverlayColor.a);
+  if (alphaLeft < std::fabs(m_DeltaColor.a) * seconds) {
+    m_CurrentScreenOverlayColor = m_TargetScreenOverlayColor;
+    m_DeltaColor = {0, 0, 0, 0};
+  } else {
+    m_CurrentScreenOverlayColor = m_CurrentScreenOverlayColor + m_DeltaColor * seconds;
+  }
+}
+
+}  // namespace game

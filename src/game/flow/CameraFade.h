@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace game {
+
+// The screen fader: a full-screen colour drawn in front of everything else,
+// eased towards a target colour on the unscaled clock, so that slow motion
+// and pauses do not hold a fade. Lives for the whole application: a scene
+// switch fades to black before the load and the next mode fades back in.
+class CameraFade : public engine::Component {
+ public:
+  // Drawn in front of every other interface element.
+  static constexpr int kFadeGUIDepth = -1000;
+
+  // What the interface draws over the screen this frame.
+  struct ScreenOverlay {
+    engine::Color color;
+    int depth = kFadeGUIDepth;
+    bool isVisible() const { return color.a > 0; }
+  };
+
+  static CameraFade* Singleton() { return s_Instance; }
+
+  // Eases the overlay towards color over the given seconds; with no time, it
+  // shows color at once and a fade under way goes on from there.
+  void StartFade(engine::Color color, float seconds);
+  void SetScreenOverlayColor(engine::Color color) { m_CurrentScreenOverlayColor = color; }
+
+  ScreenOverlay Overlay() const { return {m_CurrentScreenOverlayColor, m_FadeGUIDepth}; }
+
+ protected:
+  void onCreate() override { s_Instance = this; }
+  void onDestroy() override;
+  // After every per-frame step, so the overlay drawn is this frame's.
+  void onLateUpdate() override;
+
+ private:
+  static inline CameraFade* s_Instance = nullptr;
+
+  engine::Color m_CurrentScreenOverlayColor = engine::Color::clear();
+  engine::Color m_TargetScreenOverlayColor = engine::Color::clear();
+  engine::Color m_DeltaColor{0, 0, 0, 0};  // change per second
+  int m_FadeGUIDepth = kFadeGUIDepth;
+};
+
+}  // namespace game

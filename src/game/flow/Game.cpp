@@ -1,0 +1,71 @@
+#include "game/flow/Game.h"
+
+#include "engine/core/Engine.h"
+#include "game/flow/GameModeManager.h"
+#include "game/runner/ShuttleController.h"
+#include "game/scenery/GameCamera.h"
+
+namespace game {
+
+Game::Game() : Game(Definition{}) {}
+
+Game::Game(Definition definition)
+    : m_CloudAltitude(definition.CloudAltitude),
+      m_SpaceAltitude(definition.SpaceAltitude),
+      m_aAIPrefab(std::move(definition.aAIPrefab)),
+      m_ForcedPrimaryColor(definition.ForcedPrimaryColor),
+      m_ProceduralGenerationType(definition.ProceduralGenerationType) {}
+
+void Game::onCreate() {
+  m_Instance = this;
+  m_TimeBeforeNewWolf = DrawTimeBeforeNewWolf();
+}
+
+void Game::onDestroy() {
+  if (m_Instance == this) m_Instance = nullptr;
+}
+
+void Game::SetInfiniteModeActive(bool bActive) { s_eGameMode = bActive ? EGameMode::Infinite : EGameMode::Classic; }
+
+void Game::bGamePaused(bool bPaused) {
+  if (bPaused != m_bGamePaused) {
+    for (ShuttleController* controller : world().findComponents<ShuttleController>()) {
+      if (bPaused) {
+        controller->Pause(EControllerPauseReason::PauseButton);
+      } else {
+        controller->Unpause(EControllerPauseReason::PauseButton);
+      }
+    }
+  }
+  m_bGamePaused = bPaused;
+}
+
+void Game::onUpdate() {
+  if (IsTimeForNewWolf()) SpawnAIWolf();
+}
+
+bool Game::IsTimeForNewWolf() const {
+  if (m_bGamePaused || m_aAIPrefab.empty()) return false;
+  const GameModeManager* manager = GameModeManager::Singleton();
+  const GameMode* mode = manager ? manager->CurrentGameMode() : nullptr;
+  if (!mode || mode->eGameModeState() != EGameModeState::Running) return false;
+  return engine().time().time() > m_TimeLastOnScreenAI + m_TimeBeforeNewWolf;
+}
+
+void Game::SpawnAIWolf() {
+  m_TimeBeforeNewWolf = DrawTimeBeforeNewWolf();
+  const WolfTemplate& prefab = m_aAIPrefab[engine().random().range(0, static_cast<int>(m_aAIPrefab.size()))];
+  const GameCamera* camera = GameCamera::Singleton();
+  const float rightOfScreen = camera ? camera->BoundScreenMaxX() : 0;
+  engine::World::CreationBatch batch(world());
+  engine::GameObject& wolf = prefab(world());
+  wolf.transform().setPosition({rightOfScreen + kNewWolfMarginX, 0, 0});
+  wolf.transform().setRotation(0);
+  m_TimeLastOnScreenAI = static_cast<float>(engine().time().time());
+}
+
+float Game::DrawTimeBeforeNewWolf() {
+  return engine().random().range(kMinSecondsBeforeNewWolf, kMaxSecondsBeforeNewWolf);
+}
+
+}  // namespace game

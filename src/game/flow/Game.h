@@ -1,0 +1,90 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "game/flow/GameMode.h"
+#include "game/flow/WolfTemplate.h"
+#include "game/terrain/EProceduralGenerationType.h"
+
+namespace game {
+
+// The controller of one game scene: the game's pause flag, which it fans out
+// to every wolf; whether the player's touches count; the heights of the cloud
+// and space lines; the colour and palette forced on new territories; and the
+// computer-driven wolves it sends over the background hills whenever none has
+// been on screen for a while.
+class Game : public engine::Component {
+ public:
+  // The scene's tuning.
+  struct Definition {
+    float CloudAltitude = 40;  // world height of the cloud line
+    float SpaceAltitude = 61;  // world height of the space line
+    // The computer-driven wolves that may be sent; none, none is sent.
+    std::vector<WolfTemplate> aAIPrefab;
+    // Not black: every new territory takes this primary colour.
+    engine::Color ForcedPrimaryColor = engine::Color::black();
+    // Not None: every new territory takes this palette kind.
+    EProceduralGenerationType ProceduralGenerationType = EProceduralGenerationType::None;
+  };
+
+  // Seconds without a computer-driven wolf on screen before the next one is
+  // sent, drawn anew for each.
+  static constexpr float kMinSecondsBeforeNewWolf = 15;
+  static constexpr float kMaxSecondsBeforeNewWolf = 25;
+  // How far right of the screen a new computer-driven wolf appears.
+  static constexpr float kNewWolfMarginX = 3;
+
+  Game();
+  explicit Game(Definition definition);
+
+  // The scene's instance, or nullptr while no game scene is loaded.
+  static Game* Instance() { return m_Instance; }
+
+  // The run kind the menu's play button starts; kept across scene loads.
+  static inline EGameMode s_eGameMode = EGameMode::Classic;
+  static void SetInfiniteModeActive(bool bActive);
+
+  float CloudAltitude() const { return m_CloudAltitude; }
+  float SpaceAltitude() const { return m_SpaceAltitude; }
+  engine::Color ForcedPrimaryColor() const { return m_ForcedPrimaryColor; }
+  EProceduralGenerationType ProceduralGenerationType() const { return m_ProceduralGenerationType; }
+
+  bool bListenToPlayerInput() const { return m_bListenToPlayerInput; }
+  void bListenToPlayerInput(bool bListen) { m_bListenToPlayerInput = bListen; }
+
+  // Paused from the start of each scene until a wolf starts.
+  bool bGamePaused() const { return m_bGamePaused; }
+  // A change pauses, or resumes, every wolf of the scene for PauseButton;
+  // setting the value the flag already has does nothing.
+  void bGamePaused(bool bPaused);
+
+  // Game-clock seconds when a computer-driven wolf was last on screen.
+  float TimeLastOnScreenAI() const { return m_TimeLastOnScreenAI; }
+  void TimeLastOnScreenAI(float seconds) { m_TimeLastOnScreenAI = seconds; }
+
+ protected:
+  void onCreate() override;
+  void onUpdate() override;
+  void onDestroy() override;
+
+ private:
+  bool IsTimeForNewWolf() const;
+  void SpawnAIWolf();
+  float DrawTimeBeforeNewWolf();
+
+  static inline Game* m_Instance = nullptr;
+
+  float m_CloudAltitude;
+  float m_SpaceAltitude;
+  std::vector<WolfTemplate> m_aAIPrefab;
+  bool m_bListenToPlayerInput = false;
+  engine::Color m_ForcedPrimaryColor;
+  EProceduralGenerationType m_ProceduralGenerationType;
+  bool m_bGamePaused = true;
+  float m_TimeLastOnScreenAI = 0;
+  float m_TimeBeforeNewWolf = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+// The run kind the menu's play button starts.
+enum class EGameMode : std::int32_t { Classic = 0, Infinite = 1 };
+
+enum class EGameModeState : std::int32_t {
+  None = 0,     // the mode is not current
+  Waiting = 1,  // current: the scene is set up, the wolf waits for the first touch
+  Running = 2,  // the run is on
+  Over = 3,     // the run has ended
+};
+
+// "None", "Waiting", "Running" or "Over".
+const char* GameModeStateName(EGameModeState state);
+
+// The base of the game modes, one per game scene: a four-state machine with a
+// start, update and end hook per state, and the clock of the run. The mode
+// becomes the current one when it starts; the game-mode manager then drives
+// it every frame.
+class GameMode : public engine::Component {
+ public:
+  // The mode's name in analytics events: "Classic", "Infinite", "Menu".
+  virtual std::string GetModeName() const = 0;
+
+  EGameModeState eGameModeState() const { return m_eGameModeState; }
+  // Runs the transition: the end hook of the state left, then the start hook
+  // of the state entered. Hooks run inside this call, so a start hook may
+  // itself ask for another transition. Setting the current state does nothing.
+  void eGameModeState(EGameModeState state);
+
+  // The player is ready: a waiting mode starts running; otherwise nothing.
+  void ReadyToStart();
+  void GameOver() { eGameModeState(EGameModeState::Over); }
+  void OnGameStart() { eGameModeState(EGameModeState::Waiting); }
+  void OnGameEnd() { eGameModeState(EGameModeState::None); }
+  // The per-frame hook of the current state.
+  void OnGameUpdate();
+
+  // Seconds of game time run while the game was not paused.
+  float TotalGameTime() const { return m_TotalGameTime; }
+
+ protected:
+  // Registers the mode with the game-mode manager; a mode that overrides
+  // this calls it.
+  void onStart() override;
+
+  // Resets the game camera for the new run.
+  virtual void OnWaitingStart();
+  virtual void OnWaitingUpdate() {}
+  virtual void OnWaitingEnd() {}
+  virtual void OnRunningStart() { m_TotalGameTime = 0; }
+  virtual void OnRunningUpdate();
+  virtual void OnRunningEnd() {}
+  virtual void OnOverStart() {}
+  virtual void OnOverUpdate() {}
+  virtual void OnOverEnd() {}
+
+ private:
+  void EndState(EGameModeState state);
+  void BeginState(EGameModeState state);
+
+  float m_TotalGameTime = 0;
+  EGameModeState m_eGameModeState = EGameModeState::None;
+};
+
+}  // namespace game

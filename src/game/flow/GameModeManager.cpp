@@ -1,0 +1,65 @@
+#include "game/flow/GameModeManager.h"
+
+#include "engine/core/Engine.h"
+#include "game/app/App.h"
+#include "game/flow/CameraFade.h"
+#include "game/flow/GameMode.h"
+#include "game/flow/SceneNames.h"
+
+namespace game {
+
+void GameModeManager::onCreate() { s_Instance = this; }
+
+void GameModeManager::onDestroy() {
+  if (s_Instance == this) s_Instance = nullptr;
+}
+
+void GameModeManager::onStart() {
+  // The first game scene is chosen only on the way out of the start-up scene;
+  // a launcher that opened a game scene itself keeps it.
+  engine::SceneManager& scenes = engine().scenes();
+  if (scenes.activeSceneName() != SceneNames::Startup) return;
+  // A new player opens straight into the coached timed run.
+  const App* app = App::Singleton();
+  const bool bShowInGameTuto = app && app->Data().Tuto.bShowInGameTuto;
+  scenes.loadScene(bShowInGameTuto ? SceneNames::TimeRun : SceneNames::Menu);
+}
+
+void GameModeManager::onUpdate() {
+  if (GameMode* mode = CurrentGameMode()) mode->OnGameUpdate();
+}
+
+void GameModeManager::CurrentGameMode(GameMode* mode) {
+  GameMode* previous = CurrentGameMode();
+  if (mode == previous) return;
+  if (previous) previous->eGameModeState(EGameModeState::None);
+  m_CurrentGameMode = mode;
+  if (mode) mode->eGameModeState(EGameModeState::Waiting);
+}
+
+void GameModeManager::GoToMenu() { startRoutine(SwitchToScene(SceneNames::Menu)); }
+
+void GameModeManager::GoToTimeRun() {
+  startRoutine(SwitchToScene(IsTutoCompleted() ? SceneNames::TimeRun : SceneNames::Tutorial));
+}
+
+void GameModeManager::GoToInfiniteRun() {
+  startRoutine(SwitchToScene(IsTutoCompleted() ? SceneNames::InfiniteRun : SceneNames::Tutorial));
+}
+
+void GameModeManager::GoToTuto() { startRoutine(SwitchToScene(SceneNames::Tutorial)); }
+
+bool GameModeManager::IsTutoCompleted() {
+  const App* app = App::Singleton();
+  return !app || !app->Data().Tuto.bNeedTuto;
+}
+
+engine::Routine GameModeManager::SwitchToScene(std::string sceneName) {
+  if (CameraFade* fader = CameraFade::Singleton()) fader->StartFade(engine::Color::black(), kSceneSwitchSeconds);
+  // A paused game may have stopped the clock.
+  engine().time().setTimeScale(1);
+  co_await engine::WaitForUnscaledSeconds{kSceneSwitchSeconds};
+  engine().scenes().loadScene(sceneName);
+}
+
+}  // namespace game

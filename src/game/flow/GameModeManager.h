@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/core/World.h"
+
+namespace game {
+
+class GameMode;
+
+// Lives for the whole application: opens the first game scene, switches
+// scenes behind a half-second fade to black, and drives the current game
+// mode every frame.
+class GameModeManager : public engine::Component {
+ public:
+  // Length of the fade to black before a scene switch, on the unscaled clock.
+  static constexpr float kSceneSwitchSeconds = 0.5f;
+
+  static GameModeManager* Singleton() { return s_Instance; }
+
+  // The mode of the scene shown, or nullptr (the mode of a scene that was
+  // unloaded counts as none).
+  GameMode* CurrentGameMode() const { return m_CurrentGameMode.get(); }
+  // Makes mode the current one: the previous mode goes to None, the new one
+  // to Waiting. Giving the current mode again does nothing.
+  void CurrentGameMode(GameMode* mode);
+
+  void GoToMenu();
+  // The timed run, or the tutorial scene while it has not been passed.
+  void GoToTimeRun();
+  // The infinite run, or the tutorial scene while it has not been passed.
+  void GoToInfiniteRun();
+  void GoToTuto();
+
+ protected:
+  void onCreate() override;
+  void onStart() override;
+  void onUpdate() override;
+  void onDestroy() override;
+
+ private:
+  static bool IsTutoCompleted();
+  // Fades to black, puts the clock back to normal speed, then loads.
+  engine::Routine SwitchToScene(std::string sceneName);
+
+  static inline GameModeManager* s_Instance = nullptr;
+
+  engine::Ref<GameMode> m_CurrentGameMode;
+};
+
+}  // namespace game

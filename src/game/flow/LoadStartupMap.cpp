@@ -1,0 +1,13 @@
+#include "game/flow/LoadStartupMap.h"
+
+#include "engine/core/Engine.h"
+#include "game/flow/SceneNames.h"
+#include "game/scenery/GameCamera.h"
+
+namespace game {
+
+void LoadStartupMap::onCreate() {
+  if (!GameCamera::Singleton()) engine().scenes().loadScene(SceneNames::Startup);
+}
+
+}  // namespace game

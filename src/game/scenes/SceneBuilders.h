@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/flow/Game.h"
+
+namespace engine {
+class World;
+}
+
+namespace game {
+
+// What each scene holds, one file per scene.
+void buildStartupScene(engine::World& world);
+void buildMenuScene(engine::World& world);
+void buildTimeRunScene(engine::World& world);
+void buildInfiniteRunScene(engine::World& world);
+void buildTutorialScene(engine::World& world);
+
+// The controller every game scene holds, on the object that also sends a
+// scene opened on its own through the start-up scene.
+void buildGameController(engine::World& world, Game::Definition definition);
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/scenes/SceneBuilders.h"
+
+namespace game {
+
+// The timed run. The mode, the slopes and the screens of
+// the scene join its controller as they are built.
+void buildTimeRunScene(engine::World& world) {
+  buildGameController(world, {
+                                 .CloudAltitude = 40,
+                                 .SpaceAltitude = 61,
+                                 .aAIPrefab = {},
+                                 .ForcedPrimaryColor = engine::Color::black(),
+                                 .ProceduralGenerationType = EProceduralGenerationType::None,
+                             });
+}
+
+}  // namespace game
