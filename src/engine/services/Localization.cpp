@@ -1,0 +1,167 @@
+#include "engine/services/Localization.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+
+namespace engine {
+namespace {
+
+Localization* g_Localization = nullptr;
+
+constexpr std::string_view kLogPrefix = "[Localization] ";
+
+void warn(std::string_view line) { Log::warning(std::string(kLogPrefix) + std::string(line)); }
+
+bool readLanguages(const nlohmann::json& table, std::vector<std::string>& languages) {
+  const auto listed = table.find("languages");
+  if (listed == table.end() || !listed->is_array() || listed->empty()) {
+    warn("the table lists no \"languages\"");
+    return false;
+  }
+  for (const auto& code : *listed) {
+    if (!code.is_string()) {
+      warn("a language code is not a string");
+      return false;
+    }
+    languages.push_back(code.get<std::string>());
+  }
+  return true;
+}
+
+}  // namespace
+
+Localization* Localization::instance() { return g_Localization; }
+
+void Localization::setInstance(Localization* localization) { g_Localization = localization; }
+
+bool Localization::loadTable(std::string_view json) {
+  const nlohmann::json table = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+  if (table.is_discarded() || !table.is_object()) {
+    warn("the table is not a JSON object; the texts stay as they were");
+    return false;
+  }
+  std::vector<std::string> languages;
+  if (!readLanguages(table, languages)) return false;
+  const auto terms = table.find("terms");
+  if (terms == table.end() || !terms->is_object()) {
+    warn("the table has no \"terms\" object; the texts stay as they were");
+    return false;
+  }
+
+  std::map<std::string, Texts, std::less<>> loaded;
+  for (const auto& [key, texts] : terms->items()) {
+    if (!texts.is_object()) {
+      warn("the term \"" + key + "\" is not an object of texts by language; it is left out");
+      continue;
+    }
+    Texts& byLanguage = loaded[key];
+    for (const auto& [language, text] : texts.items()) {
+      if (text.is_string()) {
+        byLanguage[language] = text.get<std::string>();
+      } else {
+        warn("the \"" + language + "\" text of \"" + key + "\" is not a string; it is left out");
+      }
+    }
+  }
+  m_Languages = std::move(languages);
+  m_Terms = std::move(loaded);
+  m_ReportedMissing.clear();
+  ++m_Revision;
+  return true;
+}
+
+bool Localization::loadTableFile(const std::filesystem::path& file) {
+  std::string text;
+  if (!readTextFile(file, text)) return false;
+  return loadTable(text);
+}
+
+std::filesystem::path Localization::defaultTableFile() {
+  return std::filesystem::path(TUNDREL_ASSETS_DIR) / kTableFileName;
+}
+
+std::string Localization::languageOfLocale(std::string_view locale) {
+  const std::size_t end = locale.find_first_of("_-.@");
+  std::string code(locale.substr(0, end));
+  std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (code == "c" || code == "posix") return {};
+  return code;
+}
+
+std::string Localization::chooseLanguage(std::string_view requested, const EnvironmentReader& environment) {
+  if (std::string code = languageOfLocale(requested); !code.empty()) return code;
+  // The order the C library itself honours for messages.
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* locale = environment(variable);
+    if (!locale || !*locale) continue;
+    // The first variable that is set decides, even when it names no language.
+    std::string code = languageOfLocale(locale);
+    return code.empty() ? std::string(kDefaultLanguage) : code;
+  }
+  return std::string(kDefaultLanguage);
+}
+
+std::string Localization::chooseLanguage(std::string_view requested) {
+  return chooseLanguage(requested, [](const char* name) -> const char* { return std::getenv(name); });
+}
+
+bool Localization::hasLanguage(std::string_view code) const {
+  return std::find(m_Languages.begin(), m_Languages.end(), code) != m_Languages.end();
+}
+
+bool Localization::setLanguage(std::string_view code) {
+  const std::string language = languageOfLocale(code);
+  const bool available = hasLanguage(language);
+  if (!available) warn("no texts in \"" + std::string(code) + "\"; the game speaks English");
+  m_Language = available ? language : std::string(kDefaultLanguage);
+  ++m_Revision;
+  return available;
+}
+
+const std::string* Localization::find(std::string_view key, std::string_view language) const {
+  const auto term = m_Terms.find(key);
+  if (term == m_Terms.end()) return nullptr;
+  const auto text = term->second.find(language);
+  return text == term->second.end() ? nullptr : &text->second;
+}
+
+bool Localization::hasTerm(std::string_view key, std::string_view language) const {
+  return find(key, language) != nullptr;
+}
+
+std::vector<std::string> Localization::termKeys() const {
+  std::vector<std::string> keys;
+  for (const auto& [key, texts] : m_Terms) keys.push_back(key);
+  return keys;
+}
+
+void Localization::reportMissing(std::string_view key) const {
+  const std::string missing = m_Language + " " + std::string(key);
+  if (!m_ReportedMissing.insert(missing).second) return;
+  warn("no \"" + m_Language + "\" text for the term \"" + std::string(key) + "\"; its key is shown");
+}
+
+std::string Localization::translate(std::string_view key) const {
+  if (const std::string* text = find(key, m_Language)) return *text;
+  reportMissing(key);
+  return std::string(key);
+}
+
+std::string Localization::translate(std::string_view key, const TranslationHook& hook) const {
+  std::string text = translate(key);
+  if (hook) hook(key, text);
+  return text;
+}
+
+std::string translate(std::string_view key) {
+  const Localization* localization = Localization::instance();
+  return localization ? localization->translate(key) : std::string(key);
+}
+
+}  // namespace engine

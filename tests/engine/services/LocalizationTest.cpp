@@ -1,0 +1,166 @@
+#include "engine/services/Localization.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+using engine::Localization;
+
+constexpr const char* kSmallTable = R"({
+  "languages": ["en", "fr"],
+  "terms": {
+    "Run/Territory": {"en": "Territory", "fr": "Territoire"},
+    "Run/Points": {"en": "points"}
+  }
+})";
+
+// Collects the lines the service logs, for the length of a test.
+class LogLines {
+ public:
+  LogLines() {
+    engine::Log::setListener([this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  }
+  ~LogLines() { engine::Log::setListener(nullptr); }
+  std::vector<std::string> lines;
+};
+
+class LocalizationTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(localization.loadTable(kSmallTable)); }
+  Localization localization;
+};
+
+TEST_F(LocalizationTest, a_term_reads_in_the_current_language) {
+  EXPECT_EQ(localization.language(), "en");
+  EXPECT_EQ(localization.translate("Run/Territory"), "Territory");
+  EXPECT_TRUE(localization.setLanguage("fr"));
+  EXPECT_EQ(localization.translate("Run/Territory"), "Territoire");
+}
+
+TEST_F(LocalizationTest, a_missing_term_shows_its_key_and_is_logged_once_per_language) {
+  LogLines log;
+  localization.setLanguage("fr");
+  log.lines.clear();
+  EXPECT_EQ(localization.translate("Run/Points"), "Run/Points");
+  EXPECT_EQ(localization.translate("Run/Points"), "Run/Points");
+  EXPECT_EQ(localization.translate("Menu/Nowhere"), "Menu/Nowhere");
+  ASSERT_EQ(log.lines.size(), 2u);
+  EXPECT_NE(log.lines[0].find("Run/Points"), std::string::npos);
+  EXPECT_NE(log.lines[1].find("Menu/Nowhere"), std::string::npos);
+}
+
+TEST_F(LocalizationTest, an_unknown_language_falls_back_to_english) {
+  EXPECT_FALSE(localization.setLanguage("de"));
+  EXPECT_EQ(localization.language(), "en");
+  EXPECT_EQ(localization.translate("Run/Territory"), "Territory");
+}
+
+TEST_F(LocalizationTest, a_locale_selects_its_language) {
+  EXPECT_TRUE(localization.setLanguage("fr_CA.UTF-8"));
+  EXPECT_EQ(localization.language(), "fr");
+}
+
+TEST_F(LocalizationTest, the_hook_has_the_last_word_on_the_text_shown) {
+  std::string seenKey;
+  const auto hook = [&](std::string_view key, std::string& text) {
+    seenKey = key;
+    text += " 3";
+  };
+  EXPECT_EQ(localization.translate("Run/Territory", hook), "Territory 3");
+  EXPECT_EQ(seenKey, "Run/Territory");
+  EXPECT_EQ(localization.translate("Run/Territory", nullptr), "Territory");
+}
+
+TEST_F(LocalizationTest, every_change_of_language_or_table_moves_the_revision_on) {
+  const unsigned before = localization.revision();
+  localization.setLanguage("fr");
+  EXPECT_EQ(localization.revision(), before + 1);
+  localization.loadTable(kSmallTable);
+  EXPECT_EQ(localization.revision(), before + 2);
+}
+
+TEST_F(LocalizationTest, a_broken_table_is_refused_and_the_old_one_kept) {
+  const char* broken[] = {
+      "not json",
+      "[1, 2]",
+      R"({"terms": {}})",
+      R"({"languages": [], "terms": {}})",
+      R"({"languages": ["en"]})",
+      R"({"languages": [1], "terms": {}})",
+  };
+  for (const char* text : broken) {
+    EXPECT_FALSE(localization.loadTable(text)) << text;
+    EXPECT_EQ(localization.translate("Run/Territory"), "Territory") << text;
+  }
+}
+
+TEST_F(LocalizationTest, a_term_that_is_not_text_is_left_out_and_the_rest_is_kept) {
+  ASSERT_TRUE(localization.loadTable(R"({"languages": ["en"], "terms": {
+      "A": {"en": 3}, "B": "plain", "C": {"en": "Sea"}}})"));
+  EXPECT_FALSE(localization.hasTerm("A", "en"));
+  EXPECT_EQ(localization.termKeys(), (std::vector<std::string>{"A", "C"}));
+  EXPECT_EQ(localization.translate("C"), "Sea");
+}
+
+TEST(LocalizationLanguage, the_language_of_a_locale_is_its_first_part_in_lower_case) {
+  const std::map<std::string, std::string> cases = {
+      {"fr_FR.UTF-8", "fr"}, {"FR-fr", "fr"}, {"en", "en"}, {"de_DE@euro", "de"},
+      {"C", ""},             {"POSIX", ""},   {"", ""},     {"C.UTF-8", ""},
+  };
+  for (const auto& [locale, language] : cases) EXPECT_EQ(Localization::languageOfLocale(locale), language) << locale;
+}
+
+TEST(LocalizationLanguage, the_command_line_wins_then_the_locale_then_english) {
+  struct Case {
+    const char* name;
+    const char* requested;
+    std::map<std::string, std::string> environment;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"the command line wins", "fr", {{"LANG", "de_DE.UTF-8"}}, "fr"},
+      {"LC_ALL comes first", "", {{"LC_ALL", "fr_FR"}, {"LANG", "de_DE"}}, "fr"},
+      {"LC_MESSAGES before LANG", "", {{"LC_MESSAGES", "fr_BE"}, {"LANG", "de_DE"}}, "fr"},
+      {"LANG on its own", "", {{"LANG", "fr_FR.UTF-8"}}, "fr"},
+      {"an empty variable is not set", "", {{"LC_ALL", ""}, {"LANG", "fr_FR"}}, "fr"},
+      {"the C locale speaks English", "", {{"LANG", "C.UTF-8"}}, "en"},
+      {"nothing set speaks English", "", {}, "en"},
+  };
+  for (const Case& c : cases) {
+    const auto environment = [&c](const char* name) -> const char* {
+      const auto found = c.environment.find(name);
+      return found == c.environment.end() ? nullptr : found->second.c_str();
+    };
+    EXPECT_EQ(Localization::chooseLanguage(c.requested, environment), c.expected) << c.name;
+  }
+}
+
+TEST(LocalizationInstance, without_a_service_a_term_reads_as_its_key) {
+  Localization::setInstance(nullptr);
+  EXPECT_EQ(engine::translate("Run/Territory"), "Run/Territory");
+  Localization localization;
+  ASSERT_TRUE(localization.loadTable(kSmallTable));
+  Localization::setInstance(&localization);
+  EXPECT_EQ(engine::translate("Run/Territory"), "Territory");
+  Localization::setInstance(nullptr);
+}
+
+TEST(LocalizationShippedTable, the_game_table_loads_and_speaks_every_language_for_every_term) {
+  Localization localization;
+  ASSERT_TRUE(localization.loadTableFile(Localization::defaultTableFile()));
+  EXPECT_EQ(localization.languages(), (std::vector<std::string>{"en", "fr"}));
+  EXPECT_GT(localization.termKeys().size(), 40u);
+  for (const std::string& key : localization.termKeys()) {
+    for (const std::string& language : localization.languages()) {
+      EXPECT_TRUE(localization.hasTerm(key, language)) << key << " in " << language;
+    }
+  }
+}
+
+}  // namespace
