@@ -1,6 +1,300 @@
-#include "engine/core/Engine.h"
+// Tundrel's launcher: the command line, the window loop and the headless loop.
 
-int main() {
-  engine::Engine engine;
+#include <sys/resource.h>
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/FrameStatistics.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/services/Analytics.h"
+#include "game/app/RunReport.h"
+#include "game/scenes/Scenes.h"
+
+namespace {
+
+constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+constexpr double kDefaultHeadlessSeconds = 60.0;
+constexpr const char* kUsage =
+    "usage: tundrel [--scene NAME] [--data-dir DIR] [--lang CODE] [--seed N] [--window WxH] [--fullscreen]\n"
+    "       tundrel --headless [--scene NAME] [--seconds S | --frames N] [--autopilot] [--seed N]\n"
+    "               [--report FILE|-] [--screenshot FILE.png [--at SECONDS]] [--window WxH] [--data-dir DIR]\n";
+
+struct LaunchOptions {
+  bool headless = false;
+  std::string scene;
+  std::string dataDir;
+  std::string language;
+  std::optional<std::uint64_t> seed;
+  int windowWidth = 1280;
+  int windowHeight = 720;
+  bool fullscreen = false;
+  std::optional<double> seconds;
+  std::optional<std::int64_t> frames;
+  bool autopilot = false;
+  std::optional<std::string> report;
+  std::optional<std::string> screenshot;
+  std::optional<double> screenshotAt;
+};
+
+// --- the command line ---------------------------------------------------------
+
+template <class Number>
+bool parseNumber(std::string_view text, Number& out) {
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, out);
+  return error == std::errc() && stop == end;
+}
+
+bool parsePositiveSeconds(std::string_view text, double& out, bool allowZero) {
+  if (!parseNumber(text, out) || !std::isfinite(out)) return false;
+  return allowZero ? out >= 0 : out > 0;
+}
+
+bool parseWindowSize(std::string_view text, int& width, int& height) {
+  const std::size_t cross = text.find('x');
+  if (cross == std::string_view::npos) return false;
+  if (!parseNumber(text.substr(0, cross), width) || !parseNumber(text.substr(cross + 1), height)) return false;
+  auto sensible = [](int pixels) { return pixels >= 64 && pixels <= 16384; };
+  return sensible(width) && sensible(height);
+}
+
+// A language code such as "en", "fr" or "pt-BR".
+bool isLanguageCode(std::string_view code) {
+  const std::size_t dash = code.find('-');
+  const std::string_view language = code.substr(0, dash);
+  auto letters = [](std::string_view part) {
+    for (char c : part) {
+      if (!std::isalpha(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+  };
+  if (language.size() < 2 || language.size() > 3 || !letters(language)) return false;
+  if (dash == std::string_view::npos) return true;
+  const std::string_view region = code.substr(dash + 1);
+  return region.size() == 2 && letters(region);
+}
+
+// Reads the arguments into options; on a bad argument, says why in `error`.
+std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string_view>& args, std::string& error) {
+  LaunchOptions options;
+  std::map<std::string_view, int> seen;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view flag = args[i];
+    if (++seen[flag] > 1) {
+      error = std::string(flag) + " is given twice";
+      return std::nullopt;
+    }
+    auto value = [&](std::string_view& out) {
+      if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
+        error = std::string(flag) + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    auto invalid = [&](std::string_view got, const char* expected) {
+      error = std::string(flag) + " takes " + expected + ", not '" + std::string(got) + "'";
+      return std::nullopt;
+    };
+    std::string_view v;
+    if (flag == "--headless") {
+      options.headless = true;
+    } else if (flag == "--fullscreen") {
+      options.fullscreen = true;
+    } else if (flag == "--autopilot") {
+      options.autopilot = true;
+    } else if (!flag.starts_with("--")) {
+      error = "unexpected argument '" + std::string(flag) + "'";
+      return std::nullopt;
+    } else if (flag != "--scene" && flag != "--data-dir" && flag != "--lang" && flag != "--seed" &&
+               flag != "--window" && flag != "--seconds" && flag != "--frames" && flag != "--report" &&
+               flag != "--screenshot" && flag != "--at") {
+      error = "unknown option " + std::string(flag);
+      return std::nullopt;
+    } else if (!value(v)) {
+      return std::nullopt;
+    } else if (flag == "--scene") {
+      options.scene = v;
+    } else if (flag == "--data-dir") {
+      options.dataDir = v;
+    } else if (flag == "--lang") {
+      if (!isLanguageCode(v)) return invalid(v, "a language code such as en or fr");
+      options.language = v;
+    } else if (flag == "--seed") {
+      std::uint64_t seed = 0;
+      if (!parseNumber(v, seed)) return invalid(v, "a whole number of 0 or more");
+      options.seed = seed;
+    } else if (flag == "--window") {
+      if (!parseWindowSize(v, options.windowWidth, options.windowHeight)) {
+        return invalid(v, "a size WxH from 64x64 to 16384x16384");
+      }
+    } else if (flag == "--seconds") {
+      double seconds = 0;
+      if (!parsePositiveSeconds(v, seconds, false)) return invalid(v, "a number of seconds above 0");
+      options.seconds = seconds;
+    } else if (flag == "--frames") {
+      std::int64_t frames = 0;
+      if (!parseNumber(v, frames) || frames <= 0) return invalid(v, "a whole number of frames above 0");
+      options.frames = frames;
+    } else if (flag == "--report") {
+      options.report = std::string(v);
+    } else if (flag == "--screenshot") {
+      if (!v.ends_with(".png")) return invalid(v, "a file name ending in .png");
+      options.screenshot = std::string(v);
+    } else if (flag == "--at") {
+      double at = 0;
+      if (!parsePositiveSeconds(v, at, true)) return invalid(v, "a number of seconds of 0 or more");
+      options.screenshotAt = at;
+    }
+  }
+  if (options.seconds && options.frames) {
+    error = "--seconds and --frames cannot be given together";
+    return std::nullopt;
+  }
+  if (options.screenshotAt && !options.screenshot) {
+    error = "--at goes with --screenshot";
+    return std::nullopt;
+  }
+  return options;
+}
+
+// --- the run ------------------------------------------------------------------
+
+long peakResidentKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;  // kilobytes on Linux
+}
+
+nlohmann::ordered_json frameTimesJson(const engine::FrameStatistics& frames) {
+  return {{"mean", frames.mean()}, {"p50", frames.percentile(0.5)}, {"p99", frames.percentile(0.99)},
+          {"max", frames.max()}};
+}
+
+template <class T>
+nlohmann::ordered_json orNull(const std::optional<T>& value) {
+  return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+}
+
+bool writeReport(const std::string& destination, engine::Engine& engine, std::uint64_t seed,
+                 const engine::FrameStatistics& frames, const game::RunReport& run) {
+  const nlohmann::ordered_json report = {
+      {"scene", run.scene},
+      {"seed", seed},
+      {"frames", engine.time().frameCount()},
+      {"game_seconds", engine.time().time()},
+      {"mode_state", orNull(run.modeState)},
+      {"territory", orNull(run.territory)},
+      {"score", orNull(run.score)},
+      {"best_score", orNull(run.bestScore)},
+      {"distance_m", orNull(run.distanceMetres)},
+      {"max_altitude", orNull(run.maxAltitude)},
+      {"jumps", orNull(run.jumps)},
+      {"great_jumps", orNull(run.greatJumps)},
+      {"fevers", orNull(run.fevers)},
+      {"crashes", orNull(run.crashes)},
+      {"stars", orNull(run.stars)},
+      {"boosts", orNull(run.boosts)},
+      {"cloud_touches", orNull(run.cloudTouches)},
+      {"objective_level", orNull(run.objectiveLevel)},
+      {"frame_ms", frameTimesJson(frames)},
+      {"peak_rss_kb", peakResidentKilobytes()},
+      {"log_errors", engine::Log::errorCount()},
+  };
+  const std::string text = report.dump(2) + "\n";
+  if (destination == "-") {
+    std::cout << text << std::flush;
+    return true;
+  }
+  std::ofstream file(destination, std::ios::binary | std::ios::trunc);
+  file << text;
+  if (!file.flush()) {
+    std::fprintf(stderr, "tundrel: cannot write the report to %s\n", destination.c_str());
+    return false;
+  }
+  return true;
+}
+
+std::int64_t headlessFrameCount(const LaunchOptions& options) {
+  if (options.frames) return *options.frames;
+  const double seconds = options.seconds.value_or(kDefaultHeadlessSeconds);
+  return std::max<std::int64_t>(1, std::llround(seconds / kHeadlessFrameSeconds));
+}
+
+void runHeadless(engine::Engine& engine, const LaunchOptions& options, engine::FrameStatistics& frames) {
+  // A headless run repeats exactly: its real-time clock is its frame clock.
+  engine.time().setRealClock([&engine] { return engine.time().unscaledTime(); });
+  const std::int64_t count = headlessFrameCount(options);
+  for (std::int64_t frame = 0; frame < count && !engine.isQuitRequested(); ++frame) {
+    engine.runFrame(kHeadlessFrameSeconds);
+    frames.add(engine.lastSimulationSeconds() * 1000.0);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  std::string error;
+  std::optional<LaunchOptions> parsed = parseCommandLine(args, error);
+  if (!parsed) {
+    std::fprintf(stderr, "tundrel: %s\n%s", error.c_str(), kUsage);
+    return 2;
+  }
+  const LaunchOptions& options = *parsed;
+
+  const std::uint64_t seed = options.seed.value_or(
+      options.headless ? 1 : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  engine::Engine engine(seed);
+  engine.setHeadless(options.headless);
+  engine.screen() = {options.windowWidth, options.windowHeight, 1.0f};
+  game::registerScenes(engine.scenes());
+  if (!options.scene.empty() && !engine.scenes().hasScene(options.scene)) {
+    std::fprintf(stderr, "tundrel: --scene takes one of Startup, Menu, TimeRun, InfiniteRun, Tutorial, not '%s'\n",
+                 options.scene.c_str());
+    return 2;
+  }
+
+  std::optional<engine::DataFolder> dataFolder = engine::DataFolder::resolve(options.dataDir);
+  if (!dataFolder || !dataFolder->ensureExists()) {
+    std::fprintf(stderr, "tundrel: cannot use the data folder %s\n", options.dataDir.c_str());
+    return 1;
+  }
+  engine::PreferenceStore preferences(dataFolder->pathOf("prefs.json"));
+  preferences.load();
+  engine.setPreferences(&preferences);
+  engine::Analytics analytics(*dataFolder);
+  engine::Analytics::setInstance(&analytics);
+
+  if (options.screenshot) std::fprintf(stderr, "tundrel: --screenshot is not available yet\n");
+  if (options.autopilot) std::fprintf(stderr, "tundrel: --autopilot is not available yet\n");
+  if (!options.headless) std::fprintf(stderr, "tundrel: the window is not available yet; running headless\n");
+
+  if (!options.scene.empty()) engine.scenes().setLaunchScene(options.scene);
+  engine.scenes().loadSceneNow("Startup");
+
+  engine::FrameStatistics frames;
+  runHeadless(engine, options, frames);
+  const game::RunReport run = game::RunReport::collect(engine);
+  engine.quit();
+
+  engine::Analytics::setInstance(nullptr);
+  if (options.report && !writeReport(*options.report, engine, seed, frames, run)) return 1;
   return 0;
 }

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Drives the game's command line as a player or a script would, and checks
+# exit codes, the run report and what the game keeps in its data folder.
+#   command_line_test.sh PATH_TO_TUNDREL
+set -uo pipefail
+
+tundrel=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+passed=0
+failed=0
+
+check() {  # check DESCRIPTION COMMAND...
+  local description=$1
+  shift
+  if "$@"; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAILED: $description"
+  fi
+}
+
+exits_2_with_a_message() {  # a bad command line: status 2 and one line saying why
+  local output status
+  output=$("$tundrel" "$@" 2>&1 >/dev/null)
+  status=$?
+  [ "$status" -eq 2 ] && [ -n "$(printf '%s\n' "$output" | head -1)" ] ||
+    { echo "  '$*' exited $status with: $output"; return 1; }
+}
+
+for bad in "--headless --frames 0" "--headless --seconds -1" "--headless --seconds 0" "--bogus" \
+           "--headless --frames 10 --seconds 1" "--headless --frames ten" "--window 12x" \
+           "--headless --scene Nowhere --frames 1" "--lang 123" "--headless --at 2" \
+           "--headless --screenshot shot.jpg" "--seed -4" "--scene" "--headless --headless"; do
+  # shellcheck disable=SC2086
+  check "'$bad' is refused with status 2" exits_2_with_a_message $bad
+done
+
+json_field() {  # json_field FILE KEY: the value of a top-level key of a JSON object
+  python3 -c 'import json,sys; v=json.load(open(sys.argv[1]))[sys.argv[2]]; print(json.dumps(v))' "$1" "$2"
+}
+
+data="$work/data"
+for launch in 1 2; do
+  check "headless launch $launch exits 0 with a report" \
+    "$tundrel" --headless --frames 120 --report "$work/report$launch.json" --data-dir "$data"
+done
+
+stored_record() {
+  python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["AppData"])' "$data/prefs.json"
+}
+record_keys_in_order() {
+  stored_record | python3 -c '
+import json, sys
+record = json.loads(sys.stdin.read())
+keys = list(record.keys())
+expected = ["Version", "Achievement", "Score", "Tuto", "Audio", "Game", "bShouldAskRateUs", "bShouldSignInSocial"]
+sys.exit(0 if keys == expected and record["Version"] == 3 and record["Game"]["NbAppStart"] == 2 else 1)'
+}
+check "prefs.json holds the record with its keys in order, version 3, two launches" record_keys_in_order
+check "the report names its frames" test "$(json_field "$work/report2.json" frames)" = 120
+check "a clean run logs no error" test "$(json_field "$work/report2.json" log_errors)" = 0
+
+damaged="$work/damaged"
+mkdir -p "$damaged"
+printf '{"AppData":"{this is not json"}' > "$damaged/prefs.json"
+check "a damaged record still lets the game run" \
+  "$tundrel" --headless --frames 30 --report "$work/damaged.json" --data-dir "$damaged"
+check "the damaged record is reported as an error" \
+  test "$(json_field "$work/damaged.json" log_errors)" -ge 1
+check "a copy of the damaged record is kept" \
+  grep -rqs --include='*corrupt*' 'this is not json' "$damaged"
+
+unreadable="$work/unreadable"
+mkdir -p "$unreadable"
+printf 'not json at all' > "$unreadable/prefs.json"
+check "an unreadable prefs.json still lets the game run" \
+  "$tundrel" --headless --frames 30 --data-dir "$unreadable"
+check "a copy of the unreadable prefs.json is kept" \
+  grep -rqs --include='*corrupt*' 'not json at all' "$unreadable"
+
+same_report() {
+  "$tundrel" --headless --frames 90 --seed 7 --report "$work/a.json" --data-dir "$work/same-a" &&
+  "$tundrel" --headless --frames 90 --seed 7 --report "$work/b.json" --data-dir "$work/same-b" &&
+  python3 - "$work/a.json" "$work/b.json" <<'PY'
+import json, sys
+a, b = (json.load(open(p)) for p in sys.argv[1:])
+for run in (a, b):
+    for timing in ("frame_ms", "peak_rss_kb"):
+        run.pop(timing)
+sys.exit(0 if a == b else 1)
+PY
+}
+check "the same seed and flags give the same report" same_report
+
+echo "command line: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+// What the game can tell of a run when it ends, for the launcher's report.
+// A value the game cannot know (yet, or in this scene) stays empty and is
+// reported as null.
+struct RunReport {
+  std::string scene;
+  std::optional<std::string> modeState;
+  std::optional<int> territory;
+  std::optional<int> score;
+  std::optional<int> bestScore;
+  std::optional<double> distanceMetres;
+  std::optional<double> maxAltitude;
+  std::optional<int> jumps;
+  std::optional<int> greatJumps;
+  std::optional<int> fevers;
+  std::optional<int> crashes;
+  std::optional<int> stars;
+  std::optional<int> boosts;
+  std::optional<int> cloudTouches;
+  std::optional<int> objectiveLevel;
+
+  static RunReport collect(engine::Engine& engine);
+};
+
+}  // namespace game
