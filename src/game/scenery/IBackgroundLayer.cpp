@@ -1,0 +1,32 @@
+#include "game/scenery/IBackgroundLayer.h"
+
+namespace game {
+
+std::optional<engine::Vector2> PlayerWolfDeltaPosition() {
+  // The player's wolf reports its movement here once it runs in the scene.
+  return std::nullopt;
+}
+
+void IBackgroundLayer::bShowLayer(bool bShow) {
+  if (bShow == m_bShowLayer) return;
+  m_bShowLayer = bShow;
+  SetShowLayer(bShow);
+}
+
+void IBackgroundLayer::ApplyParallax(std::optional<engine::Vector2> delta) {
+  if (!delta) return;
+  switch (m_TranslateType) {
+    case eTranslateType::RelToCameraXY:
+      translate(delta->x * m_TranslateCoef.x, delta->y * m_TranslateCoef.y);
+      break;
+    case eTranslateType::RelToCameraX:
+      translate(delta->x * m_TranslateCoef.x, 0);
+      break;
+    case eTranslateType::None:
+      break;
+  }
+}
+
+void IBackgroundLayer::onUpdate() { ApplyParallax(PlayerWolfDeltaPosition()); }
+
+}  // namespace game

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "game/terrain/SlopeKeypoint.h"
+
+namespace game {
+
+// What the hills of a slope look like. The slope asks its generator for one
+// step whenever someone needs terrain further ahead; a step appends one or
+// more keypoints. This base holds what every kind shares: the unit of hill
+// size, the two tables of small random variations (one for rises, one for
+// falls) and the hill families built from them.
+class KeypointGenerator : public engine::Component {
+ public:
+  static constexpr int kNbRandomVariations = 5;
+  // A table is refilled after this many draws.
+  static constexpr int kNbDrawsBeforeReset = 20;
+
+  engine::Vector2 m_KeypointUnitDist{12.5f, 7};
+  engine::Vector2 m_KeypointUnitDistMultiplier{1, 1};
+
+  // Told by the slope at each territory change.
+  virtual void SetLevel(int level);
+  // One step: appends at least one keypoint.
+  virtual void GenerateKeypoint(std::vector<SlopeKeypoint>& keypoints);
+  void AddKeypoint(std::vector<SlopeKeypoint>& keypoints, const SlopeKeypoint& newKeypoint);
+
+  // The hill unit: length (x) and height (y) in metres.
+  engine::Vector2 KeypointUnitDistMultiplied() const;
+
+  // A table gives a, b, c, d, e, -a, -b, -c, -d, -e, a, ... so that every ten
+  // draws since a refill sum to zero and the hills do not drift up or down.
+  void ResetRandomVariationsUp();
+  void ResetRandomVariationsDown();
+  float GetRandomVariationUp();
+  float GetRandomVariationDown();
+
+  // The step every hill is made of: a rise to a crest, then a fall to a trough.
+  void GenerateSlope(std::vector<SlopeKeypoint>& keypoints, float lengthUpX, float lengthUpY, float lengthDownX,
+                     float lengthDownY, float deltaGroundHeightUp, float deltaGroundHeightDown);
+
+  // Hill families.
+  void GenerateHill_Simple(std::vector<SlopeKeypoint>& keypoints);
+  void GenerateHill_Flat(std::vector<SlopeKeypoint>& keypoints);
+  void GenerateHill_Medium(std::vector<SlopeKeypoint>& keypoints);
+  void GenerateHill_Long(std::vector<SlopeKeypoint>& keypoints);
+  void GenerateHill_LongBefore(std::vector<SlopeKeypoint>& keypoints);  // long climb, short drop
+  void GenerateHill_LongAfter(std::vector<SlopeKeypoint>& keypoints);   // short climb, long drop
+  void GenerateHill_TutoInGame(std::vector<SlopeKeypoint>& keypoints);
+  void GenerateHill_SimpleUp(std::vector<SlopeKeypoint>& keypoints);    // the terrain climbs by half a unit
+  void GenerateHill_Cliff(std::vector<SlopeKeypoint>& keypoints);       // back down to height 0
+  void GenerateHill_CliffGood(std::vector<SlopeKeypoint>& keypoints);   // a cliff with a drop three times as long
+  void GenerateMainSlopeKeypointsAlternative1(std::vector<SlopeKeypoint>& keypoints);
+  void GenerateMainSlopeKeypoints2Alternative1(std::vector<SlopeKeypoint>& keypoints);
+
+  // Read by tests that pin a table's sequence down.
+  const std::array<float, kNbRandomVariations>& RandomVariationsUp() const { return m_RandomVariationsUp; }
+  const std::array<float, kNbRandomVariations>& RandomVariationsDown() const { return m_RandomVariationsDown; }
+
+ protected:
+  void onCreate() override;
+
+  // The menu's and the background's hills: six random zigzags between
+  // heights 0 and 10.
+  void GenerateRandomZigzags(std::vector<SlopeKeypoint>& keypoints);
+
+ private:
+  struct VariationTable {
+    std::array<float, kNbRandomVariations>& values;
+    int& index;
+    int& nbDrawsSinceReset;
+  };
+  VariationTable upTable() { return {m_RandomVariationsUp, m_IndexVariationUp, m_NbRandomVariationsSinceResetUp}; }
+  VariationTable downTable() {
+    return {m_RandomVariationsDown, m_IndexVariationDown, m_NbRandomVariationsSinceResetDown};
+  }
+  void refill(VariationTable table);
+  float draw(VariationTable table);
+  // A symmetric hill whose rise and fall each get one variation.
+  void generateVariedHill(std::vector<SlopeKeypoint>& keypoints, float lengthUpX, float heightUp, float lengthDownX,
+                          float heightDown);
+  void generateCliff(std::vector<SlopeKeypoint>& keypoints, float lengthDownX);
+
+  std::array<float, kNbRandomVariations> m_RandomVariationsUp{};
+  std::array<float, kNbRandomVariations> m_RandomVariationsDown{};
+  int m_IndexVariationUp = 0;
+  int m_IndexVariationDown = 0;
+  int m_NbRandomVariationsSinceResetUp = 0;
+  int m_NbRandomVariationsSinceResetDown = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "game/terrain/HillChunk.h"
+#include "game/terrain/KeypointGenerator.h"
+#include "game/terrain/Slope.h"
+#include "game/terrain/TerrainTrigger.h"
+
+namespace terrain_test {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// Zigzags between heights 0 and 10 with a keypoint every 30 m: every odd
+// keypoint after a trough is a crest.
+class EvenZigzag : public game::KeypointGenerator {
+ public:
+  void GenerateKeypoint(std::vector<game::SlopeKeypoint>& keypoints) override {
+    game::SlopeKeypoint next = game::SlopeKeypoint::NextFrom(keypoints.back());
+    next.position.x += 30;
+    next.position.y = keypoints.back().position.y == 0 ? 10 : 0;
+    AddKeypoint(keypoints, next);
+  }
+};
+
+// A chunk object with no renderers: the hills' logic without their drawing.
+inline game::HillChunkTemplate BareChunkTemplate() {
+  return [](engine::World& world, engine::GameObject& slope) -> engine::GameObject& {
+    engine::GameObject& chunk = world.createObject("HillChunk", &slope);
+    chunk.addComponent<game::HillChunk>();
+    return chunk;
+  };
+}
+
+inline game::Slope::Definition MainSlopeDefinition() {
+  game::Slope::Definition definition;
+  definition.HillChunkPrefab = BareChunkTemplate();
+  definition.ChangeLevelTriggerPrefab =
+      game::MakeTerrainTriggerTemplate({.Kind = game::eTerrainTriggerKind::ChangeLevel});
+  definition.ChangeBoundsTriggerPrefab =
+      game::MakeTerrainTriggerTemplate({.Kind = game::eTerrainTriggerKind::ChangeBounds});
+  return definition;
+}
+
+// A slope object with its generator, built as a scene builds it.
+template <class Generator>
+game::Slope& AddSlope(engine::World& world, game::Slope::Definition definition) {
+  engine::World::CreationBatch batch(world);
+  engine::GameObject& object = world.createObject(definition.bBackground ? "BackgroundSlope" : "MainSlope");
+  object.addComponent<Generator>();
+  return object.addComponent<game::Slope>(std::move(definition));
+}
+
+// Runs a scene named sceneName that holds one slope, for a frame.
+template <class Generator>
+game::Slope& LoadSlopeScene(engine::Engine& engine, const std::string& sceneName,
+                            game::Slope::Definition definition = MainSlopeDefinition()) {
+  engine.scenes().registerScene(sceneName, [definition](engine::World& world) {
+    AddSlope<Generator>(world, definition);
+  });
+  engine.scenes().loadSceneNow(sceneName);
+  engine.runFrame(kFrameSeconds);
+  return *engine.world().findComponent<game::Slope>();
+}
+
+}  // namespace terrain_test
