@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace engine {
+
+class Engine;
+
+struct WindowSettings {
+  std::string title = "Tundrel";
+  int width = 1280;   // in points; a high-density display gives more pixels
+  int height = 720;
+  bool resizable = true;
+  bool fullscreen = false;  // borderless, at the desktop's size
+};
+
+// The desktop window the game is shown in, and the source of the platform's
+// events. pumpEvents() (once a frame, before the engine's frame) reads every
+// pending event: the close button asks the engine to quit; focus and
+// minimise reach the focus and pause callbacks; a resize updates
+// engine.screen(); and every event is handed to the listeners (input).
+class Window {
+ public:
+  using EventListener = std::function<void(const SDL_Event&)>;
+  using ListenerId = std::uint32_t;
+
+  // Null, with an error logged, when no window can be opened (no display).
+  static std::unique_ptr<Window> open(Engine& engine, const WindowSettings& settings = {});
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  void pumpEvents();
+
+  // Called with true when the window gains the keyboard focus, false when it
+  // loses it (the launcher connects Engine::sendApplicationFocus).
+  void setFocusCallback(std::function<void(bool focused)> callback) { m_OnFocus = std::move(callback); }
+  // Called with true when the window is minimised, false when restored (the
+  // launcher connects Engine::sendApplicationPause).
+  void setPauseCallback(std::function<void(bool paused)> callback) { m_OnPause = std::move(callback); }
+
+  ListenerId addEventListener(EventListener listener);
+  void removeEventListener(ListenerId id);
+
+  SDL_Window* sdlWindow() const { return m_Window; }
+  // The drawable size in pixels (larger than the size in points on dense displays).
+  int pixelWidth() const;
+  int pixelHeight() const;
+
+ private:
+  Window(Engine& engine, SDL_Window* window);
+  void handleWindowEvent(const SDL_Event& event);
+  void updateScreen();
+
+  Engine& m_Engine;
+  SDL_Window* m_Window;
+  std::function<void(bool)> m_OnFocus;
+  std::function<void(bool)> m_OnPause;
+  std::vector<std::pair<ListenerId, EventListener>> m_Listeners;
+  ListenerId m_NextListenerId = 1;
+  bool m_bMinimised = false;
+};
+
+}  // namespace engine

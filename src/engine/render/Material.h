@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// How a mesh is coloured. Shared between renderers (a territory's hill
+// material is used by every chunk of it); a copy is an independent material.
+//
+// What the back ends honour:
+//  - color multiplies the vertex colours and the texture;
+//  - mainTexture is sampled at the mesh's first texture coordinates;
+//  - detailTexture, when set, is multiplied over the result, sampled at the
+//    mesh's second texture coordinates times the float "_DetailScale"
+//    (default 1): a grain or noise that follows the world, not the strip;
+//  - the float "_GradientStrength" (default 0, up to 1) fades the mesh
+//    towards its top: each vertex's alpha is multiplied by
+//    1 - strength * (1 - v), v being its first texture coordinate's second
+//    component (v = 1 keeps full alpha, v = 0 loses the strength);
+//  - blend chooses alpha blending or additive light.
+// Other named floats are kept for the game's own use and change nothing drawn.
+class Material {
+ public:
+  static constexpr std::string_view kDetailScale = "_DetailScale";
+  static constexpr std::string_view kGradientStrength = "_GradientStrength";
+
+  Material() = default;
+  explicit Material(Color color) : m_Color(color) {}
+
+  Color color() const { return m_Color; }
+  void setColor(Color color) { m_Color = color; }
+
+  const std::shared_ptr<Texture>& mainTexture() const { return m_MainTexture; }
+  void setMainTexture(std::shared_ptr<Texture> texture) { m_MainTexture = std::move(texture); }
+  const std::shared_ptr<Texture>& detailTexture() const { return m_DetailTexture; }
+  void setDetailTexture(std::shared_ptr<Texture> texture) { m_DetailTexture = std::move(texture); }
+
+  BlendMode blend() const { return m_Blend; }
+  void setBlend(BlendMode blend) { m_Blend = blend; }
+
+  void setFloat(std::string_view name, float value);
+  // fallback when the float was never set.
+  float getFloat(std::string_view name, float fallback = 0.0f) const;
+  bool hasFloat(std::string_view name) const;
+
+ private:
+  Color m_Color = Color::white();
+  std::shared_ptr<Texture> m_MainTexture;
+  std::shared_ptr<Texture> m_DetailTexture;
+  BlendMode m_Blend = BlendMode::Alpha;
+  std::vector<std::pair<std::string, float>> m_Floats;  // few, so a list beats a map
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <span>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Texture;
+
+// How a drawn pixel meets what is already there. Alpha: the usual "over" with
+// straight alpha. Additive: light added (glows, sparkles). Multiply: the
+// picture below darkened by the drawn colour (detail textures).
+enum class BlendMode { Alpha, Additive, Multiply };
+
+// A corner of a triangle as the back end receives it: in frame pixels (x to
+// the right, y downwards), with its colour (multiplied into the texture) and
+// its texture coordinates (ignored without a texture; beyond [0, 1] the
+// texture's wrap mode decides).
+struct RenderVertex {
+  Vector2 position;
+  Color color = Color::white();
+  Vector2 uv;
+};
+
+struct TriangleBatch {
+  std::span<const RenderVertex> vertices;
+  std::span<const int> indices;  // three per triangle
+  const Texture* texture = nullptr;
+  BlendMode blend = BlendMode::Alpha;
+};
+
+// Where frames go: a window, an offscreen picture, or nowhere. Everything the
+// engine draws reaches a back end as triangles in frame pixels, so the world
+// pass, the interface and the overlays share one path.
+class RenderBackend {
+ public:
+  virtual ~RenderBackend() = default;
+
+  // Starts a frame of width x height pixels, cleared to clearColour.
+  virtual void beginFrame(int width, int height, Color clearColour) = 0;
+  virtual void drawTriangles(const TriangleBatch& batch) = 0;
+  // Limits drawing to a rectangle of frame pixels (y downwards); null lifts it.
+  virtual void setClipRect(const Rect* pixels) = 0;
+  // Shows the frame (window) or finishes it (offscreen picture).
+  virtual void endFrame() = 0;
+
+  // False for the back end that draws nothing (headless runs).
+  virtual bool drawsPixels() const = 0;
+  // Frames drawn since creation.
+  virtual int frameCount() const = 0;
+};
+
+}  // namespace engine

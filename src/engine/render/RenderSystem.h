@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+class Camera;
+class Renderer;
+
+// What the last frame drew, for tests and the frame report.
+struct RenderStatistics {
+  int renderersConsidered = 0;  // enabled renderers on active objects
+  int renderersDrawn = 0;       // of those, the ones the camera saw
+  int interfaceDrawers = 0;
+  int overlayDrawers = 0;
+};
+
+// Draws the world each frame: the main camera's background, then every
+// enabled renderer on an active object that the camera sees, back to front
+// (draw layer, order, creation); then the interface drawers; then the screen
+// overlays. The frame has the size of engine.screen().
+class RenderSystem : public EngineSystem {
+ public:
+  RenderSystem(Engine& engine, std::unique_ptr<RenderBackend> backend);
+  ~RenderSystem() override;
+
+  void onDraw() override;
+  // The current world drawn into any back end, at the screen's size.
+  void drawFrame(RenderBackend& backend);
+
+  // The current world drawn by the software renderer and written as a PNG of
+  // the screen's size; false, with an error logged, when it cannot be.
+  bool saveScreenshot(const std::string& path);
+
+  RenderBackend& backend() const { return *m_Backend; }
+  const RenderStatistics& lastFrameStatistics() const { return m_Statistics; }
+
+  // The renderers a frame would draw, in draw order (exposed for tests).
+  std::vector<const Renderer*> visibleRenderersInDrawOrder(const Camera& camera) const;
+
+ private:
+  void drawWorld(RenderBackend& backend, const Camera* camera);
+  void drawInterface(RenderBackend& backend);
+  void drawOverlays(RenderBackend& backend);
+
+  Engine& m_Engine;
+  std::unique_ptr<RenderBackend> m_Backend;
+  RenderStatistics m_Statistics;
+};
+
+}  // namespace engine

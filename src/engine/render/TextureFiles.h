@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// Pictures from files. Each returns null and logs an error when the file is
+// missing or unreadable. Transparent pixels get the colour of their nearest
+// opaque neighbour, so that filtering at a sprite's edge never pulls in black.
+
+// A PNG (or any picture SDL_image reads), pixel scale 1.
+std::shared_ptr<Texture> loadPictureTexture(const std::string& path);
+
+// An SVG rasterised at pixelScale texture pixels per SVG pixel (the display's
+// engine.screen().pixelScale), so that sprites stay sharp on dense screens.
+std::shared_ptr<Texture> loadSvgTexture(const std::string& path, float pixelScale);
+
+// Writes a texture as a PNG; false, with an error logged, when it cannot.
+bool saveTexturePng(const Texture& texture, const std::string& path);
+
+// Nearest-opaque-neighbour colour for fully transparent pixels, alpha kept.
+void bleedColourIntoTransparentPixels(std::vector<Rgba8>& pixels, int width, int height);
+
+}  // namespace engine
