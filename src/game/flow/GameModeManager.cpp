@@ -15,10 +15,10 @@ void GameModeManager::onDestroy() {
 }
 
 void GameModeManager::onStart() {
-  // The first game scene is chosen only on the way out of the start-up scene;
-  // a launcher that opened a game scene itself keeps it.
   engine::SceneManager& scenes = engine().scenes();
-  if (scenes.activeSceneName() != SceneNames::Startup) return;
+  // A launch that asked for a game scene (a tool, a test) goes there.
+  const std::string& launchScene = scenes.launchScene();
+  if (!launchScene.empty() && launchScene != SceneNames::Startup && scenes.loadScene(launchScene)) return;
   // A new player opens straight into the coached timed run.
   const App* app = App::Singleton();
   const bool bShowInGameTuto = app && app->Data().Tuto.bShowInGameTuto;

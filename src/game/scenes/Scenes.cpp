@@ -1,6 +1,5 @@
 #include "game/scenes/Scenes.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "game/flow/LoadStartupMap.h"
@@ -15,15 +14,6 @@ void registerScenes(engine::SceneManager& scenes) {
   scenes.registerScene(SceneNames::TimeRun, buildTimeRunScene);
   scenes.registerScene(SceneNames::InfiniteRun, buildInfiniteRunScene);
   scenes.registerScene(SceneNames::Tutorial, buildTutorialScene);
-}
-
-bool openScene(engine::SceneManager& scenes, std::string_view name) {
-  if (!scenes.hasScene(name)) {
-    engine::Log::error("Unknown scene: " + std::string(name));
-    return false;
-  }
-  scenes.loadSceneNow(SceneNames::Startup);
-  return name == SceneNames::Startup || scenes.loadSceneNow(name);
 }
 
 void buildGameController(engine::World& world, Game::Definition definition) {

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "game/flow/CameraFade.h"
+#include "game/support/GameFixture.h"
+
+namespace game {
+namespace {
+
+using game_test::GameFixture;
+
+struct Fader {
+  GameFixture game;
+  CameraFade& fade = game.world().createObject("CameraFade").addComponent<CameraFade>();
+
+  engine::Color shown() const { return fade.Overlay().color; }
+};
+
+TEST(CameraFade, starts_transparent_in_front_of_everything) {
+  Fader fader;
+  EXPECT_EQ(CameraFade::Singleton(), &fader.fade);
+  EXPECT_EQ(fader.shown(), engine::Color::clear());
+  EXPECT_FALSE(fader.fade.Overlay().isVisible());
+  EXPECT_EQ(fader.fade.Overlay().depth, -1000);
+}
+
+TEST(CameraFade, a_fade_of_no_time_shows_its_colour_at_once) {
+  Fader fader;
+  fader.fade.StartFade(engine::Color::black(), 0);
+  EXPECT_EQ(fader.shown(), engine::Color::black());
+  fader.game.runFrames(10);
+  EXPECT_EQ(fader.shown(), engine::Color::black());
+}
+
+TEST(CameraFade, half_a_second_to_black_takes_thirty_frames_of_real_time_whatever_the_clock_speed) {
+  for (float timeScale : {1.0f, 0.0f, 0.25f}) {
+    SCOPED_TRACE(timeScale);
+    Fader fader;
+    fader.game.engine().time().setTimeScale(timeScale);
+    fader.fade.StartFade(engine::Color::black(), 0.5f);
+    fader.game.runFrames(15);
+    EXPECT_NEAR(fader.shown().a, 0.5f, 1e-4f);
+    fader.game.runFrames(14);
+    EXPECT_LT(fader.shown().a, 1);
+    fader.game.runFrames(2);
+    EXPECT_EQ(fader.shown(), engine::Color::black());
+  }
+}
+
+TEST(CameraFade, fading_in_from_black_ends_transparent) {
+  Fader fader;
+  fader.fade.StartFade(engine::Color::black(), 0);
+  fader.fade.StartFade(engine::Color::clear(), 2);
+  fader.game.runSeconds(1);
+  EXPECT_NEAR(fader.shown().a, 0.5f, 1e-4f);
+  fader.game.runSeconds(1.1);
+  EXPECT_EQ(fader.shown(), engine::Color::clear());
+}
+
+TEST(CameraFade, a_colour_set_at_once_during_a_fade_is_where_the_fade_goes_on_from) {
+  Fader fader;
+  fader.fade.StartFade(engine::Color::black(), 0.5f);
+  fader.game.runFrames(6);
+  fader.fade.StartFade({0, 0, 0, 0.5f}, 0);
+  EXPECT_EQ(fader.shown().a, 0.5f);
+  fader.game.runFrames(6);
+  EXPECT_NEAR(fader.shown().a, 0.7f, 1e-4f);
+  fader.game.runFrames(10);
+  EXPECT_EQ(fader.shown(), engine::Color::black());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "game/flow/CameraFade.h"
+#include "game/flow/GameModeManager.h"
+#include "game/support/GameFixture.h"
+
+namespace game {
+namespace {
+
+using game_test::GameFixture;
+
+TEST(FirstScene, a_new_player_opens_into_the_timed_run_and_a_returning_one_into_the_menu) {
+  struct Case {
+    const char* stored;  // nullptr: a first launch
+    const char* firstScene;
+  };
+  const Case cases[] = {
+      {nullptr, SceneNames::TimeRun},
+      {R"({"Version":3,"Tuto":{"bShowInGameTuto":true}})", SceneNames::TimeRun},
+      {R"({"Version":3,"Tuto":{"bShowInGameTuto":false}})", SceneNames::Menu},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored ? c.stored : "first launch");
+    GameFixture game;
+    if (c.stored) game.storeRecord(c.stored);
+    game.launch();
+    EXPECT_EQ(game.activeScene(), c.firstScene);
+  }
+}
+
+TEST(FirstScene, a_launch_that_asks_for_a_game_scene_opens_it_after_the_start_up_scene) {
+  GameFixture game;
+  game.launch(SceneNames::InfiniteRun);
+  EXPECT_EQ(game.activeScene(), SceneNames::InfiniteRun);
+  EXPECT_NE(GameModeManager::Singleton(), nullptr);
+}
+
+TEST(FirstScene, a_game_scene_opened_on_its_own_goes_through_the_start_up_scene) {
+  GameFixture game;
+  game.engine().scenes().loadSceneNow(SceneNames::Menu);
+  game.runFrames(1);
+  EXPECT_EQ(game.activeScene(), SceneNames::Startup);
+  game.runFrames(1);
+  EXPECT_EQ(game.activeScene(), SceneNames::TimeRun);
+}
+
+TEST(SceneSwitch, each_destination_loads_its_scene_or_the_tutorial_while_it_is_not_passed) {
+  struct Case {
+    const char* name;
+    void (GameModeManager::*goTo)();
+    bool bNeedTuto;
+    const char* scene;
+  };
+  const Case cases[] = {
+      {"GoToMenu", &GameModeManager::GoToMenu, false, SceneNames::Menu},
+      {"GoToMenu, tutorial pending", &GameModeManager::GoToMenu, true, SceneNames::Menu},
+      {"GoToTimeRun", &GameModeManager::GoToTimeRun, false, SceneNames::TimeRun},
+      {"GoToTimeRun, tutorial pending", &GameModeManager::GoToTimeRun, true, SceneNames::Tutorial},
+      {"GoToInfiniteRun", &GameModeManager::GoToInfiniteRun, false, SceneNames::InfiniteRun},
+      {"GoToInfiniteRun, tutorial pending", &GameModeManager::GoToInfiniteRun, true, SceneNames::Tutorial},
+      {"GoToTuto", &GameModeManager::GoToTuto, false, SceneNames::Tutorial},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameFixture game;
+    game.storeRecord(R"({"Version":3,"Tuto":{"bShowInGameTuto":false}})");
+    game.launch();
+    ASSERT_EQ(game.activeScene(), SceneNames::Menu);
+    App::Singleton()->Data().Tuto.bNeedTuto = c.bNeedTuto;
+
+    (GameModeManager::Singleton()->*c.goTo)();
+    game.runSeconds(0.6);
+    EXPECT_EQ(game.activeScene(), c.scene);
+  }
+}
+
+TEST(SceneSwitch, waits_half_a_second_of_real_time_behind_a_fade_to_black_even_with_the_clock_stopped) {
+  GameFixture game;
+  game.launch();
+  ASSERT_EQ(game.activeScene(), SceneNames::TimeRun);
+  game.engine().time().setTimeScale(0);
+
+  GameModeManager::Singleton()->GoToMenu();
+  EXPECT_EQ(game.engine().time().timeScale(), 1);
+  // The game pauses again during the fade, as a pause screen may.
+  game.engine().time().setTimeScale(0);
+  game.runFrames(29);
+  EXPECT_EQ(game.activeScene(), SceneNames::TimeRun);
+  EXPECT_LT(CameraFade::Singleton()->Overlay().color.a, 1);
+
+  game.runFrames(2);
+  EXPECT_EQ(game.activeScene(), SceneNames::Menu);
+  EXPECT_EQ(CameraFade::Singleton()->Overlay().color, engine::Color::black());
+}
+
+TEST(SceneSwitch, the_later_of_two_switches_wins) {
+  GameFixture game;
+  game.launch();
+  GameModeManager::Singleton()->GoToMenu();
+  game.runFrames(10);
+  GameModeManager::Singleton()->GoToInfiniteRun();
+  game.runSeconds(1);
+  EXPECT_EQ(game.activeScene(), SceneNames::InfiniteRun);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "game/flow/CameraFade.h"
+#include "game/flow/Game.h"
+#include "game/flow/GameModeManager.h"
+#include "game/flow/GameUtils.h"
+#include "game/flow/PersistentGameObject.h"
+#include "game/flow/RunReport.h"
+#include "game/scenery/GameCamera.h"
+#include "game/support/GameFixture.h"
+#include "game/support/RecordingMode.h"
+
+namespace game {
+namespace {
+
+using game_test::GameFixture;
+
+const char* const kGameScenes[] = {SceneNames::Menu, SceneNames::TimeRun, SceneNames::InfiniteRun,
+                                   SceneNames::Tutorial};
+
+TEST(StartupScene, makes_the_long_lived_objects_and_they_outlive_every_game_scene) {
+  GameFixture game;
+  game.launch();
+  for (const char* scene : kGameScenes) {
+    SCOPED_TRACE(scene);
+    game.engine().scenes().loadSceneNow(scene);
+    for (const char* name : {"App", "GameModeManager", "GameCamera", "CameraFade", "GameUtils"}) {
+      const engine::GameObject* object = game.world().findObject(name);
+      ASSERT_NE(object, nullptr) << name;
+      EXPECT_TRUE(object->isPersistent()) << name;
+      EXPECT_NE(object->getComponent<PersistentGameObject>(), nullptr) << name;
+    }
+    EXPECT_NE(App::Singleton(), nullptr);
+    EXPECT_NE(GameModeManager::Singleton(), nullptr);
+    EXPECT_NE(GameCamera::Singleton(), nullptr);
+    EXPECT_NE(CameraFade::Singleton(), nullptr);
+    ASSERT_NE(GameUtils::Singleton(), nullptr);
+    EXPECT_EQ(GameUtils::Singleton()->SpriteUp(), "IconUp");
+  }
+}
+
+TEST(GameScenes, each_holds_one_controller_and_opens_without_errors) {
+  for (const char* scene : kGameScenes) {
+    SCOPED_TRACE(scene);
+    GameFixture game;
+    game.launch(scene);
+    ASSERT_EQ(game.activeScene(), scene);
+    EXPECT_EQ(game.world().findComponents<Game>().size(), 1u);
+    EXPECT_EQ(game.log().count(engine::LogLevel::Error), 0u);
+  }
+}
+
+TEST(GameScenes, each_opened_on_its_own_goes_to_the_start_up_scene_first) {
+  for (const char* scene : kGameScenes) {
+    SCOPED_TRACE(scene);
+    GameFixture game;
+    game.engine().scenes().loadSceneNow(scene);
+    game.runFrames(1);
+    EXPECT_EQ(game.activeScene(), SceneNames::Startup);
+  }
+}
+
+TEST(RunReport, tells_the_current_modes_state_or_nothing_without_a_mode) {
+  GameFixture game;
+  EXPECT_EQ(reportedModeState(), std::nullopt);
+  game.launch();
+  EXPECT_EQ(reportedModeState(), std::nullopt);
+
+  auto& mode = game.world().createObject("Mode").addComponent<game_test::RecordingMode>();
+  game.runFrames(1);
+  EXPECT_EQ(reportedModeState(), "Waiting");
+  mode.ReadyToStart();
+  EXPECT_EQ(reportedModeState(), "Running");
+  mode.GameOver();
+  EXPECT_EQ(reportedModeState(), "Over");
+}
+
+TEST(RunReport, tells_the_best_score_from_the_record) {
+  GameFixture game;
+  EXPECT_EQ(reportedBestScore(), std::nullopt);
+  game.storeRecord(R"({"Version":3,"Score":{"BestScore":1234}})");
+  game.launch();
+  EXPECT_EQ(reportedBestScore(), 1234);
+}
+
+}  // namespace
+}  // namespace game
