@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/ScreenPainter.h"
+
+namespace engine {
+
+class GameObject;
+class Graphic;
+
+// The root of a piece of interface laid out for a reference resolution and
+// scaled to the screen. Canvas units are the reference resolution's pixels;
+// one of them covers scaleFactor() screen pixels, a blend (on a log scale) of
+// the width ratio and the height ratio by matchWidthOrHeight: 0 keeps the
+// width's proportions, 1 the height's, 0.5 splits the difference. The canvas
+// rectangle is the whole screen in canvas units, origin at its lower-left,
+// y upwards.
+//
+// It draws its elements after the world, in hierarchy order (a parent before
+// its children, siblings in order, so later ones cover earlier ones), canvases
+// by sorting order. A canvas below another one draws on its own.
+class Canvas : public Component, public InterfaceDrawer {
+ public:
+  Vector2 referenceResolution() const { return m_ReferenceResolution; }
+  void setReferenceResolution(Vector2 resolution) { m_ReferenceResolution = resolution; }
+  float matchWidthOrHeight() const { return m_MatchWidthOrHeight; }
+  void setMatchWidthOrHeight(float match) { m_MatchWidthOrHeight = clamp01(match); }
+  int sortingOrder() const { return m_SortingOrder; }
+  void setSortingOrder(int order) { m_SortingOrder = order; }
+
+  // Screen pixels per canvas unit, for the current screen.
+  float scaleFactor() const;
+  static float scaleFactorFor(Vector2 screenPixels, Vector2 referenceResolution, float matchWidthOrHeight);
+  Vector2 size() const;
+  Rect rect() const { return {0, 0, size().x, size().y}; }
+
+  // Screen pixels have their origin at the top-left and y downwards.
+  Vector2 screenToCanvas(Vector2 screenPixel) const;
+  Vector2 canvasToScreen(Vector2 canvasPoint) const;
+
+  // The canvas an object of the interface is drawn on: the nearest at or above it.
+  static Canvas* of(const GameObject& object);
+
+  // The enabled elements on active objects of this canvas, in drawing order.
+  std::vector<Graphic*> graphicsInDrawOrder() const;
+
+  void drawInterface(ScreenPainter& painter) override;
+  int interfaceDepth() const override { return m_SortingOrder; }
+
+ private:
+  Vector2 screenSize() const;
+
+  Vector2 m_ReferenceResolution{1920, 1080};
+  float m_MatchWidthOrHeight = 0.5f;
+  int m_SortingOrder = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+#include "engine/ui/FontLibrary.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/ui/FontSearch.h"
+
+namespace engine {
+namespace {
+
+// Metrics are read at this size and scaled: large enough that rounding to
+// whole pixels does not show in the layout.
+constexpr int kMeasureSize = 128;
+// Glyphs are never drawn smaller than this, nor absurdly large.
+constexpr int kSmallestPixelSize = 4;
+constexpr int kLargestPixelSize = 512;
+
+// Used when the system has no usable font: text then takes roughly the room
+// it would, and is simply not drawn.
+class EstimatedMetrics : public FontMetrics {
+ public:
+  float width(std::string_view utf8) const override {
+    float codePoints = 0;
+    for (unsigned char c : utf8) codePoints += (c & 0xC0) != 0x80;
+    return 0.55f * codePoints;
+  }
+  float ascent() const override { return 0.8f; }
+  float descent() const override { return 0.2f; }
+  float lineSpacing() const override { return 1.2f; }
+};
+
+class TtfMetrics : public FontMetrics {
+ public:
+  explicit TtfMetrics(TTF_Font* font) : m_Font(font) {}
+  float width(std::string_view utf8) const override {
+    if (utf8.empty()) return 0;
+    int width = 0, height = 0;
+    if (TTF_SizeUTF8(m_Font, std::string(utf8).c_str(), &width, &height) != 0) return 0;
+    return static_cast<float>(width) / kMeasureSize;
+  }
+  float ascent() const override { return static_cast<float>(TTF_FontAscent(m_Font)) / kMeasureSize; }
+  float descent() const override { return static_cast<float>(-TTF_FontDescent(m_Font)) / kMeasureSize; }
+  float lineSpacing() const override { return static_cast<float>(TTF_FontLineSkip(m_Font)) / kMeasureSize; }
+
+ private:
+  TTF_Font* m_Font;
+};
+
+std::vector<Rgba8> pixelsOf(SDL_Surface* surface) {
+  std::vector<Rgba8> pixels(static_cast<std::size_t>(surface->w) * surface->h);
+  const auto* rows = static_cast<const std::uint8_t*>(surface->pixels);
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const Rgba8*>(rows + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    std::copy(row, row + surface->w, pixels.begin() + static_cast<std::ptrdiff_t>(y) * surface->w);
+  }
+  return pixels;
+}
+
+}  // namespace
+
+struct FontLibrary::Fonts {
+  std::optional<std::filesystem::path> file;
+  std::map<int, TTF_Font*> bySize;
+  std::unique_ptr<FontMetrics> metrics = std::make_unique<EstimatedMetrics>();
+  bool bTtfStarted = false;
+
+  TTF_Font* atSize(int pixelSize) {
+    if (!file) return nullptr;
+    auto found = bySize.find(pixelSize);
+    if (found != bySize.end()) return found->second;
+    TTF_Font* font = TTF_OpenFont(file->c_str(), pixelSize);
+    if (!font) {
+      Log::error("[Font] cannot open " + file->string() + ": " + TTF_GetError());
+      file.reset();
+      return nullptr;
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    bySize.emplace(pixelSize, font);
+    return font;
+  }
+
+  ~Fonts() {
+    for (auto& [size, font] : bySize) TTF_CloseFont(font);
+    if (bTtfStarted) TTF_Quit();
+  }
+};
+
+FontLibrary& FontLibrary::shared() {
+  static FontLibrary library;
+  return library;
+}
+
+FontLibrary::FontLibrary() : m_Fonts(std::make_unique<Fonts>()) {}
+
+FontLibrary::~FontLibrary() = default;
+
+void FontLibrary::openOnce() {
+  if (m_bOpened) return;
+  m_bOpened = true;
+  m_Fonts->file = findFont(FontSearch::system());
+  if (!m_Fonts->file) {
+    Log::warning("[Font] no interface font found (install fonts-dejavu-core); text is measured but not drawn");
+    return;
+  }
+  if (TTF_Init() != 0) {
+    Log::error(std::string("[Font] SDL_ttf does not start: ") + TTF_GetError());
+    m_Fonts->file.reset();
+    return;
+  }
+  m_Fonts->bTtfStarted = true;
+  if (TTF_Font* measuring = m_Fonts->atSize(kMeasureSize)) {
+    m_Fonts->metrics = std::make_unique<TtfMetrics>(measuring);
+    Log::info("[Font] interface text in " + m_Fonts->file->string());
+  }
+}
+
+const std::optional<std::filesystem::path>& FontLibrary::fontFile() {
+  openOnce();
+  return m_Fonts->file;
+}
+
+const FontMetrics& FontLibrary::metrics() {
+  openOnce();
+  return *m_Fonts->metrics;
+}
+
+RasterizedText FontLibrary::rasterize(std::string_view text, int pixelSize) {
+  openOnce();
+  if (text.find_first_not_of(' ') == std::string_view::npos) return {};
+  TTF_Font* font = m_Fonts->atSize(std::clamp(pixelSize, kSmallestPixelSize, kLargestPixelSize));
+  if (!font) return {};
+  SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, std::string(text).c_str(), SDL_Color{255, 255, 255, 255});
+  if (!rendered) {
+    Log::warning(std::string("[Font] cannot draw a text: ") + TTF_GetError());
+    return {};
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(rendered);
+  if (!rgba) return {};
+  RasterizedText result{Texture::create(rgba->w, rgba->h, pixelsOf(rgba)), TTF_FontAscent(font)};
+  SDL_FreeSurface(rgba);
+  return result;
+}
+
+}  // namespace engine

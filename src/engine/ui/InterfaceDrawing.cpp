@@ -1,0 +1,40 @@
+#include "engine/ui/InterfaceDrawing.h"
+
+#include <array>
+
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+InterfaceDrawing::InterfaceDrawing(ScreenPainter& painter, const Canvas& canvas)
+    : m_Painter(painter), m_PixelsPerUnit(canvas.scaleFactor()) {
+  // Canvas units with y upwards to screen pixels with y downwards.
+  m_CanvasToPixels = {m_PixelsPerUnit, 0, 0, -m_PixelsPerUnit, 0, static_cast<float>(painter.height())};
+}
+
+void InterfaceDrawing::fillRect(const Affine2& toCanvas, const Rect& rect, Color color) {
+  drawQuad(toCanvas, rect, nullptr, {}, color);
+}
+
+void InterfaceDrawing::drawTexture(const Affine2& toCanvas, const Rect& rect, const Texture& texture, const Rect& uv,
+                                   Color tint) {
+  drawQuad(toCanvas, rect, &texture, uv, tint);
+}
+
+void InterfaceDrawing::drawQuad(const Affine2& toCanvas, const Rect& rect, const Texture* texture, const Rect& uv,
+                                Color color) {
+  if (color.a <= 0 || rect.width == 0 || rect.height == 0) return;
+  const Affine2 toPixels = m_CanvasToPixels * toCanvas;
+  // Lower-left, lower-right, upper-right, upper-left; the picture's top row
+  // (v = uv.y) goes on the rectangle's upper edge.
+  const std::array<RenderVertex, 4> vertices = {
+      RenderVertex{toPixels.apply({rect.x, rect.y}), color, {uv.x, uv.yMax()}},
+      RenderVertex{toPixels.apply({rect.xMax(), rect.y}), color, {uv.xMax(), uv.yMax()}},
+      RenderVertex{toPixels.apply({rect.xMax(), rect.yMax()}), color, {uv.xMax(), uv.y}},
+      RenderVertex{toPixels.apply({rect.x, rect.yMax()}), color, {uv.x, uv.y}},
+  };
+  static constexpr std::array<int, 6> kIndices = {0, 1, 2, 0, 2, 3};
+  m_Painter.drawTriangles({vertices, kIndices, texture, BlendMode::Alpha});
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+// The pictures the interface shows by name: images, and the inline pictures
+// of rich text (<sprite name="UI_Star">). A name not added by the game is
+// looked for as "ui/<name>.svg" in the assets; a name found nowhere is logged
+// once and shows nothing.
+class InterfaceSprites {
+ public:
+  static void add(std::string name, Sprite sprite);
+  static const Sprite* find(std::string_view name);
+  // Width over height; none for an unknown name.
+  static std::optional<float> aspect(std::string_view name);
+  // Forgets every sprite and every name found missing.
+  static void clear();
+};
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/ui/Label.h"
+
+#include <cmath>
+
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/InterfaceDrawing.h"
+#include "engine/ui/InterfaceSprites.h"
+
+namespace engine {
+namespace {
+
+Rect moved(Rect rect, Vector2 by) { return {rect.x + by.x, rect.y + by.y, rect.width, rect.height}; }
+
+// The soft shadow's copies: around the offset, each a share of the colour.
+constexpr Vector2 kSoftSpread[] = {{0, 0}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+constexpr float kSoftCopyAlpha = 0.35f;
+
+}  // namespace
+
+void Label::setText(std::string text) {
+  if (text == m_Text) return;
+  m_Text = std::move(text);
+  invalidate();
+}
+
+void Label::setFontSize(float size) {
+  if (size == m_FontSize) return;
+  m_FontSize = size;
+  invalidate();
+}
+
+void Label::setAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical) {
+  m_Horizontal = horizontal;
+  m_Vertical = vertical;
+  invalidate();
+}
+
+void Label::setWordWrap(bool wrap) {
+  m_bWordWrap = wrap;
+  invalidate();
+}
+
+const TextLayout& Label::layout() const {
+  const Rect rect = canvasRect();
+  const Vector2 box{rect.width, rect.height};
+  if (!m_bLayoutStale && box == m_LayoutBox) return m_Layout;
+  const TextLayoutSettings settings{m_FontSize, box, m_Horizontal, m_Vertical, m_bWordWrap};
+  m_Layout = layoutRichText(parseRichText(m_Text), settings, FontLibrary::shared().metrics(),
+                            [](std::string_view name) { return InterfaceSprites::aspect(name); });
+  m_LayoutBox = box;
+  m_bLayoutStale = false;
+  ++m_LayoutRevision;
+  return m_Layout;
+}
+
+Vector2 Label::preferredSize() const {
+  const Rect& bounds = layout().bounds;
+  return {bounds.width, bounds.height};
+}
+
+void Label::prepareRuns(float pixelsPerUnit) const {
+  const TextLayout& laidOut = layout();
+  if (m_DrawnRevision == m_LayoutRevision && m_DrawnPixelsPerUnit == pixelsPerUnit) return;
+  m_DrawnRuns.clear();
+  for (const PlacedTextRun& run : laidOut.runs) {
+    const int pixelSize = static_cast<int>(std::lround(run.fontSize * pixelsPerUnit));
+    RasterizedText rasterized = FontLibrary::shared().rasterize(run.text, pixelSize);
+    m_DrawnRuns.push_back({std::move(rasterized.texture), rasterized.ascentPixels});
+  }
+  m_DrawnRevision = m_LayoutRevision;
+  m_DrawnPixelsPerUnit = pixelsPerUnit;
+}
+
+void Label::draw(InterfaceDrawing& drawing) const {
+  if (m_Text.empty() || color().a <= 0) return;
+  prepareRuns(drawing.pixelsPerUnit());
+  if (m_Shadow) drawShadow(drawing);
+  drawText(drawing, {}, std::nullopt);
+}
+
+void Label::drawShadow(InterfaceDrawing& drawing) const {
+  Color shade = m_Shadow->color;
+  shade.a *= color().a;
+  if (m_Shadow->softness <= 0) {
+    drawText(drawing, m_Shadow->offset, faded(shade));
+    return;
+  }
+  shade.a *= kSoftCopyAlpha;
+  for (Vector2 spread : kSoftSpread) drawText(drawing, m_Shadow->offset + spread * m_Shadow->softness, faded(shade));
+}
+
+void Label::drawText(InterfaceDrawing& drawing, Vector2 offset, const std::optional<Color>& only) const {
+  const TextLayout& laidOut = layout();
+  const Rect rect = canvasRect();
+  const Affine2 map = toCanvas();
+  const Vector2 origin = Vector2{rect.x, rect.y} + offset;
+  const float pixelsPerUnit = drawing.pixelsPerUnit();
+  const auto colourOf = [&](const RichTextStyle& style) {
+    if (only) return *only;
+    Color shown = style.color.value_or(color());
+    if (style.color) shown.a *= color().a;
+    return faded(shown);
+  };
+
+  for (std::size_t i = 0; i < laidOut.runs.size() && i < m_DrawnRuns.size(); ++i) {
+    const DrawnRun& drawn = m_DrawnRuns[i];
+    if (!drawn.texture) continue;
+    const PlacedTextRun& run = laidOut.runs[i];
+    const Vector2 size{drawn.texture->width() / pixelsPerUnit, drawn.texture->height() / pixelsPerUnit};
+    const float top = run.baselineStart.y + drawn.ascentPixels / pixelsPerUnit;
+    drawing.drawTexture(map, moved({run.baselineStart.x, top - size.y, size.x, size.y}, origin), *drawn.texture,
+                        {0, 0, 1, 1}, colourOf(run.style));
+  }
+  for (const PlacedStrike& strike : laidOut.strikes) {
+    drawing.fillRect(map, moved(strike.bar, origin), colourOf(strike.style));
+  }
+  // Pictures keep their own colours; only their opacity follows the label.
+  const Color pictureTint = only ? *only : faded(Color(1, 1, 1, color().a));
+  for (const PlacedSprite& placed : laidOut.sprites) {
+    const Sprite* sprite = InterfaceSprites::find(placed.name);
+    if (!sprite || !sprite->valid()) continue;
+    drawing.drawTexture(map, moved(placed.box, origin), *sprite->texture(), sprite->uvRect(), pictureTint);
+  }
+}
+
+}  // namespace engine

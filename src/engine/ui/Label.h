@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/Texture.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
+
+namespace engine {
+
+// A shadow drawn under a label's text so that it reads over any background:
+// the text's shape in the shadow colour, moved by the offset (canvas units)
+// and, with softness, spread over a few neighbouring copies.
+struct TextShadow {
+  Color color{0, 0, 0, 0.6f};
+  Vector2 offset{3, -3};
+  float softness = 2;
+};
+
+// A rich-text label (see parseRichText for its tags), laid out in its
+// rectangle with the interface font. It knows its layout and its preferred
+// size whether or not anything is ever drawn.
+class Label : public Graphic {
+ public:
+  Label() : Graphic(false) {}
+  explicit Label(std::string text) : Graphic(false), m_Text(std::move(text)) {}
+
+  const std::string& text() const { return m_Text; }
+  void setText(std::string text);
+  float fontSize() const { return m_FontSize; }
+  void setFontSize(float size);
+  HorizontalAlignment horizontalAlignment() const { return m_Horizontal; }
+  VerticalAlignment verticalAlignment() const { return m_Vertical; }
+  void setAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical);
+  bool wordWrap() const { return m_bWordWrap; }
+  void setWordWrap(bool wrap);
+  const std::optional<TextShadow>& shadow() const { return m_Shadow; }
+  void setShadow(std::optional<TextShadow> shadow) { m_Shadow = shadow; }
+
+  // The text laid out in the label's rectangle (origin at its lower-left).
+  const TextLayout& layout() const;
+  // The size the text covers: what the label would need to show it whole.
+  Vector2 preferredSize() const;
+
+  void draw(InterfaceDrawing& drawing) const override;
+
+ private:
+  struct DrawnRun {
+    std::shared_ptr<Texture> texture;
+    int ascentPixels = 0;
+  };
+
+  void invalidate() { m_bLayoutStale = true; }
+  void prepareRuns(float pixelsPerUnit) const;
+  // Everything the label draws, moved by an offset, in one colour when given
+  // (a shadow), else in the text's own colours.
+  void drawText(InterfaceDrawing& drawing, Vector2 offset, const std::optional<Color>& only) const;
+  void drawShadow(InterfaceDrawing& drawing) const;
+
+  std::string m_Text;
+  float m_FontSize = 36;
+  HorizontalAlignment m_Horizontal = HorizontalAlignment::Center;
+  VerticalAlignment m_Vertical = VerticalAlignment::Middle;
+  bool m_bWordWrap = true;
+  std::optional<TextShadow> m_Shadow;
+
+  mutable TextLayout m_Layout;
+  mutable Vector2 m_LayoutBox{-1, -1};
+  mutable bool m_bLayoutStale = true;
+  mutable unsigned m_LayoutRevision = 0;
+  mutable std::vector<DrawnRun> m_DrawnRuns;
+  mutable unsigned m_DrawnRevision = 0;
+  mutable float m_DrawnPixelsPerUnit = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "InterfaceTestSupport.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/ScreenPainter.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/OpacityGroup.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+
+// Keeps every batch the interface sends, as the back end would receive it.
+class RecordingBackend : public engine::RenderBackend {
+ public:
+  struct Batch {
+    std::vector<engine::RenderVertex> vertices;
+    const engine::Texture* texture;
+  };
+  void beginFrame(int, int, Color) override {}
+  void drawTriangles(const engine::TriangleBatch& batch) override {
+    batches.push_back({{batch.vertices.begin(), batch.vertices.end()}, batch.texture});
+  }
+  void setClipRect(const engine::Rect*) override {}
+  void endFrame() override {}
+  bool drawsPixels() const override { return true; }
+  int frameCount() const override { return 0; }
+
+  std::vector<Batch> batches;
+};
+
+class InterfaceDrawingTest : public interface_test::InterfaceTest {
+ protected:
+  InterfaceDrawingTest() { setScreen(960, 540); }  // one canvas unit is half a pixel
+
+  void draw() {
+    engine::ScreenPainter painter(backend, 960, 540);
+    canvas().drawInterface(painter);
+  }
+
+  RecordingBackend backend;
+};
+
+TEST_F(InterfaceDrawingTest, a_plain_image_fills_its_rectangle_in_screen_pixels_faded_by_its_groups) {
+  engine::GameObject& box = element("Box", {0, 0}, {0, 0}, {0, 0}, {200, 100});
+  box.addComponent<engine::Image>().setColor(Color(1, 0, 0, 1));
+  canvasObject.addComponent<engine::OpacityGroup>().setAlpha(0.5f);
+  draw();
+  ASSERT_EQ(backend.batches.size(), 1u);
+  const auto& vertices = backend.batches[0].vertices;
+  ASSERT_EQ(vertices.size(), 4u);
+  EXPECT_EQ(vertices[0].position, Vector2(0, 540));
+  EXPECT_EQ(vertices[1].position, Vector2(100, 540));
+  EXPECT_EQ(vertices[2].position, Vector2(100, 490));
+  EXPECT_EQ(vertices[3].position, Vector2(0, 490));
+  EXPECT_EQ(vertices[0].color, Color(1, 0, 0, 0.5f));
+  EXPECT_EQ(backend.batches[0].texture, nullptr);
+}
+
+TEST_F(InterfaceDrawingTest, elements_draw_parents_first_and_skip_what_is_off_or_invisible) {
+  engine::GameObject& back = element("Back", {0, 0}, {1, 1}, {}, {});
+  back.addComponent<engine::Image>().setColor(Color(0, 0, 1, 1));
+  element("Front", {0, 0}, {1, 1}, {}, {}, &back).addComponent<engine::Image>().setColor(Color(0, 1, 0, 1));
+  element("Hidden", {0, 0}, {1, 1}, {}, {}).addComponent<engine::Image>();
+  canvasObject.findChild("Hidden")->setActive(false);
+  element("Clear", {0, 0}, {1, 1}, {}, {}).addComponent<engine::Image>().setColor(Color::clear());
+  draw();
+  ASSERT_EQ(backend.batches.size(), 2u);
+  EXPECT_EQ(backend.batches[0].vertices[0].color, Color(0, 0, 1, 1));
+  EXPECT_EQ(backend.batches[1].vertices[0].color, Color(0, 1, 0, 1));
+}
+
+TEST_F(InterfaceDrawingTest, a_label_draws_its_soft_shadow_under_its_text) {
+  if (!engine::FontLibrary::shared().fontFile()) GTEST_SKIP() << "no interface font on this system";
+  engine::GameObject& object = element("Label", {0, 0}, {1, 1}, {}, {});
+  auto& label = object.addComponent<engine::Label>("Territory <s>2</s>");
+  label.setShadow(engine::TextShadow{});
+  draw();
+  // Five shadow copies of two runs and a strike, then the text itself.
+  ASSERT_EQ(backend.batches.size(), 6u * 3u);
+  EXPECT_NE(backend.batches.front().texture, nullptr);
+  EXPECT_LT(backend.batches.front().vertices[0].color.a, 0.5f);
+  EXPECT_EQ(backend.batches[15].vertices[0].color, Color::white());
+  EXPECT_EQ(backend.batches[17].texture, nullptr);  // the strike is a bar of colour
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include "engine/ui/InterfaceRaycast.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "InterfaceTestSupport.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/OpacityGroup.h"
+
+namespace {
+
+using engine::Vector2;
+
+class InterfaceRaycastTest : public interface_test::InterfaceTest {
+ protected:
+  // A picture of 200 x 200 canvas units centred on a point of the canvas.
+  engine::GameObject& picture(std::string name, Vector2 centre, engine::GameObject* parent = nullptr) {
+    engine::GameObject& object =
+        element(std::move(name), {0, 0}, {0, 0}, centre - Vector2{100, 100}, centre + Vector2{100, 100}, parent);
+    object.addComponent<engine::Image>();
+    return object;
+  }
+
+  // The names of what lies under a screen pixel, topmost first.
+  std::vector<std::string> namesAt(Vector2 screenPixel) {
+    std::vector<std::string> names;
+    for (const engine::InterfaceHit& hit : engine::raycastInterface(engine.world(), screenPixel)) {
+      names.push_back(hit.graphic->gameObject().name());
+    }
+    return names;
+  }
+
+  using Names = std::vector<std::string>;
+};
+
+// Screen pixels have y downwards: canvas point (x, y) is pixel (x, 1080 - y).
+
+TEST_F(InterfaceRaycastTest, elements_under_the_point_come_topmost_first) {
+  engine::GameObject& back = picture("Back", {500, 500});
+  picture("Front", {550, 550});
+  element("Child", {0, 0}, {1, 1}, {}, {}, &back).addComponent<engine::Image>();
+  EXPECT_EQ(namesAt({520, 1080 - 520}), (Names{"Front", "Child", "Back"}));
+  EXPECT_EQ(namesAt({420, 1080 - 420}), (Names{"Child", "Back"}));
+  EXPECT_TRUE(namesAt({900, 100}).empty());
+}
+
+TEST_F(InterfaceRaycastTest, only_raycast_targets_on_active_objects_catch_the_pointer) {
+  picture("Off", {500, 500}).setActive(false);
+  picture("Disabled", {500, 500}).getComponent<engine::Image>()->setEnabled(false);
+  picture("NotATarget", {500, 500}).getComponent<engine::Image>()->setRaycastTarget(false);
+  engine::GameObject& text = element("Text", {0, 0}, {1, 1}, {}, {});
+  text.addComponent<engine::Label>("Labels do not catch it by default");
+  EXPECT_TRUE(namesAt({500, 580}).empty());
+}
+
+TEST_F(InterfaceRaycastTest, a_group_that_lets_the_pointer_through_hides_its_branch_from_it) {
+  engine::GameObject& panel = picture("Panel", {500, 500});
+  element("Button", {0, 0}, {1, 1}, {}, {}, &panel).addComponent<engine::Image>();
+  panel.addComponent<engine::OpacityGroup>().setBlocksRaycasts(false);
+  EXPECT_TRUE(namesAt({500, 580}).empty());
+}
+
+TEST_F(InterfaceRaycastTest, the_shown_shape_counts_scaled_and_turned) {
+  engine::GameObject& box = picture("Box", {500, 500});
+  box.transform().setLocalScale({0.5f, 0.5f, 1});
+  EXPECT_TRUE(namesAt({580, 1080 - 500}).empty());  // inside the box, outside its half-size
+  EXPECT_EQ(namesAt({540, 1080 - 500}), (Names{"Box"}));
+
+  box.transform().setLocalScale({0, 0, 1});  // a prompt before it scales in
+  EXPECT_TRUE(namesAt({500, 1080 - 500}).empty());
+
+  box.transform().setLocalScale({1, 1, 1});
+  box.transform().setLocalRotation(45);
+  EXPECT_TRUE(namesAt({590, 1080 - 590}).empty());  // a corner that turned away
+  EXPECT_EQ(namesAt({500, 1080 - 635}), (Names{"Box"}));  // a corner that turned in
+}
+
+TEST_F(InterfaceRaycastTest, canvases_of_higher_sorting_order_are_on_top) {
+  picture("Low", {500, 500});
+  engine::GameObject& overlayObject = engine.world().createObject("Overlay");
+  overlayObject.addComponent<engine::Canvas>().setSortingOrder(5);
+  picture("High", {500, 500}, &overlayObject);
+  EXPECT_EQ(namesAt({500, 580}), (Names{"High", "Low"}));
+  overlayObject.getComponent<engine::Canvas>()->setSortingOrder(-5);
+  EXPECT_EQ(namesAt({500, 580}), (Names{"Low", "High"}));
+}
+
+TEST_F(InterfaceRaycastTest, the_point_is_read_in_each_canvas_units) {
+  setScreen(960, 540);  // half the reference: one canvas unit is half a pixel
+  picture("Box", {500, 500});
+  const auto hits = engine::raycastInterface(engine.world(), {250, 270});
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].canvasPoint, Vector2(500, 540));
+  EXPECT_EQ(hits[0].canvas, &canvas());
+}
+
+}  // namespace

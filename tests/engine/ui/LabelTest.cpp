@@ -1,0 +1,86 @@
+#include "engine/ui/Label.h"
+
+#include <gtest/gtest.h>
+
+#include "InterfaceTestSupport.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/LocalizedLabel.h"
+
+namespace {
+
+using engine::Label;
+using engine::Vector2;
+
+class LabelTest : public interface_test::InterfaceTest {
+ protected:
+  Label& label(std::string text, Vector2 size = {800, 200}) {
+    engine::GameObject& object = element("Label", {0.5f, 0.5f}, {0.5f, 0.5f}, size * -0.5f, size * 0.5f);
+    return object.addComponent<Label>(std::move(text));
+  }
+};
+
+TEST_F(LabelTest, a_label_knows_its_size_without_being_drawn) {
+  Label& text = label("Territory 3");
+  const Vector2 size = text.preferredSize();
+  EXPECT_GT(size.x, 100.0f);
+  EXPECT_GT(size.y, 30.0f);
+  text.setFontSize(72);
+  EXPECT_NEAR(text.preferredSize().x, 2 * size.x, 0.05f * size.x);
+  EXPECT_NEAR(text.preferredSize().y, 2 * size.y, 0.05f * size.y);
+}
+
+TEST_F(LabelTest, the_layout_follows_the_text_and_the_rectangle) {
+  Label& text = label("one two three four five six", {2000, 200});
+  const std::size_t oneLine = text.layout().runs.size();
+  EXPECT_EQ(oneLine, 1u);
+  text.gameObject().getComponent<engine::RectTransform>()->setSizeDelta({150, 400});
+  EXPECT_GT(text.layout().runs.size(), 1u);
+  text.setText("six");
+  EXPECT_EQ(text.layout().runs.size(), 1u);
+  EXPECT_EQ(text.layout().runs[0].text, "six");
+}
+
+TEST_F(LabelTest, wider_text_measures_wider) {
+  EXPECT_GT(label("WWWW").preferredSize().x, label("iiii").preferredSize().x);
+}
+
+TEST_F(LabelTest, the_font_draws_text_into_white_glyphs) {
+  const engine::RasterizedText drawn = engine::FontLibrary::shared().rasterize("Go!", 40);
+  ASSERT_TRUE(drawn.texture);
+  EXPECT_GT(drawn.texture->width(), 20);
+  EXPECT_GT(drawn.ascentPixels, 20);
+  bool anyInk = false;
+  for (const engine::Rgba8& pixel : drawn.texture->pixels()) {
+    if (pixel.a > 200) {
+      anyInk = true;
+      EXPECT_EQ(pixel.r, 255);
+    }
+  }
+  EXPECT_TRUE(anyInk);
+  EXPECT_FALSE(engine::FontLibrary::shared().rasterize("   ", 40).texture);
+}
+
+class LocalizedLabelTest : public LabelTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(localization.loadTable(R"({"languages": ["en", "fr"], "terms": {
+        "Run/Territory": {"en": "Territory", "fr": "Territoire"}}})"));
+    engine::Localization::setInstance(&localization);
+  }
+  void TearDown() override { engine::Localization::setInstance(nullptr); }
+  engine::Localization localization;
+};
+
+TEST_F(LocalizedLabelTest, a_localized_label_shows_its_term_and_follows_the_language) {
+  Label& text = label("");
+  auto& localized = text.gameObject().addComponent<engine::LocalizedLabel>("Run/Territory");
+  EXPECT_EQ(text.text(), "Territory");
+  localization.setLanguage("fr");
+  engine.runFrame(1.0 / 60);  // starts the component
+  engine.runFrame(1.0 / 60);
+  EXPECT_EQ(text.text(), "Territoire");
+  localized.setHook([](std::string_view, std::string& shown) { shown += " 4"; });
+  EXPECT_EQ(text.text(), "Territoire 4");
+}
+
+}  // namespace
