@@ -1,0 +1,13 @@
+#include "game/spawning/PoolObject.h"
+
+#include "game/spawning/PoolObjectBank.h"
+
+namespace game {
+
+PoolObjectBank* PoolObject::PoolObjectBankOwner() const {
+  return static_cast<PoolObjectBank*>(m_PoolObjectBankOwner.get());
+}
+
+void PoolObject::PoolObjectBankOwner(PoolObjectBank* bank) { m_PoolObjectBankOwner = bank; }
+
+}  // namespace game
