@@ -1,0 +1,85 @@
+#include "game/ui/GUIPrompt.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/flow/GameMode.h"
+#include "game/flow/GameModeManager.h"
+#include "game/spawning/PoolObjectBank.h"
+#include "game/ui/PromptShow.h"
+
+namespace game {
+
+GUIPrompt::GUIPrompt(Definition definition)
+    : m_PromptSimpleBank(definition.PromptSimpleBank),
+      m_PromptCenterScreenBank(definition.PromptCenterScreenBank),
+      m_PromptTopRightBank(definition.PromptTopRightBank) {}
+
+void GUIPrompt::onCreate() {
+  m_Instance = this;
+  setEnabled(false);
+  PromptShow::ResetShowingCounters();
+}
+
+void GUIPrompt::onDestroy() {
+  if (m_Instance == this) m_Instance = nullptr;
+}
+
+bool GUIPrompt::IsRunOver() {
+  const GameModeManager* manager = GameModeManager::Singleton();
+  const GameMode* mode = manager ? manager->CurrentGameMode() : nullptr;
+  return mode && mode->eGameModeState() == EGameModeState::Over;
+}
+
+PoolObjectBank* GUIPrompt::BankFor(EGUIPromptType eGuiPromptType) const {
+  switch (eGuiPromptType) {
+    case EGUIPromptType::CenterScreen: return m_PromptCenterScreenBank.get();
+    case EGUIPromptType::TopRight: return m_PromptTopRightBank.get();
+    case EGUIPromptType::Simple: return m_PromptSimpleBank.get();
+    case EGUIPromptType::Invalid: break;
+  }
+  engine::Log::error("Prompt type invalid");
+  return m_PromptSimpleBank.get();
+}
+
+void GUIPrompt::PrintMessage(const std::string& msg, EGUIPromptPriotity /*priority*/, engine::Color color,
+                             EGUIPromptType eGuiPromptType) {
+  if (IsRunOver()) return;
+  PoolObjectBank* bank = BankFor(eGuiPromptType);
+  auto* prompt = bank ? dynamic_cast<PromptShow*>(bank->GetPoolObject()) : nullptr;
+  if (!prompt) {
+    engine::Log::error("[Prompt] no prompt to show \"" + msg + "\": the scene gives no bank of prompts for its type");
+    return;
+  }
+  prompt->SetPrompt(msg, color, eGuiPromptType);
+
+  if (eGuiPromptType == EGUIPromptType::TopRight && PromptShow::GetNbPromptTopRightShowing() > 0) {
+    setEnabled(true);
+    m_PromptsTopRightWaiting.emplace_back(prompt);
+  } else if (eGuiPromptType == EGUIPromptType::CenterScreen && PromptShow::GetNbPromptCenterScreenShowing() > 0) {
+    setEnabled(true);
+    m_PromptsCenterScreenWaiting.emplace_back(prompt);
+  } else {
+    prompt->Play();
+  }
+}
+
+void GUIPrompt::PlayFirst(std::deque<engine::Ref<PromptShow>>& waiting) {
+  PromptShow* prompt = waiting.front().get();
+  waiting.pop_front();
+  if (prompt) prompt->Play();
+}
+
+void GUIPrompt::onUpdate() {
+  if (!IsRunOver()) {
+    if (!m_PromptsCenterScreenWaiting.empty() && PromptShow::GetNbPromptCenterScreenShowing() == 0) {
+      PlayFirst(m_PromptsCenterScreenWaiting);
+    }
+    if (!m_PromptsTopRightWaiting.empty() && PromptShow::GetNbPromptTopRightShowing() == 0) {
+      PlayFirst(m_PromptsTopRightWaiting);
+    }
+    if (!m_PromptsCenterScreenWaiting.empty() || !m_PromptsTopRightWaiting.empty()) return;
+  }
+  setEnabled(false);
+}
+
+}  // namespace game

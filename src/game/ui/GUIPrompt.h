@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/World.h"
+#include "game/ui/EGUIPromptType.h"
+
+namespace game {
+
+class PoolObjectBank;
+class PromptShow;
+
+// How every part of the game flashes a short rich-text message over it: a
+// territory reached, points scored, a goal done. One per game scene. Simple
+// prompts show at once and may pile up; centre-screen and top-right prompts
+// show one at a time each, in the order asked, the two kinds independently.
+// Nothing more is shown once the run is over.
+class GUIPrompt : public engine::Component {
+ public:
+  // The banks of prompt objects, one per type, each on the rectangle where
+  // its prompts appear.
+  struct Definition {
+    engine::Ref<PoolObjectBank> PromptSimpleBank;
+    engine::Ref<PoolObjectBank> PromptCenterScreenBank;
+    engine::Ref<PoolObjectBank> PromptTopRightBank;
+  };
+
+  GUIPrompt() = default;
+  explicit GUIPrompt(Definition definition);
+
+  // The service of the current scene; none before it is created and after
+  // it is destroyed.
+  static GUIPrompt* Instance() { return m_Instance; }
+
+  // Shows msg (rich text, unchanged) in color as a prompt of the given type.
+  void PrintMessage(const std::string& msg, EGUIPromptPriotity priority, engine::Color color,
+                    EGUIPromptType eGuiPromptType);
+
+  std::size_t NbPromptsCenterScreenWaiting() const { return m_PromptsCenterScreenWaiting.size(); }
+  std::size_t NbPromptsTopRightWaiting() const { return m_PromptsTopRightWaiting.size(); }
+
+ protected:
+  void onCreate() override;
+  // Runs only while prompts wait: starts the next of each queue whose
+  // previous prompt has gone, at most one of each per frame.
+  void onUpdate() override;
+  void onDestroy() override;
+
+ private:
+  static bool IsRunOver();
+  PoolObjectBank* BankFor(EGUIPromptType eGuiPromptType) const;
+  static void PlayFirst(std::deque<engine::Ref<PromptShow>>& waiting);
+
+  static inline GUIPrompt* m_Instance = nullptr;
+
+  engine::Ref<PoolObjectBank> m_PromptSimpleBank;
+  engine::Ref<PoolObjectBank> m_PromptCenterScreenBank;
+  engine::Ref<PoolObjectBank> m_PromptTopRightBank;
+  std::deque<engine::Ref<PromptShow>> m_PromptsCenterScreenWaiting;
+  std::deque<engine::Ref<PromptShow>> m_PromptsTopRightWaiting;
+};
+
+}  // namespace game

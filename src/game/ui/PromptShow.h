@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/World.h"
+#include "engine/tween/TweenSystem.h"
+#include "game/spawning/PoolObject.h"
+#include "game/ui/EGUIPromptType.h"
+
+namespace engine {
+class Label;
+class OpacityGroup;
+}  // namespace engine
+
+namespace game {
+
+// One prompt on screen: a pooled rich-text label that plays its "Show"
+// animation and goes back to its pool when the animation ends. The animation
+// runs on the unscaled clock, so slow motion and pauses do not hold it up: it
+// scales in with a little overshoot while it fades in, holds, then fades out
+// (drifting up by RiseDistance all along, for the pop-ups of the run).
+class PromptShow : public PoolObject {
+ public:
+  struct ShowAnimation {
+    float ScaleInSeconds = 0.25f;
+    float StartScale = 0.6f;
+    float HoldSeconds = 1.1f;
+    float FadeOutSeconds = 0.4f;
+    float RiseDistance = 0;  // canvas units
+
+    float TotalSeconds() const { return ScaleInSeconds + HoldSeconds + FadeOutSeconds; }
+  };
+
+  PromptShow() = default;
+  explicit PromptShow(ShowAnimation animation) : m_Animation(animation) {}
+
+  // Prompts between Play() and OnShown(), per queued type.
+  static int GetNbPromptCenterScreenShowing() { return s_NbPromptCenterScreenShowing; }
+  static int GetNbPromptTopRightShowing() { return s_NbPromptTopRightShowing; }
+  // A new prompt service starts counting from nothing.
+  static void ResetShowingCounters();
+
+  void SetPrompt(const std::string& msg, engine::Color color, EGUIPromptType eGuiPromptType);
+  EGUIPromptType GetPromptType() const { return m_eGUIPromptType; }
+  // Starts the "Show" animation from its beginning and counts the prompt.
+  void Play();
+  // The end of the "Show" animation: uncounts the prompt and returns it.
+  void OnShown();
+
+  void OnCreatedByPool() override;
+  void OnMoveFromPool() override {}
+  void OnMoveToPool() override;
+
+ protected:
+  void onCreate() override;
+
+ private:
+  // The prompt as the animation has it at this many seconds.
+  void ShowAt(float seconds);
+  void StopShow();
+  static int* CounterOf(EGUIPromptType type);
+
+  static inline int s_NbPromptCenterScreenShowing = 0;
+  static inline int s_NbPromptTopRightShowing = 0;
+
+  engine::Ref<engine::Label> m_Text;
+  engine::Ref<engine::OpacityGroup> m_Opacity;
+  EGUIPromptType m_eGUIPromptType = EGUIPromptType::Simple;
+  ShowAnimation m_Animation;
+  engine::TweenId m_Show;
+};
+
+}  // namespace game
