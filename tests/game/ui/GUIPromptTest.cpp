@@ -123,8 +123,9 @@ TEST_F(GUIPromptTest, simple_prompts_pile_up_and_are_never_counted) {
 TEST_F(GUIPromptTest, a_prompt_plays_on_the_unscaled_clock) {
   engine.time().setTimeScale(0);
   print("Territory 2", EGUIPromptType::CenterScreen);
-  // 0.3 s in, 1.6 s held, 0.5 s out: 144 frames of 1/60 s, the clock stopped or not.
-  EXPECT_NEAR(framesUntilNoCenterPrompt(), 144, 1);
+  // The frame it starts in shows its beginning; then 0.3 s in, 1.6 s held and
+  // 0.5 s out are 144 frames of 1/60 s, give or take the rounding of the sums.
+  EXPECT_NEAR(framesUntilNoCenterPrompt(), 145, 1);
 }
 
 TEST_F(GUIPromptTest, a_prompt_scales_in_holds_and_fades_out_before_it_returns_to_its_pool) {
