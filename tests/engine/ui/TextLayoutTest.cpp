@@ -33,8 +33,9 @@ class TextLayoutTest : public ::testing::Test {
   TextLayout layOut(const char* richText, TextLayoutSettings settings) {
     return engine::layoutRichText(engine::parseRichText(richText), settings, font, spriteAspect);
   }
-  static TextLayoutSettings box(float width, float height) {
-    return {.fontSize = 10, .boxSize = {width, height}};
+  static TextLayoutSettings box(float width, float height,
+                                HorizontalAlignment horizontal = HorizontalAlignment::Center) {
+    return {.fontSize = 10, .boxSize = {width, height}, .horizontal = horizontal};
   }
 
   EvenFont font;
@@ -98,8 +99,7 @@ TEST_F(TextLayoutTest, the_block_height_is_the_first_ascent_the_advances_and_the
 }
 
 TEST_F(TextLayoutTest, words_wrap_at_spaces_when_a_line_would_outgrow_the_box) {
-  TextLayoutSettings settings = box(30, 100);
-  settings.horizontal = HorizontalAlignment::Left;
+  TextLayoutSettings settings = box(30, 100, HorizontalAlignment::Left);
   const TextLayout wrapped = layOut("aa bb cc", settings);
   ASSERT_EQ(wrapped.runs.size(), 2u);
   EXPECT_EQ(wrapped.runs[0].text, "aa bb");
@@ -120,9 +120,7 @@ TEST_F(TextLayoutTest, a_word_longer_than_the_box_stays_whole_on_its_own_line) {
 }
 
 TEST_F(TextLayoutTest, spaces_after_a_line_break_indent_and_trailing_spaces_take_no_room) {
-  TextLayoutSettings settings = box(100, 100);
-  settings.horizontal = HorizontalAlignment::Right;
-  const TextLayout layout = layOut("goals   \n  - one", settings);
+  const TextLayout layout = layOut("goals   \n  - one", box(100, 100, HorizontalAlignment::Right));
   ASSERT_EQ(layout.runs.size(), 2u);
   EXPECT_EQ(layout.runs[0].text, "goals");
   EXPECT_FLOAT_EQ(layout.runs[0].baselineStart.x, 75.0f);
@@ -141,9 +139,7 @@ TEST_F(TextLayoutTest, words_in_one_style_make_one_run_and_a_new_style_starts_an
 }
 
 TEST_F(TextLayoutTest, an_inline_picture_stands_on_the_baseline_as_tall_as_its_line) {
-  TextLayoutSettings settings = box(100, 100);
-  settings.horizontal = HorizontalAlignment::Left;
-  const TextLayout layout = layOut("<sprite name=\"Star\"> 12", settings);
+  const TextLayout layout = layOut("<sprite name=\"Star\"> 12", box(100, 100, HorizontalAlignment::Left));
   ASSERT_EQ(layout.sprites.size(), 1u);
   ASSERT_EQ(layout.runs.size(), 1u);
   const float baseline = layout.runs[0].baselineStart.y;
@@ -160,9 +156,7 @@ TEST_F(TextLayoutTest, an_unknown_picture_takes_no_room_and_is_reported) {
 }
 
 TEST_F(TextLayoutTest, a_strike_through_crosses_exactly_the_struck_words) {
-  TextLayoutSettings settings = box(100, 100);
-  settings.horizontal = HorizontalAlignment::Left;
-  const TextLayout layout = layOut("<s> - done </s>next", settings);
+  const TextLayout layout = layOut("<s> - done </s>next", box(100, 100, HorizontalAlignment::Left));
   ASSERT_EQ(layout.strikes.size(), 1u);
   const float baseline = layout.runs[0].baselineStart.y;
   const engine::Rect bar = layout.strikes[0].bar;
