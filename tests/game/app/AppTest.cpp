@@ -230,7 +230,7 @@ TEST(AppPlayedTime, each_save_adds_the_time_since_the_previous_one_so_nothing_co
 
 TEST(AppPlayedTime, time_in_the_background_is_not_counted) {
   GameFixture game;
-  App& app = createApp(game);
+  createApp(game);
   game.runSeconds(4);
 
   game.engine().sendApplicationPause(true);
@@ -241,7 +241,6 @@ TEST(AppPlayedTime, time_in_the_background_is_not_counted) {
   game.engine().quit();
 
   EXPECT_NEAR(parsed(game.recordOnDisk())["Game"]["TimePlayed"].get<double>(), 7, 1e-9);
-  (void)app;
 }
 
 TEST(AppPlayedTime, a_quit_that_follows_the_save_on_the_way_to_the_background_adds_nothing) {

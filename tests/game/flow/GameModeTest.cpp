@@ -135,6 +135,15 @@ TEST(GameModeInPlay, a_mode_becomes_current_and_waits_as_soon_as_it_starts) {
   EXPECT_EQ(play.mode->hooks.back(), "OnWaitingUpdate");
 }
 
+TEST(GameModeInPlay, making_the_current_mode_current_again_changes_nothing) {
+  ModeInPlay play;
+  play.mode->ReadyToStart();
+  play.mode->hooks.clear();
+  GameModeManager::Singleton()->CurrentGameMode(play.mode);
+  EXPECT_EQ(play.mode->eGameModeState(), EGameModeState::Running);
+  EXPECT_TRUE(play.mode->hooks.empty());
+}
+
 TEST(GameModeInPlay, a_second_mode_takes_over_and_the_first_leaves_play) {
   ModeInPlay play;
   RecordingMode& second = play.game.world().createObject("Second").addComponent<RecordingMode>();

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "game/app/RunReport.h"
 #include "game/flow/CameraFade.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameModeManager.h"
 #include "game/flow/GameUtils.h"
 #include "game/flow/PersistentGameObject.h"
-#include "game/flow/RunReport.h"
 #include "game/scenery/GameCamera.h"
 #include "game/support/GameFixture.h"
 #include "game/support/RecordingMode.h"
@@ -62,25 +62,25 @@ TEST(GameScenes, each_opened_on_its_own_goes_to_the_start_up_scene_first) {
 
 TEST(RunReport, tells_the_current_modes_state_or_nothing_without_a_mode) {
   GameFixture game;
-  EXPECT_EQ(reportedModeState(), std::nullopt);
+  EXPECT_EQ(RunReport::collect(game.engine()).modeState, std::nullopt);
   game.launch();
-  EXPECT_EQ(reportedModeState(), std::nullopt);
+  EXPECT_EQ(RunReport::collect(game.engine()).modeState, std::nullopt);
 
   auto& mode = game.world().createObject("Mode").addComponent<game_test::RecordingMode>();
   game.runFrames(1);
-  EXPECT_EQ(reportedModeState(), "Waiting");
+  EXPECT_EQ(RunReport::collect(game.engine()).modeState, "Waiting");
   mode.ReadyToStart();
-  EXPECT_EQ(reportedModeState(), "Running");
+  EXPECT_EQ(RunReport::collect(game.engine()).modeState, "Running");
   mode.GameOver();
-  EXPECT_EQ(reportedModeState(), "Over");
+  EXPECT_EQ(RunReport::collect(game.engine()).modeState, "Over");
 }
 
 TEST(RunReport, tells_the_best_score_from_the_record) {
   GameFixture game;
-  EXPECT_EQ(reportedBestScore(), std::nullopt);
+  EXPECT_EQ(RunReport::collect(game.engine()).bestScore, std::nullopt);
   game.storeRecord(R"({"Version":3,"Score":{"BestScore":1234}})");
   game.launch();
-  EXPECT_EQ(reportedBestScore(), 1234);
+  EXPECT_EQ(RunReport::collect(game.engine()).bestScore, 1234);
 }
 
 }  // namespace
