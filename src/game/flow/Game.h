@@ -21,7 +21,7 @@ class Game : public engine::Component {
   struct Definition {
     float CloudAltitude = 40;  // world height of the cloud line
     float SpaceAltitude = 61;  // world height of the space line
-    // The computer-driven wolves that may be sent; none, none is sent.
+    // The computer-driven wolves that may be sent; with none, none is sent.
     std::vector<WolfTemplate> aAIPrefab;
     // Not black: every new territory takes this primary colour.
     engine::Color ForcedPrimaryColor = engine::Color::black();
