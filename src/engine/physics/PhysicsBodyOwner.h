@@ -1,0 +1,32 @@
+#pragma once
+
+#include <box2d/box2d.h>
+
+namespace engine {
+
+// What a Box2D body stands for: a Rigidbody2D, or a collider without one that
+// stands still on a static body of its own. The body's user data points here,
+// so the physics system walks Box2D's own body list around each step instead
+// of keeping a list of its own.
+class PhysicsBodyOwner {
+ public:
+  static PhysicsBodyOwner* of(b2Body& body) {
+    return reinterpret_cast<PhysicsBodyOwner*>(body.GetUserData().pointer);
+  }
+
+  // At the start of a frame and before each step: a transform that game code
+  // moved carries its body along.
+  virtual void syncWithTransform() = 0;
+  virtual void beforeStep(float /*stepSeconds*/) {}
+  virtual void afterStep() {}
+  // For drawing: the pose a fraction of a step on from the last step.
+  virtual void showPoseForDrawing(float /*fractionOfStep*/, float /*stepSeconds*/) {}
+  // The physics world goes away before the components: drop every Box2D pointer.
+  virtual void forgetPhysicsWorld() = 0;
+
+ protected:
+  ~PhysicsBodyOwner() = default;
+  void claim(b2BodyDef& def) { def.userData.pointer = reinterpret_cast<std::uintptr_t>(this); }
+};
+
+}  // namespace engine
