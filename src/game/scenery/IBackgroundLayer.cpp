@@ -1,5 +1,7 @@
 #include "game/scenery/IBackgroundLayer.h"
 
+#include "engine/render/Renderer.h"
+
 namespace game {
 
 std::optional<engine::Vector2> PlayerWolfDeltaPosition() {
@@ -11,6 +13,11 @@ void IBackgroundLayer::bShowLayer(bool bShow) {
   if (bShow == m_bShowLayer) return;
   m_bShowLayer = bShow;
   SetShowLayer(bShow);
+}
+
+void IBackgroundLayer::SetSortingOrder(engine::Renderer& renderer) const {
+  renderer.setSortingLayerName(m_RenderSortingLayerName);
+  renderer.setSortingOrder(m_RenderSortingOrder);
 }
 
 void IBackgroundLayer::ApplyParallax(std::optional<engine::Vector2> delta) {

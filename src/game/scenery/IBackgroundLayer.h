@@ -7,6 +7,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+namespace engine {
+class Renderer;
+}
+
 namespace game {
 
 // How a layer follows the player's wolf from frame to frame.
@@ -49,6 +53,9 @@ class IBackgroundLayer : public engine::Component {
   bool bShowLayer() const { return m_bShowLayer; }
   // Shows or hides the layer's renderers, only when the value changes.
   void bShowLayer(bool bShow);
+
+  // Gives the renderer the layer's draw layer and order.
+  void SetSortingOrder(engine::Renderer& renderer) const;
 
   // The parallax step for a wolf that moved by delta (nothing when there is
   // no player wolf); run by the layer every frame.

@@ -1,4 +1,6 @@
 #include "game/scenes/SceneBuilders.h"
+#include "game/scenes/TerrainScenery.h"
+#include "game/terrain/KG_Tuto.h"
 
 namespace game {
 
@@ -12,6 +14,13 @@ void buildTutorialScene(engine::World& world) {
                                  .ForcedPrimaryColor = engine::Color::black(),
                                  .ProceduralGenerationType = EProceduralGenerationType::None,
                              });
+
+  // --- Terrain: the main slope (its tuning in TerrainScenery.h) and, until
+  // the game camera follows the wolf, a camera on the start of its hills ---
+  buildMainSlope<KG_Tuto>(world, MainSlopeDefinition{});
+  buildDeadZone(world, DeadZoneDefinition{});
+  buildHillsCamera(world, HillsCameraDefinition{});
+  // --- end of terrain ---
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/Sprite.h"
 #include "game/terrain/Slope.h"
 #include "game/terrain/SlopeCurve.h"
 
@@ -12,7 +13,28 @@ constexpr int kNbKeypointsOnCreate = 30;
 
 }  // namespace
 
-void HillChunk::onCreate() { AddKeypoints(kNbKeypointsOnCreate); }
+void HillChunk::onCreate() {
+  m_Renderer = getComponent<engine::MeshRenderer>();
+  AddKeypoints(kNbKeypointsOnCreate);
+  // Nothing shows before the first build is complete.
+  SetRenderersEnabled(false);
+}
+
+void HillChunk::LayerRenderers(engine::MeshRenderer* topLayer, engine::MeshRenderer* shadeAbove) {
+  m_RendererTopLayer = topLayer;
+  m_RendererShadeAbove = shadeAbove;
+}
+
+template <class Visit>
+void HillChunk::forEachRenderer(Visit visit) const {
+  for (engine::MeshRenderer* renderer : {m_Renderer.get(), m_RendererTopLayer.get(), m_RendererShadeAbove.get()}) {
+    if (renderer) visit(*renderer);
+  }
+}
+
+void HillChunk::SetRenderersEnabled(bool enabled) {
+  forEachRenderer([enabled](engine::MeshRenderer& renderer) { renderer.setEnabled(enabled); });
+}
 
 void HillChunk::AddKeypoints(int count) { m_Keypoints.resize(m_Keypoints.size() + static_cast<std::size_t>(count)); }
 
@@ -40,6 +62,7 @@ void HillChunk::OnMoveToPool() {
   stopRoutine(m_BuildRoutine);
   m_BuildRoutine = {};
   setEnabled(false);
+  SetRenderersEnabled(false);
 }
 
 void HillChunk::CreateRender() {
@@ -71,12 +94,31 @@ void HillChunk::SetUpBuild() {
   const Slope& slope = *m_Slope;
   m_Arrays.ResetWritePositions();
   m_IndexCreatingRenderer = 0;
+  forEachRenderer([&slope](engine::MeshRenderer& renderer) { slope.SetSortingOrder(renderer); });
   m_SliceLook.bottomDist = slope.IsMain() ? kBottomDistMain : kBottomDistBackground;
-  m_SliceLook.topLayer = FirstKeypoint().slopeParams ? FirstKeypoint().slopeParams->m_TopLayer : -1;
+
+  const SlopeParams* params = FirstKeypointParams();
+  if (m_Renderer) m_Renderer->setSharedMaterial(params ? params->m_SharedMaterial : nullptr);
+  if (m_RendererTopLayer) m_RendererTopLayer->setSharedMaterial(params ? params->m_SharedMaterialTopLayer : nullptr);
+  if (m_RendererShadeAbove) {
+    m_RendererShadeAbove->setSharedMaterial(params ? params->m_SharedMaterialShadeAbove : nullptr);
+  }
+  m_SliceLook.topLayer = params ? params->m_TopLayer : -1;
+  if (m_RendererTopLayer && m_RendererTopLayer->sharedMaterial()) ReadTopLayerSprite(slope);
   m_SliceLook.bShadeAboveFlat = slope.bShadeAboveFlat();
   m_SliceLook.shadeAboveHeight = slope.ShadeAboveHeight();
   m_SliceLook.chunkPosY = transform().position().y;
   m_SliceLook.lastUVsX = slope.LastUVsX();
+}
+
+void HillChunk::ReadTopLayerSprite(const Slope& slope) {
+  const std::shared_ptr<const engine::Sprite>& sprite = slope.GetSlopeParams().m_SpriteTopLayer;
+  if (!sprite || !sprite->valid()) return;
+  // The strip maps the sprite's rows, a few pixels past its lower edge so
+  // that the rim reaches into the body.
+  constexpr float kRowsPastBottom = 5;
+  m_SliceLook.inverseTopLayerTextureHeight = 1.0f / static_cast<float>(sprite->texture()->height());
+  m_SliceLook.spriteTopLayerRectYminMax = {sprite->rect().y, sprite->rect().yMax() + kRowsPastBottom};
 }
 
 void HillChunk::SampleSurface() {
@@ -106,10 +148,35 @@ void HillChunk::SampleSurface() {
 void HillChunk::BuildBody() {
   // The next chunk's texture carries on where this one's ends.
   m_Slope->LastUVsX(m_Arrays.m_UVs.back().x);
+  const SlopeParams* params = FirstKeypointParams();
+  if (!m_Renderer || !params || !params->m_SharedMaterial) return;
+  engine::Mesh& body = m_Renderer->mesh();
+  body.clear();
+  body.setPositions(m_Arrays.m_Vertices);
+  body.setTriangles(m_Arrays.m_Indices);
+  body.setColors(m_Arrays.m_Colors);
 }
 
-void HillChunk::BuildTopLayer() {}
+void HillChunk::BuildTopLayer() {
+  const SlopeParams* params = FirstKeypointParams();
+  if (!m_RendererTopLayer || !params || params->m_TopLayer <= 0) return;
+  engine::Mesh& strip = m_RendererTopLayer->mesh();
+  strip.clear();
+  strip.setPositions(m_Arrays.m_TopLayerVertices);
+  strip.setTriangles(m_Arrays.m_Indices);
+  strip.setUVs(m_Arrays.m_TopLayerUVs);
+  strip.setUV2s(m_Arrays.m_TopLayerUVsNoise);
+}
 
-void HillChunk::BuildShadeAboveAndShow() {}
+void HillChunk::BuildShadeAboveAndShow() {
+  if (m_RendererShadeAbove) {
+    engine::Mesh& shade = m_RendererShadeAbove->mesh();
+    shade.clear();
+    shade.setPositions(m_Arrays.m_ShadeAboveVertices);
+    shade.setTriangles(m_SliceLook.bShadeAboveFlat ? m_Arrays.m_IndicesShadeAboveFlat : m_Arrays.m_Indices);
+    shade.setUVs(m_Arrays.m_ShadeAboveUVs);
+  }
+  SetRenderersEnabled(true);
+}
 
 }  // namespace game

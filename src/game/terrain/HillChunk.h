@@ -6,12 +6,14 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/terrain/HillChunkArrays.h"
 #include "game/terrain/SlopeKeypoint.h"
 
 namespace game {
 
 class Slope;
+struct SlopeParams;
 
 // One stretch of a slope's hills (100 m by default), drawn as up to three
 // meshes: the body, a deep band under the surface darkened towards its
@@ -26,6 +28,10 @@ class HillChunk : public engine::Component {
   // Depth of the body under the surface.
   static constexpr float kBottomDistMain = 70;
   static constexpr float kBottomDistBackground = 30;
+
+  // The top strip's and the shade's renderers, on child objects of the
+  // chunk's template; the body's is on the chunk's own object.
+  void LayerRenderers(engine::MeshRenderer* topLayer, engine::MeshRenderer* shadeAbove);
 
   // Sizes the arrays for a chunk of length dist: one segment per slice.
   void SetDistanceChunk(float dist);
@@ -56,6 +62,9 @@ class HillChunk : public engine::Component {
   const std::vector<SlopeKeypoint>& getKeypoints() const { return m_Keypoints; }
   const HillChunkArrays& Arrays() const { return m_Arrays; }
   int NbSegmentsRenderer() const { return m_NbSegmentsRenderer; }
+  engine::MeshRenderer* Renderer() const { return m_Renderer.get(); }
+  engine::MeshRenderer* RendererTopLayer() const { return m_RendererTopLayer.get(); }
+  engine::MeshRenderer* RendererShadeAbove() const { return m_RendererShadeAbove.get(); }
 
  protected:
   void onCreate() override;
@@ -64,12 +73,20 @@ class HillChunk : public engine::Component {
   engine::Routine CreateRendererFlow();
   void GenerateArrays();
   void SetUpBuild();
+  void ReadTopLayerSprite(const Slope& slope);
   void SampleSurface();
   void BuildBody();
   void BuildTopLayer();
   void BuildShadeAboveAndShow();
   const SlopeKeypoint& FirstKeypoint() const { return m_Keypoints.front(); }
+  const SlopeParams* FirstKeypointParams() const { return m_Keypoints.front().slopeParams.get(); }
+  void SetRenderersEnabled(bool enabled);
+  template <class Visit>
+  void forEachRenderer(Visit visit) const;
 
+  engine::Ref<engine::MeshRenderer> m_Renderer;
+  engine::Ref<engine::MeshRenderer> m_RendererTopLayer;
+  engine::Ref<engine::MeshRenderer> m_RendererShadeAbove;
   HillChunkArrays m_Arrays;
   HillChunkSliceLook m_SliceLook;
   int m_NbSegmentsRenderer = -1;

@@ -56,46 +56,34 @@ void KeypointGenerator::GenerateSlope(std::vector<SlopeKeypoint>& keypoints, flo
   AddKeypoint(keypoints, down);
 }
 
-void KeypointGenerator::generateVariedHill(std::vector<SlopeKeypoint>& keypoints, float lengthUpX, float heightUp,
-                                           float lengthDownX, float heightDown) {
+void KeypointGenerator::generateVariedHill(std::vector<SlopeKeypoint>& keypoints, VariedHillShape shape) {
+  const engine::Vector2 u = KeypointUnitDistMultiplied();
   const float variationUp = GetRandomVariationUp();
   const float variationDown = GetRandomVariationDown();
-  GenerateSlope(keypoints, lengthUpX, heightUp + variationUp, lengthDownX, heightDown + variationDown, 0, 0);
+  GenerateSlope(keypoints, shape.lengthUp * u.x, shape.rise * u.y + variationUp, shape.lengthDown * u.x,
+                shape.fall * u.y + variationDown, 0, 0);
 }
 
 void KeypointGenerator::GenerateHill_Simple(std::vector<SlopeKeypoint>& keypoints) {
-  const engine::Vector2 u = KeypointUnitDistMultiplied();
-  generateVariedHill(keypoints, u.x, u.y, u.x, u.y);
+  generateVariedHill(keypoints, {1, 1, 1, 1});
 }
-
 void KeypointGenerator::GenerateHill_Flat(std::vector<SlopeKeypoint>& keypoints) {
-  const engine::Vector2 u = KeypointUnitDistMultiplied();
-  generateVariedHill(keypoints, 0.7f * u.x, 0.6f * u.y, 0.7f * u.x, 0.6f * u.y);
+  generateVariedHill(keypoints, {0.7f, 0.6f, 0.7f, 0.6f});
 }
-
 void KeypointGenerator::GenerateHill_Medium(std::vector<SlopeKeypoint>& keypoints) {
-  const engine::Vector2 u = KeypointUnitDistMultiplied();
-  generateVariedHill(keypoints, 0.75f * u.x, 0.7f * u.y, 0.75f * u.x, 0.7f * u.y);
+  generateVariedHill(keypoints, {0.75f, 0.7f, 0.75f, 0.7f});
 }
-
 void KeypointGenerator::GenerateHill_Long(std::vector<SlopeKeypoint>& keypoints) {
-  const engine::Vector2 u = KeypointUnitDistMultiplied();
-  generateVariedHill(keypoints, 1.5f * u.x, 1.2f * u.y, 1.5f * u.x, 1.2f * u.y);
+  generateVariedHill(keypoints, {1.5f, 1.2f, 1.5f, 1.2f});
 }
-
 void KeypointGenerator::GenerateHill_LongBefore(std::vector<SlopeKeypoint>& keypoints) {
-  const engine::Vector2 u = KeypointUnitDistMultiplied();
-  generateVariedHill(keypoints, 1.5f * u.x, 1.2f * u.y, u.x, 1.2f * u.y);
+  generateVariedHill(keypoints, {1.5f, 1.2f, 1, 1.2f});
 }
-
 void KeypointGenerator::GenerateHill_LongAfter(std::vector<SlopeKeypoint>& keypoints) {
-  const engine::Vector2 u = KeypointUnitDistMultiplied();
-  generateVariedHill(keypoints, 0.75f * u.x, 0.65f * u.y, 2 * u.x, 0.65f * u.y);
+  generateVariedHill(keypoints, {0.75f, 0.65f, 2, 0.65f});
 }
-
 void KeypointGenerator::GenerateHill_TutoInGame(std::vector<SlopeKeypoint>& keypoints) {
-  const engine::Vector2 u = KeypointUnitDistMultiplied();
-  generateVariedHill(keypoints, 1.4f * u.x, 1.2f * u.y, 1.4f * u.x, 1.2f * u.y);
+  generateVariedHill(keypoints, {1.4f, 1.2f, 1.4f, 1.2f});
 }
 
 void KeypointGenerator::GenerateHill_SimpleUp(std::vector<SlopeKeypoint>& keypoints) {

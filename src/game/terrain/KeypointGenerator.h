@@ -80,9 +80,11 @@ class KeypointGenerator : public engine::Component {
   }
   void refill(VariationTable table);
   float draw(VariationTable table);
-  // A symmetric hill whose rise and fall each get one variation.
-  void generateVariedHill(std::vector<SlopeKeypoint>& keypoints, float lengthUpX, float heightUp, float lengthDownX,
-                          float heightDown);
+  // A hill in hill units: the rise and the fall each get one variation.
+  struct VariedHillShape {
+    float lengthUp, rise, lengthDown, fall;
+  };
+  void generateVariedHill(std::vector<SlopeKeypoint>& keypoints, VariedHillShape shape);
   void generateCliff(std::vector<SlopeKeypoint>& keypoints, float lengthDownX);
 
   std::array<float, kNbRandomVariations> m_RandomVariationsUp{};

@@ -1,14 +1,21 @@
 #include "game/terrain/ScreenBounds.h"
 
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "game/scenery/GameCamera.h"
 
 namespace game {
 
-engine::Vector2 CurrentScreenBoundsX(const engine::World& /*world*/) {
-  const GameCamera* camera = GameCamera::Singleton();
-  if (!camera) return {};
-  return {camera->BoundScreenMinX(), camera->BoundScreenMaxX()};
+engine::Vector2 CurrentScreenBoundsX(const engine::World& world) {
+  const GameCamera* gameCamera = GameCamera::Singleton();
+  if (gameCamera && gameCamera->BoundScreenMaxX() > gameCamera->BoundScreenMinX()) {
+    return {gameCamera->BoundScreenMinX(), gameCamera->BoundScreenMaxX()};
+  }
+  if (const engine::Camera* camera = engine::Camera::main(world)) {
+    const engine::Rect view = camera->viewRect();
+    return {view.x, view.xMax()};
+  }
+  return {};
 }
 
 }  // namespace game

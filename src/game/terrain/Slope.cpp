@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameUtils.h"
 #include "game/flow/HSBColor.h"
@@ -268,9 +269,24 @@ void Slope::ChangeLevelInternal(SlopeKeypoint& keypoint, bool bSpawnTrigger) {
   m_PrimaryColorsPerLevel.push_back(primary);
   m_SlopeParams.m_SecondaryColor = GameUtils::getSecondaryColor(primary);
   m_SlopeParams.m_ProceduralGenerationType = DrawProceduralGenerationType();
+  TintTerritoryMaterials();
   keypoint.slopeParams = std::make_shared<const SlopeParams>(m_SlopeParams);
   if (bSpawnTrigger && keypoint.position.x > kMinTerritoryTriggerX) {
     PlaceTrigger(m_ChangeLevelTriggerPrefab, keypoint.position.x, keypoint.slopeParams);
+  }
+}
+
+void Slope::TintTerritoryMaterials() {
+  // Each territory draws with its own copies of the scene's materials, so the
+  // hills already built keep their colours while the new ones take theirs.
+  const engine::Color primary = m_SlopeParams.m_PrimaryColor;
+  if (const auto& body = m_SlopeParams.m_SharedMaterial) {
+    m_SlopeParams.m_SharedMaterial = std::make_shared<engine::Material>(*body);
+    m_SlopeParams.m_SharedMaterial->setColor(primary);
+  }
+  if (const auto& shade = m_SlopeParams.m_SharedMaterialShadeAbove) {
+    m_SlopeParams.m_SharedMaterialShadeAbove = std::make_shared<engine::Material>(*shade);
+    m_SlopeParams.m_SharedMaterialShadeAbove->setColor({primary.r, primary.g, primary.b, shade->color().a});
   }
 }
 

@@ -113,6 +113,7 @@ class Slope : public IBackgroundLayer {
   void ChangeLevelOnKeypoint();
   void InsertFlatStretch();
   engine::Color DrawPrimaryColor();
+  void TintTerritoryMaterials();
   EProceduralGenerationType DrawProceduralGenerationType();
   void PlaceTrigger(const TriggerTemplate& prefab, float x, std::shared_ptr<const SlopeParams> params);
   void RestartKeypoints(float firstX, std::shared_ptr<const SlopeParams> params);

@@ -7,7 +7,7 @@
 
 namespace engine {
 class Material;
-struct Sprite;
+class Sprite;
 }  // namespace engine
 
 namespace game {

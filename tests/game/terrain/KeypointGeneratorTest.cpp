@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/terrain/KeypointGenerator.h"
+#include "game/terrain/SlopeTestSupport.h"
 
 namespace {
 
@@ -98,39 +99,26 @@ INSTANTIATE_TEST_SUITE_P(
                       VariedHillCase{"TutoInGame", &KeypointGenerator::GenerateHill_TutoInGame, 1.4f, 1.2f, 1.4f,
                                      1.2f}));
 
-struct Expected {
-  float x, y, groundHeight;
-};
-
-void expectKeypoints(const std::vector<SlopeKeypoint>& keypoints, const std::vector<Expected>& expected) {
-  ASSERT_EQ(keypoints.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_NEAR(keypoints[i].position.x, expected[i].x, 1e-4) << "keypoint " << i;
-    EXPECT_NEAR(keypoints[i].position.y, expected[i].y, 1e-4) << "keypoint " << i;
-    EXPECT_NEAR(keypoints[i].groundHeight, expected[i].groundHeight, 1e-4) << "keypoint " << i;
-  }
-}
-
 TEST(HillFamilies, a_simple_climb_raises_the_ground_by_half_a_unit_without_variations) {
   GeneratorOnSlope slope;
   const auto tableBefore = slope.generator.RandomVariationsUp();
   slope.generator.GenerateHill_SimpleUp(slope.keypoints);
-  expectKeypoints(slope.keypoints, {{0, 0, 0}, {12.5f, 7, 1.75f}, {25, 3.5f, 3.5f}});
+  terrain_test::ExpectKeypoints(slope.keypoints, {{0, 0, 0}, {12.5f, 7, 1.75f}, {25, 3.5f, 3.5f}});
   EXPECT_FLOAT_EQ(slope.generator.GetRandomVariationUp(), tableBefore[0]);
 }
 
-TEST(HillFamilies, a_cliff_lands_at_height_zero_and_resets_the_ground) {
-  GeneratorOnSlope slope;
-  slope.keypoints = {SlopeKeypoint({100, 20}, 30, nullptr)};
-  slope.generator.GenerateHill_Cliff(slope.keypoints);
-  expectKeypoints(slope.keypoints, {{100, 20, 0}, {112.5f, 27, 0}, {125, 0, 0}});
-}
-
-TEST(HillFamilies, a_good_cliff_drops_three_times_as_long) {
-  GeneratorOnSlope slope;
-  slope.keypoints = {SlopeKeypoint({100, 20}, 30, nullptr)};
-  slope.generator.GenerateHill_CliffGood(slope.keypoints);
-  expectKeypoints(slope.keypoints, {{100, 20, 0}, {112.5f, 27, 0}, {150, 0, 0}});
+TEST(HillFamilies, a_cliff_lands_at_height_zero_and_resets_the_ground_and_a_good_one_drops_three_times_as_long) {
+  struct CliffCase {
+    void (KeypointGenerator::*generate)(std::vector<SlopeKeypoint>&);
+    float landingX;
+  };
+  for (const CliffCase& cliff : {CliffCase{&KeypointGenerator::GenerateHill_Cliff, 125},
+                                 CliffCase{&KeypointGenerator::GenerateHill_CliffGood, 150}}) {
+    GeneratorOnSlope slope;
+    slope.keypoints = {SlopeKeypoint({100, 20}, 30, nullptr)};
+    (slope.generator.*cliff.generate)(slope.keypoints);
+    terrain_test::ExpectKeypoints(slope.keypoints, {{100, 20, 0}, {112.5f, 27, 0}, {cliff.landingX, 0, 0}});
+  }
 }
 
 TEST(HillFamilies, a_cliff_refills_both_variation_tables) {
@@ -149,7 +137,7 @@ TEST(HillFamilies, a_cliff_refills_both_variation_tables) {
 TEST(HillFamilies, the_first_alternative_is_two_double_humps_back_to_the_start_height) {
   GeneratorOnSlope slope;
   slope.generator.GenerateMainSlopeKeypointsAlternative1(slope.keypoints);
-  expectKeypoints(slope.keypoints, {{0, 0, 0},
+  terrain_test::ExpectKeypoints(slope.keypoints, {{0, 0, 0},
                                     {6.25f, 3.5f, 0},
                                     {12.5f, 1.75f, 0},
                                     {21.875f, 7, 0},
@@ -163,7 +151,7 @@ TEST(HillFamilies, the_first_alternative_is_two_double_humps_back_to_the_start_h
 TEST(HillFamilies, the_second_alternative_climbs_in_two_steps_and_drops_back) {
   GeneratorOnSlope slope;
   slope.generator.GenerateMainSlopeKeypoints2Alternative1(slope.keypoints);
-  expectKeypoints(slope.keypoints, {{0, 0, 0},
+  terrain_test::ExpectKeypoints(slope.keypoints, {{0, 0, 0},
                                     {6.25f, 3.5f, 0},
                                     {12.5f, 1.75f, 0},
                                     {18.75f, 7, 0},

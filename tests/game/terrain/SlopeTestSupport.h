@@ -1,6 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "game/terrain/HillChunk.h"
@@ -11,6 +14,22 @@
 namespace terrain_test {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+
+struct ExpectedKeypoint {
+  float x, y, groundHeight;
+};
+
+// The keypoints, in order, each numbered one more than the one before from 0.
+inline void ExpectKeypoints(const std::vector<game::SlopeKeypoint>& keypoints,
+                            const std::vector<ExpectedKeypoint>& expected) {
+  ASSERT_EQ(keypoints.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_NEAR(keypoints[i].position.x, expected[i].x, 1e-3) << "keypoint " << i;
+    EXPECT_NEAR(keypoints[i].position.y, expected[i].y, 1e-3) << "keypoint " << i;
+    EXPECT_NEAR(keypoints[i].groundHeight, expected[i].groundHeight, 1e-3) << "keypoint " << i;
+    EXPECT_EQ(keypoints[i].index, static_cast<int>(i)) << "keypoint " << i;
+  }
+}
 
 // Zigzags between heights 0 and 10 with a keypoint every 30 m: every odd
 // keypoint after a trough is a crest.

@@ -1,0 +1,45 @@
+#include "game/scenes/TerrainScenery.h"
+
+#include "engine/physics/PrimitiveColliders.h"
+#include "engine/render/Camera.h"
+#include "game/terrain/DeadZone.h"
+#include "game/terrain/HillChunkTemplate.h"
+#include "game/terrain/TerrainTrigger.h"
+
+namespace game {
+
+engine::GameObject& buildMainSlopeObject(engine::World& world, const MainSlopeDefinition& definition) {
+  Slope::Definition slope;
+  slope.Params = MakeHillSlopeParams(definition.Look);
+  slope.NbSlicePerMeter = definition.NbSlicePerMeter;
+  slope.DistanceChunk = definition.DistanceChunk;
+  slope.HillChunkPrefab = MakeHillChunkTemplate();
+  slope.ChangeLevelTriggerPrefab =
+      MakeTerrainTriggerTemplate({.Kind = eTerrainTriggerKind::ChangeLevel, .Size = definition.TriggerSize});
+  slope.ChangeBoundsTriggerPrefab =
+      MakeTerrainTriggerTemplate({.Kind = eTerrainTriggerKind::ChangeBounds, .Size = definition.TriggerSize});
+
+  engine::GameObject& object = world.createObject("MainSlope");
+  Slope& layer = object.addComponent<Slope>(std::move(slope));
+  layer.m_RenderSortingLayerName = definition.RenderSortingLayerName;
+  layer.m_RenderSortingOrder = definition.RenderSortingOrder;
+  return object;
+}
+
+void buildHillsCamera(engine::World& world, const HillsCameraDefinition& definition) {
+  engine::GameObject& object = world.createObject("HillsCamera");
+  object.transform().setPosition(definition.Position);
+  auto& camera = object.addComponent<engine::Camera>();
+  camera.setOrthographicSize(definition.OrthographicSize);
+  camera.setBackgroundColor(definition.SkyColor);
+}
+
+void buildDeadZone(engine::World& world, const DeadZoneDefinition& definition) {
+  engine::GameObject& object = world.createObject("DeadZone");
+  object.transform().setPosition(definition.Position);
+  object.addComponent<DeadZone>(DeadZone::Definition{.Size = definition.Size});
+  object.addComponent<engine::BoxCollider2D>(engine::BoxDef{.size = definition.Size},
+                                             engine::ColliderDef{.isTrigger = true});
+}
+
+}  // namespace game

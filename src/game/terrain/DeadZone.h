@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/physics/TriggerReceiver.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+// The area under the terrain that a wolf only reaches by falling through it:
+// the player's wolf entering it restarts the run (in the menu, nothing
+// happens). Its trigger area is the box collider beside it (m_Size metres,
+// centred on the object).
+class DeadZone : public engine::Component, public engine::TriggerReceiver {
+ public:
+  struct Definition {
+    engine::Vector2 Size{100000, 20};
+  };
+
+  explicit DeadZone(Definition definition) : m_Size(definition.Size) {}
+
+  engine::Vector2 Size() const { return m_Size; }
+
+  void onTriggerEnter2D(engine::Collider2D& other) override;
+  // An object entered the area.
+  void OnTriggerEnter(const engine::GameObject& other);
+
+ private:
+  engine::Vector2 m_Size;
+};
+
+}  // namespace game

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "game/scenery/IBackgroundLayer.h"
+
+namespace {
+
+using engine::Vector2;
+using game::eTranslateType;
+using game::IBackgroundLayer;
+
+// A layer that remembers what it was asked to do.
+class RecordingLayer : public IBackgroundLayer {
+ public:
+  std::vector<Vector2> moves;
+  std::vector<bool> shows;
+
+ protected:
+  void SetShowLayer(bool bShow) override { shows.push_back(bShow); }
+  void translate(float x, float y) override { moves.push_back({x, y}); }
+};
+
+struct LayerInScene {
+  engine::Engine engine;
+  RecordingLayer& layer = engine.world().createObject("Layer").addComponent<RecordingLayer>();
+};
+
+TEST(LayerVisibility, setting_the_shown_flag_to_its_current_value_tells_no_renderer) {
+  LayerInScene scene;
+  scene.layer.bShowLayer(true);
+  EXPECT_TRUE(scene.layer.shows.empty());
+
+  scene.layer.bShowLayer(false);
+  scene.layer.bShowLayer(false);
+  scene.layer.bShowLayer(true);
+  EXPECT_EQ(scene.layer.shows, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(scene.layer.bShowLayer());
+}
+
+struct ParallaxCase {
+  const char* behaviour;
+  eTranslateType type;
+  Vector2 coefficients;
+  std::optional<Vector2> wolfMove;
+  std::vector<Vector2> expectedMoves;
+};
+
+class Parallax : public ::testing::TestWithParam<ParallaxCase> {};
+
+TEST_P(Parallax, copies_its_share_of_the_wolfs_movement) {
+  const ParallaxCase& c = GetParam();
+  LayerInScene scene;
+  scene.layer.m_TranslateType = c.type;
+  scene.layer.m_TranslateCoef = c.coefficients;
+  scene.layer.ApplyParallax(c.wolfMove);
+  EXPECT_EQ(scene.layer.moves, c.expectedMoves) << c.behaviour;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layers, Parallax,
+    ::testing::Values(
+        ParallaxCase{"without a player wolf no layer moves", eTranslateType::RelToCameraXY, {1, 1}, std::nullopt, {}},
+        ParallaxCase{"a layer on both axes copies both shares", eTranslateType::RelToCameraXY, {0.5f, 0.25f},
+                     Vector2{4, 8}, {{2, 2}}},
+        ParallaxCase{"a horizontal layer never moves vertically", eTranslateType::RelToCameraX, {0.5f, 1},
+                     Vector2{4, -30}, {{2, 0}}},
+        ParallaxCase{"a fixed layer stays where it is", eTranslateType::None, {1, 1}, Vector2{4, 8}, {}},
+        ParallaxCase{"a coefficient of 0 leaves the layer fixed in the world", eTranslateType::RelToCameraXY, {0, 0},
+                     Vector2{4, 8}, {{0, 0}}}));
+
+TEST(Parallax, a_scene_without_a_player_controller_moves_no_layer_over_its_frames) {
+  LayerInScene scene;
+  scene.layer.m_TranslateType = eTranslateType::RelToCameraXY;
+  for (int frame = 0; frame < 5; ++frame) scene.engine.runFrame(1.0 / 60.0);
+  EXPECT_TRUE(scene.layer.moves.empty());
+}
+
+TEST(LayerDefaults, a_new_layer_is_shown_fixed_in_the_background_layer) {
+  LayerInScene scene;
+  EXPECT_EQ(scene.layer.m_TranslateType, eTranslateType::None);
+  EXPECT_EQ(scene.layer.m_TranslateCoef, Vector2(1, 1));
+  EXPECT_EQ(scene.layer.RenderSortingLayerName(), "Background");
+  EXPECT_EQ(scene.layer.RenderSortingOrder(), 0);
+  EXPECT_TRUE(scene.layer.bShowLayer());
+}
+
+}  // namespace
