@@ -7,6 +7,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/spawning/PoolObject.h"
 #include "game/terrain/HillChunkArrays.h"
 #include "game/terrain/SlopeKeypoint.h"
 
@@ -21,8 +22,8 @@ struct SlopeParams;
 // slope hands the chunk copies of the keypoints that cover its stretch; the
 // chunk samples the curve once per slice and builds its meshes over five
 // frames, so that adding a chunk never costs a frame more than one step.
-// Chunks are pooled by their slope and rebuilt in place.
-class HillChunk : public engine::Component {
+// Chunks are pooled by their slope (not by a bank) and rebuilt in place.
+class HillChunk : public PoolObject {
  public:
   static constexpr int kNbBuildStages = 5;
   // Depth of the body under the surface.
@@ -44,8 +45,8 @@ class HillChunk : public engine::Component {
   // The chunk's end, in the slope's frame.
   float GetBoundMaxX() const;
 
-  void OnMoveFromPool();
-  void OnMoveToPool();
+  void OnMoveFromPool() override;
+  void OnMoveToPool() override;
 
   engine::Transform& GetTransform() const { return transform(); }
   Slope* SlopeOwner() const { return m_Slope.get(); }
