@@ -82,6 +82,7 @@ class Collider2D : public Component, private PhysicsBodyOwner {
  private:
   friend class Rigidbody2D;
   friend class PhysicsSystem;
+  friend class TriggerTracker;
 
   void attach();
   void detach();

@@ -46,6 +46,24 @@ std::vector<Vector2> essentialCorners(std::span<const Vector2> outline) {
   return points;
 }
 
+bool segmentsCross(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
+  const float abc = turn(a, b, c), abd = turn(a, b, d), cda = turn(c, d, a), cdb = turn(c, d, b);
+  return ((abc > 0 && abd < 0) || (abc < 0 && abd > 0)) && ((cda > 0 && cdb < 0) || (cda < 0 && cdb > 0));
+}
+
+// Whether two edges that do not share a corner cross: then the outline has
+// no inside to cut into pieces.
+bool crossesItself(const std::vector<Vector2>& points) {
+  const std::size_t n = points.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t j = i + 2; j < n; ++j) {
+      if (i == 0 && j == n - 1) continue;  // neighbours through the closing edge
+      if (segmentsCross(points[i], points[(i + 1) % n], points[j], points[(j + 1) % n])) return true;
+    }
+  }
+  return false;
+}
+
 bool isInsideOrOnTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
   return turn(a, b, p) >= 0 && turn(b, c, p) >= 0 && turn(c, a, p) >= 0;
 }
@@ -142,7 +160,7 @@ float signedArea(std::span<const Vector2> polygon) {
 
 std::vector<ConvexPiece> splitIntoConvexPieces(std::span<const Vector2> outline, std::size_t maxVertices) {
   std::vector<Vector2> points = essentialCorners(outline);
-  if (points.size() < 3 || maxVertices < 3) return {};
+  if (points.size() < 3 || maxVertices < 3 || crossesItself(points)) return {};
   if (signedArea(points) < 0) std::reverse(points.begin(), points.end());
   auto triangles = triangulate(points);
   if (!triangles) return {};

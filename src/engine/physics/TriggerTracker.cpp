@@ -18,7 +18,7 @@ bool layersMeet(const b2Fixture& a, const b2Fixture& b) {
   return (fa.maskBits & fb.categoryBits) != 0 && (fb.maskBits & fa.categoryBits) != 0;
 }
 
-bool shapesOverlap(const b2Fixture& a, const b2Fixture& b) {
+bool fixturesOverlap(const b2Fixture& a, const b2Fixture& b) {
   const b2Transform& ta = a.GetBody()->GetTransform();
   const b2Transform& tb = b.GetBody()->GetTransform();
   for (int i = 0; i < a.GetShape()->GetChildCount(); ++i) {
@@ -40,7 +40,7 @@ class KinematicOverlapQuery final : public b2QueryCallback {
     if (candidate->GetBody() == m_Moving.GetBody()) return true;
     if (candidate->GetBody()->GetType() == b2_dynamicBody) return true;  // Box2D reports those
     if (!involvesTrigger(m_Moving, *candidate) || !layersMeet(m_Moving, *candidate)) return true;
-    if (shapesOverlap(m_Moving, *candidate)) m_Found.push_back(candidate);
+    if (fixturesOverlap(m_Moving, *candidate)) m_Found.push_back(candidate);
     return true;
   }
 
@@ -77,6 +77,15 @@ void tellSide(Collider2D& self, Collider2D& other, bool bEnter) {
 bool isInPlay(const Collider2D& collider) { return !collider.isPendingDestroy() && collider.isActiveAndEnabled(); }
 
 }  // namespace
+
+bool TriggerTracker::collidersOverlap(const Collider2D& a, const Collider2D& b) {
+  for (const b2Fixture* fa : a.m_Fixtures) {
+    for (const b2Fixture* fb : b.m_Fixtures) {
+      if (fixturesOverlap(*fa, *fb)) return true;
+    }
+  }
+  return false;
+}
 
 TriggerTracker::PairKey TriggerTracker::keyOf(const Collider2D& a, const Collider2D& b) {
   const std::uint64_t ka = keyPart(a.id()), kb = keyPart(b.id());
@@ -135,9 +144,25 @@ void TriggerTracker::scanKinematicOverlaps(b2World& world) {
     }
   }
   for (const PairKey& key : m_KinematicOverlaps) {
-    if (!overlaps.contains(key)) countContact(key, -1);
+    if (overlaps.contains(key)) continue;
+    if (isAwaitingBox2DContact(key)) {
+      overlaps.insert(key);
+    } else {
+      countContact(key, -1);
+    }
   }
   m_KinematicOverlaps = std::move(overlaps);
+}
+
+// A body just turned dynamic inside a trigger: Box2D makes the contact at the
+// end of this step and reports it at the next. Until then the overlap found
+// while it was kinematic holds, so that the change is no exit and new enter.
+bool TriggerTracker::isAwaitingBox2DContact(const PairKey& key) const {
+  const auto entry = m_Pairs.find(key);
+  if (entry == m_Pairs.end()) return false;
+  const Pair& pair = entry->second;
+  const bool bBox2DTouches = pair.contacts > 1;
+  return !bBox2DTouches && pair.first && pair.second && collidersOverlap(*pair.first, *pair.second);
 }
 
 void TriggerTracker::deliver() {

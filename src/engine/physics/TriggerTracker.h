@@ -49,6 +49,8 @@ class TriggerTracker final : public b2ContactListener {
   };
 
   static PairKey keyOf(const Collider2D& a, const Collider2D& b);
+  static bool collidersOverlap(const Collider2D& a, const Collider2D& b);
+  bool isAwaitingBox2DContact(const PairKey& key) const;
   void countContact(Collider2D& a, Collider2D& b, int delta);
   void countContact(const PairKey& key, int delta);
   static void tell(const Change& change);
