@@ -1,6 +1,7 @@
 #include "game/scenes/SceneBuilders.h"
 #include "game/scenes/TerrainScenery.h"
 #include "game/terrain/KG_Menu.h"
+#include "game/ui/GUIPromptTemplate.h"
 
 namespace game {
 
@@ -20,6 +21,11 @@ void buildMenuScene(engine::World& world) {
   buildMainSlope<KG_Menu>(world, MainSlopeDefinition{});
   buildHillsCamera(world, HillsCameraDefinition{});
   // --- end of terrain ---
+
+  // --- Prompts: the messages flashed over the game (territories, points,
+  // goals), on their own canvas ---
+  BuildGUIPrompt(world);
+  // --- end of prompts ---
 }
 
 }  // namespace game

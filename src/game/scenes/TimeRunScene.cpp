@@ -1,6 +1,7 @@
 #include "game/scenes/SceneBuilders.h"
 #include "game/scenes/TerrainScenery.h"
 #include "game/terrain/KG_Run.h"
+#include "game/ui/GUIPromptTemplate.h"
 
 namespace game {
 
@@ -21,6 +22,11 @@ void buildTimeRunScene(engine::World& world) {
   buildDeadZone(world, DeadZoneDefinition{});
   buildHillsCamera(world, HillsCameraDefinition{});
   // --- end of terrain ---
+
+  // --- Prompts: the messages flashed over the game (territories, points,
+  // goals), on their own canvas ---
+  BuildGUIPrompt(world);
+  // --- end of prompts ---
 }
 
 }  // namespace game
