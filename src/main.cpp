@@ -22,6 +22,10 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Window.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/WindowRenderBackend.h"
 #include "engine/services/Analytics.h"
 #include "game/app/RunReport.h"
 #include "game/scenes/Scenes.h"
@@ -231,20 +235,105 @@ bool writeReport(const std::string& destination, engine::Engine& engine, std::ui
   return true;
 }
 
+// Takes the run's one screenshot when its frame comes: the frame at --at
+// seconds, or the last one.
+class ScreenshotTaker {
+ public:
+  ScreenshotTaker(const LaunchOptions& options, engine::RenderSystem& render)
+      : m_Path(options.screenshot), m_At(options.screenshotAt), m_Render(render) {}
+
+  void afterFrame(double unscaledSeconds) {
+    if (m_Path && !m_bTaken && m_At && unscaledSeconds + 1e-9 >= *m_At) take();
+  }
+  void atEnd() {
+    if (m_Path && !m_bTaken) take();
+  }
+  bool failed() const { return m_bFailed; }
+
+ private:
+  void take() {
+    m_bTaken = true;
+    m_bFailed = !m_Render.saveScreenshot(*m_Path);
+  }
+
+  std::optional<std::string> m_Path;
+  std::optional<double> m_At;
+  engine::RenderSystem& m_Render;
+  bool m_bTaken = false;
+  bool m_bFailed = false;
+};
+
 std::int64_t headlessFrameCount(const LaunchOptions& options) {
   if (options.frames) return *options.frames;
   const double seconds = options.seconds.value_or(kDefaultHeadlessSeconds);
   return std::max<std::int64_t>(1, std::llround(seconds / kHeadlessFrameSeconds));
 }
 
-void runHeadless(engine::Engine& engine, const LaunchOptions& options, engine::FrameStatistics& frames) {
+// As fast as the machine runs, 1/60 s of game a frame, nothing drawn but the
+// screenshot asked for.
+int runHeadless(engine::Engine& engine, const LaunchOptions& options, engine::FrameStatistics& frames) {
   // A headless run repeats exactly: its real-time clock is its frame clock.
   engine.time().setRealClock([&engine] { return engine.time().unscaledTime(); });
+  engine::RenderSystem render(engine, std::make_unique<engine::NullRenderBackend>());
+  engine.addSystem(render);
+  ScreenshotTaker screenshot(options, render);
   const std::int64_t count = headlessFrameCount(options);
   for (std::int64_t frame = 0; frame < count && !engine.isQuitRequested(); ++frame) {
     engine.runFrame(kHeadlessFrameSeconds);
     frames.add(engine.lastSimulationSeconds() * 1000.0);
+    screenshot.afterFrame(engine.time().unscaledTime());
   }
+  screenshot.atEnd();
+  engine.removeSystem(render);
+  return screenshot.failed() ? 1 : 0;
+}
+
+// Sleeps out the rest of the frame the game's target frame rate allows; a
+// target of 0 or less leaves pacing to the display's vertical sync.
+void paceFrame(engine::Engine& engine, std::chrono::steady_clock::time_point frameStart) {
+  const int target = engine.time().targetFrameRate();
+  if (target <= 0) return;
+  const auto frameEnd = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                         std::chrono::duration<double>(1.0 / target));
+  // Sleep most of the wait, then spin the last moment: sleeps overshoot.
+  constexpr auto kSpin = std::chrono::microseconds(1500);
+  if (frameEnd - std::chrono::steady_clock::now() > kSpin) std::this_thread::sleep_until(frameEnd - kSpin);
+  while (std::chrono::steady_clock::now() < frameEnd) std::this_thread::yield();
+}
+
+int runWindowed(engine::Engine& engine, const LaunchOptions& options, engine::FrameStatistics& frames) {
+  engine::WindowSettings settings;
+  settings.width = options.windowWidth;
+  settings.height = options.windowHeight;
+  settings.fullscreen = options.fullscreen;
+  std::unique_ptr<engine::Window> window = engine::Window::open(engine, settings);
+  std::unique_ptr<engine::WindowRenderBackend> backend = window ? engine::WindowRenderBackend::create(*window) : nullptr;
+  if (!backend) {
+    std::fprintf(stderr, "tundrel: cannot open the game window (is there a display?); --headless runs without one\n");
+    return 1;
+  }
+  window->setFocusCallback([&engine](bool focused) { engine.sendApplicationFocus(focused); });
+  window->setPauseCallback([&engine](bool paused) { engine.sendApplicationPause(paused); });
+  engine::RenderSystem render(engine, std::move(backend));
+  engine.addSystem(render);
+  ScreenshotTaker screenshot(options, render);
+
+  // A window stays open until it is closed, unless a length was asked for.
+  const bool bLimited = options.frames || options.seconds;
+  const std::int64_t frameLimit = bLimited ? headlessFrameCount(options) : 0;
+  auto previousStart = std::chrono::steady_clock::now();
+  for (std::int64_t frame = 0; !engine.isQuitRequested() && (!bLimited || frame < frameLimit); ++frame) {
+    const auto frameStart = std::chrono::steady_clock::now();
+    window->pumpEvents();
+    engine.runFrame(std::chrono::duration<double>(frameStart - previousStart).count());
+    previousStart = frameStart;
+    frames.add(engine.lastSimulationSeconds() * 1000.0);
+    screenshot.afterFrame(engine.time().unscaledTime());
+    paceFrame(engine, frameStart);
+  }
+  screenshot.atEnd();
+  engine.removeSystem(render);
+  return screenshot.failed() ? 1 : 0;
 }
 
 }  // namespace
@@ -282,19 +371,17 @@ int main(int argc, char** argv) {
   engine::Analytics analytics(*dataFolder);
   engine::Analytics::setInstance(&analytics);
 
-  if (options.screenshot) std::fprintf(stderr, "tundrel: --screenshot is not available yet\n");
   if (options.autopilot) std::fprintf(stderr, "tundrel: --autopilot is not available yet\n");
-  if (!options.headless) std::fprintf(stderr, "tundrel: the window is not available yet; running headless\n");
 
   if (!options.scene.empty()) engine.scenes().setLaunchScene(options.scene);
   engine.scenes().loadSceneNow("Startup");
 
   engine::FrameStatistics frames;
-  runHeadless(engine, options, frames);
+  const int status = options.headless ? runHeadless(engine, options, frames) : runWindowed(engine, options, frames);
   const game::RunReport run = game::RunReport::collect(engine);
   engine.quit();
 
   engine::Analytics::setInstance(nullptr);
   if (options.report && !writeReport(*options.report, engine, seed, frames, run)) return 1;
-  return 0;
+  return status;
 }
