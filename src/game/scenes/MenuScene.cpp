@@ -5,16 +5,11 @@
 
 namespace game {
 
-// The menu: the player's wolf runs by itself behind the menu screens. The mode, the slopes and the screens of
-// the scene join its controller as they are built.
+// The menu: the player's wolf runs by itself behind the menu screens.
 void buildMenuScene(engine::World& world) {
-  buildGameController(world, {
-                                 .CloudAltitude = 40,
-                                 .SpaceAltitude = 61,
-                                 .aAIPrefab = {},
-                                 .ForcedPrimaryColor = engine::Color::black(),
-                                 .ProceduralGenerationType = EProceduralGenerationType::None,
-                             });
+  // --- Flow: the scene's controller, tuned as every game scene's ---
+  buildGameController(world, gameSceneControllerTuning());
+  // --- end of flow ---
 
   // --- Terrain: the main slope (its tuning in TerrainScenery.h) and, until
   // the game camera follows the wolf, a camera on the start of its hills ---

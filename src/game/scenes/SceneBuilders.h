@@ -18,5 +18,8 @@ void buildTutorialScene(engine::World& world);
 // The controller every game scene holds, on the object that also sends a
 // scene opened on its own through the start-up scene.
 void buildGameController(engine::World& world, Game::Definition definition);
+// The controller's tuning the game scenes share; a scene that differs
+// starts from it and changes what it needs.
+Game::Definition gameSceneControllerTuning();
 
 }  // namespace game

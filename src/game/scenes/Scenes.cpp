@@ -22,4 +22,14 @@ void buildGameController(engine::World& world, Game::Definition definition) {
   controller.addComponent<LoadStartupMap>();
 }
 
+Game::Definition gameSceneControllerTuning() {
+  return {
+      .CloudAltitude = 40,
+      .SpaceAltitude = 61,
+      .aAIPrefab = {},  // the computer-driven wolves come with the runner
+      .ForcedPrimaryColor = engine::Color::black(),  // each territory draws its own colour...
+      .ProceduralGenerationType = EProceduralGenerationType::None,  // ...and its own palette kind
+  };
+}
+
 }  // namespace game
