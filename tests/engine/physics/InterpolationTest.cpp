@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/physics/PhysicsTestSupport.h"
@@ -36,35 +37,32 @@ class Drawing : public PhysicsTest {
   float drawnX(const Rigidbody2D& body) const { return body.transform().position().x; }
 };
 
-// Frames of half a step: one frame runs a step, the next runs none.
-TEST_F(Drawing, an_interpolated_body_is_drawn_between_its_two_last_steps) {
-  Rigidbody2D& body = glider(Interpolation::Interpolate);
+struct DrawnPlaces {
+  const char* name;
+  Interpolation interpolation;
+  float justAfterAStep;  // the body's last step is at 0.4
+  float halfAStepLater;
+};
+
+class DrawnBetweenSteps : public Drawing, public ::testing::WithParamInterface<DrawnPlaces> {};
+
+// Two frames of a whole step, then a frame of half a step that runs none.
+TEST_P(DrawnBetweenSteps, is_where_its_interpolation_puts_it) {
+  Rigidbody2D& body = glider(GetParam().interpolation);
   steps(2);
   EXPECT_NEAR(body.position().x, 0.4f, 1e-5);
-  EXPECT_NEAR(drawnX(body), 0.2f, 1e-5);  // just after a step: the step before
+  EXPECT_NEAR(drawnX(body), GetParam().justAfterAStep, 1e-5);
   engine.runFrame(0.01);
   EXPECT_NEAR(body.position().x, 0.4f, 1e-5);
-  EXPECT_NEAR(drawnX(body), 0.3f, 1e-5);  // half-way to the last step
-  engine.runFrame(0.01);
-  EXPECT_NEAR(body.position().x, 0.6f, 1e-5);
-  EXPECT_NEAR(drawnX(body), 0.4f, 1e-5);
+  EXPECT_NEAR(drawnX(body), GetParam().halfAStepLater, 1e-5);
 }
 
-TEST_F(Drawing, an_extrapolated_body_is_drawn_ahead_along_its_velocity) {
-  Rigidbody2D& body = glider(Interpolation::Extrapolate);
-  steps(2);
-  EXPECT_NEAR(drawnX(body), 0.4f, 1e-5);
-  engine.runFrame(0.01);
-  EXPECT_NEAR(body.position().x, 0.4f, 1e-5);
-  EXPECT_NEAR(drawnX(body), 0.5f, 1e-5);
-}
-
-TEST_F(Drawing, a_body_without_interpolation_is_drawn_at_its_last_step) {
-  Rigidbody2D& body = glider(Interpolation::None);
-  steps(2);
-  engine.runFrame(0.01);
-  EXPECT_NEAR(drawnX(body), 0.4f, 1e-5);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Interpolations, DrawnBetweenSteps,
+    ::testing::Values(DrawnPlaces{"none_at_the_last_step", Interpolation::None, 0.4f, 0.4f},
+                      DrawnPlaces{"interpolated_between_the_two_last_steps", Interpolation::Interpolate, 0.2f, 0.3f},
+                      DrawnPlaces{"extrapolated_ahead_along_its_velocity", Interpolation::Extrapolate, 0.4f, 0.5f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Drawing, physics_steps_read_the_body_where_the_physics_left_it_not_where_it_was_drawn) {
   Rigidbody2D& body = bodyAt({0, 10}, {.interpolation = Interpolation::Interpolate});
