@@ -27,6 +27,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WindowRenderBackend.h"
 #include "engine/services/Analytics.h"
+#include "engine/services/Localization.h"
+#include "engine/tween/TweenSystem.h"
 #include "game/app/RunReport.h"
 #include "game/scenes/Scenes.h"
 
@@ -275,7 +277,6 @@ int runHeadless(engine::Engine& engine, const LaunchOptions& options, engine::Fr
   // A headless run repeats exactly: its real-time clock is its frame clock.
   engine.time().setRealClock([&engine] { return engine.time().unscaledTime(); });
   engine::RenderSystem render(engine, std::make_unique<engine::NullRenderBackend>());
-  engine.addSystem(render);
   ScreenshotTaker screenshot(options, render);
   const std::int64_t count = headlessFrameCount(options);
   for (std::int64_t frame = 0; frame < count && !engine.isQuitRequested(); ++frame) {
@@ -284,7 +285,6 @@ int runHeadless(engine::Engine& engine, const LaunchOptions& options, engine::Fr
     screenshot.afterFrame(engine.time().unscaledTime());
   }
   screenshot.atEnd();
-  engine.removeSystem(render);
   return screenshot.failed() ? 1 : 0;
 }
 
@@ -315,7 +315,6 @@ int runWindowed(engine::Engine& engine, const LaunchOptions& options, engine::Fr
   window->setFocusCallback([&engine](bool focused) { engine.sendApplicationFocus(focused); });
   window->setPauseCallback([&engine](bool paused) { engine.sendApplicationPause(paused); });
   engine::RenderSystem render(engine, std::move(backend));
-  engine.addSystem(render);
   ScreenshotTaker screenshot(options, render);
 
   // A window stays open until it is closed, unless a length was asked for.
@@ -332,7 +331,6 @@ int runWindowed(engine::Engine& engine, const LaunchOptions& options, engine::Fr
     paceFrame(engine, frameStart);
   }
   screenshot.atEnd();
-  engine.removeSystem(render);
   return screenshot.failed() ? 1 : 0;
 }
 
@@ -370,6 +368,12 @@ int main(int argc, char** argv) {
   engine.setPreferences(&preferences);
   engine::Analytics analytics(*dataFolder);
   engine::Analytics::setInstance(&analytics);
+  engine::Localization localization;
+  localization.loadTableFile(engine::Localization::defaultTableFile());
+  localization.setLanguage(engine::Localization::chooseLanguage(options.language));
+  engine::Localization::setInstance(&localization);
+  // Tweens advance before the frame is drawn, so each frame shows its own values.
+  engine::TweenSystem tweens(engine);
 
   if (options.autopilot) std::fprintf(stderr, "tundrel: --autopilot is not available yet\n");
 
@@ -381,6 +385,7 @@ int main(int argc, char** argv) {
   const game::RunReport run = game::RunReport::collect(engine);
   engine.quit();
 
+  engine::Localization::setInstance(nullptr);
   engine::Analytics::setInstance(nullptr);
   if (options.report && !writeReport(*options.report, engine, seed, frames, run)) return 1;
   return status;

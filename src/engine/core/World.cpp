@@ -51,8 +51,13 @@ GameObject* World::findObject(std::string_view name) const {
 World::CreationBatch::CreationBatch(World& world) : m_World(world) { ++m_World.m_BatchDepth; }
 
 World::CreationBatch::~CreationBatch() {
-  if (--m_World.m_BatchDepth > 0) return;
-  // Creation may build more objects; those are created in the same sweep.
+  if (m_World.m_BatchDepth > 1) {
+    --m_World.m_BatchDepth;
+    return;
+  }
+  // The sweep still counts as inside the batch: what the created components
+  // build in turn (a nested batch, a pool filling itself) joins this sweep
+  // and is created after them, in order.
   for (std::size_t i = 0; i < m_World.m_AwaitingCreation.size(); ++i) {
     Component* component = m_World.m_AwaitingCreation[i];
     if (component->gameObject().activeInHierarchy() && !component->isPendingDestroy()) {
@@ -60,6 +65,7 @@ World::CreationBatch::~CreationBatch() {
     }
   }
   m_World.m_AwaitingCreation.clear();
+  --m_World.m_BatchDepth;
 }
 
 void World::registerComponent(Component& component) {
@@ -82,7 +88,12 @@ void World::createComponent(Component& component) {
 
 void World::activate(Component& component) {
   if (!component.m_bCreated) {
-    if (m_BatchDepth == 0) createComponent(component);
+    if (m_BatchDepth == 0) {
+      createComponent(component);
+    } else if (std::find(m_AwaitingCreation.begin(), m_AwaitingCreation.end(), &component) ==
+               m_AwaitingCreation.end()) {
+      m_AwaitingCreation.push_back(&component);
+    }
     return;
   }
   if (component.m_bEnabled) component.onEnable();

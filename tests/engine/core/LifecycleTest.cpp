@@ -226,3 +226,35 @@ TEST_F(Lifecycle, finding_objects_by_name_and_components_by_type) {
 }
 
 }  // namespace
+
+namespace {
+
+// Builds a child object in a batch of its own when it is created, as a pool
+// filling itself does.
+class Builder : public engine::Component {
+ public:
+  Builder(std::vector<std::string>& journal, std::string name) : m_Journal(journal), m_Name(std::move(name)) {}
+
+ protected:
+  void onCreate() override {
+    m_Journal.push_back(m_Name + ":create");
+    engine::World::CreationBatch batch(world());
+    world().createObject("built").addComponent<Recorder>(m_Journal, m_Name + "'s child");
+  }
+
+ private:
+  std::vector<std::string>& m_Journal;
+  std::string m_Name;
+};
+
+TEST_F(Lifecycle, what_a_batch_builds_while_it_closes_is_created_after_the_rest_of_it) {
+  {
+    engine::World::CreationBatch batch(engine.world());
+    engine.world().createObject("first").addComponent<Builder>(journal, "a");
+    addRecorder(engine.world().createObject("second"), "b");
+  }
+  EXPECT_EQ(journal, (std::vector<std::string>{"a:create", "b:create", "b:enable", "a's child:create",
+                                                "a's child:enable"}));
+}
+
+}  // namespace
