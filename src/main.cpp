@@ -22,6 +22,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Window.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
@@ -274,8 +276,6 @@ std::int64_t headlessFrameCount(const LaunchOptions& options) {
 // As fast as the machine runs, 1/60 s of game a frame, nothing drawn but the
 // screenshot asked for.
 int runHeadless(engine::Engine& engine, const LaunchOptions& options, engine::FrameStatistics& frames) {
-  // A headless run repeats exactly: its real-time clock is its frame clock.
-  engine.time().setRealClock([&engine] { return engine.time().unscaledTime(); });
   engine::RenderSystem render(engine, std::make_unique<engine::NullRenderBackend>());
   ScreenshotTaker screenshot(options, render);
   const std::int64_t count = headlessFrameCount(options);
@@ -314,6 +314,9 @@ int runWindowed(engine::Engine& engine, const LaunchOptions& options, engine::Fr
   }
   window->setFocusCallback([&engine](bool focused) { engine.sendApplicationFocus(focused); });
   window->setPauseCallback([&engine](bool paused) { engine.sendApplicationPause(paused); });
+  if (engine::InputSystem* input = engine::InputSystem::current()) {
+    window->addEventListener([input](const SDL_Event& event) { input->handleEvent(event); });
+  }
   engine::RenderSystem render(engine, std::move(backend));
   ScreenshotTaker screenshot(options, render);
 
@@ -350,6 +353,8 @@ int main(int argc, char** argv) {
       options.headless ? 1 : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   engine::Engine engine(seed);
   engine.setHeadless(options.headless);
+  // A headless run repeats exactly: its real-time clock is its frame clock.
+  if (options.headless) engine.time().setRealClock([&engine] { return engine.time().unscaledTime(); });
   engine.screen() = {options.windowWidth, options.windowHeight, 1.0f};
   game::registerScenes(engine.scenes());
   if (!options.scene.empty() && !engine.scenes().hasScene(options.scene)) {
@@ -372,7 +377,10 @@ int main(int argc, char** argv) {
   localization.loadTableFile(engine::Localization::defaultTableFile());
   localization.setLanguage(engine::Localization::chooseLanguage(options.language));
   engine::Localization::setInstance(&localization);
-  // Tweens advance before the frame is drawn, so each frame shows its own values.
+  // Systems take their turns in the frame in the order they are made: input
+  // first, physics, then tweens, which advance before the frame is drawn.
+  engine::InputSystem input(engine);
+  engine::PhysicsSystem physics(engine);
   engine::TweenSystem tweens(engine);
 
   if (options.autopilot) std::fprintf(stderr, "tundrel: --autopilot is not available yet\n");
