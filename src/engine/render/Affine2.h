@@ -19,6 +19,8 @@ struct Affine2 {
 
   Vector2 apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   Vector2 applyToDirection(Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+  // The rectangle around the mapped corners of a rectangle.
+  Rect applyToRect(const Rect& rect) const;
   // this ∘ inner: first inner, then this.
   Affine2 operator*(const Affine2& inner) const;
   // How much the map stretches lengths on average (for line widths).

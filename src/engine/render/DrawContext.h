@@ -1,11 +1,17 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/Affine2.h"
 #include "engine/render/RenderBackend.h"
 
 namespace engine {
+
+// A colour multiplied channel by channel by a tint.
+inline constexpr Color tinted(Color colour, Color tint) {
+  return {colour.r * tint.r, colour.g * tint.g, colour.b * tint.b, colour.a * tint.a};
+}
 
 // What a renderer needs to draw itself: the map from world units to frame
 // pixels, the back end, and scratch arrays reused from one renderer to the
@@ -27,9 +33,10 @@ class DrawContext {
     m_Indices.clear();
     return m_Indices;
   }
-  // Sends the scratch arrays to the back end.
-  void submit(const Texture* texture, BlendMode blend) {
-    m_Backend.drawTriangles({m_Vertices, m_Indices, texture, blend});
+  // Sends the scratch vertices to the back end, with the scratch indices or others.
+  void submit(const Texture* texture, BlendMode blend) { submit(m_Indices, texture, blend); }
+  void submit(std::span<const int> indices, const Texture* texture, BlendMode blend) {
+    m_Backend.drawTriangles({m_Vertices, indices, texture, blend});
   }
 
  private:

@@ -33,13 +33,18 @@ class LineRenderer : public Renderer {
   void draw(DrawContext& context) const override;
 
  private:
-  Vector2 worldPoint(std::size_t index) const;
+  // The band's corners in world space (left then right of each point) and
+  // each point's share of the length, into the scratch arrays below.
+  void buildOutline() const;
 
   std::vector<Vector3> m_Points;
   float m_Width = 0.1f;
   Color m_StartColor = Color::white();
   Color m_EndColor = Color::white();
   bool m_bUseWorldSpace = true;
+  mutable std::vector<Vector2> m_WorldPoints;
+  mutable std::vector<Vector2> m_Outline;
+  mutable std::vector<float> m_OutlineShares;
 };
 
 }  // namespace engine

@@ -52,6 +52,9 @@ class Material {
   bool hasFloat(std::string_view name) const;
 
  private:
+  static constexpr std::size_t kNoFloat = static_cast<std::size_t>(-1);
+  std::size_t floatIndex(std::string_view name) const;
+
   Color m_Color = Color::white();
   std::shared_ptr<Texture> m_MainTexture;
   std::shared_ptr<Texture> m_DetailTexture;

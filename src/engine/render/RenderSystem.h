@@ -12,6 +12,7 @@ namespace engine {
 
 class Camera;
 class Renderer;
+class SoftwareRenderBackend;
 
 // What the last frame drew, for tests and the frame report.
 struct RenderStatistics {
@@ -24,11 +25,18 @@ struct RenderStatistics {
 // Draws the world each frame: the main camera's background, then every
 // enabled renderer on an active object that the camera sees, back to front
 // (draw layer, order, creation); then the interface drawers; then the screen
-// overlays. The frame has the size of engine.screen().
+// overlays. The frame has the size of engine.screen(). It joins the engine's
+// systems when made and leaves them when destroyed.
 class RenderSystem : public EngineSystem {
  public:
+  // Without a back end, frames go to the null one.
   RenderSystem(Engine& engine, std::unique_ptr<RenderBackend> backend);
   ~RenderSystem() override;
+  RenderSystem(const RenderSystem&) = delete;
+  RenderSystem& operator=(const RenderSystem&) = delete;
+
+  // The render system of the running application, or none.
+  static RenderSystem* current();
 
   void onDraw() override;
   // The current world drawn into any back end, at the screen's size.
@@ -41,16 +49,17 @@ class RenderSystem : public EngineSystem {
   RenderBackend& backend() const { return *m_Backend; }
   const RenderStatistics& lastFrameStatistics() const { return m_Statistics; }
 
-  // The renderers a frame would draw, in draw order (exposed for tests).
-  std::vector<const Renderer*> visibleRenderersInDrawOrder(const Camera& camera) const;
+  // The renderers the camera sees, in draw order (what drawFrame draws).
+  std::vector<const Renderer*> visibleRenderersInDrawOrder(const Camera& camera);
 
  private:
-  void drawWorld(RenderBackend& backend, const Camera* camera);
+  void drawWorld(RenderBackend& backend, const Camera& camera);
   void drawInterface(RenderBackend& backend);
   void drawOverlays(RenderBackend& backend);
 
   Engine& m_Engine;
   std::unique_ptr<RenderBackend> m_Backend;
+  std::unique_ptr<SoftwareRenderBackend> m_ScreenshotBackend;  // made at the first screenshot
   RenderStatistics m_Statistics;
 };
 

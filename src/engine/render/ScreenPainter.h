@@ -28,6 +28,8 @@ class ScreenPainter {
   void setClipRect(const Rect* pixels) { m_Backend.setClipRect(pixels); }
 
  private:
+  void drawQuad(const Rect& pixels, Color color, const Rect& uv, const Texture* texture, BlendMode blend);
+
   RenderBackend& m_Backend;
   int m_Width;
   int m_Height;

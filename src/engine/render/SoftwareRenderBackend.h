@@ -3,44 +3,36 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Texture.h"
-
-struct SDL_Surface;
 
 namespace engine {
 
-// Draws with SDL's software renderer into a picture in memory: screenshots,
-// tests and tools use it, with or without a window. With supersampling 2 the
-// frame is drawn at twice the size and each 2x2 block averaged into one
-// pixel, which smooths every edge.
-class SoftwareRenderBackend : public SdlRenderBackend {
+// Draws into a picture in memory with our own rasteriser: screenshots, tests
+// and tools use it, with or without a window. SDL's software renderer is ten
+// times too slow for a frame of hills and leaves their edges jagged; ours
+// keeps meshes seamless inside and smooths their outer edges.
+class SoftwareRenderBackend : public RenderBackend {
  public:
-  // Null, with an error logged, when SDL cannot make the renderer.
-  static std::unique_ptr<SoftwareRenderBackend> create(int supersampling = 2);
-  ~SoftwareRenderBackend() override;
-
   void beginFrame(int width, int height, Color clearColour) override;
+  void drawTriangles(const TriangleBatch& batch) override;
+  void setClipRect(const Rect* pixels) override;
   void endFrame() override;
+  bool drawsPixels() const override { return true; }
+  int frameCount() const override { return m_Frames; }
 
-  // The last finished frame (empty before the first).
-  int width() const { return m_Width; }
-  int height() const { return m_Height; }
+  int width() const { return m_Rasterizer.width(); }
+  int height() const { return m_Rasterizer.height(); }
+  // The frame's pixel (opaque), for tests and tools.
   Rgba8 pixel(int x, int y) const;
-  // Writes the last finished frame as a PNG; false, with an error logged,
-  // when there is none or the file cannot be written.
+  // Writes the frame as a PNG through SDL_image; false, with an error
+  // logged, when nothing was drawn yet or the file cannot be written.
   bool savePng(const std::string& path) const;
 
  private:
-  explicit SoftwareRenderBackend(int supersampling);
-  bool prepareCanvas(int width, int height);
-  void reduceCanvasIntoFrame();
-
-  SDL_Surface* m_Canvas = nullptr;  // drawn at supersampled size
-  SDL_Surface* m_Frame = nullptr;   // the finished frame at its own size
-  int m_Width = 0;
-  int m_Height = 0;
-  bool m_bFinished = false;
+  SoftwareRasterizer m_Rasterizer;
+  int m_Frames = 0;
 };
 
 }  // namespace engine

@@ -25,6 +25,10 @@ class SpriteRenderer : public Renderer {
   void draw(DrawContext& context) const override;
 
  private:
+  // The quad's corners in the object's space with their texture coordinates.
+  void corners(Vector2 (&positions)[4], Vector2 (&uvs)[4]) const;
+  Rect mirroredLocalRect() const;
+
   Sprite m_Sprite;
   Color m_Color = Color::white();
   bool m_bFlipX = false;

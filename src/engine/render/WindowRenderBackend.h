@@ -1,37 +1,83 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
-#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/RenderBackend.h"
 
+struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
+class SoftwareRasterizer;
+class Texture;
 class Window;
 
-// Draws into the window with SDL's accelerated renderer, in step with the
-// display (vsync). When the renderer can draw into textures, the frame is
-// drawn `supersampling` times larger and reduced with linear filtering as it
-// is shown; otherwise straight into the window. The frame follows the
-// window's size as it is resized.
-class WindowRenderBackend : public SdlRenderBackend {
+// Draws into the window, in step with the display (vsync), with whichever of
+// two paths suits the machine:
+//  - on a graphics card, SDL's accelerated renderer through
+//    SDL_RenderGeometry; when it can draw into textures, the frame is drawn
+//    `supersampling` times larger and reduced with linear filtering as it is
+//    shown, which smooths the hills' edges;
+//  - without one (SDL would fall back to its own slow software renderer),
+//    our rasteriser draws the frame and SDL only shows it.
+// The frame is stretched over the window if their sizes differ for a moment
+// during a resize.
+//
+// SDL's geometry takes texture coordinates in [0, 1] only, so triangles of a
+// repeating texture are cut along the repeat lines first (RepeatSplitter),
+// and coordinates of clamped textures are clamped.
+class WindowRenderBackend : public RenderBackend {
  public:
   // Null, with an error logged, when the window has no usable renderer.
   static std::unique_ptr<WindowRenderBackend> create(Window& window, int supersampling = 2);
   ~WindowRenderBackend() override;
+  WindowRenderBackend(const WindowRenderBackend&) = delete;
+  WindowRenderBackend& operator=(const WindowRenderBackend&) = delete;
 
   void beginFrame(int width, int height, Color clearColour) override;
+  void drawTriangles(const TriangleBatch& batch) override;
+  void setClipRect(const Rect* pixels) override;
   void endFrame() override;
+  bool drawsPixels() const override { return true; }
+  int frameCount() const override { return m_Frames; }
+
+  // Whether SDL's renderer uses the graphics card (else our rasteriser draws).
+  bool isAccelerated() const { return m_Rasterizer == nullptr; }
 
  private:
-  explicit WindowRenderBackend(int supersampling);
-  bool prepareTarget(int width, int height);
+  struct UploadedTexture {
+    SDL_Texture* texture = nullptr;
+    std::uint64_t version = 0;
+    int lastUsedFrame = 0;
+  };
 
-  SDL_Texture* m_Target = nullptr;  // the supersampled frame, when targets work
-  int m_TargetWidth = 0;
-  int m_TargetHeight = 0;
+  WindowRenderBackend(SDL_Renderer* renderer, int supersampling, bool accelerated);
+  // The texture the frame is drawn into at width x height, made or remade as
+  // the size changes; null when the renderer cannot make one.
+  SDL_Texture* frameTexture(int width, int height, bool drawnInto);
+  SDL_Texture* uploaded(const Texture& texture);
+  void releaseStaleTextures();
+  void appendTriangle(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, const Texture* texture);
+  void appendVertex(const RenderVertex& vertex);
+  void presentSoftwareFrame();
+
+  SDL_Renderer* m_Renderer;
+  int m_Supersampling;
+  std::unique_ptr<SoftwareRasterizer> m_Rasterizer;  // only without a graphics card
+  SDL_Texture* m_Frame = nullptr;                     // supersampled target, or the rasteriser's frame
+  int m_FrameTextureWidth = 0;
+  int m_FrameTextureHeight = 0;
   bool m_bTargetsWork = true;
+  Vector2 m_PositionScale{1, 1};  // frame pixels to the pixels being drawn
+  int m_Frames = 0;
+  std::unordered_map<std::uint64_t, UploadedTexture> m_Textures;
+  std::vector<RenderVertex> m_Pieces;
+  std::vector<SDL_Vertex> m_Vertices;
 };
 
 }  // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+std::unique_ptr<Window> Window::open(Engine& engine, const WindowSettings& settings) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::error(format("Cannot open a window: {0}", SDL_GetError()));
+    return nullptr;
+  }
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+  if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        settings.width, settings.height, flags);
+  if (!window) {
+    Log::error(format("Cannot open a {0}x{1} window: {2}", settings.width, settings.height, SDL_GetError()));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  return std::unique_ptr<Window>(new Window(engine, window));
+}
+
+Window::Window(Engine& engine, SDL_Window* window) : m_Engine(engine), m_Window(window) { updateScreen(); }
+
+Window::~Window() {
+  SDL_DestroyWindow(m_Window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int Window::pixelWidth() const {
+  int width = 0, height = 0;
+  SDL_GetWindowSizeInPixels(m_Window, &width, &height);
+  return width;
+}
+
+int Window::pixelHeight() const {
+  int width = 0, height = 0;
+  SDL_GetWindowSizeInPixels(m_Window, &width, &height);
+  return height;
+}
+
+void Window::updateScreen() {
+  int pointsWide = 0, pointsHigh = 0;
+  SDL_GetWindowSize(m_Window, &pointsWide, &pointsHigh);
+  Screen& screen = m_Engine.screen();
+  screen.width = std::max(1, pixelWidth());
+  screen.height = std::max(1, pixelHeight());
+  screen.pixelScale = pointsWide > 0 ? static_cast<float>(screen.width) / static_cast<float>(pointsWide) : 1.0f;
+}
+
+Window::ListenerId Window::addEventListener(EventListener listener) {
+  const ListenerId id = m_NextListenerId++;
+  m_Listeners.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void Window::removeEventListener(ListenerId id) {
+  std::erase_if(m_Listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Window::pumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) m_Engine.requestQuit();
+    if (event.type == SDL_WINDOWEVENT && event.window.windowID == SDL_GetWindowID(m_Window)) handleWindowEvent(event);
+    // A listener may remove itself (or another) while it is called.
+    const auto listeners = m_Listeners;
+    for (const auto& [id, listener] : listeners) listener(event);
+  }
+}
+
+void Window::handleWindowEvent(const SDL_Event& event) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      m_Engine.requestQuit();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      if (m_OnFocus) m_OnFocus(true);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      if (m_OnFocus) m_OnFocus(false);
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      if (!m_bMinimised && m_OnPause) m_OnPause(true);
+      m_bMinimised = true;
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      if (m_bMinimised && m_OnPause) m_OnPause(false);
+      m_bMinimised = false;
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+      updateScreen();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/render/BandWorkers.h"
+
+#include <algorithm>
+
+namespace engine {
+
+BandWorkers::BandWorkers(int helperThreads) {
+  for (int i = 0; i < helperThreads; ++i) m_Threads.emplace_back([this] { serve(); });
+}
+
+BandWorkers::~BandWorkers() {
+  {
+    std::lock_guard lock(m_Mutex);
+    m_bStopping = true;
+  }
+  m_WorkReady.notify_all();
+  for (std::thread& thread : m_Threads) thread.join();
+}
+
+int BandWorkers::helpersForThisMachine() {
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(cores - 1, 0, 7);
+}
+
+void BandWorkers::run(int bandCount, const std::function<void(int)>& work) {
+  if (m_Threads.empty() || bandCount <= 1) {
+    for (int band = 0; band < bandCount; ++band) work(band);
+    return;
+  }
+  {
+    std::lock_guard lock(m_Mutex);
+    m_Work = &work;
+    m_BandCount = bandCount;
+    m_NextBand = 0;
+    m_Busy = static_cast<int>(m_Threads.size());
+    ++m_Job;
+  }
+  m_WorkReady.notify_all();
+  takeBands();
+  std::unique_lock lock(m_Mutex);
+  m_WorkDone.wait(lock, [this] { return m_Busy == 0; });
+  m_Work = nullptr;
+}
+
+void BandWorkers::takeBands() {
+  for (int band = m_NextBand++; band < m_BandCount; band = m_NextBand++) (*m_Work)(band);
+}
+
+void BandWorkers::serve() {
+  unsigned jobsSeen = 0;
+  for (;;) {
+    {
+      std::unique_lock lock(m_Mutex);
+      m_WorkReady.wait(lock, [&] { return m_bStopping || m_Job != jobsSeen; });
+      if (m_bStopping) return;
+      jobsSeen = m_Job;
+    }
+    takeBands();
+    {
+      std::lock_guard lock(m_Mutex);
+      --m_Busy;
+    }
+    m_WorkDone.notify_one();
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ScreenPainter.h"
+#include "engine/render/SoftwareRenderBackend.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kNoCameraColour = Color::black();
+RenderSystem* g_CurrentRenderSystem = nullptr;
+
+bool isLive(const Component* component) { return component && component->isActiveAndEnabled(); }
+
+// Drawers of one kind (interface or overlay) on live components, lowest depth
+// first and in creation order among equals.
+template <class Drawer, class Depth>
+std::vector<Drawer*> liveDrawersByDepth(const World& world, Depth depth) {
+  std::vector<Drawer*> drawers = world.findComponents<Drawer>();
+  std::erase_if(drawers, [](Drawer* drawer) { return !isLive(dynamic_cast<const Component*>(drawer)); });
+  std::stable_sort(drawers.begin(), drawers.end(),
+                   [&](const Drawer* a, const Drawer* b) { return depth(*a) < depth(*b); });
+  return drawers;
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<RenderBackend> backend)
+    : m_Engine(engine), m_Backend(backend ? std::move(backend) : std::make_unique<NullRenderBackend>()) {
+  m_Engine.addSystem(*this);
+  g_CurrentRenderSystem = this;
+}
+
+RenderSystem::~RenderSystem() {
+  m_Engine.removeSystem(*this);
+  if (g_CurrentRenderSystem == this) g_CurrentRenderSystem = nullptr;
+}
+
+RenderSystem* RenderSystem::current() { return g_CurrentRenderSystem; }
+
+void RenderSystem::onDraw() {
+  // A back end that shows nothing (headless runs) is spared the geometry:
+  // renderers' bounds are known without drawing.
+  if (!m_Backend->drawsPixels()) {
+    m_Backend->beginFrame(m_Engine.screen().width, m_Engine.screen().height, kNoCameraColour);
+    m_Backend->endFrame();
+    return;
+  }
+  drawFrame(*m_Backend);
+}
+
+void RenderSystem::drawFrame(RenderBackend& backend) {
+  m_Statistics = {};
+  const Screen& screen = m_Engine.screen();
+  const Camera* camera = Camera::main(m_Engine.world());
+  backend.beginFrame(screen.width, screen.height, camera ? camera->backgroundColor() : kNoCameraColour);
+  if (camera) drawWorld(backend, *camera);
+  backend.setClipRect(nullptr);
+  drawInterface(backend);
+  backend.setClipRect(nullptr);
+  drawOverlays(backend);
+  backend.setClipRect(nullptr);
+  backend.endFrame();
+}
+
+std::vector<const Renderer*> RenderSystem::visibleRenderersInDrawOrder(const Camera& camera) {
+  const Rect view = camera.viewRect();
+  std::vector<const Renderer*> visible;
+  m_Statistics.renderersConsidered = 0;
+  for (const Renderer* renderer : m_Engine.world().findComponents<Renderer>()) {
+    if (!renderer->isActiveAndEnabled()) continue;
+    ++m_Statistics.renderersConsidered;
+    if (renderer->bounds().overlaps(view)) visible.push_back(renderer);
+  }
+  std::sort(visible.begin(), visible.end(), [](const Renderer* a, const Renderer* b) {
+    return std::make_tuple(a->sortingLayerIndex(), a->sortingOrder(), a->creationNumber()) <
+           std::make_tuple(b->sortingLayerIndex(), b->sortingOrder(), b->creationNumber());
+  });
+  return visible;
+}
+
+void RenderSystem::drawWorld(RenderBackend& backend, const Camera& camera) {
+  const std::vector<const Renderer*> renderers = visibleRenderersInDrawOrder(camera);
+  m_Statistics.renderersDrawn = static_cast<int>(renderers.size());
+  DrawContext context(backend, camera.worldToPixels(m_Engine.screen().width, m_Engine.screen().height));
+  for (const Renderer* renderer : renderers) renderer->draw(context);
+}
+
+void RenderSystem::drawInterface(RenderBackend& backend) {
+  ScreenPainter painter(backend, m_Engine.screen().width, m_Engine.screen().height);
+  const auto drawers =
+      liveDrawersByDepth<InterfaceDrawer>(m_Engine.world(), [](const InterfaceDrawer& d) { return d.interfaceDepth(); });
+  m_Statistics.interfaceDrawers = static_cast<int>(drawers.size());
+  for (InterfaceDrawer* drawer : drawers) drawer->drawInterface(painter);
+}
+
+void RenderSystem::drawOverlays(RenderBackend& backend) {
+  ScreenPainter painter(backend, m_Engine.screen().width, m_Engine.screen().height);
+  const auto drawers = liveDrawersByDepth<ScreenOverlayDrawer>(
+      m_Engine.world(), [](const ScreenOverlayDrawer& d) { return d.overlayDepth(); });
+  m_Statistics.overlayDrawers = static_cast<int>(drawers.size());
+  for (ScreenOverlayDrawer* drawer : drawers) drawer->drawOverlay(painter);
+}
+
+bool RenderSystem::saveScreenshot(const std::string& path) {
+  if (!m_ScreenshotBackend) m_ScreenshotBackend = std::make_unique<SoftwareRenderBackend>();
+  drawFrame(*m_ScreenshotBackend);
+  return m_ScreenshotBackend->savePng(path);
+}
+
+}  // namespace engine

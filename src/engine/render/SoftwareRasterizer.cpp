@@ -1,0 +1,503 @@
+#include "engine/render/SoftwareRasterizer.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/BandWorkers.h"
+#include "engine/render/SpanLimits.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+// Frames covering fewer rows than this (summed over their triangles) are
+// drawn on the calling thread: waking helpers would cost more than it saves.
+constexpr std::size_t kRowsWorthSharing = 4096;
+constexpr int kRowsPerBand = 8;
+// Prepared textures not drawn for this many frames are let go.
+constexpr int kFramesBeforeForgetting = 600;
+// A box-filtered pixel touches an edge at most this far from its centre.
+constexpr float kWidestReach = 0.7072f;
+
+std::uint32_t packArgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
+  return 0xFF000000u | r << 16 | g << 8 | b;
+}
+
+std::uint32_t toByte(float channel) { return static_cast<std::uint32_t>(std::lround(clamp01(channel) * 255.0f)); }
+
+// x / 255 for x in [0, 255 * 255], exactly rounded.
+int divideBy255(int x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
+}
+
+// What is interpolated across a triangle: premultiplied colour in [0, 255]
+// and texture coordinates in texels.
+struct Attributes {
+  float r = 0, g = 0, b = 0, a = 0, s = 0, t = 0;
+
+  Attributes operator+(const Attributes& o) const { return {r + o.r, g + o.g, b + o.b, a + o.a, s + o.s, t + o.t}; }
+  Attributes operator-(const Attributes& o) const { return {r - o.r, g - o.g, b - o.b, a - o.a, s - o.s, t - o.t}; }
+  Attributes operator*(float k) const { return {r * k, g * k, b * k, a * k, s * k, t * k}; }
+};
+
+Attributes attributesOf(const RenderVertex& vertex, const SampledTexture* texture) {
+  const float alpha = clamp01(vertex.color.a) * 255.0f;
+  Attributes attributes{clamp01(vertex.color.r) * alpha, clamp01(vertex.color.g) * alpha,
+                        clamp01(vertex.color.b) * alpha, alpha, 0, 0};
+  if (texture) {
+    attributes.s = vertex.uv.x * static_cast<float>(texture->width());
+    attributes.t = vertex.uv.y * static_cast<float>(texture->height());
+  }
+  return attributes;
+}
+
+bool cornersUsable(const TriangleBatch& batch, int i0, int i1, int i2) {
+  const auto count = static_cast<int>(batch.vertices.size());
+  return std::min({i0, i1, i2}) >= 0 && std::max({i0, i1, i2}) < count;
+}
+
+float doubleAreaOf(Vector2 p0, Vector2 p1, Vector2 p2) { return Vector2::cross(p1 - p0, p2 - p0); }
+
+}  // namespace
+
+struct SoftwareRasterizer::PreparedTriangle {
+  SpanLimits limits;
+  Vector2 origin;  // the first corner: attributes are planes around it
+  Attributes atOrigin, perX, perY;
+  bool opaque = false;
+
+  Attributes at(float x, float y) const { return atOrigin + perX * (x - origin.x) + perY * (y - origin.y); }
+};
+
+// The band, up to half a pixel wide, just outside an outer edge.
+struct SoftwareRasterizer::Fringe {
+  SpanLimits limits;
+  Vector2 start, outward, along;
+  float length = 0;
+  float reach = 0;  // how far out a pixel centre still catches some coverage
+  Attributes atStart, atEnd;
+};
+
+struct SoftwareRasterizer::Batch {
+  std::size_t firstTriangle = 0, triangleEnd = 0;
+  std::size_t firstFringe = 0, fringeEnd = 0;
+  const SampledTexture* texture = nullptr;
+  BlendMode blend = BlendMode::Alpha;
+  int clipX0 = 0, clipX1 = 0;  // the rows' clip is in each piece's own rows
+};
+
+// Counts how many triangles of a batch use each edge (by its endpoints'
+// positions, so that duplicated vertices still join), with stamped slots so
+// that a new batch needs no clearing.
+struct SoftwareRasterizer::EdgeTable {
+  struct Slot {
+    unsigned stamp = 0;
+    Vector2 p, q;
+    int uses = 0;
+  };
+  std::vector<Slot> slots;
+  unsigned stamp = 0;
+
+  void reset(std::size_t edges) {
+    const std::size_t wanted = std::bit_ceil(std::max<std::size_t>(16, edges * 2));
+    if (slots.size() < wanted || ++stamp == 0) {
+      slots.assign(std::max(wanted, slots.size()), {});
+      stamp = 1;
+    }
+  }
+
+  static std::size_t hash(Vector2 p, Vector2 q) {
+    std::uint32_t words[4];
+    std::memcpy(&words[0], &p.x, 4);
+    std::memcpy(&words[1], &p.y, 4);
+    std::memcpy(&words[2], &q.x, 4);
+    std::memcpy(&words[3], &q.y, 4);
+    std::uint64_t h = 1469598103934665603ull;
+    for (std::uint32_t w : words) h = (h ^ w) * 1099511628211ull;
+    return static_cast<std::size_t>(h ^ (h >> 29));
+  }
+
+  Slot& find(Vector2 a, Vector2 b) {
+    const bool ordered = a.x < b.x || (a.x == b.x && a.y <= b.y);
+    const Vector2 p = ordered ? a : b;
+    const Vector2 q = ordered ? b : a;
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = hash(p, q) & mask;; i = (i + 1) & mask) {
+      Slot& slot = slots[i];
+      if (slot.stamp != stamp) {
+        slot = {stamp, p, q, 0};
+        return slot;
+      }
+      if (slot.p == p && slot.q == q) return slot;
+    }
+  }
+};
+
+namespace {
+
+using Triangle = SoftwareRasterizer::PreparedTriangle;
+using Fringe = SoftwareRasterizer::Fringe;
+
+// One premultiplied source pixel onto the frame pixel.
+template <BlendMode Mode>
+void blendPixel(std::uint32_t& pixel, int r, int g, int b, int a) {
+  const int dr = static_cast<int>((pixel >> 16) & 0xFF);
+  const int dg = static_cast<int>((pixel >> 8) & 0xFF);
+  const int db = static_cast<int>(pixel & 0xFF);
+  auto byte = [](int value) { return static_cast<std::uint32_t>(std::min(255, value)); };
+  if constexpr (Mode == BlendMode::Alpha) {
+    const int keep = 255 - a;
+    pixel = packArgb(byte(r + divideBy255(dr * keep)), byte(g + divideBy255(dg * keep)), byte(b + divideBy255(db * keep)));
+  } else if constexpr (Mode == BlendMode::Additive) {
+    pixel = packArgb(byte(dr + r), byte(dg + g), byte(db + b));
+  } else {
+    const int keep = 255 - a;
+    pixel = packArgb(byte(divideBy255(dr * std::min(255, keep + r))), byte(divideBy255(dg * std::min(255, keep + g))),
+                     byte(divideBy255(db * std::min(255, keep + b))));
+  }
+}
+
+// Shades one pixel from interpolated attributes, scaled by coverage in [0, 1].
+template <bool Textured, BlendMode Mode>
+void shadePixel(std::uint32_t& pixel, const Attributes& at, float coverage, const SampledTexture* texture) {
+  int r = static_cast<int>(std::clamp(at.r * coverage, 0.0f, 255.0f));
+  int g = static_cast<int>(std::clamp(at.g * coverage, 0.0f, 255.0f));
+  int b = static_cast<int>(std::clamp(at.b * coverage, 0.0f, 255.0f));
+  int a = static_cast<int>(std::clamp(at.a * coverage, 0.0f, 255.0f));
+  if constexpr (Textured) {
+    const std::uint32_t texel = texture->sample(at.s, at.t);
+    r = divideBy255(r * static_cast<int>(texel & 0xFF));
+    g = divideBy255(g * static_cast<int>((texel >> 8) & 0xFF));
+    b = divideBy255(b * static_cast<int>((texel >> 16) & 0xFF));
+    a = divideBy255(a * static_cast<int>(texel >> 24));
+  }
+  if (a == 0) return;
+  blendPixel<Mode>(pixel, std::min(r, a), std::min(g, a), std::min(b, a), a);
+}
+
+// One colour channel stepped across a span in 16.16 fixed point. Pixel
+// centres inside a triangle see values between its corners', so only
+// rounding can carry the span's end out of range; then the step is mended
+// (a division, paid rarely) and no pixel needs its own clamp.
+struct FixedChannel {
+  int start, step;
+
+  FixedChannel(float from, float perPixel, int pixels) {
+    constexpr float kOne = 65536.0f;
+    constexpr float kHighest = 255.99f;
+    const float clampedFrom = std::clamp(from, 0.0f, kHighest);
+    const float end = clampedFrom + perPixel * static_cast<float>(pixels);
+    start = static_cast<int>(clampedFrom * kOne);
+    step = static_cast<int>(std::clamp(perPixel, -256.0f, 256.0f) * kOne);
+    if (pixels > 0 && (end < 0 || end > kHighest)) {
+      step = (static_cast<int>(std::clamp(end, 0.0f, kHighest) * kOne) - start) / pixels;
+    }
+  }
+  // The byte at the k-th pixel of the span.
+  std::uint32_t at(int k) const { return static_cast<std::uint32_t>((start + k * step) >> 16); }
+};
+
+// Written pixel by pixel from the index alone, so the compiler can fill
+// several pixels at once.
+void writeOpaqueSpan(std::uint32_t* row, int first, int last, const Attributes& from, const Attributes& perPixel) {
+  const int pixels = last - first;
+  const FixedChannel r(from.r, perPixel.r, pixels), g(from.g, perPixel.g, pixels), b(from.b, perPixel.b, pixels);
+  std::uint32_t* out = row + first;
+  for (int k = 0; k <= pixels; ++k) out[k] = 0xFF000000u | r.at(k) << 16 | g.at(k) << 8 | b.at(k);
+}
+
+struct FrameRows {
+  std::uint32_t* pixels;
+  int width;
+  int clipX0, clipX1;
+  std::uint32_t* row(int y) const { return pixels + static_cast<std::size_t>(y) * width; }
+};
+
+template <bool Textured, BlendMode Mode>
+void fillTriangleRows(const FrameRows& frame, const Triangle& triangle, int rowBegin, int rowEnd,
+                      const SampledTexture* texture) {
+  const int first = std::max(triangle.limits.rowFirst(), rowBegin);
+  const int last = std::min(triangle.limits.rowLast(), rowEnd - 1);
+  for (int y = first; y <= last; ++y) {
+    int from = frame.clipX0;
+    int to = frame.clipX1 - 1;
+    if (!triangle.limits.span(y, from, to)) continue;
+    std::uint32_t* row = frame.row(y);
+    Attributes at = triangle.at(static_cast<float>(from) + 0.5f, static_cast<float>(y) + 0.5f);
+    if (!Textured && Mode == BlendMode::Alpha && triangle.opaque) {
+      writeOpaqueSpan(row, from, to, at, triangle.perX);
+      continue;
+    }
+    for (int x = from; x <= to; ++x) {
+      shadePixel<Textured, Mode>(row[x], at, 1.0f, texture);
+      at = at + triangle.perX;
+    }
+  }
+}
+
+template <bool Textured, BlendMode Mode>
+void fillFringeRows(const FrameRows& frame, const Fringe& fringe, int rowBegin, int rowEnd,
+                    const SampledTexture* texture) {
+  const int first = std::max(fringe.limits.rowFirst(), rowBegin);
+  const int last = std::min(fringe.limits.rowLast(), rowEnd - 1);
+  for (int y = first; y <= last; ++y) {
+    int from = frame.clipX0;
+    int to = frame.clipX1 - 1;
+    if (!fringe.limits.span(y, from, to)) continue;
+    std::uint32_t* row = frame.row(y);
+    const float centreY = static_cast<float>(y) + 0.5f;
+    for (int x = from; x <= to; ++x) {
+      const Vector2 offset = Vector2{static_cast<float>(x) + 0.5f, centreY} - fringe.start;
+      const float coverage = 0.5f * (1.0f - Vector2::dot(offset, fringe.outward) / fringe.reach);
+      if (coverage <= 0) continue;
+      const float t = std::clamp(Vector2::dot(offset, fringe.along) / fringe.length, 0.0f, 1.0f);
+      shadePixel<Textured, Mode>(row[x], fringe.atStart + (fringe.atEnd - fringe.atStart) * t, std::min(coverage, 0.5f),
+                                 texture);
+    }
+  }
+}
+
+template <bool Textured, BlendMode Mode>
+void drawBatchRows(const FrameRows& frame, const SoftwareRasterizer::Batch& batch,
+                   const std::vector<Triangle>& triangles, const std::vector<Fringe>& fringes, int rowBegin,
+                   int rowEnd) {
+  for (std::size_t i = batch.firstTriangle; i < batch.triangleEnd; ++i) {
+    fillTriangleRows<Textured, Mode>(frame, triangles[i], rowBegin, rowEnd, batch.texture);
+  }
+  for (std::size_t i = batch.firstFringe; i < batch.fringeEnd; ++i) {
+    fillFringeRows<Textured, Mode>(frame, fringes[i], rowBegin, rowEnd, batch.texture);
+  }
+}
+
+template <bool Textured>
+void drawBatchRowsBlended(const FrameRows& frame, const SoftwareRasterizer::Batch& batch,
+                          const std::vector<Triangle>& triangles, const std::vector<Fringe>& fringes, int rowBegin,
+                          int rowEnd) {
+  switch (batch.blend) {
+    case BlendMode::Alpha:
+      return drawBatchRows<Textured, BlendMode::Alpha>(frame, batch, triangles, fringes, rowBegin, rowEnd);
+    case BlendMode::Additive:
+      return drawBatchRows<Textured, BlendMode::Additive>(frame, batch, triangles, fringes, rowBegin, rowEnd);
+    case BlendMode::Multiply:
+      return drawBatchRows<Textured, BlendMode::Multiply>(frame, batch, triangles, fringes, rowBegin, rowEnd);
+  }
+}
+
+}  // namespace
+
+SoftwareRasterizer::SoftwareRasterizer() : m_Edges(std::make_unique<EdgeTable>()) {}
+SoftwareRasterizer::~SoftwareRasterizer() = default;
+
+void SoftwareRasterizer::resize(int width, int height) {
+  m_Width = std::max(0, width);
+  m_Height = std::max(0, height);
+  m_Pixels.assign(static_cast<std::size_t>(m_Width) * m_Height, 0xFF000000u);
+  m_ClearPixel.reset();
+  m_Batches.clear();
+  m_Triangles.clear();
+  m_Fringes.clear();
+  m_RowsToDraw = 0;
+  setClip(nullptr);
+}
+
+void SoftwareRasterizer::clear(Color colour) {
+  // Whatever was recorded before is painted over anyway.
+  m_Batches.clear();
+  m_Triangles.clear();
+  m_Fringes.clear();
+  m_RowsToDraw = 0;
+  m_ClearPixel = packArgb(toByte(colour.r), toByte(colour.g), toByte(colour.b));
+}
+
+void SoftwareRasterizer::setClip(const Rect* pixels) {
+  m_ClipX0 = 0;
+  m_ClipY0 = 0;
+  m_ClipX1 = m_Width;
+  m_ClipY1 = m_Height;
+  if (!pixels) return;
+  m_ClipX0 = std::clamp(static_cast<int>(std::lround(pixels->x)), 0, m_Width);
+  m_ClipY0 = std::clamp(static_cast<int>(std::lround(pixels->y)), 0, m_Height);
+  m_ClipX1 = std::clamp(static_cast<int>(std::lround(pixels->xMax())), m_ClipX0, m_Width);
+  m_ClipY1 = std::clamp(static_cast<int>(std::lround(pixels->yMax())), m_ClipY0, m_Height);
+}
+
+const SampledTexture* SoftwareRasterizer::sampled(const Texture& texture) {
+  if (texture.width() <= 0 || texture.height() <= 0) return nullptr;
+  std::unique_ptr<SampledTexture>& entry = m_SampledTextures[texture.id()];
+  if (!entry) entry = std::make_unique<SampledTexture>();
+  entry->update(texture);
+  entry->lastUsed = m_FramesFinished;
+  return entry.get();
+}
+
+void SoftwareRasterizer::releaseUnusedTextures() {
+  std::erase_if(m_SampledTextures,
+                [&](const auto& entry) { return m_FramesFinished - entry.second->lastUsed > kFramesBeforeForgetting; });
+}
+
+bool SoftwareRasterizer::outsideClip(float left, float right, float top, float bottom) const {
+  // (NaN corners compare false everywhere and so count as outside.)
+  const bool inside = right >= static_cast<float>(m_ClipX0) - 1 && left <= static_cast<float>(m_ClipX1) + 1 &&
+                      bottom >= static_cast<float>(m_ClipY0) - 1 && top <= static_cast<float>(m_ClipY1) + 1;
+  return !inside;
+}
+
+void SoftwareRasterizer::collectTriangles(const TriangleBatch& batch) {
+  m_Corners.clear();
+  m_Edges->reset(batch.indices.size());
+  for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+    const int i0 = batch.indices[i], i1 = batch.indices[i + 1], i2 = batch.indices[i + 2];
+    if (!cornersUsable(batch, i0, i1, i2)) continue;
+    const Vector2 p0 = batch.vertices[i0].position, p1 = batch.vertices[i1].position, p2 = batch.vertices[i2].position;
+    if (!(std::fabs(doubleAreaOf(p0, p1, p2)) > 1e-6f)) continue;
+    // A triangle wholly off the frame draws nothing, and neither can a
+    // fringe along any of its edges.
+    if (outsideClip(std::min({p0.x, p1.x, p2.x}), std::max({p0.x, p1.x, p2.x}), std::min({p0.y, p1.y, p2.y}),
+                    std::max({p0.y, p1.y, p2.y}))) {
+      continue;
+    }
+    m_Corners.insert(m_Corners.end(), {i0, i1, i2});
+    ++m_Edges->find(p0, p1).uses;
+    ++m_Edges->find(p1, p2).uses;
+    ++m_Edges->find(p2, p0).uses;
+  }
+}
+
+void SoftwareRasterizer::prepareFills(const TriangleBatch& batch, const SampledTexture* texture) {
+  for (std::size_t i = 0; i < m_Corners.size(); i += 3) {
+    const RenderVertex& v0 = batch.vertices[m_Corners[i]];
+    const RenderVertex& v1 = batch.vertices[m_Corners[i + 1]];
+    const RenderVertex& v2 = batch.vertices[m_Corners[i + 2]];
+    const Vector2 p0 = v0.position, p1 = v1.position, p2 = v2.position;
+    Triangle triangle;
+    triangle.limits = SpanLimits::ofTriangle(p0, p1, p2, m_ClipY0, m_ClipY1 - 1);
+    if (triangle.limits.empty()) continue;
+    const float doubleArea = doubleAreaOf(p0, p1, p2);
+
+    Attributes a0 = attributesOf(v0, texture), a1 = attributesOf(v1, texture), a2 = attributesOf(v2, texture);
+    if (texture && texture->repeats()) {
+      // Repeating coordinates grow along the hills without bound; whole turns
+      // of the texture change nothing, and dropping them keeps precision.
+      const auto width = static_cast<float>(texture->width());
+      const auto height = static_cast<float>(texture->height());
+      const Attributes turns{0, 0, 0, 0, std::floor(std::min({a0.s, a1.s, a2.s}) / width) * width,
+                             std::floor(std::min({a0.t, a1.t, a2.t}) / height) * height};
+      a0 = a0 - turns;
+      a1 = a1 - turns;
+      a2 = a2 - turns;
+    }
+    const Attributes d1 = a1 - a0, d2 = a2 - a0;
+    const Vector2 e1 = p1 - p0, e2 = p2 - p0;
+    triangle.origin = p0;
+    triangle.atOrigin = a0;
+    triangle.perX = (d1 * e2.y - d2 * e1.y) * (1.0f / doubleArea);
+    triangle.perY = (d2 * e1.x - d1 * e2.x) * (1.0f / doubleArea);
+    triangle.opaque = a0.a >= 254.5f && a1.a >= 254.5f && a2.a >= 254.5f;
+    m_RowsToDraw += static_cast<std::size_t>(triangle.limits.rowLast() - triangle.limits.rowFirst() + 1);
+    m_Triangles.push_back(triangle);
+  }
+}
+
+void SoftwareRasterizer::prepareFringes(const TriangleBatch& batch, const SampledTexture* texture) {
+  for (std::size_t i = 0; i < m_Corners.size(); i += 3) {
+    const int corners[3] = {m_Corners[i], m_Corners[i + 1], m_Corners[i + 2]};
+    const float doubleArea = doubleAreaOf(batch.vertices[corners[0]].position, batch.vertices[corners[1]].position,
+                                          batch.vertices[corners[2]].position);
+    const float inside = doubleArea > 0 ? 1.0f : -1.0f;
+    for (int edge = 0; edge < 3; ++edge) {
+      const RenderVertex& from = batch.vertices[corners[edge]];
+      const RenderVertex& to = batch.vertices[corners[(edge + 1) % 3]];
+      if (m_Edges->find(from.position, to.position).uses == 1) addFringe(from, to, inside, texture);
+    }
+  }
+}
+
+void SoftwareRasterizer::addFringe(const RenderVertex& from, const RenderVertex& to, float inside,
+                                   const SampledTexture* texture) {
+  const Vector2 s = from.position, e = to.position;
+  if (outsideClip(std::min(s.x, e.x) - kWidestReach, std::max(s.x, e.x) + kWidestReach,
+                  std::min(s.y, e.y) - kWidestReach, std::max(s.y, e.y) + kWidestReach)) {
+    return;
+  }
+  Fringe fringe;
+  fringe.length = (e - s).length();
+  if (fringe.length < 1e-4f) return;
+  fringe.start = s;
+  fringe.along = (e - s) / fringe.length;
+  // With a positive area the inside lies to the left of each edge (its
+  // direction turned by +90 degrees), so outward is to its right.
+  fringe.outward = Vector2{fringe.along.y, -fringe.along.x} * inside;
+  fringe.reach = 0.5f * (std::fabs(fringe.outward.x) + std::fabs(fringe.outward.y));
+  fringe.atStart = attributesOf(from, texture);
+  fringe.atEnd = attributesOf(to, texture);
+
+  const Vector2 n = fringe.outward, d = fringe.along, far = n * fringe.reach;
+  SpanLimits& limits = fringe.limits;
+  limits.limitRows(std::min({s.y, e.y, s.y + far.y, e.y + far.y}), std::max({s.y, e.y, s.y + far.y, e.y + far.y}),
+                   m_ClipY0, m_ClipY1 - 1);
+  // Beyond the edge, short of the reach, and between the perpendiculars at its ends.
+  limits.addPlane(n.x, n.y, -Vector2::dot(n, s), false);
+  limits.addPlane(-n.x, -n.y, Vector2::dot(n, s) + fringe.reach, false);
+  limits.addPlane(d.x, d.y, -Vector2::dot(d, s), true);
+  limits.addPlane(-d.x, -d.y, Vector2::dot(d, s) + fringe.length, true);
+  if (!limits.empty()) m_Fringes.push_back(fringe);
+}
+
+void SoftwareRasterizer::drawTriangles(const TriangleBatch& batch) {
+  if (m_Pixels.empty() || m_ClipX0 >= m_ClipX1 || m_ClipY0 >= m_ClipY1) return;
+  Batch recorded;
+  recorded.texture = batch.texture ? sampled(*batch.texture) : nullptr;
+  if (batch.texture && !recorded.texture) return;
+  recorded.blend = batch.blend;
+  recorded.clipX0 = m_ClipX0;
+  recorded.clipX1 = m_ClipX1;
+  recorded.firstTriangle = m_Triangles.size();
+  recorded.firstFringe = m_Fringes.size();
+  collectTriangles(batch);
+  prepareFills(batch, recorded.texture);
+  prepareFringes(batch, recorded.texture);
+  recorded.triangleEnd = m_Triangles.size();
+  recorded.fringeEnd = m_Fringes.size();
+  if (recorded.triangleEnd > recorded.firstTriangle || recorded.fringeEnd > recorded.firstFringe) {
+    m_Batches.push_back(recorded);
+  }
+}
+
+void SoftwareRasterizer::finish() {
+  if (m_RowsToDraw < kRowsWorthSharing) {
+    drawRows(0, m_Height);
+  } else {
+    if (!m_Workers) m_Workers = std::make_unique<BandWorkers>(BandWorkers::helpersForThisMachine());
+    const int bands = (m_Height + kRowsPerBand - 1) / kRowsPerBand;
+    m_Workers->run(bands, [&](int band) {
+      const int begin = band * kRowsPerBand;
+      drawRows(begin, std::min(m_Height, begin + kRowsPerBand));
+    });
+  }
+  m_ClearPixel.reset();
+  m_Batches.clear();
+  m_Triangles.clear();
+  m_Fringes.clear();
+  m_RowsToDraw = 0;
+  ++m_FramesFinished;
+}
+
+void SoftwareRasterizer::drawRows(int rowBegin, int rowEnd) {
+  if (m_ClearPixel) {
+    std::fill(m_Pixels.begin() + static_cast<std::ptrdiff_t>(rowBegin) * m_Width,
+              m_Pixels.begin() + static_cast<std::ptrdiff_t>(rowEnd) * m_Width, *m_ClearPixel);
+  }
+  for (const Batch& batch : m_Batches) {
+    const FrameRows frame{m_Pixels.data(), m_Width, batch.clipX0, batch.clipX1};
+    if (batch.texture) {
+      drawBatchRowsBlended<true>(frame, batch, m_Triangles, m_Fringes, rowBegin, rowEnd);
+    } else {
+      drawBatchRowsBlended<false>(frame, batch, m_Triangles, m_Fringes, rowBegin, rowEnd);
+    }
+  }
+}
+
+}  // namespace engine

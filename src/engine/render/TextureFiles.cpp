@@ -1,0 +1,176 @@
+#include "engine/render/TextureFiles.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// Owners for the C libraries' objects, so every early return frees them.
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+struct CairoSurfaceDeleter {
+  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+struct CairoDeleter {
+  void operator()(cairo_t* context) const { cairo_destroy(context); }
+};
+struct GObjectDeleter {
+  void operator()(void* object) const { g_object_unref(object); }
+};
+
+std::vector<Rgba8> pixelsOf(SDL_Surface& surface) {
+  std::vector<Rgba8> pixels(static_cast<std::size_t>(surface.w) * surface.h);
+  SDL_LockSurface(&surface);
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+    std::memcpy(&pixels[static_cast<std::size_t>(y) * surface.w], row, static_cast<std::size_t>(surface.w) * 4);
+  }
+  SDL_UnlockSurface(&surface);
+  return pixels;
+}
+
+// Cairo's ARGB32 is premultiplied, one native-endian word per pixel.
+std::vector<Rgba8> straightPixelsOfCairo(cairo_surface_t* surface, int width, int height) {
+  std::vector<Rgba8> pixels(static_cast<std::size_t>(width) * height);
+  cairo_surface_flush(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t word = row[x];
+      const auto alpha = static_cast<std::uint8_t>(word >> 24);
+      auto unpremultiply = [alpha](std::uint32_t channel) {
+        return alpha == 0 ? std::uint8_t{0}
+                          : static_cast<std::uint8_t>(std::min<std::uint32_t>(255, (channel * 255 + alpha / 2) / alpha));
+      };
+      pixels[static_cast<std::size_t>(y) * width + x] = {unpremultiply((word >> 16) & 0xFF),
+                                                         unpremultiply((word >> 8) & 0xFF), unpremultiply(word & 0xFF),
+                                                         alpha};
+    }
+  }
+  return pixels;
+}
+
+// The drawing's own size: its width and height, else its viewBox's.
+bool svgSizeInPixels(RsvgHandle* handle, double& width, double& height) {
+  if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height) && width > 0 && height > 0) return true;
+  gboolean hasWidth = false, hasHeight = false, hasViewBox = false;
+  RsvgLength lengthWidth, lengthHeight;
+  RsvgRectangle viewBox;
+  rsvg_handle_get_intrinsic_dimensions(handle, &hasWidth, &lengthWidth, &hasHeight, &lengthHeight, &hasViewBox,
+                                       &viewBox);
+  width = viewBox.width;
+  height = viewBox.height;
+  return hasViewBox && width > 0 && height > 0;
+}
+
+}  // namespace
+
+void bleedColourIntoTransparentPixels(std::vector<Rgba8>& pixels, int width, int height) {
+  // Rings of transparent pixels take the average colour of their already
+  // coloured neighbours, one ring per pass, until none is left (or none can
+  // be reached: a fully transparent picture keeps its black).
+  std::vector<bool> coloured(pixels.size());
+  std::vector<std::size_t> frontier;
+  for (std::size_t i = 0; i < pixels.size(); ++i) coloured[i] = pixels[i].a > 0;
+  for (bool changed = true; changed;) {
+    changed = false;
+    frontier.clear();
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const std::size_t index = static_cast<std::size_t>(y) * width + x;
+        if (coloured[index]) continue;
+        int r = 0, g = 0, b = 0, count = 0;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+            const std::size_t neighbour = static_cast<std::size_t>(ny) * width + nx;
+            if (!coloured[neighbour]) continue;
+            r += pixels[neighbour].r;
+            g += pixels[neighbour].g;
+            b += pixels[neighbour].b;
+            ++count;
+          }
+        }
+        if (count == 0) continue;
+        pixels[index] = {static_cast<std::uint8_t>(r / count), static_cast<std::uint8_t>(g / count),
+                         static_cast<std::uint8_t>(b / count), 0};
+        frontier.push_back(index);
+      }
+    }
+    for (std::size_t index : frontier) coloured[index] = true;
+    changed = !frontier.empty();
+  }
+}
+
+std::shared_ptr<Texture> loadPictureTexture(const std::string& path) {
+  SurfacePtr loaded(IMG_Load(path.c_str()));
+  if (!loaded) {
+    Log::error(format("Cannot read the picture \"{0}\": {1}", path, IMG_GetError()));
+    return nullptr;
+  }
+  SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  if (!rgba) {
+    Log::error(format("Cannot convert the picture \"{0}\": {1}", path, SDL_GetError()));
+    return nullptr;
+  }
+  std::vector<Rgba8> pixels = pixelsOf(*rgba);
+  bleedColourIntoTransparentPixels(pixels, rgba->w, rgba->h);
+  return Texture::create(rgba->w, rgba->h, std::move(pixels));
+}
+
+std::shared_ptr<Texture> loadSvgTexture(const std::string& path, float pixelScale) {
+  if (!(pixelScale > 0)) pixelScale = 1.0f;
+  GError* error = nullptr;
+  std::unique_ptr<RsvgHandle, GObjectDeleter> handle(rsvg_handle_new_from_file(path.c_str(), &error));
+  if (!handle) {
+    Log::error(format("Cannot read the drawing \"{0}\": {1}", path, error ? error->message : "unknown error"));
+    if (error) g_error_free(error);
+    return nullptr;
+  }
+  gdouble svgWidth = 0, svgHeight = 0;
+  if (!svgSizeInPixels(handle.get(), svgWidth, svgHeight)) {
+    Log::error(format("The drawing \"{0}\" has no size in pixels (give it a width, a height or a viewBox)", path));
+    return nullptr;
+  }
+  const int width = std::max(1, static_cast<int>(std::ceil(svgWidth * pixelScale - 1e-3)));
+  const int height = std::max(1, static_cast<int>(std::ceil(svgHeight * pixelScale - 1e-3)));
+  std::unique_ptr<cairo_surface_t, CairoSurfaceDeleter> surface(
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  std::unique_ptr<cairo_t, CairoDeleter> context(cairo_create(surface.get()));
+  const RsvgRectangle viewport{0, 0, svgWidth * pixelScale, svgHeight * pixelScale};
+  if (!rsvg_handle_render_document(handle.get(), context.get(), &viewport, &error)) {
+    Log::error(format("Cannot draw \"{0}\": {1}", path, error ? error->message : "unknown error"));
+    if (error) g_error_free(error);
+    return nullptr;
+  }
+  std::vector<Rgba8> pixels = straightPixelsOfCairo(surface.get(), width, height);
+  bleedColourIntoTransparentPixels(pixels, width, height);
+  return Texture::create(width, height, std::move(pixels), pixelScale);
+}
+
+bool saveTexturePng(const Texture& texture, const std::string& path) {
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(texture.pixels().data()), texture.width(),
+                                                        texture.height(), 32, texture.width() * 4,
+                                                        SDL_PIXELFORMAT_RGBA32));
+  if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+    Log::error(format("Cannot write the picture \"{0}\": {1}", path, IMG_GetError()));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,231 @@
+#include "engine/render/WindowRenderBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Window.h"
+#include "engine/render/RepeatSplitter.h"
+#include "engine/render/SoftwareRasterizer.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+// Uploaded textures not drawn for this many frames are let go.
+constexpr int kFramesBeforeForgetting = 600;
+
+SDL_BlendMode sdlBlendMode(BlendMode blend) {
+  switch (blend) {
+    case BlendMode::Additive:
+      return SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply:
+      return SDL_BLENDMODE_MUL;
+    case BlendMode::Alpha:
+      break;
+  }
+  return SDL_BLENDMODE_BLEND;
+}
+
+Uint8 toByte(float channel) { return static_cast<Uint8>(std::lround(clamp01(channel) * 255.0f)); }
+
+bool withinUnitSquare(Vector2 uv) { return uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1; }
+
+}  // namespace
+
+std::unique_ptr<WindowRenderBackend> WindowRenderBackend::create(Window& window, int supersampling) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(
+      window.sdlWindow(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer) renderer = SDL_CreateRenderer(window.sdlWindow(), -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(window.sdlWindow(), -1, 0);
+  if (!renderer) {
+    Log::error(format("Cannot draw in the window: {0}", SDL_GetError()));
+    return nullptr;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  const bool accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+  Log::info(format("Drawing with SDL's \"{0}\" renderer{1}", info.name ? info.name : "unknown",
+                   accelerated ? "" : " (no graphics card: frames are drawn by the engine's rasteriser)"));
+  return std::unique_ptr<WindowRenderBackend>(new WindowRenderBackend(renderer, std::max(1, supersampling), accelerated));
+}
+
+WindowRenderBackend::WindowRenderBackend(SDL_Renderer* renderer, int supersampling, bool accelerated)
+    : m_Renderer(renderer), m_Supersampling(supersampling) {
+  if (!accelerated) m_Rasterizer = std::make_unique<SoftwareRasterizer>();
+}
+
+WindowRenderBackend::~WindowRenderBackend() {
+  for (auto& [id, uploadedTexture] : m_Textures) SDL_DestroyTexture(uploadedTexture.texture);
+  if (m_Frame) SDL_DestroyTexture(m_Frame);
+  SDL_DestroyRenderer(m_Renderer);
+}
+
+SDL_Texture* WindowRenderBackend::frameTexture(int width, int height, bool drawnInto) {
+  if (m_Frame && m_FrameTextureWidth == width && m_FrameTextureHeight == height) return m_Frame;
+  if (m_Frame) SDL_DestroyTexture(m_Frame);
+  m_Frame = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888,
+                              drawnInto ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STREAMING, width, height);
+  m_FrameTextureWidth = m_Frame ? width : 0;
+  m_FrameTextureHeight = m_Frame ? height : 0;
+  if (!m_Frame) {
+    Log::warning(format("No {0}x{1} frame texture ({2}): drawing without supersampling", width, height, SDL_GetError()));
+    return nullptr;
+  }
+  SDL_SetTextureScaleMode(m_Frame, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(m_Frame, SDL_BLENDMODE_NONE);
+  return m_Frame;
+}
+
+void WindowRenderBackend::beginFrame(int width, int height, Color clearColour) {
+  width = std::max(1, width);
+  height = std::max(1, height);
+  if (m_Rasterizer) {
+    if (width != m_Rasterizer->width() || height != m_Rasterizer->height()) m_Rasterizer->resize(width, height);
+    m_Rasterizer->setClip(nullptr);
+    m_Rasterizer->clear(clearColour);
+    return;
+  }
+  int outputWidth = width, outputHeight = height;
+  SDL_GetRendererOutputSize(m_Renderer, &outputWidth, &outputHeight);
+  SDL_Texture* target = nullptr;
+  if (m_Supersampling > 1 && m_bTargetsWork) {
+    target = frameTexture(width * m_Supersampling, height * m_Supersampling, true);
+    m_bTargetsWork = target && SDL_SetRenderTarget(m_Renderer, target) == 0;
+    if (!m_bTargetsWork) target = nullptr;
+  }
+  if (target) {
+    m_PositionScale = {static_cast<float>(m_Supersampling), static_cast<float>(m_Supersampling)};
+  } else {
+    SDL_SetRenderTarget(m_Renderer, nullptr);
+    m_PositionScale = {static_cast<float>(outputWidth) / width, static_cast<float>(outputHeight) / height};
+  }
+  SDL_RenderSetClipRect(m_Renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(m_Renderer, toByte(clearColour.r), toByte(clearColour.g), toByte(clearColour.b), 255);
+  SDL_RenderClear(m_Renderer);
+}
+
+SDL_Texture* WindowRenderBackend::uploaded(const Texture& texture) {
+  UploadedTexture& entry = m_Textures[texture.id()];
+  entry.lastUsedFrame = m_Frames;
+  if (!entry.texture) {
+    entry.texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width(),
+                                      texture.height());
+    if (!entry.texture) {
+      Log::error(format("Cannot upload a {0}x{1} texture: {2}", texture.width(), texture.height(), SDL_GetError()));
+      m_Textures.erase(texture.id());
+      return nullptr;
+    }
+  }
+  if (entry.version != texture.version()) {
+    SDL_UpdateTexture(entry.texture, nullptr, texture.pixels().data(), texture.width() * 4);
+    entry.version = texture.version();
+  }
+  SDL_SetTextureScaleMode(entry.texture,
+                          texture.filter() == TextureFilter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  return entry.texture;
+}
+
+void WindowRenderBackend::releaseStaleTextures() {
+  std::erase_if(m_Textures, [&](auto& entry) {
+    if (m_Frames - entry.second.lastUsedFrame <= kFramesBeforeForgetting) return false;
+    SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
+}
+
+void WindowRenderBackend::appendVertex(const RenderVertex& vertex) {
+  m_Vertices.push_back({{vertex.position.x * m_PositionScale.x, vertex.position.y * m_PositionScale.y},
+                        {toByte(vertex.color.r), toByte(vertex.color.g), toByte(vertex.color.b), toByte(vertex.color.a)},
+                        {vertex.uv.x, vertex.uv.y}});
+}
+
+void WindowRenderBackend::appendTriangle(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c,
+                                         const Texture* texture) {
+  if (!texture || (withinUnitSquare(a.uv) && withinUnitSquare(b.uv) && withinUnitSquare(c.uv))) {
+    for (const RenderVertex* corner : {&a, &b, &c}) appendVertex(*corner);
+    return;
+  }
+  if (texture->wrap() == TextureWrap::Repeat) {
+    m_Pieces.clear();
+    splitAtRepeatLines(a, b, c, m_Pieces);
+    for (const RenderVertex& corner : m_Pieces) appendVertex(corner);
+    return;
+  }
+  for (const RenderVertex* corner : {&a, &b, &c}) {
+    RenderVertex clamped = *corner;
+    clamped.uv = {clamp01(clamped.uv.x), clamp01(clamped.uv.y)};
+    appendVertex(clamped);
+  }
+}
+
+void WindowRenderBackend::drawTriangles(const TriangleBatch& batch) {
+  if (m_Rasterizer) {
+    m_Rasterizer->drawTriangles(batch);
+    return;
+  }
+  SDL_Texture* texture = batch.texture ? uploaded(*batch.texture) : nullptr;
+  if (batch.texture && !texture) return;
+  m_Vertices.clear();
+  const auto vertexCount = static_cast<int>(batch.vertices.size());
+  for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+    const int i0 = batch.indices[i], i1 = batch.indices[i + 1], i2 = batch.indices[i + 2];
+    if (std::min({i0, i1, i2}) < 0 || std::max({i0, i1, i2}) >= vertexCount) continue;
+    appendTriangle(batch.vertices[i0], batch.vertices[i1], batch.vertices[i2], batch.texture);
+  }
+  if (m_Vertices.empty()) return;
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, sdlBlendMode(batch.blend));
+  } else {
+    SDL_SetRenderDrawBlendMode(m_Renderer, sdlBlendMode(batch.blend));
+  }
+  if (SDL_RenderGeometry(m_Renderer, texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()), nullptr, 0) != 0) {
+    Log::error(format("SDL could not draw {0} triangles: {1}", m_Vertices.size() / 3, SDL_GetError()));
+  }
+}
+
+void WindowRenderBackend::setClipRect(const Rect* pixels) {
+  if (m_Rasterizer) {
+    m_Rasterizer->setClip(pixels);
+    return;
+  }
+  if (!pixels) {
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    return;
+  }
+  const SDL_Rect clip{static_cast<int>(std::lround(pixels->x * m_PositionScale.x)),
+                      static_cast<int>(std::lround(pixels->y * m_PositionScale.y)),
+                      static_cast<int>(std::lround(pixels->width * m_PositionScale.x)),
+                      static_cast<int>(std::lround(pixels->height * m_PositionScale.y))};
+  SDL_RenderSetClipRect(m_Renderer, &clip);
+}
+
+void WindowRenderBackend::presentSoftwareFrame() {
+  m_Rasterizer->finish();
+  SDL_Texture* frame = frameTexture(m_Rasterizer->width(), m_Rasterizer->height(), false);
+  if (!frame) return;
+  SDL_UpdateTexture(frame, nullptr, m_Rasterizer->argbPixels().data(), m_Rasterizer->width() * 4);
+  SDL_RenderCopy(m_Renderer, frame, nullptr, nullptr);
+  m_Rasterizer->releaseUnusedTextures();
+}
+
+void WindowRenderBackend::endFrame() {
+  if (m_Rasterizer) {
+    presentSoftwareFrame();
+  } else if (m_bTargetsWork && m_Frame) {
+    // The supersampled frame, reduced with linear filtering: at exactly half
+    // size each window pixel is the average of a 2x2 block.
+    SDL_SetRenderTarget(m_Renderer, nullptr);
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    SDL_RenderCopy(m_Renderer, m_Frame, nullptr, nullptr);
+  }
+  SDL_RenderPresent(m_Renderer);
+  ++m_Frames;
+  releaseStaleTextures();
+}
+
+}  // namespace engine

@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/platform/PlatformTestSupport.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenPainter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/RenderTestSupport.h"
+
+namespace {
+
+using namespace engine;
+using render_test::near;
+using render_test::SmallScreen;
+
+constexpr Rgba8 kBlack{0, 0, 0, 255};
+constexpr Rgba8 kRed{255, 0, 0, 255};
+constexpr Rgba8 kBlue{0, 0, 255, 255};
+constexpr Rgba8 kWhite{255, 255, 255, 255};
+
+// World units to pixels on the small screen: x 0 is pixel 100, y 0 is row 50,
+// ten pixels to the unit.
+constexpr float worldX(float pixel) { return (pixel - 100.0f) / 10.0f; }
+constexpr float worldY(float row) { return (50.0f - row) / 10.0f; }
+
+class SoftwareRenderTest : public ::testing::Test, protected SmallScreen {
+ protected:
+  SoftwareRenderBackend& frame() {
+    renderSystem.drawFrame(software);
+    return software;
+  }
+  // A strip of many thin slices, as the hills are built: even vertices on
+  // the upper edge, odd ones on the lower edge.
+  MeshRenderer& strip(float left, float right, int slices, float top, float bottom, Color colour) {
+    auto& renderer = engine.world().createObject("Strip").addComponent<MeshRenderer>();
+    Mesh& mesh = renderer.mesh();
+    mesh.setVertexCount(2 * slices + 2);
+    for (int i = 0; i <= slices; ++i) {
+      const float x = left + (right - left) * static_cast<float>(i) / static_cast<float>(slices);
+      const float wave = 0.3f * std::sin(static_cast<float>(i));
+      mesh.mutablePositions()[2 * i] = {x, top + wave};
+      mesh.mutablePositions()[2 * i + 1] = {x, bottom - wave};
+    }
+    for (int s = 0; s < slices; ++s) {
+      const int k = 2 * s + 2;
+      mesh.mutableTriangles().insert(mesh.mutableTriangles().end(), {k, k - 1, k - 2, k, k + 1, k - 1});
+    }
+    mesh.recalculateBounds();
+    renderer.setSharedMaterial(std::make_shared<Material>(colour));
+    return renderer;
+  }
+
+  RenderSystem renderSystem{engine, std::make_unique<NullRenderBackend>()};
+  SoftwareRenderBackend software;
+};
+
+TEST_F(SoftwareRenderTest, a_coloured_mesh_fills_its_pixels_over_the_background_colour) {
+  camera->setBackgroundColor({0, 0, 1, 1});
+  rectangle({-5, -2.5f, 10, 5}, {1, 0, 0, 1});  // pixels 50..149 by rows 25..74
+  SoftwareRenderBackend& drawn = frame();
+  EXPECT_EQ(drawn.width(), kWidth);
+  EXPECT_EQ(drawn.height(), kHeight);
+  EXPECT_EQ(drawn.pixel(100, 50), kRed);
+  EXPECT_EQ(drawn.pixel(50, 25), kRed);
+  EXPECT_EQ(drawn.pixel(149, 74), kRed);
+  EXPECT_EQ(drawn.pixel(49, 50), kBlue);
+  EXPECT_EQ(drawn.pixel(150, 50), kBlue);
+  EXPECT_EQ(drawn.pixel(100, 75), kBlue);
+  EXPECT_EQ(drawn.pixel(5, 5), kBlue);
+}
+
+TEST_F(SoftwareRenderTest, vertex_colours_blend_across_the_mesh_and_tint_by_the_material) {
+  MeshRenderer& renderer = rectangle({worldX(0), worldY(100), 20, 10}, Color::white());
+  const Color colours[] = {Color::black(), Color::white(), Color::white(), Color::black()};  // dark on the left
+  renderer.mesh().setColors(colours);
+  renderer.sharedMaterial()->setColor({1, 0.5f, 1, 1});
+  SoftwareRenderBackend& drawn = frame();
+  EXPECT_TRUE(near(drawn.pixel(0, 50), {1, 0, 1, 255}));
+  EXPECT_TRUE(near(drawn.pixel(100, 50), {128, 64, 128, 255}));
+  EXPECT_TRUE(near(drawn.pixel(199, 50), {254, 127, 254, 255}));
+}
+
+TEST_F(SoftwareRenderTest, the_inside_of_a_mesh_of_thin_slices_shows_no_seam) {
+  camera->setBackgroundColor({0, 0, 1, 1});
+  strip(worldX(-10), worldX(210), 173, worldY(20), worldY(80), {1, 0, 0, 1});
+  SoftwareRenderBackend& drawn = frame();
+  int seams = 0;
+  for (int y = 25; y < 75; ++y) {
+    for (int x = 0; x < kWidth; ++x) seams += drawn.pixel(x, y) != kRed;
+  }
+  EXPECT_EQ(seams, 0);
+}
+
+TEST_F(SoftwareRenderTest, outer_edges_are_smoothed_by_how_far_a_pixel_lies_outside) {
+  // The right edge sits a quarter pixel short of pixel 100's centre.
+  rectangle({worldX(40), worldY(80), worldX(100.25f) - worldX(40), 6}, Color::white());
+  SoftwareRenderBackend& drawn = frame();
+  EXPECT_EQ(drawn.pixel(99, 50), kWhite);
+  EXPECT_TRUE(near(drawn.pixel(100, 50), {64, 64, 64, 255}, 3));
+  EXPECT_EQ(drawn.pixel(101, 50), kBlack);
+}
+
+TEST_F(SoftwareRenderTest, a_slanted_outer_edge_steps_through_shades_instead_of_jumping) {
+  auto& renderer = engine.world().createObject("Slope").addComponent<MeshRenderer>();
+  const Vector3 corners[] = {{worldX(0), worldY(100)}, {worldX(200), worldY(100)}, {worldX(200), worldY(20)}};
+  const int triangle[] = {0, 1, 2};
+  renderer.mesh().setPositions(corners);
+  renderer.mesh().setTriangles(triangle);
+  renderer.setSharedMaterial(std::make_shared<Material>(Color::white()));
+  SoftwareRenderBackend& drawn = frame();
+  int partial = 0;
+  for (int x = 0; x < kWidth; ++x) {
+    for (int y = 0; y < kHeight; ++y) {
+      const int level = drawn.pixel(x, y).r;
+      partial += level > 8 && level < 247;
+    }
+  }
+  EXPECT_GT(partial, kWidth / 2) << "the long slanted edge should be shaded along its length";
+}
+
+struct BlendCase {
+  const char* name;
+  BlendMode blend;
+  Color top;
+  Rgba8 expected;
+};
+
+const BlendCase kBlends[] = {
+    {"half-transparent red over blue mixes them", BlendMode::Alpha, {1, 0, 0, 0.5f}, {128, 0, 128, 255}},
+    {"additive red over blue adds light", BlendMode::Additive, {1, 0, 0, 1}, {255, 0, 255, 255}},
+    {"additive light weighs its alpha", BlendMode::Additive, {1, 0, 0, 0.5f}, {128, 0, 255, 255}},
+    {"multiply darkens what is below", BlendMode::Multiply, {0.5f, 0.5f, 0.5f, 1}, {0, 0, 128, 255}},
+};
+
+TEST_F(SoftwareRenderTest, blend_modes_combine_a_mesh_with_what_is_below) {
+  rectangle({-10, -5, 20, 10}, {0, 0, 1, 1});
+  MeshRenderer& above = rectangle({-10, -5, 20, 10}, Color::white(), "Default", 1);
+  for (const BlendCase& c : kBlends) {
+    SCOPED_TRACE(c.name);
+    above.sharedMaterial()->setColor(c.top);
+    above.sharedMaterial()->setBlend(c.blend);
+    EXPECT_TRUE(near(frame().pixel(100, 50), c.expected));
+  }
+}
+
+TEST_F(SoftwareRenderTest, a_repeating_texture_tiles_along_a_strip) {
+  auto stripes = Texture::create(2, 1, {kRed, kBlue});
+  stripes->setWrap(TextureWrap::Repeat);
+  stripes->setFilter(TextureFilter::Nearest);
+  MeshRenderer& renderer = rectangle({worldX(0), worldY(60), 8, 2}, Color::white());  // pixels 0..79
+  const Vector2 uvs[] = {{0, 1}, {4, 1}, {4, 0}, {0, 0}};
+  renderer.mesh().setUVs(uvs);
+  renderer.sharedMaterial()->setMainTexture(stripes);
+  SoftwareRenderBackend& drawn = frame();
+  for (int stripe = 0; stripe < 8; ++stripe) {
+    SCOPED_TRACE(stripe);
+    EXPECT_EQ(drawn.pixel(stripe * 10 + 5, 50), stripe % 2 == 0 ? kRed : kBlue);
+  }
+}
+
+TEST_F(SoftwareRenderTest, a_filtered_sprite_edge_fades_to_what_is_below_without_a_dark_fringe) {
+  camera->setBackgroundColor(Color::white());
+  // White in the middle, surrounded by transparent black: straight-alpha
+  // filtering would pull the black in and draw a grey ring.
+  std::vector<Rgba8> pixels(16, {0, 0, 0, 0});
+  for (int i : {5, 6, 9, 10}) pixels[i] = kWhite;
+  auto& sprite = engine.world().createObject("Sprite").addComponent<SpriteRenderer>();
+  sprite.setSprite(Sprite::whole(Texture::create(4, 4, pixels), 0.5f));  // 8 x 8 units
+  SoftwareRenderBackend& drawn = frame();
+  for (int x = 55; x < 145; x += 3) EXPECT_EQ(drawn.pixel(x, 50), kWhite) << x;
+}
+
+TEST_F(SoftwareRenderTest, the_gradient_strength_fades_a_mesh_towards_its_upper_texture_edge) {
+  MeshRenderer& renderer = rectangle({-10, -5, 20, 10}, Color::white());
+  const Vector2 uvs[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};  // v = 1 along the bottom
+  renderer.mesh().setUVs(uvs);
+  renderer.sharedMaterial()->setFloat(Material::kGradientStrength, 1.0f);
+  SoftwareRenderBackend& drawn = frame();
+  EXPECT_LT(drawn.pixel(100, 2).r, 16);
+  EXPECT_TRUE(near(drawn.pixel(100, 50), {128, 128, 128, 255}, 3));
+  EXPECT_GT(drawn.pixel(100, 97).r, 240);
+}
+
+TEST_F(SoftwareRenderTest, a_detail_texture_darkens_the_mesh_along_the_second_coordinates) {
+  auto detail = Texture::create(2, 1, {kWhite, {128, 128, 128, 255}});
+  detail->setFilter(TextureFilter::Nearest);
+  MeshRenderer& renderer = rectangle({-10, -5, 20, 10}, {1, 1, 0, 1});
+  const Vector2 uv2s[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  renderer.mesh().setUV2s(uv2s);
+  renderer.sharedMaterial()->setDetailTexture(detail);
+  SoftwareRenderBackend& drawn = frame();
+  EXPECT_TRUE(near(drawn.pixel(50, 50), {255, 255, 0, 255}));
+  EXPECT_TRUE(near(drawn.pixel(150, 50), {128, 128, 0, 255}));
+}
+
+TEST_F(SoftwareRenderTest, a_mesh_without_a_material_draws_nothing) {
+  rectangle({-10, -5, 20, 10}, Color::white()).setSharedMaterial(nullptr);
+  EXPECT_EQ(frame().pixel(100, 50), kBlack);
+}
+
+// Paints the whole screen in its colour, as an interface canvas does.
+struct InterfaceFill : Component, InterfaceDrawer {
+  Color colour;
+  int depth;
+  InterfaceFill(Color c, int d) : colour(c), depth(d) {}
+  void drawInterface(ScreenPainter& painter) override { painter.fillScreen(colour); }
+  int interfaceDepth() const override { return depth; }
+};
+
+// Paints over everything, as the screen fader does.
+struct OverlayFill : Component, ScreenOverlayDrawer {
+  Color colour;
+  explicit OverlayFill(Color c) : colour(c) {}
+  void drawOverlay(ScreenPainter& painter) override { painter.fillScreen(colour); }
+};
+
+TEST_F(SoftwareRenderTest, the_interface_draws_over_the_world_and_overlays_over_the_interface) {
+  rectangle({-10, -5, 20, 10}, {1, 0, 0, 1});
+  GameObject& canvas = engine.world().createObject("Canvas");
+  auto& front = canvas.addComponent<InterfaceFill>(Color{0, 1, 0, 1}, 2);
+  canvas.addComponent<InterfaceFill>(Color{0, 0, 1, 1}, 1);
+  EXPECT_TRUE(near(frame().pixel(100, 50), {0, 255, 0, 255})) << "the deeper interface drawer last";
+
+  GameObject& fader = engine.world().createObject("Fader");
+  fader.addComponent<OverlayFill>(Color{0, 0, 0, 0.5f});
+  EXPECT_TRUE(near(frame().pixel(100, 50), {0, 128, 0, 255}));
+
+  front.setEnabled(false);
+  fader.setActive(false);
+  EXPECT_TRUE(near(frame().pixel(100, 50), {0, 0, 255, 255}));
+  EXPECT_EQ(renderSystem.lastFrameStatistics().interfaceDrawers, 1);
+  EXPECT_EQ(renderSystem.lastFrameStatistics().overlayDrawers, 0);
+}
+
+TEST_F(SoftwareRenderTest, a_clip_rectangle_keeps_drawing_inside_it) {
+  software.beginFrame(kWidth, kHeight, Color::black());
+  ScreenPainter painter(software, kWidth, kHeight);
+  const Rect clip{10, 10, 20, 20};
+  painter.setClipRect(&clip);
+  painter.fillScreen(Color::white());
+  painter.setClipRect(nullptr);
+  software.endFrame();
+  EXPECT_EQ(software.pixel(15, 15), kWhite);
+  EXPECT_EQ(software.pixel(29, 29), kWhite);
+  EXPECT_EQ(software.pixel(30, 15), kBlack);
+  EXPECT_EQ(software.pixel(5, 5), kBlack);
+}
+
+TEST_F(SoftwareRenderTest, a_screenshot_is_a_png_of_the_screen_size) {
+  platform_test::TempFolder folder;
+  rectangle({-5, -2.5f, 10, 5}, {1, 0, 0, 1});
+  const std::string path = (folder / "GameScreenshot.png").string();
+  ASSERT_TRUE(renderSystem.saveScreenshot(path));
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->w, kWidth);
+  EXPECT_EQ(loaded->h, kHeight);
+  SDL_FreeSurface(loaded);
+  EXPECT_EQ(renderSystem.backend().frameCount(), 0) << "the screenshot does not pass through the game's back end";
+}
+
+TEST_F(SoftwareRenderTest, a_screenshot_that_cannot_be_written_is_an_error) {
+  EXPECT_FALSE(renderSystem.saveScreenshot("/nonexistent-folder/shot.png"));
+  EXPECT_EQ(Log::errorCount(), 1u);
+}
+
+TEST_F(SoftwareRenderTest, the_null_back_end_draws_nothing_while_renderers_still_know_their_bounds) {
+  auto& null = static_cast<NullRenderBackend&>(renderSystem.backend());
+  MeshRenderer& renderer = rectangle({1, 1, 2, 3}, Color::white());
+  engine.runFrame(1.0 / 60);
+  EXPECT_EQ(null.frameCount(), 1);
+  EXPECT_EQ(null.trianglesReceived(), 0u);
+  EXPECT_EQ(renderer.bounds(), (Rect{1, 1, 2, 3}));
+  EXPECT_TRUE(renderer.isVisible());
+}
+
+TEST_F(SoftwareRenderTest, frames_of_the_same_world_are_identical) {
+  engine.screen() = {640, 360, 1.0f};  // large enough to be shared between threads
+  for (int layer = 0; layer < 4; ++layer) {
+    strip(-40, 40, 300, 3.0f - layer, -40, {0.2f * layer, 0.5f, 1, 1});
+  }
+  const std::vector<Rgba8> first = [&] {
+    SoftwareRenderBackend& drawn = frame();
+    std::vector<Rgba8> pixels;
+    for (int y = 0; y < drawn.height(); ++y) {
+      for (int x = 0; x < drawn.width(); ++x) pixels.push_back(drawn.pixel(x, y));
+    }
+    return pixels;
+  }();
+  SoftwareRenderBackend& again = frame();
+  std::size_t differences = 0;
+  for (int y = 0; y < again.height(); ++y) {
+    for (int x = 0; x < again.width(); ++x) differences += again.pixel(x, y) != first[y * again.width() + x];
+  }
+  EXPECT_EQ(differences, 0u);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/platform/PlatformTestSupport.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/TextureFiles.h"
+
+namespace {
+
+using namespace engine;
+
+// A 4 x 2 drawing: its left half opaque red, its right half transparent.
+constexpr const char* kHalfRedSvg =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='2'>"
+    "<rect x='0' y='0' width='2' height='2' fill='#ff0000'/></svg>";
+
+class TextureFilesTest : public ::testing::Test {
+ protected:
+  std::string write(const char* name, const char* text) {
+    const std::string path = (folder / name).string();
+    std::ofstream(path) << text;
+    return path;
+  }
+  platform_test::TempFolder folder;
+};
+
+TEST(TextureTest, a_texture_holds_the_generated_pixels_it_was_given) {
+  std::vector<Rgba8> pixels(6);
+  pixels[5] = {1, 2, 3, 4};
+  auto texture = Texture::create(3, 2, pixels);
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->width(), 3);
+  EXPECT_EQ(texture->pixel(2, 1), (Rgba8{1, 2, 3, 4}));
+  EXPECT_FLOAT_EQ(texture->pixelScale(), 1.0f);
+}
+
+TEST(TextureTest, a_pixel_count_that_does_not_fit_the_size_makes_no_texture) {
+  EXPECT_EQ(Texture::create(3, 2, std::vector<Rgba8>(5)), nullptr);
+  EXPECT_EQ(Log::errorCount(), 1u);
+}
+
+TEST(TextureTest, new_pixels_of_the_same_count_bump_the_version_so_back_ends_upload_again) {
+  auto texture = Texture::filled(2, 2, {0, 0, 0, 255});
+  const auto before = texture->version();
+  EXPECT_TRUE(texture->setPixels(std::vector<Rgba8>(4, {9, 9, 9, 255})));
+  EXPECT_GT(texture->version(), before);
+  EXPECT_FALSE(texture->setPixels(std::vector<Rgba8>(3)));
+  EXPECT_EQ(texture->pixel(1, 1), (Rgba8{9, 9, 9, 255}));
+}
+
+TEST(TextureTest, transparent_pixels_take_the_colour_of_their_opaque_neighbours) {
+  std::vector<Rgba8> pixels = {{200, 100, 50, 255}, {0, 0, 0, 0}, {0, 0, 0, 0}};
+  bleedColourIntoTransparentPixels(pixels, 3, 1);
+  EXPECT_EQ(pixels[1], (Rgba8{200, 100, 50, 0}));
+  EXPECT_EQ(pixels[2], (Rgba8{200, 100, 50, 0}));
+}
+
+TEST_F(TextureFilesTest, an_svg_is_rasterised_at_the_pixel_scale_asked_for) {
+  const std::string path = write("half-red.svg", kHalfRedSvg);
+  for (const float scale : {1.0f, 2.0f}) {
+    SCOPED_TRACE(scale);
+    auto texture = loadSvgTexture(path, scale);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), static_cast<int>(4 * scale));
+    EXPECT_EQ(texture->height(), static_cast<int>(2 * scale));
+    EXPECT_FLOAT_EQ(texture->pixelScale(), scale);
+    EXPECT_EQ(texture->pixel(0, 0), (Rgba8{255, 0, 0, 255}));
+    // The transparent half keeps the red of its neighbour, not black.
+    EXPECT_EQ(texture->pixel(texture->width() - 1, 0), (Rgba8{255, 0, 0, 0}));
+  }
+}
+
+TEST_F(TextureFilesTest, half_covered_svg_pixels_keep_their_full_colour_with_half_alpha) {
+  const std::string path = write("half-pixel.svg",
+                                 "<svg xmlns='http://www.w3.org/2000/svg' width='2' height='1'>"
+                                 "<rect x='0' y='0' width='1.5' height='1' fill='#3366ff'/></svg>");
+  auto texture = loadSvgTexture(path, 1.0f);
+  ASSERT_TRUE(texture);
+  const Rgba8 edge = texture->pixel(1, 0);
+  EXPECT_NEAR(edge.a, 128, 2);
+  EXPECT_NEAR(edge.r, 0x33, 2);
+  EXPECT_NEAR(edge.g, 0x66, 2);
+  EXPECT_NEAR(edge.b, 0xff, 2);
+}
+
+TEST_F(TextureFilesTest, a_drawing_with_only_a_view_box_takes_the_view_box_size) {
+  auto texture = loadSvgTexture(write("box.svg", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 8 3'/>"), 1.0f);
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->width(), 8);
+  EXPECT_EQ(texture->height(), 3);
+}
+
+TEST_F(TextureFilesTest, a_picture_written_as_png_reads_back_the_same) {
+  std::vector<Rgba8> pixels = {{10, 20, 30, 255}, {200, 150, 100, 255}};
+  auto texture = Texture::create(2, 1, pixels);
+  const std::string path = (folder / "two.png").string();
+  ASSERT_TRUE(saveTexturePng(*texture, path));
+  auto loaded = loadPictureTexture(path);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->pixels(), pixels);
+}
+
+TEST_F(TextureFilesTest, missing_or_broken_files_make_no_texture_and_log_an_error) {
+  EXPECT_EQ(loadSvgTexture((folder / "missing.svg").string(), 1.0f), nullptr);
+  EXPECT_EQ(loadSvgTexture(write("broken.svg", "<svg"), 1.0f), nullptr);
+  EXPECT_EQ(loadPictureTexture((folder / "missing.png").string()), nullptr);
+  EXPECT_EQ(Log::errorCount(), 3u);
+}
+
+TEST_F(TextureFilesTest, the_cache_loads_a_path_once_and_remembers_what_it_could_not_read) {
+  TextureCache::clear();
+  const std::string path = write("cached.svg", kHalfRedSvg);
+  auto first = TextureCache::load(path);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(TextureCache::load(path), first);
+  const std::string missing = (folder / "none.svg").string();
+  EXPECT_EQ(TextureCache::load(missing), nullptr);
+  EXPECT_EQ(TextureCache::load(missing), nullptr);
+  EXPECT_EQ(Log::errorCount(), 1u);
+  EXPECT_EQ(TextureCache::resolvePath("sprites/wolf.svg"), std::string(TUNDREL_ASSETS_DIR) + "/sprites/wolf.svg");
+  TextureCache::clear();
+}
+
+}  // namespace
