@@ -65,7 +65,7 @@ std::shared_ptr<Texture> snowTexture() {
     }
   }
   std::shared_ptr<Texture> texture = Texture::create(64, 16, std::move(pixels));
-  texture->setWrap(TextureWrap::Repeat);
+  texture->setWrapU(TextureWrap::Repeat);
   return texture;
 }
 

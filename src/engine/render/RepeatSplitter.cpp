@@ -45,8 +45,8 @@ void repeatsSpanned(float low, float high, int& first, int& last) {
 
 }  // namespace
 
-void splitAtRepeatLines(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c,
-                        std::vector<RenderVertex>& pieces) {
+void splitAtRepeatLines(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, bool repeatU,
+                        bool repeatV, std::vector<RenderVertex>& pieces) {
   for (const RenderVertex* corner : {&a, &b, &c}) {
     if (!std::isfinite(corner->uv.x) || !std::isfinite(corner->uv.y)) return;
   }
@@ -54,13 +54,15 @@ void splitAtRepeatLines(const RenderVertex& a, const RenderVertex& b, const Rend
   triangle.add(a);
   triangle.add(b);
   triangle.add(c);
-  int firstU, lastU, firstV, lastV;
-  repeatsSpanned(std::min({a.uv.x, b.uv.x, c.uv.x}), std::max({a.uv.x, b.uv.x, c.uv.x}), firstU, lastU);
-  repeatsSpanned(std::min({a.uv.y, b.uv.y, c.uv.y}), std::max({a.uv.y, b.uv.y, c.uv.y}), firstV, lastV);
+  // An axis that does not repeat is one cell, clamped afterwards.
+  int firstU = 0, lastU = 0, firstV = 0, lastV = 0;
+  if (repeatU) repeatsSpanned(std::min({a.uv.x, b.uv.x, c.uv.x}), std::max({a.uv.x, b.uv.x, c.uv.x}), firstU, lastU);
+  if (repeatV) repeatsSpanned(std::min({a.uv.y, b.uv.y, c.uv.y}), std::max({a.uv.y, b.uv.y, c.uv.y}), firstV, lastV);
   for (int column = firstU; column <= lastU; ++column) {
-    const Polygon strip = keepWithin(triangle, 0, static_cast<float>(column), static_cast<float>(column + 1));
+    const Polygon strip =
+        repeatU ? keepWithin(triangle, 0, static_cast<float>(column), static_cast<float>(column + 1)) : triangle;
     for (int row = firstV; row <= lastV && strip.count >= 3; ++row) {
-      Polygon cell = keepWithin(strip, 1, static_cast<float>(row), static_cast<float>(row + 1));
+      Polygon cell = repeatV ? keepWithin(strip, 1, static_cast<float>(row), static_cast<float>(row + 1)) : strip;
       if (cell.count < 3) continue;
       for (int i = 0; i < cell.count; ++i) {
         Vector2& uv = cell.corners[i].uv;

@@ -33,7 +33,8 @@ int wrapAround(int value, int size) {
 
 void SampledTexture::update(const Texture& texture) {
   m_bLinear = texture.filter() == TextureFilter::Linear;
-  m_bRepeat = texture.wrap() == TextureWrap::Repeat;
+  m_bRepeatU = texture.wrapU() == TextureWrap::Repeat;
+  m_bRepeatV = texture.wrapV() == TextureWrap::Repeat;
   if (m_Version == texture.version() && m_Width == texture.width() && m_Height == texture.height()) return;
   m_Width = texture.width();
   m_Height = texture.height();
@@ -42,8 +43,8 @@ void SampledTexture::update(const Texture& texture) {
   std::transform(texture.pixels().begin(), texture.pixels().end(), m_Texels.begin(), premultiplied);
 }
 
-int SampledTexture::wrapX(int x) const { return m_bRepeat ? wrapAround(x, m_Width) : std::clamp(x, 0, m_Width - 1); }
-int SampledTexture::wrapY(int y) const { return m_bRepeat ? wrapAround(y, m_Height) : std::clamp(y, 0, m_Height - 1); }
+int SampledTexture::wrapX(int x) const { return m_bRepeatU ? wrapAround(x, m_Width) : std::clamp(x, 0, m_Width - 1); }
+int SampledTexture::wrapY(int y) const { return m_bRepeatV ? wrapAround(y, m_Height) : std::clamp(y, 0, m_Height - 1); }
 
 std::uint32_t SampledTexture::sample(float s, float t) const {
   constexpr float kFar = SpanLimits::kFarOutside;

@@ -18,7 +18,8 @@ class SampledTexture {
 
   int width() const { return m_Width; }
   int height() const { return m_Height; }
-  bool repeats() const { return m_bRepeat; }
+  bool repeatsAcross() const { return m_bRepeatU; }
+  bool repeatsDown() const { return m_bRepeatV; }
 
   // s, t in texels (s = u * width); bilinear or nearest as the texture asks.
   std::uint32_t sample(float s, float t) const;
@@ -33,7 +34,8 @@ class SampledTexture {
   int m_Width = 0;
   int m_Height = 0;
   bool m_bLinear = true;
-  bool m_bRepeat = false;
+  bool m_bRepeatU = false;
+  bool m_bRepeatV = false;
   std::vector<std::uint32_t> m_Texels;
   std::uint64_t m_Version = 0;
 };

@@ -216,38 +216,39 @@ struct FrameRows {
   std::uint32_t* row(int y) const { return pixels + static_cast<std::size_t>(y) * width; }
 };
 
-template <bool Textured, BlendMode Mode>
-void fillTriangleRows(const FrameRows& frame, const Triangle& triangle, int rowBegin, int rowEnd,
-                      const SampledTexture* texture) {
-  const int first = std::max(triangle.limits.rowFirst(), rowBegin);
-  const int last = std::min(triangle.limits.rowLast(), rowEnd - 1);
+// Calls drawSpan(row pixels, y, first, last) for each row of the region
+// within [rowBegin, rowEnd) and the frame's clip.
+template <class DrawSpan>
+void forEachSpan(const FrameRows& frame, const SpanLimits& limits, int rowBegin, int rowEnd, DrawSpan&& drawSpan) {
+  const int first = std::max(limits.rowFirst(), rowBegin);
+  const int last = std::min(limits.rowLast(), rowEnd - 1);
   for (int y = first; y <= last; ++y) {
     int from = frame.clipX0;
     int to = frame.clipX1 - 1;
-    if (!triangle.limits.span(y, from, to)) continue;
-    std::uint32_t* row = frame.row(y);
+    if (limits.span(y, from, to)) drawSpan(frame.row(y), y, from, to);
+  }
+}
+
+template <bool Textured, BlendMode Mode>
+void fillTriangleRows(const FrameRows& frame, const Triangle& triangle, int rowBegin, int rowEnd,
+                      const SampledTexture* texture) {
+  forEachSpan(frame, triangle.limits, rowBegin, rowEnd, [&](std::uint32_t* row, int y, int from, int to) {
     Attributes at = triangle.at(static_cast<float>(from) + 0.5f, static_cast<float>(y) + 0.5f);
     if (!Textured && Mode == BlendMode::Alpha && triangle.opaque) {
       writeOpaqueSpan(row, from, to, at, triangle.perX);
-      continue;
+      return;
     }
     for (int x = from; x <= to; ++x) {
       shadePixel<Textured, Mode>(row[x], at, 1.0f, texture);
       at = at + triangle.perX;
     }
-  }
+  });
 }
 
 template <bool Textured, BlendMode Mode>
 void fillFringeRows(const FrameRows& frame, const Fringe& fringe, int rowBegin, int rowEnd,
                     const SampledTexture* texture) {
-  const int first = std::max(fringe.limits.rowFirst(), rowBegin);
-  const int last = std::min(fringe.limits.rowLast(), rowEnd - 1);
-  for (int y = first; y <= last; ++y) {
-    int from = frame.clipX0;
-    int to = frame.clipX1 - 1;
-    if (!fringe.limits.span(y, from, to)) continue;
-    std::uint32_t* row = frame.row(y);
+  forEachSpan(frame, fringe.limits, rowBegin, rowEnd, [&](std::uint32_t* row, int y, int from, int to) {
     const float centreY = static_cast<float>(y) + 0.5f;
     for (int x = from; x <= to; ++x) {
       const Vector2 offset = Vector2{static_cast<float>(x) + 0.5f, centreY} - fringe.start;
@@ -257,7 +258,7 @@ void fillFringeRows(const FrameRows& frame, const Fringe& fringe, int rowBegin, 
       shadePixel<Textured, Mode>(row[x], fringe.atStart + (fringe.atEnd - fringe.atStart) * t, std::min(coverage, 0.5f),
                                  texture);
     }
-  }
+  });
 }
 
 template <bool Textured, BlendMode Mode>
@@ -378,13 +379,15 @@ void SoftwareRasterizer::prepareFills(const TriangleBatch& batch, const SampledT
     const float doubleArea = doubleAreaOf(p0, p1, p2);
 
     Attributes a0 = attributesOf(v0, texture), a1 = attributesOf(v1, texture), a2 = attributesOf(v2, texture);
-    if (texture && texture->repeats()) {
+    if (texture) {
       // Repeating coordinates grow along the hills without bound; whole turns
       // of the texture change nothing, and dropping them keeps precision.
-      const auto width = static_cast<float>(texture->width());
-      const auto height = static_cast<float>(texture->height());
-      const Attributes turns{0, 0, 0, 0, std::floor(std::min({a0.s, a1.s, a2.s}) / width) * width,
-                             std::floor(std::min({a0.t, a1.t, a2.t}) / height) * height};
+      auto wholeTurns = [](bool repeats, float lowest, int size) {
+        const auto length = static_cast<float>(size);
+        return repeats ? std::floor(lowest / length) * length : 0.0f;
+      };
+      const Attributes turns{0, 0, 0, 0, wholeTurns(texture->repeatsAcross(), std::min({a0.s, a1.s, a2.s}), texture->width()),
+                             wholeTurns(texture->repeatsDown(), std::min({a0.t, a1.t, a2.t}), texture->height())};
       a0 = a0 - turns;
       a1 = a1 - turns;
       a2 = a2 - turns;

@@ -54,8 +54,14 @@ class Texture {
 
   TextureFilter filter() const { return m_Filter; }
   void setFilter(TextureFilter filter) { m_Filter = filter; }
-  TextureWrap wrap() const { return m_Wrap; }
-  void setWrap(TextureWrap wrap) { m_Wrap = wrap; }
+  // How coordinates beyond [0, 1] read, across (u) and down (v) the picture.
+  // A strip along the hills repeats across only: repeating down too would
+  // filter its top row into its bottom edge.
+  TextureWrap wrapU() const { return m_WrapU; }
+  TextureWrap wrapV() const { return m_WrapV; }
+  void setWrap(TextureWrap wrap) { m_WrapU = m_WrapV = wrap; }
+  void setWrapU(TextureWrap wrap) { m_WrapU = wrap; }
+  void setWrapV(TextureWrap wrap) { m_WrapV = wrap; }
 
  private:
   int m_Width;
@@ -65,7 +71,8 @@ class Texture {
   std::uint64_t m_Version = 1;
   std::uint64_t m_Id;
   TextureFilter m_Filter = TextureFilter::Linear;
-  TextureWrap m_Wrap = TextureWrap::Clamp;
+  TextureWrap m_WrapU = TextureWrap::Clamp;
+  TextureWrap m_WrapV = TextureWrap::Clamp;
 };
 
 }  // namespace engine

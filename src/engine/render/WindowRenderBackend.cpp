@@ -150,17 +150,10 @@ void WindowRenderBackend::appendTriangle(const RenderVertex& a, const RenderVert
     for (const RenderVertex* corner : {&a, &b, &c}) appendVertex(*corner);
     return;
   }
-  if (texture->wrap() == TextureWrap::Repeat) {
-    m_Pieces.clear();
-    splitAtRepeatLines(a, b, c, m_Pieces);
-    for (const RenderVertex& corner : m_Pieces) appendVertex(corner);
-    return;
-  }
-  for (const RenderVertex* corner : {&a, &b, &c}) {
-    RenderVertex clamped = *corner;
-    clamped.uv = {clamp01(clamped.uv.x), clamp01(clamped.uv.y)};
-    appendVertex(clamped);
-  }
+  m_Pieces.clear();
+  splitAtRepeatLines(a, b, c, texture->wrapU() == TextureWrap::Repeat, texture->wrapV() == TextureWrap::Repeat,
+                     m_Pieces);
+  for (const RenderVertex& corner : m_Pieces) appendVertex(corner);
 }
 
 void WindowRenderBackend::drawTriangles(const TriangleBatch& batch) {

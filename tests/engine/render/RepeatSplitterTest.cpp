@@ -44,7 +44,7 @@ TEST(RepeatSplitterTest, pieces_cover_the_triangle_with_coordinates_in_the_unit_
   for (const SplitCase& c : kSplits) {
     SCOPED_TRACE(c.name);
     std::vector<RenderVertex> pieces;
-    splitAtRepeatLines(c.a, c.b, c.c, pieces);
+    splitAtRepeatLines(c.a, c.b, c.c, true, true, pieces);
     ASSERT_EQ(pieces.size() % 3, 0u);
     EXPECT_GE(pieces.size() / 3, c.pieces);
     float covered = 0;
@@ -70,10 +70,20 @@ TEST(RepeatSplitterTest, pieces_cover_the_triangle_with_coordinates_in_the_unit_
 
 TEST(RepeatSplitterTest, a_coordinate_on_a_repeat_line_stays_at_the_end_of_the_repeat) {
   std::vector<RenderVertex> pieces;
-  splitAtRepeatLines({{0, 0}, {}, {0, 1}}, {{10, 0}, {}, {1, 1}}, {{0, 10}, {}, {0, 0}}, pieces);
+  splitAtRepeatLines({{0, 0}, {}, {0, 1}}, {{10, 0}, {}, {1, 1}}, {{0, 10}, {}, {0, 0}}, true, true, pieces);
   ASSERT_EQ(pieces.size(), 3u);
   EXPECT_FLOAT_EQ(pieces[1].uv.x, 1.0f);
   EXPECT_FLOAT_EQ(pieces[0].uv.y, 1.0f);
+}
+
+TEST(RepeatSplitterTest, an_axis_that_does_not_repeat_is_clamped_not_cut) {
+  std::vector<RenderVertex> pieces;
+  splitAtRepeatLines({{0, 0}, {}, {0, -0.5f}}, {{30, 0}, {}, {3, -0.5f}}, {{0, 10}, {}, {0, 1.5f}}, true, false, pieces);
+  EXPECT_EQ(pieces.size() / 3, 5u) << "cut at u = 1 and u = 2 only";
+  for (const RenderVertex& corner : pieces) {
+    EXPECT_GE(corner.uv.y, 0.0f);
+    EXPECT_LE(corner.uv.y, 1.0f);
+  }
 }
 
 }  // namespace

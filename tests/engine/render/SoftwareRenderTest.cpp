@@ -163,6 +163,19 @@ TEST_F(SoftwareRenderTest, a_repeating_texture_tiles_along_a_strip) {
   }
 }
 
+TEST_F(SoftwareRenderTest, a_strip_repeating_across_keeps_its_bottom_row_at_its_bottom_edge) {
+  auto rows = Texture::create(1, 2, {kRed, kBlue});  // red above blue, filtered
+  rows->setWrapU(TextureWrap::Repeat);
+  MeshRenderer& renderer = rectangle({-10, -5, 20, 10}, Color::white());
+  const Vector2 uvs[] = {{0, 1}, {6, 1}, {6, 0}, {0, 0}};
+  renderer.mesh().setUVs(uvs);
+  renderer.sharedMaterial()->setMainTexture(rows);
+  EXPECT_EQ(frame().pixel(100, 99), kBlue);
+  EXPECT_EQ(frame().pixel(100, 0), kRed);
+  rows->setWrap(TextureWrap::Repeat);
+  EXPECT_GT(frame().pixel(100, 99).r, 64) << "repeating down too, the bottom edge reads the top row";
+}
+
 TEST_F(SoftwareRenderTest, a_filtered_sprite_edge_fades_to_what_is_below_without_a_dark_fringe) {
   camera->setBackgroundColor(Color::white());
   // White in the middle, surrounded by transparent black: straight-alpha
