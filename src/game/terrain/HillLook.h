@@ -20,4 +20,9 @@ struct HillLookDefinition {
 // The materials and sprite of a slope's hills.
 SlopeParams MakeHillSlopeParams(const HillLookDefinition& definition);
 
+// A territory's colour as its hills wear it: the territory's hue, deeper and
+// softer than the pure colour, so that the snow on the crests and the sky
+// behind stand out from the ground.
+engine::Color HillBodyColor(engine::Color territoryColor);
+
 }  // namespace game

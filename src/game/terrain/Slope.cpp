@@ -10,6 +10,7 @@
 #include "game/flow/HSBColor.h"
 #include "game/flow/SceneNames.h"
 #include "game/terrain/HillChunk.h"
+#include "game/terrain/HillLook.h"
 #include "game/terrain/KeypointGenerator.h"
 #include "game/terrain/ScreenBounds.h"
 #include "game/terrain/SlopeCurve.h"
@@ -282,7 +283,7 @@ void Slope::TintTerritoryMaterials() {
   const engine::Color primary = m_SlopeParams.m_PrimaryColor;
   if (const auto& body = m_SlopeParams.m_SharedMaterial) {
     m_SlopeParams.m_SharedMaterial = std::make_shared<engine::Material>(*body);
-    m_SlopeParams.m_SharedMaterial->setColor(primary);
+    m_SlopeParams.m_SharedMaterial->setColor(HillBodyColor(primary));
   }
   if (const auto& shade = m_SlopeParams.m_SharedMaterialShadeAbove) {
     m_SlopeParams.m_SharedMaterialShadeAbove = std::make_shared<engine::Material>(*shade);
