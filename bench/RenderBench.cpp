@@ -3,9 +3,11 @@
 // colours, the main hill's textured top strip along its surface, and the
 // sky behind, at 1280x720, drawn through the render system as the game draws.
 //
-// "Dense" puts all of each layer's 1200 triangles in view (slices about two
-// pixels wide: the worst case for per-row work); "GameSlices" cuts the hills
-// at the game's slice width, so most of each layer lies off screen.
+// SoftwareHillFrame cuts the hills at the game's slice width (1.25 m, 22
+// pixels at this zoom), so a fifth of each layer is in view, as in a game
+// frame. SoftwareHillFrameAllTrianglesInView squeezes each layer's 1200
+// triangles into the view (slices two pixels wide): the worst case for the
+// rasteriser's per-row work, far beyond what the game's zoom shows.
 
 #include <benchmark/benchmark.h>
 
@@ -104,13 +106,13 @@ void drawFrames(benchmark::State& state, float sliceWidth) {
   state.counters["drawn_renderers"] = frame.renderSystem.lastFrameStatistics().renderersDrawn;
 }
 
-void SoftwareHillFrameDense(benchmark::State& state) {
+void SoftwareHillFrame(benchmark::State& state) { drawFrames(state, 1.25f); }
+BENCHMARK(SoftwareHillFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void SoftwareHillFrameAllTrianglesInView(benchmark::State& state) {
   // The view is 71 m wide: 600 slices over 75 m.
   drawFrames(state, 0.125f);
 }
-BENCHMARK(SoftwareHillFrameDense)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void SoftwareHillFrameGameSlices(benchmark::State& state) { drawFrames(state, 1.25f); }
-BENCHMARK(SoftwareHillFrameGameSlices)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SoftwareHillFrameAllTrianglesInView)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace engine {
 
 // Draws a mesh with a material at its object's transform. Both are shared:
 // a renderer without a mesh of its own gets one from mesh() on first use, and
-// a material set on several renderers colours them all.
+// a material set on several renderers colours them all. Without a material
+// nothing is drawn (its bounds are still known).
 class MeshRenderer : public Renderer {
  public:
   // The renderer's mesh, made (empty) the first time it is asked for.

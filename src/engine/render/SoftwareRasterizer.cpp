@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/render/BandWorkers.h"
 #include "engine/render/SpanLimits.h"
 #include "engine/render/Texture.h"
@@ -196,17 +200,44 @@ struct FixedChannel {
       step = (static_cast<int>(std::clamp(end, 0.0f, kHighest) * kOne) - start) / pixels;
     }
   }
-  // The byte at the k-th pixel of the span.
-  std::uint32_t at(int k) const { return static_cast<std::uint32_t>((start + k * step) >> 16); }
 };
 
-// Written pixel by pixel from the index alone, so the compiler can fill
-// several pixels at once.
+// An opaque pixel from three channels stepped in 16.16 fixed point (each
+// channel's whole part is its byte, and stays below 256).
+std::uint32_t opaquePixel(int r, int g, int b) {
+  const auto red = static_cast<std::uint32_t>(r) & 0x00FF0000u;
+  const auto green = (static_cast<std::uint32_t>(g) >> 8) & 0x0000FF00u;
+  return 0xFF000000u | red | green | static_cast<std::uint32_t>(b) >> 16;
+}
+
 void writeOpaqueSpan(std::uint32_t* row, int first, int last, const Attributes& from, const Attributes& perPixel) {
   const int pixels = last - first;
   const FixedChannel r(from.r, perPixel.r, pixels), g(from.g, perPixel.g, pixels), b(from.b, perPixel.b, pixels);
   std::uint32_t* out = row + first;
-  for (int k = 0; k <= pixels; ++k) out[k] = 0xFF000000u | r.at(k) << 16 | g.at(k) << 8 | b.at(k);
+  int k = 0;
+#if defined(__SSE2__)
+  // The hills are mostly such spans: four pixels at a time (SSE2 is part of
+  // every x86-64 processor; the loop below serves other processors and the
+  // span's last pixels).
+  auto lanes = [](const FixedChannel& c) {
+    return _mm_set_epi32(c.start + 3 * c.step, c.start + 2 * c.step, c.start + c.step, c.start);
+  };
+  __m128i red = lanes(r), green = lanes(g), blue = lanes(b);
+  const __m128i redStep = _mm_set1_epi32(4 * r.step), greenStep = _mm_set1_epi32(4 * g.step),
+                blueStep = _mm_set1_epi32(4 * b.step);
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m128i redMask = _mm_set1_epi32(0x00FF0000), greenMask = _mm_set1_epi32(0x0000FF00);
+  for (; k + 3 <= pixels; k += 4) {
+    const __m128i packed = _mm_or_si128(_mm_or_si128(opaque, _mm_and_si128(red, redMask)),
+                                        _mm_or_si128(_mm_and_si128(_mm_srli_epi32(green, 8), greenMask),
+                                                     _mm_srli_epi32(blue, 16)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), packed);
+    red = _mm_add_epi32(red, redStep);
+    green = _mm_add_epi32(green, greenStep);
+    blue = _mm_add_epi32(blue, blueStep);
+  }
+#endif
+  for (; k <= pixels; ++k) out[k] = opaquePixel(r.start + k * r.step, g.start + k * g.step, b.start + k * b.step);
 }
 
 struct FrameRows {

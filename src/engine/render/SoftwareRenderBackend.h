@@ -24,9 +24,9 @@ class SoftwareRenderBackend : public RenderBackend {
 
   int width() const { return m_Rasterizer.width(); }
   int height() const { return m_Rasterizer.height(); }
-  // The frame's pixel (opaque), for tests and tools.
+  // The last finished frame's pixel (opaque), for tests and tools.
   Rgba8 pixel(int x, int y) const;
-  // Writes the frame as a PNG through SDL_image; false, with an error
+  // Writes the last finished frame as a PNG through SDL_image; false, with an error
   // logged, when nothing was drawn yet or the file cannot be written.
   bool savePng(const std::string& path) const;
 
