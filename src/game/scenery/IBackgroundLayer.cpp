@@ -1,12 +1,16 @@
 #include "game/scenery/IBackgroundLayer.h"
 
 #include "engine/render/Renderer.h"
+#include "game/runner/ShuttlePawn.h"
+#include "game/runner/ShuttlePlayerController.h"
 
 namespace game {
 
 std::optional<engine::Vector2> PlayerWolfDeltaPosition() {
-  // The player's wolf reports its movement here once it runs in the scene.
-  return std::nullopt;
+  const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
+  const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
+  if (!pawn) return std::nullopt;
+  return pawn->DeltaPosition().xy();
 }
 
 void IBackgroundLayer::bShowLayer(bool bShow) {

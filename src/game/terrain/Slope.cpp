@@ -9,6 +9,8 @@
 #include "game/flow/GameUtils.h"
 #include "game/flow/HSBColor.h"
 #include "game/flow/SceneNames.h"
+#include "game/runner/ShuttlePawn.h"
+#include "game/runner/ShuttlePlayerController.h"
 #include "game/terrain/HillChunk.h"
 #include "game/terrain/HillLook.h"
 #include "game/terrain/KeypointGenerator.h"
@@ -69,6 +71,9 @@ void Slope::onStart() {
     // gives it its look.
     RestartKeypoints(screenLeft - 1, nullptr);
     ChangeLevelOnKeypoint();
+    // --- Runner: the player's wolf waits for ground to stand on ---
+    if (ShuttlePlayerController* player = ShuttlePlayerController::Instance()) player->OnMainSlopeReady(*this);
+    // --- end of runner ---
   } else {
     RestartKeypoints(screenLeft, std::make_shared<const SlopeParams>(m_SlopeParams));
   }
@@ -100,7 +105,14 @@ void Slope::SetShowLayer(bool bShow) {
   }
 }
 
-void Slope::translate(float translateX, float translateY) { transform().translate({translateX, translateY, 0}); }
+void Slope::translate(float translateX, float translateY) {
+  transform().translate({translateX, translateY, 0});
+  // --- Runner: the wolves on scrolling hills scroll with them ---
+  for (const engine::Ref<ShuttlePawn>& pawn : m_PawnOnSlope) {
+    if (pawn) pawn->GetTransformParent().translate({translateX, translateY, 0});
+  }
+  // --- end of runner ---
+}
 
 void Slope::RestartKeypoints(float firstX, std::shared_ptr<const SlopeParams> params) {
   m_Keypoints.clear();
@@ -263,6 +275,7 @@ void Slope::InsertFlatStretch() {
 void Slope::ChangeLevelInternal(SlopeKeypoint& keypoint, bool bSpawnTrigger) {
   if (!IsMain()) {
     keypoint.slopeParams = std::make_shared<const SlopeParams>(m_SlopeParams);
+    TintPawns();  // runner
     return;
   }
   const engine::Color primary = DrawPrimaryColor();
@@ -275,7 +288,27 @@ void Slope::ChangeLevelInternal(SlopeKeypoint& keypoint, bool bSpawnTrigger) {
   if (bSpawnTrigger && keypoint.position.x > kMinTerritoryTriggerX) {
     PlaceTrigger(m_ChangeLevelTriggerPrefab, keypoint.position.x, keypoint.slopeParams);
   }
+  TintPawns();  // runner
 }
+
+// --- Runner: the wolves on this slope ---
+
+void Slope::AddPawn(ShuttlePawn& pawn) {
+  m_PawnOnSlope.push_back(&pawn);
+  if (const auto& body = m_SlopeParams.m_SharedMaterial) pawn.UpdatePawnsOnSlopeChange(body->color());
+}
+
+void Slope::RemovePawn(ShuttlePawn& pawn) { std::erase(m_PawnOnSlope, engine::Ref<ShuttlePawn>(&pawn)); }
+
+void Slope::TintPawns() {
+  const auto& body = m_SlopeParams.m_SharedMaterial;
+  if (!body) return;
+  for (const engine::Ref<ShuttlePawn>& pawn : m_PawnOnSlope) {
+    if (pawn) pawn->UpdatePawnsOnSlopeChange(body->color());
+  }
+}
+
+// --- end of runner ---
 
 void Slope::TintTerritoryMaterials() {
   // Each territory draws with its own copies of the scene's materials, so the

@@ -16,6 +16,7 @@ namespace game {
 
 class HillChunk;
 class KeypointGenerator;
+class ShuttlePawn;
 
 // Builds a hill chunk object under the slope and returns it; the root carries
 // the HillChunk.
@@ -96,6 +97,13 @@ class Slope : public IBackgroundLayer {
   bool bReady() const { return m_bReady; }
   std::vector<HillChunk*> HillChunks() const;
 
+  // --- Runner: the wolves running on this slope ---
+  // Registers a wolf; it takes the slope's look at once when the slope has a
+  // body material.
+  void AddPawn(ShuttlePawn& pawn);
+  void RemovePawn(ShuttlePawn& pawn);
+  // --- end of runner ---
+
   // Reads the next stretch of keypoints into a chunk of length distance:
   // its origin keypoint, every keypoint inside the stretch and the first one
   // after it, relative to the origin.
@@ -121,6 +129,9 @@ class Slope : public IBackgroundLayer {
   HillChunk* TakeChunk();
   void MoveChunkToPool(HillChunk& chunk);
   void MoveAllChunksToPool();
+  // --- Runner ---
+  void TintPawns();
+  // --- end of runner ---
 
   static inline Slope* s_InstanceMainSlope = nullptr;
 
@@ -148,6 +159,9 @@ class Slope : public IBackgroundLayer {
   float m_NextChunkX = 0;
   int m_DistanceChunk;
   bool m_bReady = false;
+  // --- Runner ---
+  std::vector<engine::Ref<ShuttlePawn>> m_PawnOnSlope;
+  // --- end of runner ---
 };
 
 }  // namespace game

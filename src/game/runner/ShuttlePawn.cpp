@@ -1,0 +1,357 @@
+#include "game/runner/ShuttlePawn.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Events.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/app/App.h"
+#include "game/flow/Game.h"
+#include "game/flow/GameUtils.h"
+#include "game/runner/RunRewards.h"
+#include "game/runner/ShuttlePlayerController.h"
+#include "game/terrain/Slope.h"
+
+namespace game {
+namespace {
+
+bool IsListeningToPlayerInput() {
+  const Game* game = Game::Instance();
+  return game && game->bListenToPlayerInput();
+}
+
+bool IsOnFlatChangingLevel() {
+  const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
+  return player && player->bOnFlatChangingLevel();
+}
+
+}  // namespace
+
+ShuttlePawn::ShuttlePawn() : ShuttlePawn(Definition{}) {}
+
+ShuttlePawn::ShuttlePawn(Definition definition)
+    : m_Controller(definition.Controller),
+      m_SpeedAnimMultiplier(definition.SpeedAnimMultiplier),
+      m_NbJumpBeforeFever(definition.NbJumpBeforeFever),
+      m_ScoreOnSweep(definition.ScoreOnSweep),
+      m_AccelerationOnFlat(definition.AccelerationOnFlat),
+      m_SpeedMinOnFlat(definition.SpeedMinOnFlat),
+      m_bImmobilized(definition.bImmobilized) {}
+
+// --- Lifecycle ---
+
+void ShuttlePawn::onCreate() {
+  m_Rigidbody = Root().getComponent<engine::Rigidbody2D>();
+  m_LastPosition = GetTransformParent().position();
+}
+
+void ShuttlePawn::onStart() { m_SpriteRenderer = gameObject().getComponentInChildren<engine::SpriteRenderer>(); }
+
+void ShuttlePawn::onDestroy() {
+  if (game::Slope* slope = m_Slope.get()) slope->RemovePawn(*this);
+}
+
+void ShuttlePawn::onUpdate() {
+  ComputeHeight();
+  const float deltaTime = engine().time().deltaTime();
+  if (m_bImmobilized) {
+    if (engine::Rigidbody2D* body = Body()) body->sleep();
+  } else {
+    CountRunningTime(deltaTime);
+  }
+  const engine::Vector3 position = GetTransformParent().position();
+  m_DeltaPosition = position - m_LastPosition;
+  m_LastPosition = position;
+  if (!m_bImmobilized) CountRunStatistics();
+}
+
+void ShuttlePawn::CountRunningTime(float deltaTime) {
+  m_TimeInLevel += deltaTime;
+  if (bFeverActive()) TimeInFever(m_TimeInFever + deltaTime);
+}
+
+void ShuttlePawn::CountRunStatistics() {
+  if (!IsListeningToPlayerInput()) return;
+  m_RunStatistics.DistanceMetres += std::max(0.0f, m_DeltaPosition.x);
+  m_RunStatistics.MaxAltitude = std::max(m_RunStatistics.MaxAltitude, GetTransformParent().position().y);
+}
+
+engine::GameObject& ShuttlePawn::Root() const {
+  engine::GameObject* parent = gameObject().parent();
+  return parent ? *parent : gameObject();
+}
+
+engine::Transform& ShuttlePawn::GetTransformParent() const { return Root().transform(); }
+
+engine::Rigidbody2D* ShuttlePawn::Body() const { return m_Rigidbody.get(); }
+
+engine::SpriteRenderer* ShuttlePawn::spriteRenderer() const { return m_SpriteRenderer.get(); }
+
+bool ShuttlePawn::IsPlayerControlled() const {
+  const ShuttleController* controller = m_Controller.get();
+  return controller && controller == ShuttlePlayerController::Instance();
+}
+
+// --- The slope ---
+
+game::Slope* ShuttlePawn::Slope() const { return m_Slope.get(); }
+
+void ShuttlePawn::Slope(game::Slope* slope) {
+  if (game::Slope* previous = m_Slope.get()) previous->RemovePawn(*this);
+  m_Slope = slope;
+  if (slope) slope->AddPawn(*this);
+}
+
+void ShuttlePawn::UpdatePawnsOnSlopeChange(engine::Color color) {
+  const game::Slope* slope = m_Slope.get();
+  if (!slope) return;
+  engine::Transform& root = GetTransformParent();
+  const engine::Vector3 scale = root.localScale();
+  root.setLocalScale({slope->ScaleAIWolf(), slope->ScaleAIWolf(), scale.z});
+  engine::Vector3 position = root.position();
+  position.z = slope->transform().position().z;
+  root.setPosition(position);
+
+  std::vector<engine::SpriteRenderer*> renderers;
+  Root().collectComponentsInChildren(renderers);
+  for (engine::SpriteRenderer* renderer : renderers) {
+    renderer->setColor(color);
+    slope->SetSortingOrder(*renderer);
+  }
+}
+
+void ShuttlePawn::ResetDeltaPosition() {
+  m_DeltaPosition = {};
+  m_LastPosition = GetTransformParent().position();
+}
+
+// --- Measuring ---
+
+void ShuttlePawn::ComputeHeight() {
+  game::Slope* slope = m_Slope.get();
+  if (!slope) return;
+  m_bSlopeWasDown = m_SlopeDirection.y <= 0;
+  const engine::Vector3 root = GetTransformParent().position();
+  const engine::Vector3 slopePosition = slope->transform().position();
+  float curveHeight = 0;
+  slope->GetSlopeHeightDirectionBaseHeight(root.x - slopePosition.x, m_KeypointIndexSlopeMin, curveHeight,
+                                           m_SlopeDirection, m_BaseGroundHeight, m_PercentSlope);
+  m_Height = root.y - curveHeight - slopePosition.y;
+  if (IsPlayerControlled()) HandleFlatStretch();
+  UpdateGroundState();
+}
+
+void ShuttlePawn::UpdateGroundState() {
+  engine::GameObject& wolf = Root();
+  const bool bAboveGround = m_Height > kGroundHeight;
+  if (m_bOnGround && bAboveGround) {
+    TakeOff();
+  } else if (m_bOnGround) {
+    // The bottom of a valley passed on the ground, while a strike runs.
+    if (m_bSlopeWasDown && m_SlopeDirection.y > 0 && m_NbSuccessiveJump > 0) {
+      engine::sendEvent(wolf, &OnAboutToSweepReceiver::OnAboutToSweep, *this);
+    }
+  } else if (!bAboveGround) {
+    m_bOnGround = true;
+    engine::sendEvent(wolf, &OnGroundStartReceiver::OnGroundStart);
+  }
+}
+
+void ShuttlePawn::TakeOff() {
+  m_bOnGround = false;
+  engine::sendEvent(Root(), &OnGroundStopReceiver::OnGroundStop);
+  const bool bListening = IsListeningToPlayerInput();
+  if (bListening) {
+    ++m_NbJumpOnCurrentLevel;
+    ++m_RunStatistics.NbJumps;
+  }
+  if (m_SlopeDirection.y <= 0) {
+    // Off a descent: the strike is broken.
+    ResetJumpStrike();
+    return;
+  }
+  // Off the rising face of a hill, before its crest: a jump that counts.
+  if (bListening) {
+    ++m_NbSuccessiveJump;
+    if (m_NbSuccessiveJump > 1) {
+      NbGreatJump(m_NbGreatJump + 1);
+      NbUpOnCurrentLevel(m_NbUpOnCurrentLevel + 1);
+    }
+  }
+  OnJump();
+}
+
+// --- Strikes and fever ---
+
+void ShuttlePawn::OnJump() {
+  if (m_NbSuccessiveJump < 2) return;
+  if (m_NbSuccessiveJump == m_NbJumpBeforeFever) {
+    StartFever();
+  } else {
+    Sweep();
+  }
+}
+
+void ShuttlePawn::StartFever() {
+  NbTimesInFever(m_NbTimesInFever + 1);
+  engine::sendEvent(Root(), &OnFeverStartReceiver::OnFeverStart, *this);
+  // After the event: the controller's fever multiplier already counts for
+  // the fever's own points.
+  if (IsPlayerControlled() && IsListeningToPlayerInput()) {
+    AddJumpPoints();
+    startRoutine(DoFeverPrompt(kFeverPromptDelay));
+  }
+}
+
+void ShuttlePawn::Sweep() {
+  engine::sendEvent(Root(), &OnSweepReceiver::OnSweep, *this);
+  if (IsPlayerControlled() && IsListeningToPlayerInput()) AddJumpPoints();
+}
+
+void ShuttlePawn::AddJumpPoints() {
+  const float added = AddRunScore(static_cast<float>(m_ScoreOnSweep));
+  if (const GameUtils* utils = GameUtils::Singleton()) ShowPointsPrompt(utils->SpriteUp(), added);
+}
+
+engine::Routine ShuttlePawn::DoFeverPrompt(float delay) {
+  co_await engine::WaitForSeconds{delay};
+  if (const GameUtils* utils = GameUtils::Singleton()) ShowPointsPrompt(utils->SpriteFever(), std::nullopt);
+}
+
+void ShuttlePawn::ResetJumpStrike() {
+  if (bFeverActive()) {
+    engine::sendEvent(Root(), &OnFeverStopReceiver::OnFeverStop);
+    TimeInFever(0);
+  }
+  m_NbSuccessiveJump = 0;
+}
+
+// --- Landing and take-off ---
+
+void ShuttlePawn::OnGroundStart() {
+  // A landing on the rising face of the next hill, in a run that counts.
+  if (m_SlopeDirection.y > 0 && IsListeningToPlayerInput() && !m_bImmobilized) Crash();
+}
+
+void ShuttlePawn::Crash() {
+  ResetJumpStrike();
+  ++m_NbCrashesOnCurrentLevel;
+  ++m_RunStatistics.NbCrashes;
+  engine::sendEvent(Root(), &OnCrashReceiver::OnCrash, *this);
+}
+
+// --- The flat stretch ---
+
+void ShuttlePawn::HandleFlatStretch() {
+  engine::Rigidbody2D* body = Body();
+  if (!body) return;
+  if (!IsOnFlatChangingLevel()) {
+    if (body->isKinematic()) LeaveFlat(*body);
+    return;
+  }
+  if (m_bOnGround && !body->isKinematic()) {
+    // The wolf is carried from here at the speed it came in with.
+    m_SpeedOnFlatSurfaceX = body->velocity().length();
+    body->setBodyType(engine::BodyType::Kinematic);
+    body->setInterpolation(engine::Interpolation::Interpolate);
+  }
+  if (body->isKinematic() && !m_bImmobilized) GlideOnFlat(*body);
+}
+
+void ShuttlePawn::GlideOnFlat(engine::Rigidbody2D& body) {
+  const float measuredHeight = m_Height;
+  // Pinned just above the curve, the wolf stays on the ground all along.
+  m_Height = kHeightOnFlat;
+  const float deltaTime = engine().time().deltaTime();
+  if (m_SpeedOnFlatSurfaceX < m_SpeedMinOnFlat) {
+    m_SpeedOnFlatSurfaceX = std::min(m_SpeedMinOnFlat, m_SpeedOnFlatSurfaceX + m_AccelerationOnFlat * deltaTime);
+  }
+  body.movePosition(body.position() + engine::Vector2{m_SpeedOnFlatSurfaceX * deltaTime, kHeightOnFlat - measuredHeight});
+}
+
+void ShuttlePawn::LeaveFlat(engine::Rigidbody2D& body) {
+  body.setInterpolation(engine::Interpolation::Extrapolate);
+  body.setBodyType(engine::BodyType::Dynamic);
+  body.setVelocity(m_SlopeDirection * m_SpeedOnFlatSurfaceX);
+}
+
+void ShuttlePawn::Boost(float fStrength) {
+  if (IsOnFlatChangingLevel()) {
+    m_SpeedOnFlatSurfaceX = std::min(kMaxSpeedOnFlat, m_SpeedOnFlatSurfaceX + kBoostSpeedOnFlat);
+  } else if (engine::Rigidbody2D* body = Body()) {
+    body->addImpulse(m_SlopeDirection * fStrength);
+  }
+}
+
+// --- Territories ---
+
+void ShuttlePawn::OnLevelChange() {
+  const bool bPlayer = IsPlayerControlled();
+  // Fever held through the whole of the fourth territory (give or take its
+  // first moments).
+  if (bPlayer && m_NbLevels == 4 && bFeverActive() && m_TimeInFever >= m_TimeInLevel - 0.3f) {
+    ReportAchievement(EGameAchievement::FlyThroughT4InFever);
+  }
+  m_NbJumpOnCurrentLevel = 0;
+  ++m_NbLevels;
+  NbUpOnCurrentLevel(0);
+  m_TimeInLevel = 0;
+  m_NbCrashesOnCurrentLevel = 0;
+  if (bPlayer) ReportTerritoryReached();
+}
+
+void ShuttlePawn::ReportTerritoryReached() const {
+  switch (m_NbLevels) {
+    case 2:
+      ReportAchievement(EGameAchievement::ReachT2);
+      if (m_NbTimesInFever == 0) ReportAchievement(EGameAchievement::ReachT2NoFever);
+      if (m_NbGreatJump == 0) ReportAchievement(EGameAchievement::ReachT2NoUp);
+      break;
+    case 3:
+      // The help button has served its time.
+      if (App* app = App::Singleton()) app->Data().Tuto.bShowHelpButton = false;
+      ReportAchievement(EGameAchievement::ReachT3);
+      if (bFeverActive()) ReportAchievement(EGameAchievement::ReachT3InFever);
+      break;
+    case 4: ReportAchievement(EGameAchievement::ReachT4); break;
+    case 5: ReportAchievement(EGameAchievement::ReachT5); break;
+    case 7: ReportAchievement(EGameAchievement::ReachT7); break;
+    case 8: ReportAchievement(EGameAchievement::ReachT8); break;
+    case 10: ReportAchievement(EGameAchievement::ReachT10); break;
+    default: break;
+  }
+}
+
+// --- Counters watched by objectives ---
+
+void ShuttlePawn::NbGreatJump(int count) {
+  m_NbGreatJump = count;
+  if (!IsPlayerControlled()) return;
+  if (count == 7) ReportAchievement(EGameAchievement::Sweep7);
+  if (count == 32) ReportAchievement(EGameAchievement::Do32Up);
+}
+
+void ShuttlePawn::NbUpOnCurrentLevel(int count) {
+  m_NbUpOnCurrentLevel = count;
+  if (!IsPlayerControlled()) return;
+  if (count == 5 && m_NbLevels == 3) ReportAchievement(EGameAchievement::Up5onT3);
+  if (count == 10 && m_NbLevels == 1) ReportAchievement(EGameAchievement::Do10UpT1);
+}
+
+void ShuttlePawn::TimeInFever(float seconds) {
+  m_TimeInFever = seconds;
+  if (!IsPlayerControlled()) return;
+  if (seconds > 5) ReportAchievement(EGameAchievement::Fever5s);
+  if (seconds > 17) ReportAchievement(EGameAchievement::Fever17s);
+  if (seconds > 34) ReportAchievement(EGameAchievement::Fever34s);
+}
+
+void ShuttlePawn::NbTimesInFever(int count) {
+  m_NbTimesInFever = count;
+  if (IsPlayerControlled() && count == 5) ReportAchievement(EGameAchievement::FeverMode5X);
+}
+
+}  // namespace game

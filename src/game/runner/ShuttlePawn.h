@@ -1,0 +1,191 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+#include "engine/core/World.h"
+#include "game/runner/RunEvents.h"
+#include "game/runner/RunStatistics.h"
+
+namespace engine {
+class GameObject;
+class Rigidbody2D;
+class SpriteRenderer;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class ShuttleController;
+class Slope;
+
+// The wolf's body as the game sees it, on a child of the wolf's root (the
+// root holds the controller and, for the player, the rigid body). Every frame
+// the pawn measures the wolf against its slope, decides whether it is on the
+// ground, counts jumps, strikes, fevers and crashes, and announces these
+// moments to every component of the wolf (RunEvents.h). It also keeps the
+// counters that scoring, objectives and the interface read, and carries the
+// player's wolf across the flat stretch between two territories. The same
+// class serves the player's wolf and the computer-driven ones; scores,
+// prompts and objectives only count for the player's.
+class ShuttlePawn : public engine::Component, public OnGroundStartReceiver {
+ public:
+  // The wolf template's values.
+  struct Definition {
+    // The wolf's controller, told apart as the player's or not.
+    engine::Ref<ShuttleController> Controller;
+    float SpeedAnimMultiplier = 1;  // scales the "Speed" animator parameter
+    int NbJumpBeforeFever = 4;      // successive jumps that start a fever
+    int ScoreOnSweep = 3;           // points for each sweep and for a fever start
+    float AccelerationOnFlat = 20;  // units/s², on the flat stretch
+    float SpeedMinOnFlat = 40;      // the flat stretch brings the wolf up to this speed
+    // Paused wolves stand still; the player's starts paused, the
+    // computer-driven ones start running.
+    bool bImmobilized = true;
+  };
+
+  // Above this height the wolf has left the ground; at or below it, it
+  // touches the ground.
+  static constexpr float kGroundHeight = 1.5f;
+  // How high above the curve the wolf glides on the flat stretch.
+  static constexpr float kHeightOnFlat = 1.01f;
+  // The flat stretch's speed after boosts never goes past this.
+  static constexpr float kMaxSpeedOnFlat = 70;
+  static constexpr float kBoostSpeedOnFlat = 20;
+  // The fever prompt follows the fever's points by this much.
+  static constexpr float kFeverPromptDelay = 0.3f;
+
+  ShuttlePawn();
+  explicit ShuttlePawn(Definition definition);
+
+  // The slope the wolf runs on. Setting it registers the wolf with the slope,
+  // which gives it its look at once.
+  game::Slope* Slope() const;
+  void Slope(game::Slope* slope);
+  // Gives the wolf the look of the slope it runs on: its scale, depth,
+  // colour and draw layer.
+  void UpdatePawnsOnSlopeChange(engine::Color color);
+  // After a teleport: the jump is not a displacement.
+  void ResetDeltaPosition();
+  // A push along the slope, or more speed on the flat stretch.
+  void Boost(float fStrength);
+  // A new territory is shown (the run's first one included).
+  void OnLevelChange();
+  bool IsPlayerControlled() const;
+
+  void OnGroundStart() override;
+
+  engine::Transform& GetTransform() const { return transform(); }
+  // The wolf's root: every position the pawn measures is the root's.
+  engine::Transform& GetTransformParent() const;
+  float BaseGroundHeight() const { return m_BaseGroundHeight; }
+  bool bOnGround() const { return m_bOnGround; }
+  bool bFeverActive() const { return m_NbSuccessiveJump >= m_NbJumpBeforeFever; }
+  int NbSuccessiveJump() const { return m_NbSuccessiveJump; }
+  int NbJumpBeforeFever() const { return m_NbJumpBeforeFever; }
+  int NbLevels() const { return m_NbLevels; }
+  float Height() const { return m_Height; }
+  engine::Vector2 SlopeDirection() const { return m_SlopeDirection; }
+  engine::Vector3 DeltaPosition() const { return m_DeltaPosition; }
+  int KeypointIndexSlopeMin() const { return m_KeypointIndexSlopeMin; }
+  float PercentSlope() const { return m_PercentSlope; }
+  float TimeInLevel() const { return m_TimeInLevel; }
+  engine::SpriteRenderer* spriteRenderer() const;
+  const RunStatistics& GetRunStatistics() const { return m_RunStatistics; }
+
+  bool bImmobilized() const { return m_bImmobilized; }
+  void bImmobilized(bool bImmobilized) { m_bImmobilized = bImmobilized; }
+
+  // Counters; those that objectives watch report them as they change.
+  int NbCrashesOnCurrentLevel() const { return m_NbCrashesOnCurrentLevel; }
+  void NbCrashesOnCurrentLevel(int count) { m_NbCrashesOnCurrentLevel = count; }
+  int NbJumpOnCurrentLevel() const { return m_NbJumpOnCurrentLevel; }
+  void NbJumpOnCurrentLevel(int count) { m_NbJumpOnCurrentLevel = count; }
+  int NbUpOnCurrentLevel() const { return m_NbUpOnCurrentLevel; }
+  void NbUpOnCurrentLevel(int count);
+  int NbGreatJump() const { return m_NbGreatJump; }
+  void NbGreatJump(int count);
+  float TimeInFever() const { return m_TimeInFever; }
+  void TimeInFever(float seconds);
+  int NbTimesInFever() const { return m_NbTimesInFever; }
+  void NbTimesInFever(int count);
+  int NbCoinPicked() const { return m_NbCoinPicked; }
+  void NbCoinPicked(int count) { m_NbCoinPicked = count; }
+  int NbBoostPicked() const { return m_NbBoostPicked; }
+  void NbBoostPicked(int count) { m_NbBoostPicked = count; }
+
+ protected:
+  void onCreate() override;
+  void onStart() override;
+  void onUpdate() override;
+  void onDestroy() override;
+
+ private:
+  engine::GameObject& Root() const;
+  engine::Rigidbody2D* Body() const;
+
+  // Measuring and the ground state.
+  void ComputeHeight();
+  void UpdateGroundState();
+  void TakeOff();
+  void OnJump();
+  void StartFever();
+  void Sweep();
+  void ResetJumpStrike();
+  void Crash();
+  void AddJumpPoints();
+  engine::Routine DoFeverPrompt(float delay);
+
+  // The flat stretch between territories.
+  void HandleFlatStretch();
+  void GlideOnFlat(engine::Rigidbody2D& body);
+  void LeaveFlat(engine::Rigidbody2D& body);
+
+  // Frame counters.
+  void CountRunningTime(float deltaTime);
+  void CountRunStatistics();
+  void ReportTerritoryReached() const;
+
+  // Template values.
+  engine::Ref<ShuttleController> m_Controller;
+  float m_SpeedAnimMultiplier;
+  int m_NbJumpBeforeFever;
+  int m_ScoreOnSweep;
+  float m_AccelerationOnFlat;
+  float m_SpeedMinOnFlat;
+  bool m_bImmobilized;
+
+  engine::Ref<game::Slope> m_Slope;
+  engine::Ref<engine::Rigidbody2D> m_Rigidbody;
+  engine::Ref<engine::SpriteRenderer> m_SpriteRenderer;
+
+  // The measurement.
+  float m_BaseGroundHeight = 0;
+  float m_Height = 0;
+  engine::Vector2 m_SlopeDirection{1, 0};
+  int m_KeypointIndexSlopeMin = 0;
+  float m_PercentSlope = 0;
+  bool m_bSlopeWasDown = false;
+  bool m_bOnGround = false;
+  engine::Vector3 m_LastPosition;
+  engine::Vector3 m_DeltaPosition;
+  float m_SpeedOnFlatSurfaceX = 0;
+
+  // The jump strike and the run's counters.
+  int m_NbSuccessiveJump = 0;
+  int m_NbGreatJump = 0;
+  float m_TimeInFever = 0;
+  int m_NbTimesInFever = 0;
+  int m_NbCoinPicked = 0;
+  int m_NbBoostPicked = 0;
+  int m_NbLevels = 0;
+  RunStatistics m_RunStatistics;
+
+  // The current territory's counters.
+  float m_TimeInLevel = 0;
+  int m_NbJumpOnCurrentLevel = 0;
+  int m_NbUpOnCurrentLevel = 0;
+  int m_NbCrashesOnCurrentLevel = 0;
+};
+
+}  // namespace game

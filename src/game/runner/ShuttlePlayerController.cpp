@@ -1,0 +1,315 @@
+#include "game/runner/ShuttlePlayerController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Events.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Localization.h"
+#include "game/flow/Game.h"
+#include "game/flow/GameMode.h"
+#include "game/flow/GameModeManager.h"
+#include "game/flow/GameUtils.h"
+#include "game/runner/RunRewards.h"
+#include "game/runner/ShuttlePawn.h"
+#include "game/terrain/Slope.h"
+#include "game/ui/GUIPrompt.h"
+
+namespace game {
+namespace {
+
+const Game* CurrentGame() { return Game::Instance(); }
+
+bool IsListeningToPlayerInput() {
+  const Game* game = CurrentGame();
+  return game && game->bListenToPlayerInput();
+}
+
+GameMode* CurrentGameMode() {
+  const GameModeManager* manager = GameModeManager::Singleton();
+  return manager ? manager->CurrentGameMode() : nullptr;
+}
+
+}  // namespace
+
+ShuttlePlayerController::ShuttlePlayerController() : ShuttlePlayerController(Definition{}) {}
+
+ShuttlePlayerController::ShuttlePlayerController(Definition definition)
+    : m_ScoreOnTouchClouds(definition.ScoreOnTouchClouds),
+      m_ScoreOnTouchSpace(definition.ScoreOnTouchSpace),
+      m_StartingSize(definition.StartingSize),
+      m_ForceOnPress(definition.ForceOnPress),
+      m_AltitudeMax(definition.AltitudeMax),
+      m_SpeedMin(definition.SpeedMin),
+      m_SpeedMinSlow(definition.SpeedMinSlow),
+      m_DeltaScoreMultiplierOnFever(definition.DeltaScoreMultiplierOnFever) {}
+
+// --- Lifecycle ---
+
+void ShuttlePlayerController::onCreate() {
+  s_Instance = this;
+  m_Rigidbody = getComponent<engine::Rigidbody2D>();
+  ShuttleController::onCreate();
+  m_LastScoredX = transform().position().x;
+  // Still until the run starts, and until there is ground to stand on.
+  Pause(EControllerPauseReason::WaitForPlayerStart);
+  Pause(EControllerPauseReason::WaitForSlopeInit);
+}
+
+void ShuttlePlayerController::onStart() {
+  ShuttleController::onStart();
+  // The main slope may have started before this wolf was made.
+  Slope* mainSlope = Slope::InstanceMainSlope();
+  if (mainSlope && IsPausedBecause(EControllerPauseReason::WaitForSlopeInit)) OnMainSlopeReady(*mainSlope);
+}
+
+void ShuttlePlayerController::onDestroy() {
+  if (s_Instance == this) s_Instance = nullptr;
+}
+
+engine::Rigidbody2D* ShuttlePlayerController::Rigidbody() const { return m_Rigidbody.get(); }
+
+// --- Pauses ---
+
+bool ShuttlePlayerController::Pause(EControllerPauseReason reason) {
+  const bool bStopped = ShuttleController::Pause(reason);
+  if (bStopped && m_Rigidbody) m_VelocityBeforePause = m_Rigidbody->velocity();
+  return bStopped;
+}
+
+bool ShuttlePlayerController::Unpause(EControllerPauseReason reason) {
+  // A finger still down as the game resumes presses nothing until lifted.
+  if (reason == EControllerPauseReason::PauseButton) {
+    m_bReleasedTouchSinceEndOfLastPause = false;
+    m_bTouchPressed = false;
+  }
+  const bool bReleased = ShuttleController::Unpause(reason);
+  if (bReleased && m_Rigidbody) m_Rigidbody->setVelocity(m_VelocityBeforePause);
+  return bReleased;
+}
+
+// --- The main slope ---
+
+void ShuttlePlayerController::OnMainSlopeReady(Slope& slope) {
+  ShuttlePawn* pawn = Pawn();
+  if (pawn) pawn->Slope(&slope);
+  PlaceOnFirstCrest(slope);
+  if (pawn) pawn->ResetDeltaPosition();
+  OnSetCameraPosition(true);
+  Unpause(EControllerPauseReason::WaitForSlopeInit);
+}
+
+void ShuttlePlayerController::PlaceOnFirstCrest(Slope& slope) {
+  const engine::Vector3 slopePosition = slope.transform().position();
+  const engine::Vector3 position = transform().position();
+  const engine::Vector3 crest = slope.FindNextHillUp(position.x - slopePosition.x);
+  const engine::Vector3 placed{crest.x + slopePosition.x, crest.y + slopePosition.y + 1, position.z};
+  transform().setPosition(placed);
+  if (m_Rigidbody) m_Rigidbody->setPosition(placed.xy());
+  m_LastScoredX = placed.x;
+}
+
+// --- Every frame ---
+
+void ShuttlePlayerController::onUpdate() {
+  ReadTouch();
+  StartRunOnFirstTouch();
+  OnSetOrientation();
+  OnSetCameraPosition(false);
+}
+
+void ShuttlePlayerController::ReadTouch() {
+  const engine::InputSystem* input = engine::InputSystem::current();
+  const bool bFingerDown = input && input->isPressed();
+  if (!m_bReleasedTouchSinceEndOfLastPause) {
+    m_bTouchPressed = false;
+    if (!bFingerDown) m_bReleasedTouchSinceEndOfLastPause = true;
+  } else {
+    // A touch on a button is for the button.
+    m_bTouchPressed = bFingerDown && !input->isPointerOverInterface();
+  }
+}
+
+void ShuttlePlayerController::StartRunOnFirstTouch() {
+  const Game* game = CurrentGame();
+  if (!IsPausedOnlyBecause(EControllerPauseReason::WaitForPlayerStart) || !m_bTouchPressed) return;
+  if (game && game->bGamePaused()) return;
+  // The mode starts running at once and lets the wolf go; the push comes
+  // after, so that the run begins with it.
+  if (GameMode* mode = CurrentGameMode()) mode->ReadyToStart();
+  if (m_Rigidbody) m_Rigidbody->addImpulse(kStartImpulse);
+}
+
+void ShuttlePlayerController::OnSetOrientation() {
+  ShuttlePawn* pawn = Pawn();
+  if (!pawn) return;
+  const engine::Vector2 direction = DirectionOfTravel();
+  const float target = std::atan2(direction.y, direction.x) * engine::kRadToDeg;
+  engine::Transform& body = pawn->GetTransform();
+  const float current = body.rotation();
+  body.setRotation(current + std::remainder(target - current, 360.0f) / 2);
+}
+
+engine::Vector2 ShuttlePlayerController::DirectionOfTravel() const {
+  const ShuttlePawn& pawn = *Pawn();
+  if (pawn.bImmobilized()) {
+    const GameMode* mode = CurrentGameMode();
+    const bool bOver = mode && mode->eGameModeState() == EGameModeState::Over;
+    return bOver ? pawn.SlopeDirection() : m_VelocityBeforePause;
+  }
+  // Carried over the flat stretch, the body's velocity says nothing.
+  if (pawn.bOnGround() && m_bOnFlatChangingLevel) return pawn.SlopeDirection();
+  return m_Rigidbody ? m_Rigidbody->velocity() : pawn.SlopeDirection();
+}
+
+void ShuttlePlayerController::OnSetCameraPosition(bool bTeleport) { (void)bTeleport; }
+
+// --- Every physics step ---
+
+void ShuttlePlayerController::onFixedUpdate() {
+  ScoreDistance();
+  const ShuttlePawn* pawn = Pawn();
+  engine::Rigidbody2D* body = m_Rigidbody.get();
+  if (!pawn || !body || pawn->bImmobilized()) return;
+  const float y = transform().position().y;
+  CrossCloudLine(y);
+  CrossSpaceLine(y);
+  BrakeAboveAltitudeMax(*body, y);
+  PressDown(*body);
+  KeepMinimumSpeed(*body);
+}
+
+void ShuttlePlayerController::CrossCloudLine(float y) {
+  const Game* game = CurrentGame();
+  if (!game) return;
+  const float line = game->CloudAltitude() + kCloudTouchMargin;
+  if (!m_bAboveClouds && y > line) {
+    m_bAboveClouds = true;
+    if (game->bListenToPlayerInput()) TouchClouds();
+  } else if (m_bAboveClouds && y < line) {
+    m_bAboveClouds = false;
+  }
+}
+
+void ShuttlePlayerController::TouchClouds() {
+  const ShuttlePawn& pawn = *Pawn();
+  NbTouchCloud(m_NbTouchCloud + 1);
+  if (pawn.bFeverActive()) {
+    NbTouchCloudInFever(m_NbTouchCloudInFever + 1);
+  } else {
+    ReportAchievement(EGameAchievement::Do20CloudTouchesNotInFever);
+  }
+  if (pawn.NbLevels() == 5) ReportAchievement(EGameAchievement::Do2CloudTouchT5);
+  const float added = AddRunScore(m_ScoreOnTouchClouds);
+  if (const GameUtils* utils = GameUtils::Singleton()) ShowPointsPrompt(utils->SpriteCloud(), added);
+}
+
+void ShuttlePlayerController::CrossSpaceLine(float y) {
+  const Game* game = CurrentGame();
+  if (!game) return;
+  const float line = game->SpaceAltitude();
+  if (!m_bAboveSpace && y > line) {
+    // Space counts even in the menu's run.
+    m_bAboveSpace = true;
+    const float added = AddRunScore(m_ScoreOnTouchSpace);
+    if (const GameUtils* utils = GameUtils::Singleton()) ShowPointsPrompt(utils->SpriteSpace(), added);
+  } else if (m_bAboveSpace && y < line) {
+    m_bAboveSpace = false;
+  }
+}
+
+void ShuttlePlayerController::ScoreDistance() {
+  const float x = transform().position().x;
+  const float forward = x - m_LastScoredX;
+  m_LastScoredX = x;
+  const ShuttlePawn* pawn = Pawn();
+  if (forward > 0 && pawn && !pawn->bImmobilized() && IsListeningToPlayerInput()) {
+    AddRunScore(forward * kPointsPerMetre);
+  }
+}
+
+void ShuttlePlayerController::BrakeAboveAltitudeMax(engine::Rigidbody2D& body, float y) {
+  if (y >= m_AltitudeMax && body.velocity().y > 0) {
+    body.addForce(engine::Vector2{0, kAltitudeBrakeForce} * engine().time().fixedDeltaTime() * kForceScale);
+  }
+}
+
+bool ShuttlePlayerController::PressDown(engine::Rigidbody2D& body) {
+  if (!IsListeningToPlayerInput() || m_bIgnoreInput || !m_bTouchPressed) return false;
+  body.addForce(engine::Vector2{0, m_ForceOnPress} * engine().time().fixedDeltaTime() * kForceScale);
+  return true;
+}
+
+void ShuttlePlayerController::KeepMinimumSpeed(engine::Rigidbody2D& body) {
+  const float minimum = IsListeningToPlayerInput() ? m_SpeedMin : m_SpeedMinSlow;
+  const engine::Vector2 velocity = body.velocity();
+  if (velocity.x < minimum) body.setVelocity({minimum, velocity.y});
+}
+
+// --- Pickups and the pawn's events ---
+
+void ShuttlePlayerController::onTriggerEnter2D(engine::Collider2D& other) {
+  engine::sendEvent(other.gameObject(), &OnPickedUpReceiver::OnPickedUp, *this);
+}
+
+void ShuttlePlayerController::OnFeverStart(ShuttlePawn& /*pawn*/) {
+  RequestBoost(kFeverBoost);
+  AddToRunScoreMultiplier(m_DeltaScoreMultiplierOnFever);
+}
+
+void ShuttlePlayerController::OnFeverStop() { AddToRunScoreMultiplier(-m_DeltaScoreMultiplierOnFever); }
+
+// --- Territories ---
+
+void ShuttlePlayerController::OnLevelChange() {
+  ShuttleController::OnLevelChange();
+  const ShuttlePawn* pawn = Pawn();
+  if (!pawn) return;
+  const int territory = pawn->NbLevels();
+  if (const GameMode* mode = CurrentGameMode()) {
+    if (engine::Analytics* analytics = engine::Analytics::instance()) {
+      analytics->customEvent("On_" + mode->GetModeName() + "_NewTerritory",
+                             {{"iLev", territory}, {"Time", mode->TotalGameTime()}});
+    }
+  }
+  // The first territory is the run's start, not news.
+  if (territory < 2) return;
+  AddTimeForNewTerritory();
+  AnnounceTerritory(territory);
+}
+
+void ShuttlePlayerController::AddTimeForNewTerritory() {
+  // Every mode spends the bonus, so that it shrinks territory after territory.
+  m_TimeOnLevelChange = std::max(0.0f, m_TimeOnLevelChange - kTimeOnLevelChangeDecrease);
+}
+
+void ShuttlePlayerController::AnnounceTerritory(int territory) const {
+  GUIPrompt* prompt = GUIPrompt::Instance();
+  const engine::Localization* localization = engine::Localization::instance();
+  if (!prompt || !localization) return;
+  prompt->PrintMessage(localization->translate("Run/Territory") + " " + std::to_string(territory),
+                       EGUIPromptPriotity::High, engine::Color::white(), EGUIPromptType::CenterScreen);
+}
+
+void ShuttlePlayerController::GameOver() {}
+
+// --- Counters watched by objectives ---
+
+void ShuttlePlayerController::NbTouchCloud(int count) {
+  m_NbTouchCloud = count;
+  if (count == 1) ReportAchievement(EGameAchievement::TouchTheClouds);
+  if (count == 10) ReportAchievement(EGameAchievement::Do10CloudTouches);
+}
+
+void ShuttlePlayerController::NbTouchCloudInFever(int count) {
+  m_NbTouchCloudInFever = count;
+  if (count == 5) ReportAchievement(EGameAchievement::Do5CloudTouchesInFever);
+}
+
+}  // namespace game
