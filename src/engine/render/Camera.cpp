@@ -9,7 +9,26 @@ namespace {
 
 constexpr float kSmallestSize = 1e-4f;
 
+// The enabled cameras of every world (tests run several engines at once).
+std::vector<Ref<Camera>>& enabledCameras() {
+  static std::vector<Ref<Camera>> cameras;
+  return cameras;
+}
+
+std::uint64_t nextCreationNumber() {
+  static std::uint64_t counter = 0;
+  return ++counter;
+}
+
 }  // namespace
+
+Camera::Camera() : m_CreationNumber(nextCreationNumber()) {}
+
+void Camera::onEnable() { enabledCameras().push_back(this); }
+
+void Camera::onDisable() {
+  std::erase_if(enabledCameras(), [this](const Ref<Camera>& camera) { return !camera || camera.get() == this; });
+}
 
 Camera* Camera::main() {
   Engine* engine = Engine::current();
@@ -17,13 +36,18 @@ Camera* Camera::main() {
 }
 
 Camera* Camera::main(const World& world) {
+  Camera* firstTagged = nullptr;
   Camera* firstEnabled = nullptr;
-  for (Camera* camera : world.findComponents<Camera>()) {
-    if (!camera->isActiveAndEnabled()) continue;
-    if (camera->gameObject().compareTag("MainCamera")) return camera;
-    if (!firstEnabled) firstEnabled = camera;
+  auto earlier = [](const Camera* candidate, const Camera* best) {
+    return !best || candidate->m_CreationNumber < best->m_CreationNumber;
+  };
+  for (const Ref<Camera>& reference : enabledCameras()) {
+    Camera* camera = reference.get();
+    if (!camera || &camera->world() != &world || !camera->isActiveAndEnabled()) continue;
+    if (camera->gameObject().compareTag("MainCamera") && earlier(camera, firstTagged)) firstTagged = camera;
+    if (earlier(camera, firstEnabled)) firstEnabled = camera;
   }
-  return firstEnabled;
+  return firstTagged ? firstTagged : firstEnabled;
 }
 
 Vector2 Camera::screenSize() const {

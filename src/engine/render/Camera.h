@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/Affine2.h"
@@ -20,8 +22,11 @@ class World;
 // z passes through every conversion unchanged.
 class Camera : public Component {
  public:
+  Camera();
+
   // The first enabled camera on an active object tagged "MainCamera", else
-  // the first enabled camera; null when there is none.
+  // the first enabled camera (first made, in both cases); null when there is
+  // none. Cheap: enabled cameras keep themselves in a short list.
   static Camera* main();
   static Camera* main(const World& world);
 
@@ -46,9 +51,14 @@ class Camera : public Component {
   // on the camera: what the render system draws with.
   Affine2 worldToPixels(int frameWidth, int frameHeight) const;
 
+ protected:
+  void onEnable() override;
+  void onDisable() override;
+
  private:
   Vector2 screenSize() const;
 
+  std::uint64_t m_CreationNumber;
   float m_OrthographicSize = 5.0f;
   Color m_BackgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
 };

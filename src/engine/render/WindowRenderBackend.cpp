@@ -11,6 +11,7 @@
 #include "engine/render/RepeatSplitter.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureFiles.h"
 
 namespace engine {
 namespace {
@@ -122,7 +123,12 @@ SDL_Texture* WindowRenderBackend::uploaded(const Texture& texture) {
     }
   }
   if (entry.version != texture.version()) {
-    SDL_UpdateTexture(entry.texture, nullptr, texture.pixels().data(), texture.width() * 4);
+    // SDL blends straight alpha, so a filtered edge pulls in the colour of
+    // the transparent texels beside it: give them their neighbours' colour
+    // (pictures from files have it already; generated ones, text, may not).
+    m_UploadPixels = texture.pixels();
+    bleedColourIntoTransparentPixels(m_UploadPixels, texture.width(), texture.height());
+    SDL_UpdateTexture(entry.texture, nullptr, m_UploadPixels.data(), texture.width() * 4);
     entry.version = texture.version();
   }
   SDL_SetTextureScaleMode(entry.texture,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/Texture.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -14,7 +15,6 @@ struct SDL_Vertex;
 namespace engine {
 
 class SoftwareRasterizer;
-class Texture;
 class Window;
 
 // Draws into the window, in step with the display (vsync), with whichever of
@@ -77,6 +77,7 @@ class WindowRenderBackend : public RenderBackend {
   int m_Frames = 0;
   std::unordered_map<std::uint64_t, UploadedTexture> m_Textures;
   std::vector<RenderVertex> m_Pieces;
+  std::vector<Rgba8> m_UploadPixels;
   std::vector<SDL_Vertex> m_Vertices;
 };
 

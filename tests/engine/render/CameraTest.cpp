@@ -69,4 +69,14 @@ TEST_F(CameraTest, the_main_camera_is_the_enabled_one_tagged_main_camera_else_th
   EXPECT_EQ(Camera::main(engine.world()), camera) << "without a tag the first made wins";
 }
 
+TEST_F(CameraTest, a_destroyed_camera_hands_the_part_on_and_other_worlds_keep_their_own) {
+  Camera& second = engine.world().createObject("Second Camera").addComponent<Camera>();
+  Engine otherEngine;
+  Camera& elsewhere = otherEngine.world().createObject("Camera Elsewhere").addComponent<Camera>();
+  camera->gameObject().destroy();
+  engine.runFrame(1.0 / 60);
+  EXPECT_EQ(Camera::main(engine.world()), &second);
+  EXPECT_EQ(Camera::main(otherEngine.world()), &elsewhere);
+}
+
 }  // namespace
