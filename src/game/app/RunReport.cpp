@@ -4,6 +4,7 @@
 #include "game/app/App.h"
 #include "game/flow/GameMode.h"
 #include "game/flow/GameModeManager.h"
+#include "game/online/GameAchievementManager.h"
 
 namespace game {
 
@@ -16,6 +17,9 @@ RunReport RunReport::collect(engine::Engine& engine) {
     }
   }
   if (const App* app = App::Singleton()) report.bestScore = app->Data().Score.BestScore;
+  if (const GameAchievementManager* achievements = GameAchievementManager::Instance()) {
+    report.objectiveLevel = achievements->GetLevel();
+  }
   return report;
 }
 

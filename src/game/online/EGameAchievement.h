@@ -43,4 +43,12 @@ enum class EGameAchievement : std::int32_t {
   Invalid = 32,
 };
 
+// The enumerator's own name ("ReachT2"): the objective's localization term is
+// "Achievement/" followed by it, and the log names objectives by it. "Invalid"
+// for a value outside the table.
+const char* GameAchievementName(EGameAchievement achievement);
+
+// The objective's number in the table (its stored value).
+constexpr int GameAchievementNumber(EGameAchievement achievement) { return static_cast<int>(achievement); }
+
 }  // namespace game

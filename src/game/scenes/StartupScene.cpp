@@ -4,6 +4,7 @@
 #include "game/flow/GameModeManager.h"
 #include "game/flow/GameUtils.h"
 #include "game/flow/PersistentGameObject.h"
+#include "game/online/GameAchievementManager.h"
 #include "game/scenery/GameCamera.h"
 #include "game/scenes/SceneBuilders.h"
 
@@ -35,6 +36,13 @@ void buildStartupScene(engine::World& world) {
           .SpriteSpace = "IconSpace",
           .SpriteFever = "IconFever",
       });
+
+  // --- Objectives: the player's level lives as long as the application, so
+  // that progress made in one scene counts in the next. Made after the
+  // application (it reads the stored record) and the icons (its texts show
+  // them) ---
+  longLivedObject(world, "GameAchievementManager").addComponent<GameAchievementManager>();
+  // --- end of objectives ---
 }
 
 }  // namespace game

@@ -1,0 +1,276 @@
+#include "game/online/GameAchievementManager.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Localization.h"
+#include "game/app/App.h"
+#include "game/flow/GMTimeRun.h"
+#include "game/flow/GameModeManager.h"
+
+namespace game {
+namespace {
+
+// The objectives as they are shown in English; the localization table holds
+// the same wording in every language under "Achievement/" + the name.
+struct AchievementRow {
+  EGameAchievement name;
+  int nbSteps;
+  std::string_view defaultDescription;
+};
+
+using E = EGameAchievement;
+constexpr AchievementRow kAchievementTable[] = {
+    {E::ReachT2, 1, "Reach territory 2"},
+    {E::Sweep7, 1, "Do 7 {[SpriteUp]}"},
+    {E::Collect20Stars, 20, "Collect 20 stars"},
+    {E::ReachT3, 1, "Reach territory 3"},
+    {E::TouchTheClouds, 1, "Touch the clouds"},
+    {E::Fever5s, 1, "Stay 5s in {[SpriteFever]} mode"},
+    {E::Score300T1, 1, "Score 1500 points"},
+    {E::Up5onT3, 1, "Do 5 {[SpriteUp]} on territory 3"},
+    {E::Collect60Stars, 60, "Collect 60 stars"},
+    {E::ReachT4, 1, "Reach territory 4"},
+    {E::FeverMode5X, 1, "Do 5 {[SpriteFever]}"},
+    {E::Score4000Points, 1, "Score 4000 points"},
+    {E::ReachT3InFever, 1, "Reach territory 3 in {[SpriteFever]} mode"},
+    {E::Do32Up, 1, "Do 32 {[SpriteUp]}"},
+    {E::Fever17s, 1, "Stay 17s in {[SpriteFever]} mode"},
+    {E::ReachT5, 1, "Reach territory 5"},
+    {E::Score6000Points, 1, "Score 6000 points"},
+    {E::ReachT2NoFever, 1, "Reach territory 2 without any {[SpriteFever]}"},
+    {E::Do10CloudTouches, 1, "Do 10 {[SpriteCloud]}"},
+    {E::Do5CloudTouchesInFever, 1, "Do 5 {[SpriteCloud]} while in {[SpriteFever]} mode"},
+    {E::Do2CloudTouchT5, 2, "Do 2 {[SpriteCloud]} in Territory 5"},
+    {E::ReachT7, 1, "Reach territory 7"},
+    {E::ReachT2NoUp, 1, "Reach Territory 2 without any {[SpriteUp]}"},
+    {E::Fever34s, 1, "Stay 34s in {[SpriteFever]} mode"},
+    {E::ReachT8, 1, "Reach territory 8"},
+    {E::Score17500Points, 1, "Score 17500 points"},
+    {E::Do10UpT1, 1, "Do 10 {[SpriteUp]} on territory 1"},
+    {E::ReachT10, 1, "Reach territory 10"},
+    {E::FlyThroughT4InFever, 1, "Complete territory 4 in {[SpriteFever]} mode"},
+    {E::Do20CloudTouchesNotInFever, 20, "Do 20 {[SpriteCloud]} without {[SpriteFever]}"},
+    {E::LevelUp, 1, "Level up!"},
+};
+static_assert(std::size(kAchievementTable) == static_cast<std::size_t>(E::COUNT));
+
+// Objectives 0 to 29 make the levels; the level-up entry after them only
+// exists online.
+constexpr int kNbLevelAchievements = GameAchievementNumber(E::LevelUp);
+
+// A level's objectives from the number of its first: level L starts at 3L - 3.
+constexpr int FirstNumberOfLevel(int level) { return 3 * level - 3; }
+
+}  // namespace
+
+game::AchievementData* GameAchievementManager::AchievementData() {
+  App* app = App::Singleton();
+  return app ? &app->Data().Achievement : nullptr;
+}
+
+std::vector<ActiveAchievementData>* GameAchievementManager::ActiveAchievements() {
+  game::AchievementData* data = AchievementData();
+  return data ? &data->ActiveAchievements : nullptr;
+}
+
+void GameAchievementManager::onCreate() {
+  s_Instance = this;
+  LoadLevel(false);
+}
+
+void GameAchievementManager::onDestroy() {
+  if (s_Instance == this) s_Instance = nullptr;
+}
+
+void GameAchievementManager::SetAchievements() {
+  m_AchievementList.clear();
+  for (const AchievementRow& row : kAchievementTable) {
+    m_AchievementList.emplace(row.name, GameAchievement(row.name, row.nbSteps, row.defaultDescription));
+  }
+  // Always there to be earned online, whatever the level.
+  FindMutable(E::LevelUp)->Reveal();
+}
+
+void GameAchievementManager::LoadLevel(bool bReset) {
+  SetAchievements();
+  game::AchievementData* data = AchievementData();
+  if (!data) {
+    engine::Log::error("[Achievement] No application data: no objective is active");
+    return;
+  }
+  if (!bReset && RestoreStoredLevel(*data)) return;
+  ResetToFirstLevel(data->ActiveAchievements);
+}
+
+bool GameAchievementManager::RestoreStoredLevel(game::AchievementData& data) {
+  if (data.Version != s_Version) {
+    data.Version = s_Version;
+    engine::Log::info("[Achievement] Wrong data version");
+    return false;
+  }
+  if (data.ActiveAchievements.size() != kNbActiveAchievements) {
+    engine::Log::info("[Achievement] Can't find saved achievements");
+    return false;
+  }
+  for (const ActiveAchievementData& entry : data.ActiveAchievements) {
+    GameAchievement* achievement = FindMutable(entry.Achievement);
+    if (!achievement) continue;
+    achievement->Reveal();
+    // Done in an earlier session: no prompt, no analytics event again.
+    if (entry.bUnlocked) achievement->Unlock(true, false);
+  }
+  LevelUp(-1);
+  return true;
+}
+
+void GameAchievementManager::ResetToFirstLevel(std::vector<ActiveAchievementData>& active) {
+  engine::Log::info("[Achievement] Reset achievements");
+  ActivateFrom(active, FirstNumberOfLevel(1));
+  LevelUp(-1);
+}
+
+void GameAchievementManager::ActivateFrom(std::vector<ActiveAchievementData>& active, int first) {
+  active.clear();
+  for (int number = first; number < kNbLevelAchievements && number < first + kNbActiveAchievements; ++number) {
+    const auto name = static_cast<EGameAchievement>(number);
+    active.emplace_back(name, false);
+    FindMutable(name)->Reveal();
+  }
+}
+
+bool GameAchievementManager::LevelUp(int ForcedLevel) {
+  std::vector<ActiveAchievementData>* active = ActiveAchievements();
+  if (!active) return false;
+  int first = 0;
+  if (ForcedLevel < 0) {
+    for (const ActiveAchievementData& entry : *active) {
+      if (!IsUnlocked(entry.Achievement)) return false;
+    }
+    if (!active->empty()) first = GameAchievementNumber(active->back().Achievement) + 1;
+  } else {
+    if (ForcedLevel < 1 || ForcedLevel > kLastLevel) {
+      engine::Log::error(engine::format("[Achievement] There is no level {0}", ForcedLevel));
+      return false;
+    }
+    first = FirstNumberOfLevel(ForcedLevel);
+  }
+  if (!active->empty() && GetLevel() >= kLastLevel) return false;
+  ActivateFrom(*active, first);
+  return true;
+}
+
+void GameAchievementManager::StartNewGameplay() {
+  const App* app = App::Singleton();
+  m_WasTutoActiveAtTheBeginning = IsTimedRunCurrent() && app && app->Data().Tuto.bShowInGameTuto;
+  for (auto& [name, achievement] : m_AchievementList) achievement.ResetNbStepsLeft();
+}
+
+void GameAchievementManager::Unlock(EGameAchievement achievement) {
+  if (!IsTimedRunCurrent() || m_WasTutoActiveAtTheBeginning) return;
+  GameAchievement* entry = FindMutable(achievement);
+  if (!entry) return;
+  const bool bWasUnlocked = entry->State() == EGameAchievementState::UNLOCKED;
+  entry->Unlock(false, true);
+  if (bWasUnlocked || entry->State() != EGameAchievementState::UNLOCKED) return;
+  if (engine::Analytics* analytics = engine::Analytics::instance()) {
+    analytics->customEvent("Objective", {{"id", GameAchievementNumber(achievement)}});
+  }
+}
+
+void GameAchievementManager::UpdateOnline() const {
+  for (const auto& [name, achievement] : m_AchievementList) achievement.UpdateOnline();
+}
+
+bool GameAchievementManager::IsTimedRunCurrent() {
+  const GameModeManager* manager = GameModeManager::Singleton();
+  return manager && dynamic_cast<const GMTimeRun*>(manager->CurrentGameMode()) != nullptr;
+}
+
+const GameAchievement* GameAchievementManager::Find(EGameAchievement name) const {
+  const auto found = m_AchievementList.find(name);
+  return found != m_AchievementList.end() ? &found->second : nullptr;
+}
+
+GameAchievement* GameAchievementManager::FindMutable(EGameAchievement name) {
+  return const_cast<GameAchievement*>(Find(name));
+}
+
+bool GameAchievementManager::IsUnlocked(EGameAchievement name) const {
+  const GameAchievement* achievement = Find(name);
+  return achievement && achievement->State() == EGameAchievementState::UNLOCKED;
+}
+
+const GameAchievement* GameAchievementManager::GetActiveGameAchievement(int index) const {
+  const std::vector<ActiveAchievementData>* active = ActiveAchievements();
+  if (!active || index < 0 || index >= static_cast<int>(active->size())) return nullptr;
+  return Find((*active)[static_cast<std::size_t>(index)].Achievement);
+}
+
+int GameAchievementManager::NbActiveUnlocked() const {
+  const std::vector<ActiveAchievementData>* active = ActiveAchievements();
+  if (!active) return 0;
+  int count = 0;
+  for (const ActiveAchievementData& entry : *active) count += IsUnlocked(entry.Achievement) ? 1 : 0;
+  return count;
+}
+
+int GameAchievementManager::FirstActiveNumber() const {
+  const std::vector<ActiveAchievementData>* active = ActiveAchievements();
+  return active && !active->empty() ? GameAchievementNumber(active->front().Achievement) : 0;
+}
+
+int GameAchievementManager::GetLevel() const {
+  return static_cast<int>(std::nearbyint((FirstActiveNumber() + 3) / 3.0));
+}
+
+int GameAchievementManager::GetScoreMultiplier() const {
+  return static_cast<int>(std::nearbyint((FirstActiveNumber() + 3) / 3.0 * 2)) + 8;
+}
+
+std::vector<const GameAchievement*> GameAchievementManager::ActiveGameAchievements() const {
+  std::vector<const GameAchievement*> achievements;
+  for (int index = 0; index < kNbActiveAchievements; ++index) {
+    if (const GameAchievement* achievement = GetActiveGameAchievement(index)) achievements.push_back(achievement);
+  }
+  return achievements;
+}
+
+std::string GameAchievementManager::GetCurrentAchievementsBulletPointStr() const {
+  const std::vector<const GameAchievement*> active = ActiveGameAchievements();
+  // The level of the last active objective, over the number of levels.
+  const int level = active.empty() ? 1 : (GameAchievementNumber(active.back()->Name()) + 1) / 3;
+  const int nbLevels = static_cast<int>(m_AchievementList.size()) / 3;
+  std::string text = engine::translate("objective") + engine::format(" ({0}/{1})<size=75%>\n  ", level, nbLevels);
+  for (std::size_t i = 0; i < active.size(); ++i) {
+    const bool bDone = active[i]->State() == EGameAchievementState::UNLOCKED;
+    if (i > 0) text += "\n  ";
+    text += (bDone ? "<s> " : " ") + std::string("- ") + active[i]->Description() + (bDone ? "  </s>" : "");
+  }
+  return text;
+}
+
+std::string GameAchievementManager::GetCurrentAchievementsStrFull() const {
+  std::string text;
+  for (const GameAchievement* achievement : ActiveGameAchievements()) {
+    const bool bDone = achievement->State() == EGameAchievementState::UNLOCKED;
+    if (!text.empty()) text += "\n";
+    text += "<line-height=125%>" + std::string(bDone ? "<s> " : "") + achievement->Description() +
+            (bDone ? " </s>" : "");
+  }
+  // A star per objective done, each bigger than the one before.
+  const int nbDone = NbActiveUnlocked();
+  auto star = [nbDone](int i) {
+    return std::string(nbDone >= i ? "<sprite name=\"UI_Star\">" : "<sprite name=\"UI_StarEmpty\">");
+  };
+  text += "\n<line-height=100%>\n<size=100%>" + star(1) + "<size=50%> <size=130%>" + star(2) +
+          "<size=50%> <size=160%>" + star(3);
+  text += "\n\n<size=140%>" + engine::translate("Misc/Level") + " " + std::to_string(GetLevel());
+  text += "\n<size=100%>" + engine::translate("Misc/ScoreMultiplier") + " x" + std::to_string(GetScoreMultiplier());
+  return text;
+}
+
+}  // namespace game

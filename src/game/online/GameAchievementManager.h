@@ -1,0 +1,100 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/app/AchievementData.h"
+#include "game/online/GameAchievement.h"
+
+namespace game {
+
+// The objectives and the player's level. Thirty objectives make ten levels of
+// three; only the three of the current level are active, shown on screen and
+// counted. When all three are done the next level check moves the player on,
+// which raises the score multiplier and opens the spawners kept for higher
+// levels. The active three and whether each is done live in the stored
+// record; everything else is rebuilt at every launch.
+//
+// The game reports what it measures through Unlock; what counts, and when, is
+// decided here: only in the timed run, and not in a run the in-game tutorial
+// coached. Lives for the whole application.
+class GameAchievementManager : public engine::Component {
+ public:
+  // The version of the objectives' stored data: a record of another version
+  // starts the player again at level 1.
+  static constexpr int s_Version = 26;
+  static constexpr int kNbActiveAchievements = 3;
+  static constexpr int kLastLevel = 10;
+
+  // The instance, or nullptr before the start-up scene made it.
+  static GameAchievementManager* Instance() { return s_Instance; }
+  static int Version() { return s_Version; }
+
+  // The stored record of the objectives and its list of active ones, inside
+  // the application's record; nullptr before the application exists.
+  static game::AchievementData* AchievementData();
+  static std::vector<ActiveAchievementData>* ActiveAchievements();
+
+  // The objective of active slot index (0 to 2); nullptr outside the slots.
+  const GameAchievement* GetActiveGameAchievement(int index) const;
+  const GameAchievement* Find(EGameAchievement name) const;
+  // The current level, 1 to 10.
+  int GetLevel() const;
+  // What the level adds to every score gain: 2 x level + 8.
+  int GetScoreMultiplier() const;
+
+  // Moves to the next level once every active objective is done, or to
+  // ForcedLevel when it is 0 or more; false when nothing changed (an
+  // objective still to do, or the last level reached).
+  bool LevelUp(int ForcedLevel);
+  // Rebuilds the objectives from the stored record, or from level 1 when
+  // bReset is set (after the player's data were erased).
+  void LoadLevel(bool bReset);
+  // A run begins: steps count afresh, and a run the in-game tutorial
+  // coaches counts for nothing.
+  void StartNewGameplay();
+  // Something an objective watches happened. Counts only for an active
+  // objective in a timed run that the in-game tutorial did not coach.
+  void Unlock(EGameAchievement achievement);
+  // Tells the online game service of every revealed and unlocked objective.
+  void UpdateOnline() const;
+
+  // The HUD's list of the active objectives, done ones struck through.
+  std::string GetCurrentAchievementsBulletPointStr() const;
+  // The pause, end-of-run and menu text: the active objectives, stars for the
+  // done ones, the level and the score multiplier.
+  std::string GetCurrentAchievementsStrFull() const;
+
+ protected:
+  void onCreate() override;
+  void onDestroy() override;
+
+ private:
+  // The whole table afresh, every objective hidden but the online level-up.
+  void SetAchievements();
+  GameAchievement* FindMutable(EGameAchievement name);
+  // Restores the stored level and its done objectives; false, with the
+  // reason logged, when the stored record cannot be used.
+  bool RestoreStoredLevel(game::AchievementData& data);
+  // The first level's objectives, after the stored ones could not be used.
+  void ResetToFirstLevel(std::vector<ActiveAchievementData>& active);
+  // Makes the three objectives from number first the active ones.
+  void ActivateFrom(std::vector<ActiveAchievementData>& active, int first);
+  bool IsUnlocked(EGameAchievement name) const;
+  int NbActiveUnlocked() const;
+  // The active objectives in slot order.
+  std::vector<const GameAchievement*> ActiveGameAchievements() const;
+  // The first active objective's number (0 while none is active).
+  int FirstActiveNumber() const;
+  // Objectives count only in the timed run.
+  static bool IsTimedRunCurrent();
+
+  static inline GameAchievementManager* s_Instance = nullptr;
+
+  std::map<EGameAchievement, GameAchievement> m_AchievementList;
+  bool m_WasTutoActiveAtTheBeginning = false;
+};
+
+}  // namespace game
