@@ -48,24 +48,26 @@ GameObject* World::findObject(std::string_view name) const {
 
 // --- components' moments -----------------------------------------------------
 
-World::CreationBatch::CreationBatch(World& world) : m_World(world) { ++m_World.m_BatchDepth; }
+World::CreationBatch::CreationBatch(World& world)
+    : m_World(world), m_FirstAwaiting(world.m_AwaitingCreation.size()) {
+  ++m_World.m_BatchDepth;
+}
 
 World::CreationBatch::~CreationBatch() {
-  if (m_World.m_BatchDepth > 1) {
-    --m_World.m_BatchDepth;
-    return;
-  }
-  // The sweep still counts as inside the batch: what the created components
-  // build in turn (a nested batch, a pool filling itself) joins this sweep
-  // and is created after them, in order.
-  for (std::size_t i = 0; i < m_World.m_AwaitingCreation.size(); ++i) {
-    Component* component = m_World.m_AwaitingCreation[i];
+  // A batch inside another, while that one is being built, waits for it.
+  if (--m_World.m_BatchDepth > 0) return;
+  // Only what this batch registered: a batch opened while an outer one is
+  // creating its components (a pool filling itself in onCreate) completes on
+  // its own, as an object made from onCreate would, and leaves the rest of
+  // the outer sweep to the outer batch.
+  std::vector<Component*>& awaiting = m_World.m_AwaitingCreation;
+  for (std::size_t i = m_FirstAwaiting; i < awaiting.size(); ++i) {
+    Component* component = awaiting[i];
     if (component->gameObject().activeInHierarchy() && !component->isPendingDestroy()) {
       m_World.createComponent(*component);
     }
   }
-  m_World.m_AwaitingCreation.clear();
-  --m_World.m_BatchDepth;
+  awaiting.resize(m_FirstAwaiting);
 }
 
 void World::registerComponent(Component& component) {
@@ -88,12 +90,7 @@ void World::createComponent(Component& component) {
 
 void World::activate(Component& component) {
   if (!component.m_bCreated) {
-    if (m_BatchDepth == 0) {
-      createComponent(component);
-    } else if (std::find(m_AwaitingCreation.begin(), m_AwaitingCreation.end(), &component) ==
-               m_AwaitingCreation.end()) {
-      m_AwaitingCreation.push_back(&component);
-    }
+    if (m_BatchDepth == 0) createComponent(component);
     return;
   }
   if (component.m_bEnabled) component.onEnable();

@@ -69,6 +69,7 @@ class World {
 
    private:
     World& m_World;
+    std::size_t m_FirstAwaiting;
   };
 
   // The frame, as the engine drives it.

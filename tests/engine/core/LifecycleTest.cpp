@@ -247,14 +247,14 @@ class Builder : public engine::Component {
   std::string m_Name;
 };
 
-TEST_F(Lifecycle, what_a_batch_builds_while_it_closes_is_created_after_the_rest_of_it) {
+TEST_F(Lifecycle, a_batch_opened_while_another_creates_its_components_completes_on_its_own) {
   {
     engine::World::CreationBatch batch(engine.world());
     engine.world().createObject("first").addComponent<Builder>(journal, "a");
     addRecorder(engine.world().createObject("second"), "b");
   }
-  EXPECT_EQ(journal, (std::vector<std::string>{"a:create", "b:create", "b:enable", "a's child:create",
-                                                "a's child:enable"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"a:create", "a's child:create", "a's child:enable", "b:create",
+                                                "b:enable"}));
 }
 
 }  // namespace
