@@ -32,4 +32,9 @@ void CameraFade::onLateUpdate() {
   }
 }
 
+void CameraFade::drawOverlay(engine::ScreenPainter& painter) {
+  const ScreenOverlay overlay = Overlay();
+  if (overlay.isVisible()) painter.fillScreen(overlay.color);
+}
+
 }  // namespace game

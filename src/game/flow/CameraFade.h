@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/ScreenPainter.h"
 
 namespace game {
 
@@ -9,7 +10,7 @@ namespace game {
 // eased towards a target colour on the unscaled clock, so that slow motion
 // and pauses do not hold a fade. Lives for the whole application: a scene
 // switch fades to black before the load and the next mode fades back in.
-class CameraFade : public engine::Component {
+class CameraFade : public engine::Component, public engine::ScreenOverlayDrawer {
  public:
   // Drawn in front of every other interface element.
   static constexpr int kFadeGUIDepth = -1000;
@@ -29,6 +30,11 @@ class CameraFade : public engine::Component {
   void SetScreenOverlayColor(engine::Color color) { m_CurrentScreenOverlayColor = color; }
 
   ScreenOverlay Overlay() const { return {m_CurrentScreenOverlayColor, m_FadeGUIDepth}; }
+
+  void drawOverlay(engine::ScreenPainter& painter) override;
+  // The interface's depth counts down towards the viewer, the overlays'
+  // order counts up: the fader's -1000 puts it after every other overlay.
+  int overlayDepth() const override { return -m_FadeGUIDepth; }
 
  protected:
   void onCreate() override { s_Instance = this; }

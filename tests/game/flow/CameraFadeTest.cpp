@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenPainter.h"
+#include "engine/render/SoftwareRenderBackend.h"
 #include "game/flow/CameraFade.h"
 #include "game/support/GameFixture.h"
 
@@ -66,6 +70,34 @@ TEST(CameraFade, a_colour_set_at_once_during_a_fade_is_where_the_fade_goes_on_fr
   EXPECT_NEAR(fader.shown().a, 0.7f, 1e-4f);
   fader.game.runFrames(10);
   EXPECT_EQ(fader.shown(), engine::Color::black());
+}
+
+// An overlay that paints the whole screen white, as a stand-in for any other
+// full-screen effect the fader must cover.
+class WhiteOverlay : public engine::Component, public engine::ScreenOverlayDrawer {
+ public:
+  void drawOverlay(engine::ScreenPainter& painter) override { painter.fillScreen(engine::Color::white()); }
+};
+
+TEST(CameraFade, the_overlay_is_drawn_over_the_whole_screen_after_every_other_overlay) {
+  Fader fader;
+  fader.game.engine().screen() = {64, 36, 1.0f};
+  fader.game.world().createObject("Camera").addComponent<engine::Camera>().setBackgroundColor(
+      {0, 0, 1, 1});
+  // Made after the fader, so only the depth can put the fader in front.
+  fader.game.world().createObject("Flash").addComponent<WhiteOverlay>();
+  engine::RenderSystem drawing(fader.game.engine(), nullptr);
+  engine::SoftwareRenderBackend frame;
+
+  fader.fade.StartFade({1, 0, 0, 0.5f}, 0);
+  drawing.drawFrame(frame);
+  for (auto [x, y] : {std::pair{0, 0}, {63, 35}, {32, 18}}) {
+    EXPECT_EQ(frame.pixel(x, y), (engine::Rgba8{255, 128, 128, 255})) << x << ", " << y;
+  }
+
+  fader.fade.StartFade(engine::Color::clear(), 0);
+  drawing.drawFrame(frame);
+  EXPECT_EQ(frame.pixel(32, 18), (engine::Rgba8{255, 255, 255, 255})) << "a clear fader draws nothing";
 }
 
 }  // namespace
