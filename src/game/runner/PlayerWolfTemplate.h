@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PrimitiveColliders.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/flow/WolfTemplate.h"
+#include "game/runner/ShuttlePawn.h"
+#include "game/runner/ShuttlePlayerController.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+// What the player's wolf is made of. The root carries the body that physics
+// moves, its collider tagged "Player" and the controller; a child carries
+// the pawn and what draws the wolf, so that the wolf turns along its motion
+// while the body below it slides without turning.
+struct PlayerWolfDefinition {
+  engine::RigidbodyDef Body;
+  engine::CircleDef Collider;
+  engine::ColliderDef ColliderMaterial;
+  ShuttlePlayerController::Definition Controller;
+  // The pawn's template values; its controller is the wolf's own.
+  ShuttlePawn::Definition Pawn;
+  // Dresses the pawn's object: the wolf's sprite renderer and animator.
+  std::function<void(engine::GameObject& pawn)> DressPawn;
+};
+
+// The collider tag by which triggers know the player's wolf.
+inline constexpr const char* kPlayerTag = "Player";
+
+WolfTemplate MakePlayerWolfTemplate(PlayerWolfDefinition definition);
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/World.h"
+#include "game/flow/WolfTemplate.h"
+#include "game/runner/PlayerWolfTemplate.h"
+
+namespace game {
+
+class Slope;
+
+// The player's wolf as every game scene has it: how heavy it is, how it
+// slides, how it flies. The values, and why, are in RunnerScenery.cpp.
+PlayerWolfDefinition playerWolfTuning();
+// The template a game mode creates the player's wolf from.
+WolfTemplate playerWolfPrefab();
+
+// What the main slope's surface is made of where the wolf touches it.
+struct SlopePhysicsDefinition {
+  float Friction = 0;
+};
+
+// The two chains of edges that the main slope's collision is built into
+// ahead of the player's wolf, and their builder, under the slope's object.
+void buildSlopePhysics(engine::World& world, Slope& mainSlope, const SlopePhysicsDefinition& definition);
+
+}  // namespace game
