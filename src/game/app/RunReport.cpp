@@ -4,6 +4,7 @@
 #include "game/app/App.h"
 #include "game/flow/GameMode.h"
 #include "game/flow/GameModeManager.h"
+#include "game/flow/ScoreManager.h"
 #include "game/online/GameAchievementManager.h"
 
 namespace game {
@@ -16,7 +17,8 @@ RunReport RunReport::collect(engine::Engine& engine) {
       report.modeState = GameModeStateName(mode->eGameModeState());
     }
   }
-  if (const App* app = App::Singleton()) report.bestScore = app->Data().Score.BestScore;
+  if (const ScoreManager* score = ScoreManager::Singleton()) report.score = score->Score();
+  if (App::Singleton()) report.bestScore = ScoreManager::GetPlayerBestScore();
   if (const GameAchievementManager* achievements = GameAchievementManager::Instance()) {
     report.objectiveLevel = achievements->GetLevel();
   }

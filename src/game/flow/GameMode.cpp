@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameModeManager.h"
+#include "game/online/GameAchievementManager.h"
 #include "game/scenery/GameCamera.h"
 
 namespace game {
@@ -63,6 +64,8 @@ void GameMode::OnGameUpdate() {
 
 void GameMode::OnWaitingStart() {
   if (GameCamera* camera = GameCamera::Singleton()) camera->Reset();
+  // Goals all done in the last run move the player up before this one starts.
+  if (GameAchievementManager* achievements = GameAchievementManager::Instance()) achievements->LevelUp(-1);
 }
 
 void GameMode::OnRunningUpdate() {

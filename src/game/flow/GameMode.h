@@ -51,7 +51,7 @@ class GameMode : public engine::Component {
   // this calls it.
   void onStart() override;
 
-  // Resets the game camera for the new run.
+  // Resets the game camera and levels the objectives up for the new run.
   virtual void OnWaitingStart();
   virtual void OnWaitingUpdate() {}
   virtual void OnWaitingEnd() {}

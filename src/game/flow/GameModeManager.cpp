@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/app/App.h"
 #include "game/flow/CameraFade.h"
+#include "game/flow/GMTuto.h"
 #include "game/flow/GameMode.h"
 #include "game/flow/SceneNames.h"
 
@@ -40,19 +41,14 @@ void GameModeManager::CurrentGameMode(GameMode* mode) {
 void GameModeManager::GoToMenu() { startRoutine(SwitchToScene(SceneNames::Menu)); }
 
 void GameModeManager::GoToTimeRun() {
-  startRoutine(SwitchToScene(IsTutoCompleted() ? SceneNames::TimeRun : SceneNames::Tutorial));
+  startRoutine(SwitchToScene(GMTuto::IsTutoCompleted() ? SceneNames::TimeRun : SceneNames::Tutorial));
 }
 
 void GameModeManager::GoToInfiniteRun() {
-  startRoutine(SwitchToScene(IsTutoCompleted() ? SceneNames::InfiniteRun : SceneNames::Tutorial));
+  startRoutine(SwitchToScene(GMTuto::IsTutoCompleted() ? SceneNames::InfiniteRun : SceneNames::Tutorial));
 }
 
 void GameModeManager::GoToTuto() { startRoutine(SwitchToScene(SceneNames::Tutorial)); }
-
-bool GameModeManager::IsTutoCompleted() {
-  const App* app = App::Singleton();
-  return !app || !app->Data().Tuto.bNeedTuto;
-}
 
 engine::Routine GameModeManager::SwitchToScene(std::string sceneName) {
   if (CameraFade* fader = CameraFade::Singleton()) fader->StartFade(engine::Color::black(), kSceneSwitchSeconds);

@@ -41,7 +41,6 @@ class GameModeManager : public engine::Component {
   void onDestroy() override;
 
  private:
-  static bool IsTutoCompleted();
   // Fades to black, puts the clock back to normal speed, then loads.
   engine::Routine SwitchToScene(std::string sceneName);
 

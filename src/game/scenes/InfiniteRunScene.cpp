@@ -1,7 +1,12 @@
+#include "game/flow/GMInfiniteRun.h"
+#include "game/flow/GameModeManager.h"
+#include "game/scenes/ModeScenery.h"
+#include "game/scenes/RunnerScenery.h"
 #include "game/scenes/SceneBuilders.h"
 #include "game/scenes/TerrainScenery.h"
 #include "game/terrain/KG_InfiniteRun.h"
 #include "game/ui/GUIPromptTemplate.h"
+#include "game/ui/GUIScoreTemplate.h"
 
 namespace game {
 
@@ -13,10 +18,19 @@ void buildInfiniteRunScene(engine::World& world) {
 
   // --- Terrain: the main slope (its tuning in TerrainScenery.h) and, until
   // the game camera follows the wolf, a camera on the start of its hills ---
-  buildMainSlope<KG_InfiniteRun>(world, MainSlopeDefinition{});
+  Slope& mainSlope = buildMainSlope<KG_InfiniteRun>(world, MainSlopeDefinition{});
   buildDeadZone(world, DeadZoneDefinition{});
   buildHillsCamera(world, HillsCameraDefinition{});
   // --- end of terrain ---
+
+  // --- Modes: the infinite run on the main slope, with the player's wolf,
+  // the score keeper and the background that counts the territories; the
+  // score read-out (no clock); R plays again, Escape goes to the menu ---
+  buildModeAndBackground<GMInfiniteRun>(
+      world, GMRun::Definition{.PlayerPrefab = playerWolfPrefab(), .MainSlope = &mainSlope});
+  BuildGUIScore(world);
+  buildRunShortcutKeys(world, &GameModeManager::GoToInfiniteRun);
+  // --- end of modes ---
 
   // --- Prompts: the messages flashed over the game (territories, points,
   // goals), on their own canvas ---

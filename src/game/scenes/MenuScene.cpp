@@ -1,3 +1,6 @@
+#include "game/flow/GMMenuRun.h"
+#include "game/scenes/ModeScenery.h"
+#include "game/scenes/RunnerScenery.h"
 #include "game/scenes/SceneBuilders.h"
 #include "game/scenes/TerrainScenery.h"
 #include "game/terrain/KG_Menu.h"
@@ -13,9 +16,16 @@ void buildMenuScene(engine::World& world) {
 
   // --- Terrain: the main slope (its tuning in TerrainScenery.h) and, until
   // the game camera follows the wolf, a camera on the start of its hills ---
-  buildMainSlope<KG_Menu>(world, MainSlopeDefinition{});
+  Slope& mainSlope = buildMainSlope<KG_Menu>(world, MainSlopeDefinition{});
   buildHillsCamera(world, HillsCameraDefinition{});
   // --- end of terrain ---
+
+  // --- Modes: the menu's run on the main slope, with the player's wolf, the
+  // score keeper (the leaderboard report after a sign-in) and the
+  // background ---
+  buildModeAndBackground<GMMenuRun>(
+      world, GMRun::Definition{.PlayerPrefab = playerWolfPrefab(), .MainSlope = &mainSlope});
+  // --- end of modes ---
 
   // --- Prompts: the messages flashed over the game (territories, points,
   // goals), on their own canvas ---

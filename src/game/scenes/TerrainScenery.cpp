@@ -2,9 +2,9 @@
 
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/render/Camera.h"
+#include "game/scenery/TerritoryTriggerTemplates.h"
 #include "game/terrain/DeadZone.h"
 #include "game/terrain/HillChunkTemplate.h"
-#include "game/terrain/TerrainTrigger.h"
 
 namespace game {
 
@@ -14,10 +14,8 @@ engine::GameObject& buildMainSlopeObject(engine::World& world, const MainSlopeDe
   slope.NbSlicePerMeter = definition.NbSlicePerMeter;
   slope.DistanceChunk = definition.DistanceChunk;
   slope.HillChunkPrefab = MakeHillChunkTemplate();
-  slope.ChangeLevelTriggerPrefab =
-      MakeTerrainTriggerTemplate({.Kind = eTerrainTriggerKind::ChangeLevel, .Size = definition.TriggerSize});
-  slope.ChangeBoundsTriggerPrefab =
-      MakeTerrainTriggerTemplate({.Kind = eTerrainTriggerKind::ChangeBounds, .Size = definition.TriggerSize});
+  slope.ChangeLevelTriggerPrefab = MakeTriggerChangeBackgroundTemplate(definition.TriggerSize);
+  slope.ChangeBoundsTriggerPrefab = MakeTriggerChangeBoundsTemplate(definition.TriggerSize);
 
   engine::GameObject& object = world.createObject("MainSlope");
   Slope& layer = object.addComponent<Slope>(std::move(slope));

@@ -1,3 +1,7 @@
+#include "game/flow/GMTuto.h"
+#include "game/flow/GameModeManager.h"
+#include "game/scenes/ModeScenery.h"
+#include "game/scenes/RunnerScenery.h"
 #include "game/scenes/SceneBuilders.h"
 #include "game/scenes/TerrainScenery.h"
 #include "game/terrain/KG_Tuto.h"
@@ -13,10 +17,18 @@ void buildTutorialScene(engine::World& world) {
 
   // --- Terrain: the main slope (its tuning in TerrainScenery.h) and, until
   // the game camera follows the wolf, a camera on the start of its hills ---
-  buildMainSlope<KG_Tuto>(world, MainSlopeDefinition{});
+  Slope& mainSlope = buildMainSlope<KG_Tuto>(world, MainSlopeDefinition{});
   buildDeadZone(world, DeadZoneDefinition{});
   buildHillsCamera(world, HillsCameraDefinition{});
   // --- end of terrain ---
+
+  // --- Modes: the tutorial on the main slope, with the player's wolf, the
+  // score keeper and the background; R starts it again, Escape goes to the
+  // menu ---
+  buildModeAndBackground<GMTuto>(
+      world, GMRun::Definition{.PlayerPrefab = playerWolfPrefab(), .MainSlope = &mainSlope});
+  buildRunShortcutKeys(world, &GameModeManager::GoToTuto);
+  // --- end of modes ---
 
   // --- Prompts: the messages flashed over the game (territories, points,
   // goals), on their own canvas ---

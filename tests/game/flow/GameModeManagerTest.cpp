@@ -78,6 +78,8 @@ TEST(SceneSwitch, waits_half_a_second_of_real_time_behind_a_fade_to_black_even_w
   GameFixture game;
   game.launch();
   ASSERT_EQ(game.activeScene(), SceneNames::TimeRun);
+  // The run's own fade-in is under way once its first frame has run.
+  game.runFrames(1);
   game.engine().time().setTimeScale(0);
 
   GameModeManager::Singleton()->GoToMenu();
@@ -88,9 +90,10 @@ TEST(SceneSwitch, waits_half_a_second_of_real_time_behind_a_fade_to_black_even_w
   EXPECT_EQ(game.activeScene(), SceneNames::TimeRun);
   EXPECT_LT(CameraFade::Singleton()->Overlay().color.a, 1);
 
-  game.runFrames(2);
+  // The menu loads behind a black screen (its own fade-in starts after).
+  for (int frame = 0; frame < 3 && game.activeScene() != SceneNames::Menu; ++frame) game.runFrames(1);
   EXPECT_EQ(game.activeScene(), SceneNames::Menu);
-  EXPECT_EQ(CameraFade::Singleton()->Overlay().color, engine::Color::black());
+  EXPECT_NEAR(CameraFade::Singleton()->Overlay().color.a, 1, 1e-4);
 }
 
 TEST(SceneSwitch, the_later_of_two_switches_wins) {

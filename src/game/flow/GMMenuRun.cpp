@@ -1,0 +1,30 @@
+#include "game/flow/GMMenuRun.h"
+
+#include "game/flow/Game.h"
+#include "game/flow/GameModeManager.h"
+#include "game/runner/ShuttlePlayerController.h"
+
+namespace game {
+
+void GMMenuRun::OnWaitingStart() {
+  GMRun::OnWaitingStart();
+  FadeIn(kFadeInSeconds);
+  // No touch starts the menu's wolf: it waits only for the slope.
+  if (ShuttlePlayerController* player = PlayerController()) player->Unpause(EControllerPauseReason::WaitForPlayerStart);
+}
+
+void GMMenuRun::PlayTimeRun() {
+  GameModeManager* manager = GameModeManager::Singleton();
+  if (!manager) return;
+  if (Game::s_eGameMode == EGameMode::Infinite) {
+    manager->GoToInfiniteRun();
+  } else {
+    manager->GoToTimeRun();
+  }
+}
+
+void GMMenuRun::PlayTuto() {
+  if (GameModeManager* manager = GameModeManager::Singleton()) manager->GoToTuto();
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#include "game/flow/GMRun.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/services/Localization.h"
+#include "game/flow/CameraFade.h"
+#include "game/flow/Game.h"
+#include "game/flow/ScoreManager.h"
+#include "game/online/GameAchievementManager.h"
+#include "game/runner/ShuttlePlayerController.h"
+#include "game/terrain/Slope.h"
+#include "game/ui/GUIPrompt.h"
+
+namespace game {
+
+GMRun::GMRun(Definition definition)
+    : m_PlayerPrefab(std::move(definition.PlayerPrefab)), m_MainSlope(definition.MainSlope) {}
+
+void GMRun::OnWaitingStart() {
+  GameMode::OnWaitingStart();
+  SpawnPlayer();
+}
+
+void GMRun::SpawnPlayer() {
+  if (!m_PlayerPrefab) {
+    engine::Log::error("The game mode " + GetModeName() + " has no template for the player's wolf");
+    return;
+  }
+  // Placed before its components come alive, so the controller starts where
+  // the run expects it.
+  engine::World::CreationBatch batch(world());
+  engine::GameObject& wolf = m_PlayerPrefab(world());
+  wolf.transform().setPosition(kPlayerSpawnPosition);
+  wolf.transform().setLocalRotation(0);
+}
+
+ShuttlePlayerController* GMRun::PlayerController() { return ShuttlePlayerController::Instance(); }
+
+void GMRun::FadeIn(float seconds) {
+  if (CameraFade* fader = CameraFade::Singleton()) fader->StartFade(engine::Color::clear(), seconds);
+}
+
+void GMRun::ShowCenterPrompt(const char* termKey) {
+  if (GUIPrompt* prompt = GUIPrompt::Instance()) {
+    prompt->PrintMessage(engine::translate(termKey), EGUIPromptPriotity::High, engine::Color::white(),
+                         EGUIPromptType::CenterScreen);
+  }
+}
+
+void GMRun::StartNewRun() {
+  if (GameAchievementManager* achievements = GameAchievementManager::Instance()) achievements->StartNewGameplay();
+  if (ShuttlePlayerController* player = PlayerController()) player->StartGameplay();
+  if (ScoreManager* score = ScoreManager::Singleton()) score->NewScore();
+}
+
+void GMRun::ReleasePlayer() {
+  if (ShuttlePlayerController* player = PlayerController()) player->Unpause(EControllerPauseReason::WaitForPlayerStart);
+  if (Game* game = Game::Instance()) game->bListenToPlayerInput(true);
+}
+
+void GMRun::StopRun() {
+  if (ShuttlePlayerController* player = PlayerController()) player->GameOver();
+  if (Game* game = Game::Instance()) game->bGamePaused(true);
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#include "game/flow/GMTimeRun.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/services/Analytics.h"
+#include "game/app/App.h"
+#include "game/flow/Game.h"
+#include "game/flow/ScoreManager.h"
+#include "game/runner/ShuttlePawn.h"
+#include "game/runner/ShuttlePlayerController.h"
+#include "game/scenery/Background.h"
+
+namespace game {
+
+GMTimeRun::GMTimeRun(Definition definition)
+    : GMRun(std::move(definition.Run)), m_InitialGameTime(definition.InitialGameTime) {}
+
+void GMTimeRun::GameTimeLeft(float seconds) { m_GameTimeLeft = std::clamp(seconds, 0.0f, m_InitialGameTime); }
+
+void GMTimeRun::OnWaitingStart() {
+  GMRun::OnWaitingStart();
+  SendStartEvent();
+  FadeIn(kFadeInSeconds);
+  GameTimeLeft(m_InitialGameTime);
+  // The coached first run speaks for itself.
+  const App* app = App::Singleton();
+  if (!app || !app->Data().Tuto.bShowInGameTuto) ShowCenterPrompt(kStartPromptTerm);
+  StartNewRun();
+}
+
+void GMTimeRun::SendStartEvent() {
+  int count = 0;
+  if (App* app = App::Singleton()) count = ++app->Data().Game.NbClassicModeStarted;
+  if (engine::Analytics* analytics = engine::Analytics::instance()) {
+    analytics->customEvent("On_" + GetModeName() + "_Start", {{"n", count}});
+  }
+}
+
+void GMTimeRun::OnRunningStart() {
+  GMRun::OnRunningStart();
+  ReleasePlayer();
+}
+
+void GMTimeRun::OnRunningUpdate() {
+  GMRun::OnRunningUpdate();
+  const Game* game = Game::Instance();
+  // Past the setter: the clock may run below 0 while the wolf is in the air.
+  if (!game || !game->bGamePaused()) m_GameTimeLeft -= engine().time().deltaTime();
+  if (IsRunOver()) eGameModeState(EGameModeState::Over);
+}
+
+bool GMTimeRun::IsRunOver() const {
+  const ShuttlePlayerController* player = PlayerController();
+  const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
+  if (!pawn || !pawn->bOnGround() || m_GameTimeLeft > 0) return false;
+  const Background* background = Background::Instance();
+  return !background || !background->IsChanging();
+}
+
+void GMTimeRun::OnRunningEnd() {
+  GMRun::OnRunningEnd();
+  if (ScoreManager* score = ScoreManager::Singleton()) score->RecordScore();
+}
+
+void GMTimeRun::OnOverStart() {
+  GMRun::OnOverStart();
+  StopRun();
+}
+
+}  // namespace game

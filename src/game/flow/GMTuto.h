@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "game/flow/GMRun.h"
+
+namespace game {
+
+// The tutorial on its fixed course. It counts as the timed run in analytics
+// ("Classic"); its screens decide when it is passed and leave the scene.
+class GMTuto : public GMRun {
+ public:
+  static constexpr const char* kModeName = "Classic";
+  static constexpr float kFadeInSeconds = 0.5f;
+
+  using GMRun::GMRun;
+
+  std::string GetModeName() const override { return kModeName; }
+
+  // Whether the player has passed the tutorial.
+  static bool IsTutoCompleted();
+  // The tutorial is passed: stored at once.
+  static void TutoCompleted();
+  static void MarkTutoHasNotDone();
+
+ protected:
+  void OnWaitingStart() override;
+  void OnRunningStart() override;
+  // Reached only when something calls GameOver().
+  void OnOverStart() override;
+};
+
+}  // namespace game

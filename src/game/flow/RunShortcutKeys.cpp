@@ -1,0 +1,22 @@
+#include "game/flow/RunShortcutKeys.h"
+
+#include "engine/input/InputSystem.h"
+#include "game/flow/GameMode.h"
+#include "game/flow/GameModeManager.h"
+
+namespace game {
+
+void RunShortcutKeys::onUpdate() {
+  const engine::InputSystem* input = engine::InputSystem::current();
+  GameModeManager* manager = GameModeManager::Singleton();
+  if (m_bLeaving || !input || !manager) return;
+  if (input->wasKeyPressed(engine::Key::R)) {
+    (manager->*m_Restart)();
+    m_bLeaving = true;
+  } else if (input->wasKeyPressed(engine::Key::Escape)) {
+    manager->GoToMenu();
+    m_bLeaving = true;
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+// The score of the current run. Every gain (distance, jumps, cloud and space
+// lines, stars) is multiplied by the run's own multiplier plus the objectives'
+// level multiplier, and passing a score threshold counts for the score
+// objectives. The manager also records the final score of each run of the
+// scene, keeps the player's best score in the stored record and reports the
+// last score to the online leaderboard. One per game scene.
+class ScoreManager : public engine::Component {
+ public:
+  // Told whether the leaderboard took the score.
+  using DelOnScoreReported = std::function<void(bool bSuccess)>;
+
+  // The score objectives, by the threshold that unlocks each.
+  static constexpr float kScoreForScore300T1 = 1500;
+  static constexpr float kScoreForScore4000Points = 4000;
+  static constexpr float kScoreForScore6000Points = 6000;
+  static constexpr float kScoreForScore17500Points = 17500;
+
+  // The scene's instance, or nullptr.
+  static ScoreManager* Singleton() { return s_Instance; }
+
+  // A run starts: no points yet, and no fever bonus in the multiplier.
+  void NewScore();
+  // Adds points times the multiplier; returns what was added.
+  float AddScoreAndMultiply(float points);
+  // The run's score as shown: rounded, halves to the even neighbour.
+  int Score() const;
+
+  // What every gain is multiplied by.
+  float ScoreMultiplier() const;
+  // A fever raises the run's own part of the multiplier for as long as it lasts.
+  void AddToScoreMultiplier(float delta) { m_ScoreMultiplier += delta; }
+
+  // Keeps the current score as a finished run's.
+  void RecordScore();
+  // The last finished run's score in this scene, or -1 before any.
+  int LastScore() const;
+  const std::vector<int>& Scores() const { return m_Scores; }
+
+  static int GetPlayerBestScore();
+  // Stores newScore as the best score, and saves at once, when it beats it.
+  static void AddScoreToPlayerBestScore(int newScore);
+
+  // Sends LastScore() to the leaderboard when the player is signed in; the
+  // completion, if any, hears the service's answer. Signed out, nothing is
+  // sent and the completion is never called.
+  void ReportScore(DelOnScoreReported delOnScoreReported) const;
+
+ protected:
+  void onCreate() override { s_Instance = this; }
+  void onDestroy() override;
+
+ private:
+  void UnlockScoreAchievements() const;
+
+  static inline ScoreManager* s_Instance = nullptr;
+
+  std::vector<int> m_Scores;
+  float m_Score = 0;
+  float m_ScoreMultiplier = 1;
+};
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#include "game/ui/GUIScore.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/flow/GMInfiniteRun.h"
+#include "game/flow/GMTimeRun.h"
+#include "game/flow/Game.h"
+#include "game/flow/GameModeManager.h"
+#include "game/flow/Rounding.h"
+#include "game/flow/ScoreManager.h"
+
+namespace game {
+namespace {
+
+GameMode* CurrentGameMode() {
+  const GameModeManager* manager = GameModeManager::Singleton();
+  return manager ? manager->CurrentGameMode() : nullptr;
+}
+
+}  // namespace
+
+GUIScore::GUIScore(Definition definition)
+    : m_GUITextScore(definition.GUITextScore),
+      m_GUITextTime(definition.GUITextTime),
+      m_GUIImageTime(definition.GUIImageTime) {}
+
+void GUIScore::onStart() {
+  if (!dynamic_cast<GMInfiniteRun*>(CurrentGameMode())) return;
+  if (engine::Label* time = m_GUITextTime.get()) time->gameObject().setActive(false);
+  if (engine::Image* timer = m_GUIImageTime.get()) timer->gameObject().setActive(false);
+}
+
+void GUIScore::onUpdate() {
+  if (!Game::Instance()) return;
+  if (const auto* timedRun = dynamic_cast<const GMTimeRun*>(CurrentGameMode())) ShowTimeLeft(timedRun->GameTimeLeft());
+  ShowScore();
+}
+
+void GUIScore::ShowTimeLeft(float seconds) const {
+  // The clock runs below 0 while the wolf lands; the player sees 0.
+  if (engine::Label* time = m_GUITextTime.get()) time->setText(std::to_string(std::max(0, RoundHalfToEven(seconds))));
+}
+
+void GUIScore::ShowScore() const {
+  const ScoreManager* score = ScoreManager::Singleton();
+  engine::Label* label = m_GUITextScore.get();
+  if (score && label) label->setText(std::to_string(score->Score()));
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
+
+namespace engine {
+class Image;
+class Label;
+}  // namespace engine
+
+namespace game {
+
+// The run's read-out on the HUD: the score, and in the timed run the seconds
+// left beside a timer picture. The infinite run has no clock, so the timer
+// is hidden there.
+class GUIScore : public engine::Component {
+ public:
+  struct Definition {
+    engine::Ref<engine::Label> GUITextScore;
+    engine::Ref<engine::Label> GUITextTime;
+    engine::Ref<engine::Image> GUIImageTime;
+  };
+
+  explicit GUIScore(Definition definition);
+
+ protected:
+  void onStart() override;
+  void onUpdate() override;
+
+ private:
+  void ShowTimeLeft(float seconds) const;
+  void ShowScore() const;
+
+  engine::Ref<engine::Label> m_GUITextScore;
+  engine::Ref<engine::Label> m_GUITextTime;
+  engine::Ref<engine::Image> m_GUIImageTime;
+};
+
+}  // namespace game

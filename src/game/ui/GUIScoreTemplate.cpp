@@ -1,0 +1,76 @@
+#include "game/ui/GUIScoreTemplate.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/GUIScore.h"
+
+namespace game {
+namespace {
+
+using engine::HorizontalAlignment;
+using engine::Vector2;
+using engine::VerticalAlignment;
+
+// The HUD lies under the prompts (order 20) and the screen fader.
+constexpr int kHUDCanvasOrder = 0;
+
+const engine::TextShadow kNumeralsShadow{engine::Color(0, 0, 0, 0.45f), {4, -5}, 4};
+
+// On the 1920 x 1080 canvas, from the top edge.
+struct ReadOutLook {
+  Vector2 anchor;
+  Vector2 size;
+  Vector2 position;
+  float fontSize;
+  HorizontalAlignment horizontal;
+};
+
+const ReadOutLook kScoreLook{{0.5f, 1}, {900, 170}, {0, -28}, 132, HorizontalAlignment::Center};
+const ReadOutLook kTimeLook{{0, 1}, {320, 130}, {170, -40}, 96, HorizontalAlignment::Left};
+constexpr Vector2 kTimerIconSize{100, 100};
+constexpr Vector2 kTimerIconPosition{56, -54};
+constexpr const char* kTimerIconFile = "ui/Timer.svg";
+
+engine::Label& BuildReadOut(engine::World& world, engine::GameObject& parent, const char* name,
+                            const ReadOutLook& look) {
+  engine::GameObject& object = world.createObject(name, &parent);
+  object.addComponent<engine::RectTransform>().pinTo(look.anchor, look.size, look.position);
+  auto& label = object.addComponent<engine::Label>("0");
+  label.setFontSize(look.fontSize);
+  label.setAlignment(look.horizontal, VerticalAlignment::Middle);
+  label.setWordWrap(false);
+  label.setShadow(kNumeralsShadow);
+  return label;
+}
+
+engine::Image& BuildTimerIcon(engine::World& world, engine::GameObject& parent) {
+  engine::GameObject& object = world.createObject("TimerIcon", &parent);
+  object.addComponent<engine::RectTransform>().pinTo({0, 1}, kTimerIconSize, kTimerIconPosition);
+  auto& image = object.addComponent<engine::Image>(engine::Sprite::whole(engine::TextureCache::load(kTimerIconFile)));
+  image.setPreserveAspect(true);
+  // The HUD never takes a touch meant for the wolf.
+  image.setRaycastTarget(false);
+  return image;
+}
+
+}  // namespace
+
+engine::GameObject& BuildGUIScore(engine::World& world) {
+  engine::World::CreationBatch batch(world);
+  engine::GameObject& root = world.createObject("GUIScore");
+  root.addComponent<engine::Canvas>().setSortingOrder(kHUDCanvasOrder);
+  GUIScore::Definition readOuts;
+  readOuts.GUITextScore = &BuildReadOut(world, root, "Score", kScoreLook);
+  readOuts.GUIImageTime = &BuildTimerIcon(world, root);
+  readOuts.GUITextTime = &BuildReadOut(world, root, "TimeLeft", kTimeLook);
+  root.addComponent<GUIScore>(readOuts);
+  return root;
+}
+
+}  // namespace game

@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Label.h"
+#include "game/app/App.h"
+#include "game/flow/GMInfiniteRun.h"
+#include "game/flow/GMMenuRun.h"
+#include "game/flow/GMTimeRun.h"
+#include "game/flow/GMTuto.h"
+#include "game/flow/Game.h"
+#include "game/runner/ShuttlePawn.h"
+#include "game/runner/ShuttlePlayerController.h"
+#include "game/flow/ScoreManager.h"
+#include "game/scenery/Background.h"
+#include "game/support/RunScene.h"
+
+namespace game {
+namespace {
+
+using game_test::kNewPlayer;
+using game_test::kReturningPlayer;
+using game_test::RunScene;
+
+// Centre-screen prompts showing a term (untranslated: the tests run without
+// a localization table).
+std::size_t PromptsShowing(engine::World& world, const std::string& term) {
+  std::size_t count = 0;
+  for (const engine::Label* label : world.findComponents<engine::Label>()) {
+    if (label->isActiveAndEnabled() && label->text() == term) ++count;
+  }
+  return count;
+}
+
+constexpr const char* kTimedRunStart = "On_Classic_Start";
+
+// The values of every event of that name sent so far, oldest first.
+std::vector<engine::AnalyticsValues> EventsNamed(const engine::Analytics& analytics, const std::string& name) {
+  std::vector<engine::AnalyticsValues> found;
+  for (const engine::AnalyticsEvent& event : analytics.keptEvents()) {
+    if (event.name == name) found.push_back(event.values);
+  }
+  return found;
+}
+
+// --- The timed run's clock ---
+
+TEST(TimedRunClock, the_time_left_set_from_outside_stays_between_0_and_the_initial_time) {
+  struct Case {
+    float set, expected;
+  };
+  const Case cases[] = {{75, 60}, {-3, 0}, {42.5f, 42.5f}, {60, 60}, {0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.set);
+    game_test::GameFixture game;
+    auto& run = game.world().createObject("Mode").addComponent<GMTimeRun>(GMTimeRun::Definition{});
+    run.GameTimeLeft(c.set);
+    EXPECT_FLOAT_EQ(run.GameTimeLeft(), c.expected);
+  }
+}
+
+TEST(TimedRunClock, is_full_while_waiting_and_runs_down_only_while_running_and_not_paused) {
+  RunScene scene(SceneNames::TimeRun);
+  auto& run = scene.modeAs<GMTimeRun>();
+  ASSERT_EQ(run.eGameModeState(), EGameModeState::Waiting);
+  EXPECT_FLOAT_EQ(run.GameTimeLeft(), 60);
+
+  scene.game.runSeconds(1);
+  EXPECT_FLOAT_EQ(run.GameTimeLeft(), 60) << "no countdown before the first touch";
+
+  run.ReadyToStart();
+  Game::Instance()->bGamePaused(false);
+  scene.game.runSeconds(1);
+  EXPECT_NEAR(run.GameTimeLeft(), 59, 0.02);
+
+  Game::Instance()->bGamePaused(true);
+  const float atPause = run.GameTimeLeft();
+  scene.game.runSeconds(1);
+  EXPECT_FLOAT_EQ(run.GameTimeLeft(), atPause) << "the pause holds the clock";
+}
+
+TEST(TimedRunClock, the_share_of_the_run_gone_is_0_at_the_start_1_at_time_up_and_more_after) {
+  RunScene scene(SceneNames::TimeRun);
+  auto& run = scene.modeAs<GMTimeRun>();
+  EXPECT_FLOAT_EQ(run.GetPercentGameCompletion(), 0);
+  run.GameTimeLeft(15);
+  EXPECT_FLOAT_EQ(run.GetPercentGameCompletion(), 0.75f);
+  run.GameTimeLeft(0);
+  EXPECT_FLOAT_EQ(run.GetPercentGameCompletion(), 1);
+
+  // Past time up the clock goes on below 0 while the wolf is kept in the air.
+  run.ReadyToStart();
+  Game::Instance()->bGamePaused(false);
+  run.GameTimeLeft(2);
+  engine::Rigidbody2D& body = *ShuttlePlayerController::Instance()->Rigidbody();
+  for (int frame = 0; frame < 240; ++frame) {
+    body.setPosition({body.position().x, 80});
+    body.setVelocity({10, 0});
+    scene.game.runFrames(1);
+  }
+  EXPECT_NEAR(run.GameTimeLeft(), -2, 0.05);
+  EXPECT_NEAR(run.GetPercentGameCompletion(), 1 + 2.0f / 60, 0.001);
+}
+
+// --- The end of the timed run ---
+
+// A timed run under way, the wolf released.
+struct RunningTimedRun : RunScene {
+  RunningTimedRun() : RunScene(SceneNames::TimeRun) {
+    game.runSeconds(0.5);
+    run.ReadyToStart();
+    game.runSeconds(0.5);
+  }
+  GMTimeRun& run = modeAs<GMTimeRun>();
+  ShuttlePlayerController& player = *ShuttlePlayerController::Instance();
+  ShuttlePawn& pawn = *player.Pawn();
+
+  // Lifts the wolf high above the hills, where it falls for a while.
+  void throwUp() {
+    engine::Vector3 position = player.transform().position();
+    position.y += 40;
+    if (engine::Rigidbody2D* body = player.Rigidbody()) {
+      body->setPosition(position.xy());
+      body->setVelocity({10, 0});
+    }
+    game.runFrames(2);
+  }
+};
+
+TEST(TimedRunEnd, time_up_in_the_air_ends_the_run_on_the_first_frame_after_the_wolf_lands) {
+  RunningTimedRun scene;
+  ASSERT_EQ(scene.run.eGameModeState(), EGameModeState::Running);
+  scene.throwUp();
+  ASSERT_FALSE(scene.pawn.bOnGround());
+
+  scene.run.GameTimeLeft(0);
+  int frames = 0;
+  while (!scene.pawn.bOnGround() && frames++ < 600) {
+    scene.game.runFrames(1);
+    if (!scene.pawn.bOnGround()) {
+      ASSERT_EQ(scene.run.eGameModeState(), EGameModeState::Running);
+    }
+  }
+  ASSERT_TRUE(scene.pawn.bOnGround()) << "the wolf never landed";
+  ASSERT_GT(frames, 30) << "the wolf was in the air for a while";
+  scene.game.runFrames(1);
+  EXPECT_EQ(scene.run.eGameModeState(), EGameModeState::Over);
+}
+
+TEST(TimedRunEnd, a_territory_change_under_way_finishes_before_the_run_ends) {
+  RunningTimedRun scene;
+  Background& background = *Background::Instance();
+  background.ChangeBackground(false);
+  scene.run.GameTimeLeft(0);
+  while (background.IsChanging()) {
+    scene.game.runFrames(1);
+    if (background.IsChanging()) {
+      ASSERT_EQ(scene.run.eGameModeState(), EGameModeState::Running);
+    }
+  }
+  scene.game.runSeconds(5);
+  EXPECT_EQ(scene.run.eGameModeState(), EGameModeState::Over);
+}
+
+TEST(TimedRunEnd, the_run_that_ends_records_its_score_and_pauses_the_game) {
+  RunningTimedRun scene;
+  ScoreManager& score = *ScoreManager::Singleton();
+  score.AddScoreAndMultiply(12.3f);
+  scene.run.GameTimeLeft(0);
+  scene.game.runSeconds(5);
+  ASSERT_EQ(scene.run.eGameModeState(), EGameModeState::Over);
+  EXPECT_EQ(score.LastScore(), score.Score());
+  EXPECT_TRUE(Game::Instance()->bGamePaused());
+}
+
+// --- Starting each mode ---
+
+TEST(ModeStart, only_the_timed_run_sends_its_start_event_with_the_stored_count) {
+  RunScene scene(SceneNames::TimeRun);
+  EXPECT_EQ(EventsNamed(scene.game.analytics(), kTimedRunStart),
+            (std::vector<engine::AnalyticsValues>{{{"n", 1}}}));
+
+  for (const char* other : {SceneNames::InfiniteRun, SceneNames::Tutorial, SceneNames::Menu, SceneNames::TimeRun}) {
+    scene.game.engine().scenes().loadScene(other);
+    scene.game.runFrames(2);
+  }
+  EXPECT_EQ(EventsNamed(scene.game.analytics(), kTimedRunStart),
+            (std::vector<engine::AnalyticsValues>{{{"n", 1}}, {{"n", 2}}}));
+  EXPECT_EQ(App::Singleton()->Data().Game.NbClassicModeStarted, 2);
+}
+
+TEST(ModeStart, each_mode_waits_with_the_players_wolf_made_and_only_the_runs_show_a_start_prompt) {
+  struct Case {
+    const char* scene;
+    const char* record;
+    const char* mode;
+    const char* prompt;  // nullptr: no start prompt
+  };
+  const Case cases[] = {
+      {SceneNames::TimeRun, kReturningPlayer, "Classic", "Run/CanYouReachT10"},
+      {SceneNames::TimeRun, kNewPlayer, "Classic", nullptr},
+      {SceneNames::InfiniteRun, kReturningPlayer, "Infinite", "Run/Enjoy"},
+      {SceneNames::Menu, kReturningPlayer, "Menu", nullptr},
+      {SceneNames::Tutorial, kReturningPlayer, "Classic", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scene) + (c.record == kNewPlayer ? ", new player" : ""));
+    RunScene scene(c.scene, c.record);
+    ASSERT_NE(scene.mode(), nullptr);
+    EXPECT_EQ(scene.mode()->GetModeName(), c.mode);
+    EXPECT_EQ(scene.state(), EGameModeState::Waiting);
+    EXPECT_NE(ShuttlePlayerController::Instance(), nullptr) << "the player's wolf is made";
+    scene.game.runFrames(2);
+    for (const char* term : {"Run/CanYouReachT10", "Run/Enjoy"}) {
+      const bool bExpected = c.prompt && std::string(c.prompt) == term;
+      EXPECT_EQ(PromptsShowing(scene.game.world(), term), bExpected ? 1u : 0u) << term;
+    }
+  }
+}
+
+TEST(ModeStart, the_menu_wolf_goes_without_a_touch_while_the_runs_wait_for_one) {
+  struct Case {
+    const char* scene;
+    bool bWaitsForTouch;
+  };
+  const Case cases[] = {
+      {SceneNames::Menu, false},
+      {SceneNames::TimeRun, true},
+      {SceneNames::InfiniteRun, true},
+      {SceneNames::Tutorial, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    RunScene scene(c.scene);
+    scene.game.runSeconds(0.5);
+    ShuttlePlayerController& player = *ShuttlePlayerController::Instance();
+    EXPECT_EQ(player.IsPausedBecause(EControllerPauseReason::WaitForPlayerStart), c.bWaitsForTouch);
+    EXPECT_FALSE(Game::Instance()->bListenToPlayerInput());
+
+    scene.mode()->ReadyToStart();
+    EXPECT_FALSE(player.IsPausedBecause(EControllerPauseReason::WaitForPlayerStart));
+    EXPECT_EQ(Game::Instance()->bListenToPlayerInput(), c.bWaitsForTouch) << "the menu never listens";
+  }
+}
+
+// --- Leaving the menu ---
+
+TEST(MenuPlay, the_play_button_starts_the_chosen_run_or_the_tutorial_while_it_is_not_passed) {
+  struct Case {
+    EGameMode kind;
+    bool bTutoDone;
+    const char* scene;
+  };
+  const Case cases[] = {
+      {EGameMode::Classic, true, SceneNames::TimeRun},
+      {EGameMode::Infinite, true, SceneNames::InfiniteRun},
+      {EGameMode::Classic, false, SceneNames::Tutorial},
+      {EGameMode::Infinite, false, SceneNames::Tutorial},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kind == EGameMode::Infinite ? "infinite" : "classic") +
+                 (c.bTutoDone ? ", tutorial done" : ", tutorial not done"));
+    RunScene scene(SceneNames::Menu);
+    Game::s_eGameMode = c.kind;
+    if (!c.bTutoDone) GMTuto::MarkTutoHasNotDone();
+    GMMenuRun::PlayTimeRun();
+    scene.game.runSeconds(0.6);
+    EXPECT_EQ(scene.game.activeScene(), c.scene);
+  }
+}
+
+TEST(Tutorial, passing_it_is_stored_at_once) {
+  RunScene scene(SceneNames::Tutorial);
+  GMTuto::MarkTutoHasNotDone();
+  EXPECT_FALSE(GMTuto::IsTutoCompleted());
+  GMTuto::TutoCompleted();
+  EXPECT_TRUE(GMTuto::IsTutoCompleted());
+  EXPECT_NE(scene.game.recordOnDisk().find(R"("bNeedTuto":false)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,61 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "game/support/RunScene.h"
+
+namespace game {
+namespace {
+
+using game_test::RunScene;
+
+void PressKey(engine::InputSystem& input, SDL_Keycode key) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = key;
+  input.handleEvent(event);
+  event.type = SDL_KEYUP;
+  input.handleEvent(event);
+}
+
+int TimedRunStarts(const engine::Analytics& analytics) {
+  int count = 0;
+  for (const engine::AnalyticsEvent& event : analytics.keptEvents()) count += event.name == "On_Classic_Start";
+  return count;
+}
+
+TEST(RunShortcutKeys, r_plays_the_scenes_run_again_and_escape_goes_to_the_menu) {
+  struct Case {
+    const char* scene;
+    SDL_Keycode key;
+    const char* next;
+  };
+  const Case cases[] = {
+      {SceneNames::TimeRun, SDLK_r, SceneNames::TimeRun},
+      {SceneNames::InfiniteRun, SDLK_r, SceneNames::InfiniteRun},
+      {SceneNames::Tutorial, SDLK_r, SceneNames::Tutorial},
+      {SceneNames::TimeRun, SDLK_ESCAPE, SceneNames::Menu},
+      {SceneNames::InfiniteRun, SDLK_ESCAPE, SceneNames::Menu},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scene) + (c.key == SDLK_r ? " R" : " Escape"));
+    RunScene scene(c.scene);
+    const engine::Ref<GameMode> before = scene.mode();
+    PressKey(scene.input, c.key);
+    scene.game.runSeconds(0.6);
+    EXPECT_EQ(scene.game.activeScene(), c.next);
+    EXPECT_EQ(before.get(), nullptr) << "the scene was loaded again";
+  }
+}
+
+TEST(RunShortcutKeys, a_second_press_during_the_switch_does_not_switch_again) {
+  RunScene scene(SceneNames::TimeRun);
+  ASSERT_EQ(TimedRunStarts(scene.game.analytics()), 1);
+  PressKey(scene.input, SDLK_r);
+  scene.game.runFrames(2);
+  PressKey(scene.input, SDLK_r);
+  scene.game.runSeconds(1.5);
+  EXPECT_EQ(TimedRunStarts(scene.game.analytics()), 2);
+}
+
+}  // namespace
+}  // namespace game

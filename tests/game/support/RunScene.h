@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/tween/TweenSystem.h"
+#include "game/flow/GameMode.h"
+#include "game/flow/GameModeManager.h"
+#include "game/support/GameFixture.h"
+
+namespace game_test {
+
+// A player who has been through the coached first run: no in-game tutorial.
+inline constexpr const char* kReturningPlayer = R"({"Version":3,"Tuto":{"bShowInGameTuto":false}})";
+// A new player: the first timed run is coached.
+inline constexpr const char* kNewPlayer = R"({"Version":3,"Tuto":{"bShowInGameTuto":true}})";
+
+// The game launched into one of its game scenes, with the systems the
+// launcher makes (input, physics, tweens), one frame after the scene loaded
+// (its mode is waiting).
+class RunScene {
+ public:
+  explicit RunScene(const char* scene, const char* record = kReturningPlayer) {
+    game.storeRecord(record);
+    game.launch(scene);
+    game.runFrames(1);
+  }
+
+  GameFixture game;
+  // They go before the game's objects, as they do when the launcher quits.
+  engine::InputSystem input{game.engine()};
+  engine::PhysicsSystem physics{game.engine()};
+  engine::TweenSystem tweens{game.engine()};
+
+  game::GameMode* mode() const {
+    const game::GameModeManager* manager = game::GameModeManager::Singleton();
+    return manager ? manager->CurrentGameMode() : nullptr;
+  }
+  template <class Mode>
+  Mode& modeAs() const {
+    return dynamic_cast<Mode&>(*mode());
+  }
+  game::EGameModeState state() const { return mode()->eGameModeState(); }
+};
+
+}  // namespace game_test
