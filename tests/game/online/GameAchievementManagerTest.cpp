@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "game/app/RunReport.h"
 #include "game/online/ObjectivesTestSupport.h"
 
 namespace {
@@ -106,6 +107,21 @@ TEST_F(LoadingObjectives, the_table_holds_thirty_one_entries_most_done_in_one_st
         << game::GameAchievementName(name);
   }
   EXPECT_EQ(Objectives().Find(E::COUNT), nullptr);
+}
+
+TEST_F(LoadingObjectives, the_objectives_live_on_through_scene_loads) {
+  Launch();
+  StartTimedRun();
+  Report(E::ReachT2);
+  const game::GameAchievementManager* before = &Objectives();
+  game.engine().scenes().loadSceneNow(game::SceneNames::Menu);
+  ASSERT_EQ(game::GameAchievementManager::Instance(), before);
+  EXPECT_EQ(StateOf(E::ReachT2), EGameAchievementState::UNLOCKED);
+}
+
+TEST_F(LoadingObjectives, the_run_report_gives_the_players_level) {
+  Launch(RecordWith({{E::ReachT4, false}, {E::FeverMode5X, false}, {E::Score4000Points, false}}));
+  EXPECT_EQ(game::RunReport::collect(game.engine()).objectiveLevel, 4);
 }
 
 // --- levels -----------------------------------------------------------------
