@@ -32,6 +32,7 @@
 #include "engine/services/Localization.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/app/RunReport.h"
+#include "game/runner/Autopilot.h"
 #include "game/scenes/Scenes.h"
 
 namespace {
@@ -383,7 +384,7 @@ int main(int argc, char** argv) {
   engine::PhysicsSystem physics(engine);
   engine::TweenSystem tweens(engine);
 
-  if (options.autopilot) std::fprintf(stderr, "tundrel: --autopilot is not available yet\n");
+  if (options.autopilot) game::Autopilot::Attach(engine.world());
 
   if (!options.scene.empty()) engine.scenes().setLaunchScene(options.scene);
   engine.scenes().loadSceneNow("Startup");

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace game {
+
+class ShuttlePawn;
+class ShuttlePlayerController;
+class Slope;
+
+// A bot that plays as a good player does, from what a player sees: where the
+// wolf is, how fast it goes, and the hills ahead. It presses on the way down
+// so the wolf gathers speed, lets go on the way up so it flies off the crest,
+// presses again in the air when the wolf will come down on a descent, and
+// taps where the game waits for a touch. It acts only through the pointer,
+// one frame behind what it sees, as a hand would.
+class Autopilot : public engine::Component {
+ public:
+  // A bot that lives across scene loads, for the whole run of the launcher.
+  static Autopilot& Attach(engine::World& world);
+
+  // How far ahead the bot reads the hills, in seconds of the wolf's travel.
+  static constexpr float kLookAheadSeconds = 0.12f;
+  // The slope (vertical part of its direction) below which the ground counts
+  // as going down.
+  static constexpr float kDescent = -0.06f;
+
+ protected:
+  void onUpdate() override;
+
+ private:
+  bool IsTouchAwaited() const;
+  bool ShouldHold(const ShuttlePlayerController& player, Slope& slope);
+  // Where the wolf will come down if nothing but gravity acts on it.
+  float PredictLandingX(engine::Vector2 position, engine::Vector2 velocity, float gravity, Slope& slope, int cursor);
+  // The slope queries only look forward from a keypoint: start them under the wolf.
+  static int FirstKeypointUnder(const ShuttlePawn& pawn);
+  void Hold(bool bHold);
+
+  bool m_bHolding = false;
+};
+
+}  // namespace game
