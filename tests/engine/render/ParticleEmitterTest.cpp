@@ -35,6 +35,13 @@ class ParticleEmitterTest : public ::testing::Test {
     object.transform().setPosition(position);
     return object.addComponent<ParticleEmitter>(std::move(definition));
   }
+  // Still particles at a steady rate, emitting from now.
+  ParticleEmitter& playing(float rateOverTime, ParticleEmitterDefinition definition = stillParticles()) {
+    definition.rateOverTime = rateOverTime;
+    ParticleEmitter& particles = emitter(std::move(definition));
+    particles.play();
+    return particles;
+  }
   void frames(int count) {
     for (int i = 0; i < count; ++i) engine.runFrame(kFrame);
   }
@@ -56,10 +63,8 @@ class Emission : public ParticleEmitterTest, public ::testing::WithParamInterfac
 
 TEST_P(Emission, gives_the_rate_times_the_time_plus_the_burst) {
   ParticleEmitterDefinition definition = stillParticles();
-  definition.rateOverTime = GetParam().rateOverTime;
   definition.burstCount = GetParam().burstCount;
-  ParticleEmitter& particles = emitter(definition);
-  particles.play();
+  ParticleEmitter& particles = playing(GetParam().rateOverTime, definition);
   frames(GetParam().frames);
   EXPECT_EQ(particles.particleCount(), GetParam().expected);
 }
@@ -86,10 +91,8 @@ TEST_F(ParticleEmitterTest, an_emitter_set_to_play_on_start_plays_from_its_first
 
 TEST_F(ParticleEmitterTest, an_emission_of_given_duration_stops_by_itself) {
   ParticleEmitterDefinition definition = stillParticles();
-  definition.rateOverTime = 10;
   definition.duration = 0.5f;
-  ParticleEmitter& particles = emitter(definition);
-  particles.play();
+  ParticleEmitter& particles = playing(10, definition);
   frames(2 * kFramesPerSecond);
   EXPECT_EQ(particles.particleCount(), 5u);
   EXPECT_FALSE(particles.isPlaying());
@@ -97,10 +100,7 @@ TEST_F(ParticleEmitterTest, an_emission_of_given_duration_stops_by_itself) {
 }
 
 TEST_F(ParticleEmitterTest, nothing_is_emitted_while_the_game_clock_stands_still) {
-  ParticleEmitterDefinition definition = stillParticles();
-  definition.rateOverTime = 10;
-  ParticleEmitter& particles = emitter(definition);
-  particles.play();
+  ParticleEmitter& particles = playing(10);
   engine.time().setTimeScale(0);
   frames(kFramesPerSecond);
   EXPECT_EQ(particles.particleCount(), 0u);
@@ -111,10 +111,8 @@ TEST_F(ParticleEmitterTest, nothing_is_emitted_while_the_game_clock_stands_still
 TEST_F(ParticleEmitterTest, particles_go_when_their_lifetime_is_over) {
   ParticleEmitterDefinition definition = stillParticles();
   definition.startLifetime = {0.5f, 0.5f};
-  definition.burstCount = 10;
   ParticleEmitter& particles = emitter(definition);
-  particles.play();
-  particles.stop();
+  particles.emit(10);
   frames(27);  // 0.45 s
   EXPECT_EQ(particles.particleCount(), 10u);
   frames(6);  // 0.55 s
@@ -125,9 +123,8 @@ TEST_F(ParticleEmitterTest, particles_go_when_their_lifetime_is_over) {
 TEST_F(ParticleEmitterTest, lifetimes_drawn_from_a_range_end_within_it) {
   ParticleEmitterDefinition definition = stillParticles();
   definition.startLifetime = {0.2f, 0.8f};
-  definition.burstCount = 50;
   ParticleEmitter& particles = emitter(definition);
-  particles.play();
+  particles.emit(50);
   for (const ParticleEmitter::Particle& particle : particles.particles()) {
     EXPECT_GE(particle.lifetime, 0.2f);
     EXPECT_LE(particle.lifetime, 0.8f);
@@ -184,10 +181,7 @@ TEST_F(ParticleEmitterTest, size_and_colour_move_from_their_start_to_their_end_o
 // --- play, stop, clear ----------------------------------------------------------
 
 TEST_F(ParticleEmitterTest, stop_ends_emission_and_lets_the_particles_live_on) {
-  ParticleEmitterDefinition definition = stillParticles();
-  definition.rateOverTime = 10;
-  ParticleEmitter& particles = emitter(definition);
-  particles.play();
+  ParticleEmitter& particles = playing(10);
   frames(kFramesPerSecond / 2);
   particles.stop();
   frames(kFramesPerSecond);
@@ -197,10 +191,7 @@ TEST_F(ParticleEmitterTest, stop_ends_emission_and_lets_the_particles_live_on) {
 }
 
 TEST_F(ParticleEmitterTest, clear_removes_the_particles_and_lets_emission_go_on) {
-  ParticleEmitterDefinition definition = stillParticles();
-  definition.rateOverTime = 10;
-  ParticleEmitter& particles = emitter(definition);
-  particles.play();
+  ParticleEmitter& particles = playing(10);
   frames(kFramesPerSecond / 2);
   particles.clear();
   EXPECT_EQ(particles.particleCount(), 0u);
@@ -211,10 +202,8 @@ TEST_F(ParticleEmitterTest, clear_removes_the_particles_and_lets_emission_go_on)
 
 TEST_F(ParticleEmitterTest, play_again_starts_the_rate_afresh_and_fires_the_burst_again) {
   ParticleEmitterDefinition definition = stillParticles();
-  definition.rateOverTime = 10;
   definition.burstCount = 4;
-  ParticleEmitter& particles = emitter(definition);
-  particles.play();
+  ParticleEmitter& particles = playing(10, definition);
   frames(kFramesPerSecond / 2);  // 4 + 5
   particles.stop();
   frames(kFramesPerSecond);
