@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Label.h"
 #include "game/app/App.h"
 #include "game/flow/GMInfiniteRun.h"
@@ -13,9 +12,9 @@
 #include "game/flow/GMTimeRun.h"
 #include "game/flow/GMTuto.h"
 #include "game/flow/Game.h"
+#include "game/flow/ScoreManager.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
-#include "game/flow/ScoreManager.h"
 #include "game/scenery/Background.h"
 #include "game/support/RunScene.h"
 
@@ -96,12 +95,7 @@ TEST(TimedRunClock, the_share_of_the_run_gone_is_0_at_the_start_1_at_time_up_and
   run.ReadyToStart();
   Game::Instance()->bGamePaused(false);
   run.GameTimeLeft(2);
-  engine::Rigidbody2D& body = *ShuttlePlayerController::Instance()->Rigidbody();
-  for (int frame = 0; frame < 240; ++frame) {
-    body.setPosition({body.position().x, 80});
-    body.setVelocity({10, 0});
-    scene.game.runFrames(1);
-  }
+  scene.keepPlayerInTheAir(240);
   EXPECT_NEAR(run.GameTimeLeft(), -2, 0.05);
   EXPECT_NEAR(run.GetPercentGameCompletion(), 1 + 2.0f / 60, 0.001);
 }
@@ -118,23 +112,13 @@ struct RunningTimedRun : RunScene {
   GMTimeRun& run = modeAs<GMTimeRun>();
   ShuttlePlayerController& player = *ShuttlePlayerController::Instance();
   ShuttlePawn& pawn = *player.Pawn();
-
-  // Lifts the wolf high above the hills, where it falls for a while.
-  void throwUp() {
-    engine::Vector3 position = player.transform().position();
-    position.y += 40;
-    if (engine::Rigidbody2D* body = player.Rigidbody()) {
-      body->setPosition(position.xy());
-      body->setVelocity({10, 0});
-    }
-    game.runFrames(2);
-  }
 };
 
 TEST(TimedRunEnd, time_up_in_the_air_ends_the_run_on_the_first_frame_after_the_wolf_lands) {
   RunningTimedRun scene;
   ASSERT_EQ(scene.run.eGameModeState(), EGameModeState::Running);
-  scene.throwUp();
+  // Let go high above the hills, the wolf falls for a while.
+  scene.keepPlayerInTheAir(1);
   ASSERT_FALSE(scene.pawn.bOnGround());
 
   scene.run.GameTimeLeft(0);

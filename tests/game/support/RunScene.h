@@ -4,9 +4,11 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/flow/GameMode.h"
 #include "game/flow/GameModeManager.h"
+#include "game/runner/ShuttlePlayerController.h"
 #include "game/support/GameFixture.h"
 
 namespace game_test {
@@ -42,6 +44,18 @@ class RunScene {
     return dynamic_cast<Mode&>(*mode());
   }
   game::EGameModeState state() const { return mode()->eGameModeState(); }
+
+  // Holds the player's wolf high above the hills, moving on, for a number of
+  // frames: it is never on the ground meanwhile.
+  void keepPlayerInTheAir(int frames) {
+    engine::Rigidbody2D& body = *game::ShuttlePlayerController::Instance()->Rigidbody();
+    for (int frame = 0; frame < frames; ++frame) {
+      body.setPosition({body.position().x, kHighAboveTheHills});
+      body.setVelocity({10, 0});
+      game.runFrames(1);
+    }
+  }
+  static constexpr float kHighAboveTheHills = 80;
 };
 
 }  // namespace game_test

@@ -3,13 +3,11 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/flow/GMTimeRun.h"
 #include "game/flow/Game.h"
 #include "game/flow/ScoreManager.h"
-#include "game/runner/ShuttlePlayerController.h"
 #include "game/support/RunScene.h"
 
 namespace game {
@@ -51,11 +49,7 @@ TEST(GUIScore, the_clock_shows_0_while_it_runs_below_0_with_the_wolf_in_the_air)
   run.ReadyToStart();
   Game::Instance()->bGamePaused(false);
   run.GameTimeLeft(0.2f);
-  engine::Rigidbody2D& body = *ShuttlePlayerController::Instance()->Rigidbody();
-  for (int frame = 0; frame < 60; ++frame) {
-    body.setPosition({body.position().x, 80});
-    hud.game.runFrames(1);
-  }
+  hud.keepPlayerInTheAir(60);
   ASSERT_LT(run.GameTimeLeft(), -0.5f);
   ASSERT_EQ(run.eGameModeState(), EGameModeState::Running);
   EXPECT_EQ(hud.time.text(), "0");
