@@ -85,7 +85,9 @@ void GameAchievement::UpdateOnline() const {
   if (!service.isSignedIn()) return;
   const std::string id = GetAchievementId(m_Name);
   // The service's answer changes nothing here: a report that failed is made
-  // again at the next sign-in, which reports every objective.
+  // again at the next sign-in, which reports every objective. A done
+  // objective is reported whatever its steps left, since every new run
+  // counts them afresh and a sign-in after it must still tell the unlock.
   if (m_State == EGameAchievementState::UNLOCKED) {
     engine::Log::info(std::string("[Achievement] Unlock ") + GameAchievementName(m_Name));
     if (!id.empty()) service.reportAchievementProgress(id, kUnlockedProgress, {});

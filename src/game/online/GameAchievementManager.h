@@ -45,9 +45,10 @@ class GameAchievementManager : public engine::Component {
   // What the level adds to every score gain: 2 x level + 8.
   int GetScoreMultiplier() const;
 
-  // Moves to the next level once every active objective is done, or to
-  // ForcedLevel when it is 0 or more; false when nothing changed (an
-  // objective still to do, or the last level reached).
+  // Moves to the next level once every active objective is done (ForcedLevel
+  // below 0), or straight to ForcedLevel (1 to 10); false when nothing
+  // changed: an objective still to do, the last level reached, or no such
+  // level.
   bool LevelUp(int ForcedLevel);
   // Rebuilds the objectives from the stored record, or from level 1 when
   // bReset is set (after the player's data were erased).
