@@ -1,10 +1,12 @@
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "game/app/App.h"
 #include "game/flow/CameraFade.h"
 #include "game/flow/GameModeManager.h"
 #include "game/flow/GameUtils.h"
 #include "game/flow/PersistentGameObject.h"
 #include "game/online/GameAchievementManager.h"
+#include "game/scenery/CameraShake.h"
 #include "game/scenery/GameCamera.h"
 #include "game/scenes/SceneBuilders.h"
 
@@ -18,6 +20,17 @@ engine::GameObject& longLivedObject(engine::World& world, std::string name) {
   return object;
 }
 
+// The game's one drawing camera, moved by the follow step and jolted by the
+// shakes, all on one object.
+void buildGameCamera(engine::GameObject& object) {
+  object.setTag("MainCamera");
+  auto& camera = object.addComponent<engine::Camera>();
+  // The sky until the background colours it for the first territory.
+  camera.setBackgroundColor({0.55f, 0.78f, 0.95f, 1});
+  object.addComponent<CameraShake>();
+  object.addComponent<GameCamera>();
+}
+
 }  // namespace
 
 // The objects that live for the whole run of the application. When the
@@ -25,7 +38,7 @@ engine::GameObject& longLivedObject(engine::World& world, std::string name) {
 void buildStartupScene(engine::World& world) {
   longLivedObject(world, "App").addComponent<App>();
   longLivedObject(world, "GameModeManager").addComponent<GameModeManager>();
-  longLivedObject(world, "GameCamera").addComponent<GameCamera>();
+  buildGameCamera(longLivedObject(world, "GameCamera"));
   longLivedObject(world, "CameraFade").addComponent<CameraFade>();
   // Reached from every game scene, so it outlives them too.
   longLivedObject(world, "GameUtils")

@@ -3,6 +3,7 @@
 #include "game/flow/Game.h"
 #include "game/flow/GameModeManager.h"
 #include "game/runner/ShuttleController.h"
+#include "game/scenery/GameCamera.h"
 #include "game/support/GameFixture.h"
 #include "game/support/RecordingMode.h"
 
@@ -163,7 +164,8 @@ TEST(AIWolves, one_is_sent_after_fifteen_to_twenty_five_seconds_with_none_on_scr
   EXPECT_EQ(scene.made, 1);
   const engine::GameObject* wolf = scene.game.world().findObject("AIWolf");
   ASSERT_NE(wolf, nullptr);
-  EXPECT_EQ(wolf->transform().position(), (engine::Vector3{3, 0, 0}));
+  const float rightOfScreen = GameCamera::Singleton()->BoundScreenMaxX();
+  EXPECT_EQ(wolf->transform().position(), (engine::Vector3{rightOfScreen + 3, 0, 0}));
 }
 
 TEST(AIWolves, a_wolf_on_screen_holds_back_the_next_one) {

@@ -1,0 +1,20 @@
+#include "game/scenery/CameraShake.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+
+namespace game {
+
+void CameraShake::onUpdate() {
+  if (m_TimeLeft <= 0) return;
+  const engine::Time& time = engine().time();
+  m_TimeLeft -= time.deltaTime();
+  const double t = time.time();
+  const auto wave = [t](float pace, double (*shape)(double)) { return kAmplitude * static_cast<float>(shape(pace * t)); };
+  const engine::Vector3 jolt{wave(kWaveX, std::sin), wave(kWaveY1, std::sin) + wave(kWaveY2, std::cos), 0};
+  transform().setPosition(transform().position() + jolt);
+}
+
+}  // namespace game
