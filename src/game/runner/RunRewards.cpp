@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/online/GameAchievementManager.h"
 #include "game/ui/GUIPrompt.h"
 
 namespace game {
@@ -13,7 +14,9 @@ float AddRunScore(float points) {
 
 void AddToRunScoreMultiplier(float delta) { (void)delta; }
 
-void ReportAchievement(EGameAchievement achievement) { (void)achievement; }
+void ReportAchievement(EGameAchievement achievement) {
+  if (GameAchievementManager* achievements = GameAchievementManager::Instance()) achievements->Unlock(achievement);
+}
 
 std::string PointsPromptText(const std::string& spriteName, std::optional<float> points) {
   std::string text = "<sprite name=\"" + spriteName + "\">";

@@ -7,6 +7,7 @@
 #include "engine/core/Events.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/app/App.h"
 #include "game/flow/Game.h"
@@ -48,7 +49,10 @@ void ShuttlePawn::onCreate() {
   m_LastPosition = GetTransformParent().position();
 }
 
-void ShuttlePawn::onStart() { m_SpriteRenderer = gameObject().getComponentInChildren<engine::SpriteRenderer>(); }
+void ShuttlePawn::onStart() {
+  m_SpriteRenderer = gameObject().getComponentInChildren<engine::SpriteRenderer>();
+  m_WolfAnimator = gameObject().getComponentInChildren<engine::Animator>();
+}
 
 void ShuttlePawn::onDestroy() {
   if (game::Slope* slope = m_Slope.get()) slope->RemovePawn(*this);
@@ -59,13 +63,32 @@ void ShuttlePawn::onUpdate() {
   const float deltaTime = engine().time().deltaTime();
   if (m_bImmobilized) {
     if (engine::Rigidbody2D* body = Body()) body->sleep();
+    AnimateResting(deltaTime);
   } else {
+    // From the movement of the frame before: the animation follows the wolf
+    // without a lag of its own.
+    AnimateRunning(deltaTime);
     CountRunningTime(deltaTime);
   }
   const engine::Vector3 position = GetTransformParent().position();
   m_DeltaPosition = position - m_LastPosition;
   m_LastPosition = position;
   if (!m_bImmobilized) CountRunStatistics();
+}
+
+void ShuttlePawn::AnimateRunning(float deltaTime) {
+  engine::Animator* animator = WolfAnimator();
+  if (!animator || deltaTime <= 0) return;
+  const float speed = m_DeltaPosition.xy().length() / deltaTime * m_SpeedAnimMultiplier;
+  animator->setFloat("Speed", std::max(0.0f, speed));
+  animator->setFloat("SpeedY", std::clamp(m_DeltaPosition.y, -1.0f, 1.0f));
+}
+
+void ShuttlePawn::AnimateResting(float deltaTime) {
+  engine::Animator* animator = WolfAnimator();
+  if (!animator || !m_bOnGround) return;
+  animator->setFloat("Speed", 0, kAnimatorRestDampTime, deltaTime);
+  animator->setFloat("SpeedY", 0, kAnimatorRestDampTime, deltaTime);
 }
 
 void ShuttlePawn::CountRunningTime(float deltaTime) {
@@ -89,6 +112,8 @@ engine::Transform& ShuttlePawn::GetTransformParent() const { return Root().trans
 engine::Rigidbody2D* ShuttlePawn::Body() const { return m_Rigidbody.get(); }
 
 engine::SpriteRenderer* ShuttlePawn::spriteRenderer() const { return m_SpriteRenderer.get(); }
+
+engine::Animator* ShuttlePawn::WolfAnimator() const { return m_WolfAnimator.get(); }
 
 bool ShuttlePawn::IsPlayerControlled() const {
   const ShuttleController* controller = m_Controller.get();
@@ -232,8 +257,13 @@ void ShuttlePawn::ResetJumpStrike() {
 // --- Landing and take-off ---
 
 void ShuttlePawn::OnGroundStart() {
+  if (engine::Animator* animator = WolfAnimator()) animator->setBool("bJump", false);
   // A landing on the rising face of the next hill, in a run that counts.
   if (m_SlopeDirection.y > 0 && IsListeningToPlayerInput() && !m_bImmobilized) Crash();
+}
+
+void ShuttlePawn::OnGroundStop() {
+  if (engine::Animator* animator = WolfAnimator()) animator->setBool("bJump", true);
 }
 
 void ShuttlePawn::Crash() {
@@ -262,14 +292,17 @@ void ShuttlePawn::HandleFlatStretch() {
 }
 
 void ShuttlePawn::GlideOnFlat(engine::Rigidbody2D& body) {
-  const float measuredHeight = m_Height;
+  // The height is measured where the wolf is drawn, which may trail the
+  // body by a step: the glide's height is set from the same place, so that
+  // the two never chase each other.
+  const float groundY = GetTransformParent().position().y - m_Height;
   // Pinned just above the curve, the wolf stays on the ground all along.
   m_Height = kHeightOnFlat;
   const float deltaTime = engine().time().deltaTime();
   if (m_SpeedOnFlatSurfaceX < m_SpeedMinOnFlat) {
     m_SpeedOnFlatSurfaceX = std::min(m_SpeedMinOnFlat, m_SpeedOnFlatSurfaceX + m_AccelerationOnFlat * deltaTime);
   }
-  body.movePosition(body.position() + engine::Vector2{m_SpeedOnFlatSurfaceX * deltaTime, kHeightOnFlat - measuredHeight});
+  body.movePosition({body.position().x + m_SpeedOnFlatSurfaceX * deltaTime, groundY + kHeightOnFlat});
 }
 
 void ShuttlePawn::LeaveFlat(engine::Rigidbody2D& body) {

@@ -8,6 +8,7 @@
 #include "game/runner/RunStatistics.h"
 
 namespace engine {
+class Animator;
 class GameObject;
 class Rigidbody2D;
 class SpriteRenderer;
@@ -28,7 +29,7 @@ class Slope;
 // player's wolf across the flat stretch between two territories. The same
 // class serves the player's wolf and the computer-driven ones; scores,
 // prompts and objectives only count for the player's.
-class ShuttlePawn : public engine::Component, public OnGroundStartReceiver {
+class ShuttlePawn : public engine::Component, public OnGroundStartReceiver, public OnGroundStopReceiver {
  public:
   // The wolf template's values.
   struct Definition {
@@ -54,6 +55,8 @@ class ShuttlePawn : public engine::Component, public OnGroundStartReceiver {
   static constexpr float kBoostSpeedOnFlat = 20;
   // The fever prompt follows the fever's points by this much.
   static constexpr float kFeverPromptDelay = 0.3f;
+  // How long the running animation takes to come to rest.
+  static constexpr float kAnimatorRestDampTime = 0.1f;
 
   ShuttlePawn();
   explicit ShuttlePawn(Definition definition);
@@ -74,6 +77,7 @@ class ShuttlePawn : public engine::Component, public OnGroundStartReceiver {
   bool IsPlayerControlled() const;
 
   void OnGroundStart() override;
+  void OnGroundStop() override;
 
   engine::Transform& GetTransform() const { return transform(); }
   // The wolf's root: every position the pawn measures is the root's.
@@ -90,7 +94,11 @@ class ShuttlePawn : public engine::Component, public OnGroundStartReceiver {
   int KeypointIndexSlopeMin() const { return m_KeypointIndexSlopeMin; }
   float PercentSlope() const { return m_PercentSlope; }
   float TimeInLevel() const { return m_TimeInLevel; }
+  // The speed the wolf is carried at across the flat stretch.
+  float SpeedOnFlatSurfaceX() const { return m_SpeedOnFlatSurfaceX; }
   engine::SpriteRenderer* spriteRenderer() const;
+  // The wolf's animator, or nullptr for a wolf drawn without one.
+  engine::Animator* WolfAnimator() const;
   const RunStatistics& GetRunStatistics() const { return m_RunStatistics; }
 
   bool bImmobilized() const { return m_bImmobilized; }
@@ -141,6 +149,10 @@ class ShuttlePawn : public engine::Component, public OnGroundStartReceiver {
   void GlideOnFlat(engine::Rigidbody2D& body);
   void LeaveFlat(engine::Rigidbody2D& body);
 
+  // The animator's running pace, and its fall to rest while the wolf waits.
+  void AnimateRunning(float deltaTime);
+  void AnimateResting(float deltaTime);
+
   // Frame counters.
   void CountRunningTime(float deltaTime);
   void CountRunStatistics();
@@ -158,6 +170,7 @@ class ShuttlePawn : public engine::Component, public OnGroundStartReceiver {
   engine::Ref<game::Slope> m_Slope;
   engine::Ref<engine::Rigidbody2D> m_Rigidbody;
   engine::Ref<engine::SpriteRenderer> m_SpriteRenderer;
+  engine::Ref<engine::Animator> m_WolfAnimator;
 
   // The measurement.
   float m_BaseGroundHeight = 0;

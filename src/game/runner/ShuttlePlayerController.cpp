@@ -10,6 +10,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Animator.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Localization.h"
 #include "game/flow/Game.h"
@@ -181,7 +182,8 @@ void ShuttlePlayerController::onFixedUpdate() {
   CrossCloudLine(y);
   CrossSpaceLine(y);
   BrakeAboveAltitudeMax(*body, y);
-  PressDown(*body);
+  const bool bPressed = PressDown(*body);
+  if (engine::Animator* animator = pawn->WolfAnimator()) animator->setBool("bJumpDown", bPressed);
   KeepMinimumSpeed(*body);
 }
 
@@ -258,8 +260,9 @@ void ShuttlePlayerController::onTriggerEnter2D(engine::Collider2D& other) {
   engine::sendEvent(other.gameObject(), &OnPickedUpReceiver::OnPickedUp, *this);
 }
 
-void ShuttlePlayerController::OnFeverStart(ShuttlePawn& /*pawn*/) {
+void ShuttlePlayerController::OnFeverStart(ShuttlePawn& pawn) {
   RequestBoost(kFeverBoost);
+  if (engine::Animator* animator = pawn.WolfAnimator()) animator->setTrigger("Fever");
   AddToRunScoreMultiplier(m_DeltaScoreMultiplierOnFever);
 }
 
@@ -297,7 +300,10 @@ void ShuttlePlayerController::AnnounceTerritory(int territory) const {
                        EGUIPromptPriotity::High, engine::Color::white(), EGUIPromptType::CenterScreen);
 }
 
-void ShuttlePlayerController::GameOver() {}
+void ShuttlePlayerController::GameOver() {
+  const ShuttlePawn* pawn = Pawn();
+  if (engine::Animator* animator = pawn ? pawn->WolfAnimator() : nullptr) animator->setTrigger("Howl");
+}
 
 // --- Counters watched by objectives ---
 

@@ -6,23 +6,41 @@
 #include "game/terrain/SlopePhysics.h"
 
 namespace game {
+namespace {
+
+// Friction mixes as the square root of the two surfaces' product: the same
+// value on both keeps it.
+constexpr float kWolfOnSnowFriction = 0.05f;
+
+}  // namespace
 
 PlayerWolfDefinition playerWolfTuning() {
+  // Measured on the timed run's hills with scripted presses over a minute
+  // (bench/RunFeelBench.cpp): with no press after the first touch the wolf
+  // runs about 620 m, short of the second territory; holding all the time
+  // about 860 m; pressing on descents and releasing on rises 1300-1450 m,
+  // with flights of up to 5 s and a cloud touch now and then.
   PlayerWolfDefinition wolf;
   wolf.Body = {
       .type = engine::BodyType::Dynamic,
-      .mass = 1,
-      .linearDrag = 0,
+      // The press force over 1.5 pulls about 6.7 g: a pressed descent
+      // gathers speed fast, yet the dives off high flights stay well below
+      // the 100 m/s a physics step can carry a body.
+      .mass = 1.5f,
+      .linearDrag = 0,  // a drag would eat the long flights
       .angularDrag = 0,
-      .gravityScale = 1,
+      .gravityScale = 0.9f,  // a shade floatier than the world: flights off a good crest last
       .fixedRotation = true,  // the pawn turns to show the slope; the body only slides
       .canSleep = false,
       .interpolation = engine::Interpolation::Extrapolate,  // drawn along its velocity between steps
   };
-  // The root rides this far above the curve on flat ground, a little below
-  // the height at which the pawn counts the wolf as airborne.
-  wolf.Collider = {.radius = 1};
-  wolf.ColliderMaterial = {.friction = 0, .bounciness = 0};
+  // The feet 1 below the root, so that on flat ground the root rides as
+  // high as it glides on the flat stretch; the wolf still reads as on the
+  // ground on slopes up to 50 degrees.
+  wolf.Collider = {.radius = 0.8f};
+  // A little friction, which grows with the press: holding all the time
+  // also brakes on the rises, so pressing pays only on the descents.
+  wolf.ColliderMaterial = {.offset = {0, -0.2f}, .friction = kWolfOnSnowFriction, .bounciness = 0};
   wolf.Pawn.bImmobilized = true;  // still until the slope is ready and the run starts
   return wolf;
 }

@@ -16,7 +16,7 @@ WolfTemplate playerWolfPrefab();
 
 // What the main slope's surface is made of where the wolf touches it.
 struct SlopePhysicsDefinition {
-  float Friction = 0;
+  float Friction = 0.05f;  // as the wolf's: see playerWolfTuning()
 };
 
 // The two chains of edges that the main slope's collision is built into
