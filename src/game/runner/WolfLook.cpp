@@ -119,7 +119,6 @@ void DressWolf(engine::GameObject& pawn, const WolfLookDefinition& definition) {
   auto& glow = glowObject.addComponent<engine::SpriteRenderer>();
   glow.setSortingLayerName(definition.SortingLayerName);
   glow.setSortingOrder(definition.SortingOrder - 1);
-  glow.setBlend(engine::BlendMode::Additive);
 
   pawn.addComponent<engine::Animator>(MakeWolfAnimatorController());
 }
