@@ -6,8 +6,31 @@
 #include "game/flow/GameModeManager.h"
 #include "game/flow/ScoreManager.h"
 #include "game/online/GameAchievementManager.h"
+#include "game/runner/ShuttlePawn.h"
+#include "game/runner/ShuttlePlayerController.h"
 
 namespace game {
+namespace {
+
+// What the player's wolf did, once the scene has one.
+void CollectPlayerWolf(RunReport& report) {
+  const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
+  const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
+  if (!pawn) return;
+  const RunStatistics& statistics = pawn->GetRunStatistics();
+  report.territory = pawn->NbLevels();
+  report.distanceMetres = statistics.DistanceMetres;
+  report.maxAltitude = statistics.MaxAltitude;
+  report.jumps = statistics.NbJumps;
+  report.greatJumps = pawn->NbGreatJump();
+  report.fevers = pawn->NbTimesInFever();
+  report.crashes = statistics.NbCrashes;
+  report.stars = pawn->NbCoinPicked();
+  report.boosts = pawn->NbBoostPicked();
+  report.cloudTouches = player->NbTouchCloud();
+}
+
+}  // namespace
 
 RunReport RunReport::collect(engine::Engine& engine) {
   RunReport report;
@@ -22,6 +45,7 @@ RunReport RunReport::collect(engine::Engine& engine) {
   if (const GameAchievementManager* achievements = GameAchievementManager::Instance()) {
     report.objectiveLevel = achievements->GetLevel();
   }
+  CollectPlayerWolf(report);
   return report;
 }
 

@@ -2,17 +2,20 @@
 
 #include <cmath>
 
+#include "game/flow/ScoreManager.h"
 #include "game/online/GameAchievementManager.h"
 #include "game/ui/GUIPrompt.h"
 
 namespace game {
 
 float AddRunScore(float points) {
-  (void)points;
-  return 0;
+  ScoreManager* score = ScoreManager::Singleton();
+  return score ? score->AddScoreAndMultiply(points) : 0;
 }
 
-void AddToRunScoreMultiplier(float delta) { (void)delta; }
+void AddToRunScoreMultiplier(float delta) {
+  if (ScoreManager* score = ScoreManager::Singleton()) score->AddToScoreMultiplier(delta);
+}
 
 void ReportAchievement(EGameAchievement achievement) {
   if (GameAchievementManager* achievements = GameAchievementManager::Instance()) achievements->Unlock(achievement);

@@ -13,12 +13,14 @@
 #include "engine/render/Animator.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Localization.h"
+#include "game/flow/GMTimeRun.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameMode.h"
 #include "game/flow/GameModeManager.h"
 #include "game/flow/GameUtils.h"
 #include "game/runner/RunRewards.h"
 #include "game/runner/ShuttlePawn.h"
+#include "game/scenery/GameCamera.h"
 #include "game/terrain/Slope.h"
 #include "game/ui/GUIPrompt.h"
 
@@ -169,7 +171,9 @@ engine::Vector2 ShuttlePlayerController::DirectionOfTravel() const {
   return m_Rigidbody ? m_Rigidbody->velocity() : pawn.SlopeDirection();
 }
 
-void ShuttlePlayerController::OnSetCameraPosition(bool bTeleport) { (void)bTeleport; }
+void ShuttlePlayerController::OnSetCameraPosition(bool bTeleport) {
+  if (GameCamera* camera = GameCamera::Singleton()) camera->FollowWolf(*this, bTeleport);
+}
 
 // --- Every physics step ---
 
@@ -288,6 +292,9 @@ void ShuttlePlayerController::OnLevelChange() {
 }
 
 void ShuttlePlayerController::AddTimeForNewTerritory() {
+  if (auto* timeRun = dynamic_cast<GMTimeRun*>(CurrentGameMode())) {
+    timeRun->GameTimeLeft(timeRun->GameTimeLeft() + m_TimeOnLevelChange);
+  }
   // Every mode spends the bonus, so that it shrinks territory after territory.
   m_TimeOnLevelChange = std::max(0.0f, m_TimeOnLevelChange - kTimeOnLevelChangeDecrease);
 }

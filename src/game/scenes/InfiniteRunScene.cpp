@@ -23,6 +23,11 @@ void buildInfiniteRunScene(engine::World& world) {
   buildHillsCamera(world, HillsCameraDefinition{});
   // --- end of terrain ---
 
+  // --- Runner: what the player's wolf slides on, built ahead of it along
+  // the main slope ---
+  buildSlopePhysics(world, mainSlope, SlopePhysicsDefinition{});
+  // --- end of runner ---
+
   // --- Modes: the infinite run on the main slope, with the player's wolf,
   // the score keeper and the background that counts the territories; the
   // score read-out (no clock); R plays again, Escape goes to the menu ---

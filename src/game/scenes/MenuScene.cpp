@@ -20,6 +20,11 @@ void buildMenuScene(engine::World& world) {
   buildHillsCamera(world, HillsCameraDefinition{});
   // --- end of terrain ---
 
+  // --- Runner: what the player's wolf slides on, built ahead of it along
+  // the main slope ---
+  buildSlopePhysics(world, mainSlope, SlopePhysicsDefinition{});
+  // --- end of runner ---
+
   // --- Modes: the menu's run on the main slope, with the player's wolf, the
   // score keeper (the leaderboard report after a sign-in) and the
   // background ---

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/EdgeChainCollider2D.h"
+#include "game/runner/WolfLook.h"
 #include "game/terrain/Slope.h"
 #include "game/terrain/SlopePhysics.h"
 
@@ -42,6 +43,7 @@ PlayerWolfDefinition playerWolfTuning() {
   // also brakes on the rises, so pressing pays only on the descents.
   wolf.ColliderMaterial = {.offset = {0, -0.2f}, .friction = kWolfOnSnowFriction, .bounciness = 0};
   wolf.Pawn.bImmobilized = true;  // still until the slope is ready and the run starts
+  wolf.DressPawn = [](engine::GameObject& pawn) { DressWolf(pawn); };
   return wolf;
 }
 

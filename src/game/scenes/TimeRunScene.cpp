@@ -23,6 +23,11 @@ void buildTimeRunScene(engine::World& world) {
   buildHillsCamera(world, HillsCameraDefinition{});
   // --- end of terrain ---
 
+  // --- Runner: what the player's wolf slides on, built ahead of it along
+  // the main slope ---
+  buildSlopePhysics(world, mainSlope, SlopePhysicsDefinition{});
+  // --- end of runner ---
+
   // --- Modes: the timed run on the main slope, with the player's wolf, the
   // score keeper and the background that counts the territories; the score
   // and time read-out; R plays again, Escape goes to the menu ---

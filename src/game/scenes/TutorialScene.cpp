@@ -22,6 +22,11 @@ void buildTutorialScene(engine::World& world) {
   buildHillsCamera(world, HillsCameraDefinition{});
   // --- end of terrain ---
 
+  // --- Runner: what the player's wolf slides on, built ahead of it along
+  // the main slope ---
+  buildSlopePhysics(world, mainSlope, SlopePhysicsDefinition{});
+  // --- end of runner ---
+
   // --- Modes: the tutorial on the main slope, with the player's wolf, the
   // score keeper and the background; R starts it again, Escape goes to the
   // menu ---
