@@ -16,11 +16,13 @@ constexpr float kWolfOnSnowFriction = 0.05f;
 }  // namespace
 
 PlayerWolfDefinition playerWolfTuning() {
-  // Measured on the timed run's hills with scripted presses over a minute
-  // (bench/RunFeelBench.cpp): with no press after the first touch the wolf
-  // runs about 620 m, short of the second territory; holding all the time
-  // about 860 m; pressing on descents and releasing on rises 1300-1450 m,
-  // with flights of up to 5 s and a cloud touch now and then.
+  // Measured over whole timed runs with scripted players (bench/RunFeelBench.cpp):
+  // with no press after the first touch the wolf runs about 620 m in its
+  // minute, short of the second territory; holding all the time 870-930 m;
+  // pressing on descents and letting go on rises 2200-3300 m over the run
+  // (its bonus time included: the second or third territory), with top
+  // speeds of 65-90, flights of up to 5 s, now and then a cloud touch or a
+  // fever, and crashes that each take about half the speed.
   PlayerWolfDefinition wolf;
   wolf.Body = {
       .type = engine::BodyType::Dynamic,
