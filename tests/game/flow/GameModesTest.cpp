@@ -135,7 +135,7 @@ TEST(TimedRunEnd, time_up_in_the_air_ends_the_run_on_the_first_frame_after_the_w
   EXPECT_EQ(scene.run.eGameModeState(), EGameModeState::Over);
 }
 
-TEST(TimedRunEnd, a_territory_change_under_way_finishes_before_the_run_ends) {
+TEST(TimedRunEnd, a_territory_change_under_way_finishes_and_its_time_bonus_keeps_the_run_going) {
   RunningTimedRun scene;
   Background& background = *Background::Instance();
   background.ChangeBackground(false);
@@ -146,8 +146,12 @@ TEST(TimedRunEnd, a_territory_change_under_way_finishes_before_the_run_ends) {
       ASSERT_EQ(scene.run.eGameModeState(), EGameModeState::Running);
     }
   }
-  scene.game.runSeconds(5);
-  EXPECT_EQ(scene.run.eGameModeState(), EGameModeState::Over);
+  EXPECT_EQ(scene.pawn.NbLevels(), 2);
+  // The clock ran on below 0 during the change; the bonus comes on top.
+  const float changeSeconds = Background::kSecondsBeforeNewBackground + Background::kSecondsBeforeShowing;
+  EXPECT_NEAR(scene.run.GameTimeLeft(), ShuttlePlayerController::kFirstTimeOnLevelChange - changeSeconds, 0.05);
+  scene.game.runSeconds(1);
+  EXPECT_EQ(scene.run.eGameModeState(), EGameModeState::Running);
 }
 
 TEST(TimedRunEnd, the_run_that_ends_records_its_score_and_pauses_the_game) {
