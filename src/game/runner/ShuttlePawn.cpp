@@ -140,10 +140,10 @@ void ShuttlePawn::UpdatePawnsOnSlopeChange(engine::Color color) {
   position.z = slope->transform().position().z;
   root.setPosition(position);
 
-  std::vector<engine::SpriteRenderer*> renderers;
+  std::vector<engine::Renderer*> renderers;
   Root().collectComponentsInChildren(renderers);
-  for (engine::SpriteRenderer* renderer : renderers) {
-    renderer->setColor(color);
+  for (engine::Renderer* renderer : renderers) {
+    if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(renderer)) sprite->setColor(color);
     slope->SetSortingOrder(*renderer);
   }
 }

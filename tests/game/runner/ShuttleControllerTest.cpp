@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "game/runner/ShuttleController.h"
+#include "game/runner/ShuttlePawn.h"
 
 namespace game {
 namespace {
@@ -66,6 +68,29 @@ TEST(PauseReasons, paused_only_because_means_that_reason_alone_is_left) {
   controller.Unpause(Reason::WaitForSlopeInit);
   EXPECT_TRUE(controller.IsPausedOnlyBecause(Reason::WaitForPlayerStart));
   EXPECT_FALSE(controller.IsPausedBecause(Reason::WaitForSlopeInit));
+}
+
+TEST(PauseReasons, the_pawn_is_immobilized_exactly_while_a_reason_remains) {
+  engine::Engine engine;
+  engine::World& world = engine.world();
+  ShuttleController* controller = nullptr;
+  ShuttlePawn* pawn = nullptr;
+  {
+    engine::World::CreationBatch batch(world);
+    engine::GameObject& wolf = world.createObject("Wolf");
+    controller = &wolf.addComponent<ShuttleController>();
+    // A computer-driven wolf's pawn starts mobile.
+    pawn = &world.createObject("Pawn", &wolf).addComponent<ShuttlePawn>(
+        ShuttlePawn::Definition{.Controller = controller, .bImmobilized = false});
+  }
+  ASSERT_EQ(controller->Pawn(), pawn);
+  controller->Pause(Reason::PauseButton);
+  EXPECT_TRUE(pawn->bImmobilized());
+  controller->Pause(Reason::TouchHelper);
+  controller->Unpause(Reason::PauseButton);
+  EXPECT_TRUE(pawn->bImmobilized());
+  controller->Unpause(Reason::TouchHelper);
+  EXPECT_FALSE(pawn->bImmobilized());
 }
 
 }  // namespace

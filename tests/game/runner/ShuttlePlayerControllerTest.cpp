@@ -113,7 +113,10 @@ TEST(Pause, the_velocity_at_the_pause_that_stopped_the_wolf_is_given_back_when_t
   run.body().setPosition({run.body().position().x, 30});
   run.body().setVelocity({17, 6});
   run.controller().Pause(EControllerPauseReason::PauseButton);
+  run.frames(1);
+  const engine::Vector2 stoppedAt = run.body().position();
   run.frames(5);
+  EXPECT_EQ(run.body().position(), stoppedAt) << "a paused wolf stays in the air where it stopped";
   run.body().setVelocity({3, -2});
   // A second reason does not take the velocity again.
   run.controller().Pause(EControllerPauseReason::TouchHelper);
