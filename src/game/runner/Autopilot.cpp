@@ -16,7 +16,6 @@
 namespace game {
 namespace {
 
-constexpr float kPredictionStep = 0.05f;
 constexpr float kPredictionHorizon = 4.0f;
 constexpr float kMinLookAhead = 1.5f;
 
@@ -55,41 +54,55 @@ bool Autopilot::IsTouchAwaited() const {
 }
 
 bool Autopilot::ShouldHold(const ShuttlePlayerController& player, Slope& slope) {
-  if (player.bOnFlatChangingLevel()) return false;
-  const engine::Rigidbody2D* body = player.Rigidbody();
   const ShuttlePawn* pawn = player.Pawn();
-  if (!body || !pawn) return false;
-  const engine::Vector2 position = player.transform().position().xy();
-  const engine::Vector2 velocity = body->velocity();
-  const float lookAhead = std::max(kMinLookAhead, velocity.x * kLookAheadSeconds);
-  float x = position.x + lookAhead;
-  if (!pawn->bOnGround()) {
-    // Past the top of the flight, dive if the wolf will meet a descent.
-    if (velocity.y > 0) return false;
-    const engine::PhysicsSystem* physics = engine::PhysicsSystem::current();
-    const float gravity = (physics ? physics->gravity().y : -9.81f) * body->gravityScale();
-    x = PredictLandingX(position, velocity, gravity, slope, FirstKeypointUnder(*pawn)) + lookAhead * 0.5f;
+  const engine::Rigidbody2D* body = player.Rigidbody();
+  if (player.bOnFlatChangingLevel() || !pawn || !body) return false;
+  const int cursor = FirstKeypointUnder(*pawn);
+  if (!pawn->bOnGround()) return ShouldHoldInFlight(player, slope, cursor);
+  // On the ground: lean into every descent, let go before every rise.
+  const float lookAhead = std::max(kMinLookAhead, body->velocity().x * kLookAheadSeconds);
+  return IsDescent(slope, player.transform().position().x + lookAhead, cursor);
+}
+
+bool Autopilot::ShouldHoldInFlight(const ShuttlePlayerController& player, Slope& slope, int cursor) {
+  const Landing free = PredictLanding(player, slope, cursor, false);
+  const Landing pressed = PredictLanding(player, slope, cursor, true);
+  const bool bFalling = player.Rigidbody()->velocity().y < 0;
+  // A flight that would end on a rise is cut short onto the descent before
+  // it; one that ends on a descent floats on, and dives once past its top.
+  if (!free.bOnDescent) return pressed.bOnDescent;
+  return bFalling && pressed.bOnDescent;
+}
+
+Autopilot::Landing Autopilot::PredictLanding(const ShuttlePlayerController& player, Slope& slope, int cursor,
+                                             bool bPressing) const {
+  const engine::Rigidbody2D& body = *player.Rigidbody();
+  const engine::PhysicsSystem* physics = engine::PhysicsSystem::current();
+  const float step = engine::Time::kFixedDeltaTime;
+  const engine::Vector2 gravity = (physics ? physics->gravity() : engine::Vector2{0, -9.81f}) * body.gravityScale();
+  const engine::Vector2 press{0, bPressing ? player.ForceOnPress() * step * ShuttlePlayerController::kForceScale / body.mass() : 0};
+  const float damping = std::max(0.0f, 1 - step * body.linearDrag());
+  engine::Vector2 position = player.transform().position().xy();
+  engine::Vector2 velocity = body.velocity();
+  for (float t = 0; t < kPredictionHorizon; t += step) {
+    velocity = (velocity + (gravity + press) * step) * damping;
+    position += velocity * step;
+    float ground = 0;
+    engine::Vector2 direction;
+    if (slope.GetSlopeHeightDirection(position.x, cursor, ground, direction) && position.y <= ground) {
+      return {position.x, direction.normalized().y < kDescent};
+    }
   }
+  return {position.x, false};
+}
+
+bool Autopilot::IsDescent(Slope& slope, float x, int cursor) {
   float height = 0;
   engine::Vector2 direction{1, 0};
-  int cursor = FirstKeypointUnder(*pawn);
-  if (!slope.GetSlopeHeightDirection(x, cursor, height, direction)) return false;
-  return direction.normalized().y < kDescent;
+  return slope.GetSlopeHeightDirection(x, cursor, height, direction) && direction.normalized().y < kDescent;
 }
 
 int Autopilot::FirstKeypointUnder(const ShuttlePawn& pawn) { return std::max(0, pawn.KeypointIndexSlopeMin() - 1); }
-
-float Autopilot::PredictLandingX(engine::Vector2 position, engine::Vector2 velocity, float gravity, Slope& slope,
-                                 int cursor) {
-  for (float t = kPredictionStep; t <= kPredictionHorizon; t += kPredictionStep) {
-    const float x = position.x + velocity.x * t;
-    const float y = position.y + velocity.y * t + 0.5f * gravity * t * t;
-    float ground = 0;
-    engine::Vector2 direction;
-    if (slope.GetSlopeHeightDirection(x, cursor, ground, direction) && y <= ground) return x;
-  }
-  return position.x + velocity.x * kPredictionHorizon;
-}
 
 void Autopilot::Hold(bool bHold) {
   engine::InputSystem* input = engine::InputSystem::current();

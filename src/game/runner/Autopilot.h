@@ -35,10 +35,20 @@ class Autopilot : public engine::Component {
   void onUpdate() override;
 
  private:
+  // Where a flight comes down: the x of the landing and whether the ground
+  // there goes down, so the wolf lands smoothly instead of crashing.
+  struct Landing {
+    float x = 0;
+    bool bOnDescent = false;
+  };
+
   bool IsTouchAwaited() const;
   bool ShouldHold(const ShuttlePlayerController& player, Slope& slope);
-  // Where the wolf will come down if nothing but gravity acts on it.
-  float PredictLandingX(engine::Vector2 position, engine::Vector2 velocity, float gravity, Slope& slope, int cursor);
+  bool ShouldHoldInFlight(const ShuttlePlayerController& player, Slope& slope, int cursor);
+  // Plays the flight forward at the physics step, with gravity, drag and,
+  // when pressing, the press's push.
+  Landing PredictLanding(const ShuttlePlayerController& player, Slope& slope, int cursor, bool bPressing) const;
+  static bool IsDescent(Slope& slope, float x, int cursor);
   // The slope queries only look forward from a keypoint: start them under the wolf.
   static int FirstKeypointUnder(const ShuttlePawn& pawn);
   void Hold(bool bHold);
