@@ -207,9 +207,14 @@ void TimedRun(benchmark::State& state, Player kind) {
   state.counters["cloud_touches"] = report.cloudTouches.value_or(0);
 }
 
-BENCHMARK_CAPTURE(TimedRun, idle, Player::Idle)->DenseRange(1, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TimedRun, held, Player::Held)->DenseRange(1, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TimedRun, descents, Player::Descents)->DenseRange(1, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TimedRun, autopilot, Player::Autopilot)->DenseRange(1, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
+// One whole run for each of five seeds.
+void FiveSeeds(benchmark::internal::Benchmark* run) {
+  run->DenseRange(1, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(TimedRun, idle, Player::Idle)->Apply(FiveSeeds);
+BENCHMARK_CAPTURE(TimedRun, held, Player::Held)->Apply(FiveSeeds);
+BENCHMARK_CAPTURE(TimedRun, descents, Player::Descents)->Apply(FiveSeeds);
+BENCHMARK_CAPTURE(TimedRun, autopilot, Player::Autopilot)->Apply(FiveSeeds);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/flow/GameUtils.h"
 #include "game/runner/RunRewards.h"
 #include "game/runner/ShuttlePlayerController.h"
+#include "game/runner/WolfLook.h"
 #include "game/terrain/Slope.h"
 
 namespace game {
@@ -80,15 +81,15 @@ void ShuttlePawn::AnimateRunning(float deltaTime) {
   engine::Animator* animator = WolfAnimator();
   if (!animator || deltaTime <= 0) return;
   const float speed = m_DeltaPosition.xy().length() / deltaTime * m_SpeedAnimMultiplier;
-  animator->setFloat("Speed", std::max(0.0f, speed));
-  animator->setFloat("SpeedY", std::clamp(m_DeltaPosition.y, -1.0f, 1.0f));
+  animator->setFloat(WolfAnimatorParameter::Speed, std::max(0.0f, speed));
+  animator->setFloat(WolfAnimatorParameter::SpeedY, std::clamp(m_DeltaPosition.y, -1.0f, 1.0f));
 }
 
 void ShuttlePawn::AnimateResting(float deltaTime) {
   engine::Animator* animator = WolfAnimator();
   if (!animator || !m_bOnGround) return;
-  animator->setFloat("Speed", 0, kAnimatorRestDampTime, deltaTime);
-  animator->setFloat("SpeedY", 0, kAnimatorRestDampTime, deltaTime);
+  animator->setFloat(WolfAnimatorParameter::Speed, 0, kAnimatorRestDampTime, deltaTime);
+  animator->setFloat(WolfAnimatorParameter::SpeedY, 0, kAnimatorRestDampTime, deltaTime);
 }
 
 void ShuttlePawn::CountRunningTime(float deltaTime) {
@@ -257,13 +258,13 @@ void ShuttlePawn::ResetJumpStrike() {
 // --- Landing and take-off ---
 
 void ShuttlePawn::OnGroundStart() {
-  if (engine::Animator* animator = WolfAnimator()) animator->setBool("bJump", false);
+  if (engine::Animator* animator = WolfAnimator()) animator->setBool(WolfAnimatorParameter::bJump, false);
   // A landing on the rising face of the next hill, in a run that counts.
   if (m_SlopeDirection.y > 0 && IsListeningToPlayerInput() && !m_bImmobilized) Crash();
 }
 
 void ShuttlePawn::OnGroundStop() {
-  if (engine::Animator* animator = WolfAnimator()) animator->setBool("bJump", true);
+  if (engine::Animator* animator = WolfAnimator()) animator->setBool(WolfAnimatorParameter::bJump, true);
 }
 
 void ShuttlePawn::Crash() {

@@ -20,6 +20,7 @@
 #include "game/flow/GameUtils.h"
 #include "game/runner/RunRewards.h"
 #include "game/runner/ShuttlePawn.h"
+#include "game/runner/WolfLook.h"
 #include "game/scenery/GameCamera.h"
 #include "game/terrain/Slope.h"
 #include "game/ui/GUIPrompt.h"
@@ -187,7 +188,7 @@ void ShuttlePlayerController::onFixedUpdate() {
   CrossSpaceLine(y);
   BrakeAboveAltitudeMax(*body, y);
   const bool bPressed = PressDown(*body);
-  if (engine::Animator* animator = pawn->WolfAnimator()) animator->setBool("bJumpDown", bPressed);
+  if (engine::Animator* animator = pawn->WolfAnimator()) animator->setBool(WolfAnimatorParameter::bJumpDown, bPressed);
   KeepMinimumSpeed(*body);
 }
 
@@ -266,7 +267,7 @@ void ShuttlePlayerController::onTriggerEnter2D(engine::Collider2D& other) {
 
 void ShuttlePlayerController::OnFeverStart(ShuttlePawn& pawn) {
   RequestBoost(kFeverBoost);
-  if (engine::Animator* animator = pawn.WolfAnimator()) animator->setTrigger("Fever");
+  if (engine::Animator* animator = pawn.WolfAnimator()) animator->setTrigger(WolfAnimatorParameter::Fever);
   AddToRunScoreMultiplier(m_DeltaScoreMultiplierOnFever);
 }
 
@@ -309,7 +310,8 @@ void ShuttlePlayerController::AnnounceTerritory(int territory) const {
 
 void ShuttlePlayerController::GameOver() {
   const ShuttlePawn* pawn = Pawn();
-  if (engine::Animator* animator = pawn ? pawn->WolfAnimator() : nullptr) animator->setTrigger("Howl");
+  engine::Animator* animator = pawn ? pawn->WolfAnimator() : nullptr;
+  if (animator) animator->setTrigger(WolfAnimatorParameter::Howl);
 }
 
 // --- Counters watched by objectives ---

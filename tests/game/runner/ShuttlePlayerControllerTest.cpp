@@ -85,8 +85,9 @@ TEST(Press, a_held_finger_pulls_the_wolf_down_with_the_press_force_while_input_c
     run.frames(1);
     const float change = run.verticalSpeedChangeAt(30);
     const ShuttlePlayerController& controller = run.controller();
-    const float pull = controller.ForceOnPress() * ShuttlePlayerController::kForceScale * static_cast<float>(kStepSeconds) *
-                       static_cast<float>(kStepSeconds) / run.body().mass();
+    const float step = static_cast<float>(kStepSeconds);
+    const float force = controller.ForceOnPress() * ShuttlePlayerController::kForceScale * step;
+    const float pull = force * step / run.body().mass();
     EXPECT_NEAR(change - freeFall, c.bPressed ? pull : 0, 1e-3);
   }
 }

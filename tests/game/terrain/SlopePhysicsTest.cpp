@@ -84,7 +84,7 @@ class SlopePhysicsTest : public ::testing::Test {
   }
 };
 
-TEST_F(SlopePhysicsTest, stretches_of_50_m_are_built_from_the_first_keypoint_one_per_frame_until_30_m_ahead_of_the_player) {
+TEST_F(SlopePhysicsTest, stretches_of_50_m_follow_one_a_frame_from_the_first_keypoint_to_30_m_ahead_of_the_player) {
   build<Zigzag<300>>();
   frames(1);
   const float firstX = slope().Keypoints().front().position.x;
