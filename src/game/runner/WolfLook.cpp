@@ -111,14 +111,17 @@ std::shared_ptr<const engine::AnimatorController> MakeWolfAnimatorController() {
 }
 
 void DressWolf(engine::GameObject& pawn, const WolfLookDefinition& definition) {
-  auto& body = pawn.addComponent<engine::SpriteRenderer>();
-  body.setSortingLayerName(definition.SortingLayerName);
-  body.setSortingOrder(definition.SortingOrder);
-
+  // The glow's renderer is made first: a slope that gives every renderer of
+  // its wolves one draw order leaves it behind the wolf all the same.
   engine::GameObject& glowObject = pawn.world().createObject(kGlowObject, &pawn);
   auto& glow = glowObject.addComponent<engine::SpriteRenderer>();
   glow.setSortingLayerName(definition.SortingLayerName);
   glow.setSortingOrder(definition.SortingOrder - 1);
+  glow.setBlend(engine::BlendMode::Additive);
+
+  auto& body = pawn.addComponent<engine::SpriteRenderer>();
+  body.setSortingLayerName(definition.SortingLayerName);
+  body.setSortingOrder(definition.SortingOrder);
 
   pawn.addComponent<engine::Animator>(MakeWolfAnimatorController());
 }

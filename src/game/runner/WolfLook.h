@@ -36,7 +36,8 @@ std::shared_ptr<const engine::AnimatorController> MakeWolfAnimatorController();
 
 // Dresses a wolf's pawn object: its sprite renderer and animator, and a child
 // "Glow" drawing the fever's glow. The sprites stand with their paws one unit
-// below the pawn's origin, where the wolf's round body meets the slope.
+// below the pawn's origin, where the wolf's round body meets the slope. They
+// are drawn in greys, for the slope to tint with the colour of its hills.
 void DressWolf(engine::GameObject& pawn, const WolfLookDefinition& definition = {});
 
 }  // namespace game

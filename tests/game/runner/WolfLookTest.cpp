@@ -42,7 +42,7 @@ struct DressedWolf {
   }
 };
 
-TEST(WolfLook, the_wolf_is_drawn_on_the_ship_layer_with_its_glow_just_behind_it) {
+TEST(WolfLook, the_wolf_is_drawn_on_the_ship_layer_with_its_glow_added_just_behind_it) {
   const std::size_t errorsBefore = engine::Log::errorCount();
   DressedWolf wolf;
   EXPECT_EQ(engine::Log::errorCount(), errorsBefore) << "every picture and state was found";
@@ -50,6 +50,8 @@ TEST(WolfLook, the_wolf_is_drawn_on_the_ship_layer_with_its_glow_just_behind_it)
   EXPECT_EQ(wolf.body.sortingLayerName(), "Ship");
   EXPECT_EQ(wolf.glow.sortingLayerName(), "Ship");
   EXPECT_LT(wolf.glow.sortingOrder(), wolf.body.sortingOrder());
+  EXPECT_LT(wolf.glow.creationNumber(), wolf.body.creationNumber()) << "behind it at an equal order too";
+  EXPECT_EQ(wolf.glow.blend(), engine::BlendMode::Additive);
   EXPECT_FALSE(wolf.glow.sprite().valid()) << "no glow before a fever";
 }
 
