@@ -106,9 +106,10 @@ void GameCamera::FollowWolf(const WolfFraming& wolf, CameraFollowMemory& memory,
   // half a width (aspect × halfHeight) right of that edge.
   const float targetX = wolf.RootPosition.x - halfHeight / aspect + aspect * halfHeight - introOffset;
   engine::Transform& rig = Rig().transform();
-  const engine::Vector3 from = rig.position();
-  rig.setPosition({engine::lerp(from.x, targetX, bTeleport ? 1.0f : kFollowShare),
-                   wolf.BaseGroundHeight + halfHeight - kGroundBelowView, RootOf(camera->gameObject()).transform().position().z});
+  const float x = engine::lerp(rig.position().x, targetX, bTeleport ? 1.0f : kFollowShare);
+  const float y = wolf.BaseGroundHeight - kGroundBelowView + halfHeight;
+  const float z = RootOf(camera->gameObject()).transform().position().z;
+  rig.setPosition({x, y, z});
 }
 
 float GameCamera::IntroOffset(CameraFollowMemory& memory) {
@@ -123,6 +124,7 @@ float GameCamera::IntroOffset(CameraFollowMemory& memory) {
   if (memory.StartTimeIntro < 0) memory.StartTimeIntro = now;
   const float progress = engine::clamp01((now - memory.StartTimeIntro) / kMenuIntroSeconds);
   const float offset = engine::lerp(kMenuIntroOffset, 0, engine::smoothStep01(progress));
+  // Arrived: the menu's wolf sets off.
   if (offset <= 0) {
     memory.bPlayingIntro = false;
     mode->ReadyToStart();
