@@ -108,6 +108,9 @@ class ParticleEmitter : public Renderer {
   Color colorOf(const Particle& particle) const;
 
   const ParticleEmitterDefinition& definition() const { return m_Definition; }
+  // The colour particles start from; those already out are drawn in it too.
+  Color startColor() const { return m_Definition.startColor; }
+  void setStartColor(Color color) { m_Definition.startColor = color; }
   std::uint64_t randomSeed() const { return m_Seed; }
   // Restarts the random numbers from seed: the particles emitted from now on
   // are those of any emitter given the same seed.
