@@ -3,6 +3,7 @@
 #include "game/scenes/ModeScenery.h"
 #include "game/scenes/RunnerScenery.h"
 #include "game/scenes/SceneBuilders.h"
+#include "game/scenes/SpawningScenery.h"
 #include "game/scenes/TerrainScenery.h"
 #include "game/terrain/KG_Run.h"
 #include "game/ui/GUIPromptTemplate.h"
@@ -28,6 +29,11 @@ void buildTimeRunScene(engine::World& world) {
   buildSlopePhysics(world, mainSlope, SlopePhysicsDefinition{});
   // --- end of runner ---
 
+  // --- Spawning: what lines the main slope ahead of the wolf (the managers
+  // below), from pools made up front for a screen and the look-ahead ---
+  buildMainSlopeSpawning(world, mainSlope, SpawnerPoolSizes{}, timedRunSpawning());
+  // --- end of spawning ---
+
   // --- Modes: the timed run on the main slope, with the player's wolf, the
   // score keeper and the background that counts the territories; the score
   // and time read-out; R plays again, Escape goes to the menu ---
@@ -45,5 +51,75 @@ void buildTimeRunScene(engine::World& world) {
   BuildGUIPrompt(world);
   // --- end of prompts ---
 }
+
+// --- Spawning ---
+
+// Hills are about 25 m from crest to crest (12 to 50), so a good run meets a
+// valley every second or so.
+std::vector<SpawnManagerEntry> timedRunSpawning() {
+  return {
+      // Stars and boosts share one walk, so that a boost never lands in a
+      // valley the stars already line.
+      {.Name = "Pickups",
+       .LevelMin = 0,
+       .DeltaX = 1,  // a refused point is offered again a metre on: no valley is stepped over
+       .Factories = {
+           // Eight draws in nine line the next valley; a gap shorter than
+           // most hills leaves most valleys lined, and the longer draws skip
+           // one now and then so the rows keep a rhythm.
+           {.Kind = eSpawnedKind::StarRows, .NbChancesToBeSelected = 8, .DistanceAfterSpawnMin = 8,
+            .DistanceAfterSpawnMax = 40},
+           // A boost about every ten valleys (ten seconds of a good run), then
+           // a breath without stars after it.
+           {.Kind = eSpawnedKind::Boosts, .NbChancesToBeSelected = 1, .DistanceAfterSpawnMin = 40,
+            .DistanceAfterSpawnMax = 90},
+       }},
+      // From the third level on, an extra boost every couple of hundred
+      // metres: the later objectives ask for long runs.
+      {.Name = "HigherLevelBoosts",
+       .LevelMin = 2,
+       .DeltaX = 1,
+       .Factories = {{.Kind = eSpawnedKind::Boosts, .NbChancesToBeSelected = 1, .DistanceAfterSpawnMin = 180,
+                      .DistanceAfterSpawnMax = 320}}},
+      // A cloud every 35-85 m along the cloud line (clouds are 11-17 m
+      // wide): the sky never empties, and there is room to fly between them.
+      {.Name = "Clouds",
+       .LevelMin = 0,
+       .DeltaX = 1,
+       .Factories = {{.Kind = eSpawnedKind::Clouds, .NbChancesToBeSelected = 1, .DistanceAfterSpawnMin = 20,
+                      .DistanceAfterSpawnMax = 70}}},
+      // Trees only where the ground is gentle, which on these hills is the
+      // crests and the valley floors; about every other one, so the stars in
+      // the valleys stay in the open, and a short gap makes a pair now and then.
+      {.Name = "Trees",
+       .LevelMin = 0,
+       .DeltaX = 1,
+       .Factories = {{.Kind = eSpawnedKind::Trees, .NbChancesToBeSelected = 1, .DistanceAfterSpawnMin = 4,
+                      .DistanceAfterSpawnMax = 32, .AngleMin = 0, .AngleMax = 14}}},
+      // Rocks and shrubs sparser than the trees, on ground a little steeper
+      // (a boulder may lean where a tree would not).
+      {.Name = "RocksAndShrubs",
+       .LevelMin = 0,
+       .DeltaX = 1,
+       .Factories = {{.Kind = eSpawnedKind::RocksAndShrubs, .NbChancesToBeSelected = 1,
+                      .DistanceAfterSpawnMin = 12, .DistanceAfterSpawnMax = 45, .AngleMin = 0, .AngleMax = 24}}},
+      // A flock now and then: every 250-450 m, about every quarter of a
+      // minute, rising from level ground.
+      {.Name = "Birds",
+       .LevelMin = 0,
+       .DeltaX = 2,
+       .Factories = {{.Kind = eSpawnedKind::BirdFlocks, .NbChancesToBeSelected = 1, .DistanceAfterSpawnMin = 250,
+                      .DistanceAfterSpawnMax = 450, .AngleMin = 0, .AngleMax = 30}}},
+      // From the fifth level on, twice as many: the hills come alive as the
+      // player gets better.
+      {.Name = "HigherLevelBirds",
+       .LevelMin = 4,
+       .DeltaX = 2,
+       .Factories = {{.Kind = eSpawnedKind::BirdFlocks, .NbChancesToBeSelected = 1, .DistanceAfterSpawnMin = 250,
+                      .DistanceAfterSpawnMax = 450, .AngleMin = 0, .AngleMax = 30}}},
+  };
+}
+
+// --- end of spawning ---
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/flow/SceneNames.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
+#include "game/spawning/SpawnManager.h"
 #include "game/terrain/HillChunk.h"
 #include "game/terrain/HillLook.h"
 #include "game/terrain/KeypointGenerator.h"
@@ -275,7 +276,8 @@ void Slope::InsertFlatStretch() {
 void Slope::ChangeLevelInternal(SlopeKeypoint& keypoint, bool bSpawnTrigger) {
   if (!IsMain()) {
     keypoint.slopeParams = std::make_shared<const SlopeParams>(m_SlopeParams);
-    TintPawns();  // runner
+    TintPawns();           // runner
+    ResetSpawnManagers();  // spawning
     return;
   }
   const engine::Color primary = DrawPrimaryColor();
@@ -288,7 +290,8 @@ void Slope::ChangeLevelInternal(SlopeKeypoint& keypoint, bool bSpawnTrigger) {
   if (bSpawnTrigger && keypoint.position.x > kMinTerritoryTriggerX) {
     PlaceTrigger(m_ChangeLevelTriggerPrefab, keypoint.position.x, keypoint.slopeParams);
   }
-  TintPawns();  // runner
+  TintPawns();           // runner
+  ResetSpawnManagers();  // spawning
 }
 
 // --- Runner: the wolves on this slope ---
@@ -309,6 +312,20 @@ void Slope::TintPawns() {
 }
 
 // --- end of runner ---
+
+// --- Spawning ---
+
+void Slope::ResetSpawnManagers() {
+  if (!m_SpawnManagers.empty() || m_Keypoints.empty()) return;
+  std::vector<SpawnManager*> managers;
+  gameObject().collectComponentsInChildren(managers);
+  for (SpawnManager* manager : managers) {
+    m_SpawnManagers.emplace_back(manager);
+    manager->Reset(m_Keypoints.front());
+  }
+}
+
+// --- end of spawning ---
 
 void Slope::TintTerritoryMaterials() {
   // Each territory draws with its own copies of the scene's materials, so the

@@ -17,6 +17,7 @@ namespace game {
 class HillChunk;
 class KeypointGenerator;
 class ShuttlePawn;
+class SpawnManager;
 
 // Builds a hill chunk object under the slope and returns it; the root carries
 // the HillChunk.
@@ -132,6 +133,10 @@ class Slope : public IBackgroundLayer {
   // --- Runner ---
   void TintPawns();
   // --- end of runner ---
+  // --- Spawning: the first territory starts the walks of the spawn managers
+  // below the slope at its first keypoint ---
+  void ResetSpawnManagers();
+  // --- end of spawning ---
 
   static inline Slope* s_InstanceMainSlope = nullptr;
 
@@ -162,6 +167,9 @@ class Slope : public IBackgroundLayer {
   // --- Runner ---
   std::vector<engine::Ref<ShuttlePawn>> m_PawnOnSlope;
   // --- end of runner ---
+  // --- Spawning ---
+  std::vector<engine::Ref<SpawnManager>> m_SpawnManagers;  // collected once
+  // --- end of spawning ---
 };
 
 }  // namespace game

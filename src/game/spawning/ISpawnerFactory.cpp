@@ -1,0 +1,49 @@
+#include "game/spawning/ISpawnerFactory.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "game/spawning/PoolObject.h"
+#include "game/spawning/PoolObjectBank.h"
+#include "game/terrain/Slope.h"
+
+namespace game {
+
+ISpawnerFactory::ISpawnerFactory(Definition definition)
+    : m_PoolObjectBank(definition.PoolObjectBank),
+      m_NbChancesToBeSelected(definition.NbChancesToBeSelected),
+      m_DistanceAfterSpawnMin(definition.DistanceAfterSpawnMin),
+      m_DistanceAfterSpawnMax(definition.DistanceAfterSpawnMax),
+      m_OffsetZ(definition.OffsetZ),
+      m_SortingOrderOffset(definition.SortingOrderOffset) {}
+
+float ISpawnerFactory::GetDistanceAfterSpawn() {
+  return engine().random().range(m_DistanceAfterSpawnMin, m_DistanceAfterSpawnMax);
+}
+
+PoolObject* ISpawnerFactory::GetPoolObject() {
+  if (PoolObjectBank* bank = m_PoolObjectBank.get()) return bank->GetPoolObject();
+  if (!m_bMissingPoolReported) {
+    engine::Log::error("[Spawn] a spawner factory on \"" + gameObject().name() + "\" has no pool to draw from");
+    m_bMissingPoolReported = true;
+  }
+  return nullptr;
+}
+
+const engine::Sprite* ISpawnerFactory::DrawSprite(const std::vector<engine::Sprite>& sprites) {
+  if (sprites.empty()) return nullptr;
+  m_LastSpriteIndex = static_cast<std::size_t>(engine().random().range(0, static_cast<int>(sprites.size())));
+  return &sprites[m_LastSpriteIndex];
+}
+
+void ISpawnerFactory::SortWithSlope(engine::Renderer& renderer, const Slope& slope) const {
+  slope.SetSortingOrder(renderer);
+  renderer.setSortingOrder(renderer.sortingOrder() + m_SortingOrderOffset);
+}
+
+void ISpawnerFactory::AttachToSlope(engine::GameObject& placed, const Slope& slope) {
+  placed.setParent(&slope.gameObject(), true);
+}
+
+}  // namespace game

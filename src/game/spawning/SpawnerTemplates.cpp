@@ -1,0 +1,226 @@
+#include "game/spawning/SpawnerTemplates.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/PrimitiveColliders.h"
+#include "engine/render/Animator.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/spawning/Bird.h"
+#include "game/spawning/SpawnerArt.h"
+#include "game/spawning/SpawnerPicked.h"
+#include "game/spawning/Spawner_Accelerator.h"
+#include "game/spawning/Spawner_BirdFlock.h"
+#include "game/spawning/Spawner_Cloud.h"
+#include "game/spawning/Spawner_Coin.h"
+#include "game/spawning/Spawner_Tree.h"
+
+namespace game {
+namespace {
+
+// Our draw order knows no depth. The player's wolf and the main slope's hills
+// draw at order 0, the glow above the hills over whatever is behind them:
+// the pickups go in front of both, so they shine, with their bursts in front
+// of them; the birds, behind the wolf, rise from behind the crests.
+constexpr int kPickupSortingOrder = 1;
+constexpr int kBurstSortingOrder = 2;
+constexpr int kBirdSortingOrder = -1;
+
+// The wolf rides with its middle about 0.8 above the ground: a pickup's
+// middle is at about that height, so that running through it touches it and
+// flying over it does not.
+constexpr float kStarHeight = 1.1f;
+constexpr float kStarTriggerRadius = 0.9f;
+constexpr float kBoostHeight = 1.3f;
+constexpr float kBoostTriggerRadius = 1.1f;
+
+// Where a tree's leaves and snow fall from, above its foot: within the crown
+// of every silhouette, the smallest is 6.5 units tall.
+constexpr engine::Vector2 kLeavesOrigin{0, 4.6f};
+constexpr engine::Vector2 kSnowfallOrigin{0, 3.2f};
+
+// A quick spray of sparks: emitted at once, then the emitter stops, so it is
+// alive exactly as long as its sparks.
+engine::ParticleEmitterDefinition Burst(engine::Color color, int count, engine::ParticleRange speed) {
+  return {
+      .maxParticles = count,
+      .bPlayOnStart = false,
+      .duration = 0.01f,
+      .rateOverTime = 0,
+      .burstCount = count,
+      .startLifetime = {0.35f, 0.6f},
+      .startSpeed = speed,
+      .direction = 90,
+      .spreadAngle = 360,
+      .startSize = {0.35f, 0.7f},
+      .startColor = color,
+      .sizeOverLifetimeStart = 1,
+      .sizeOverLifetimeEnd = 0.2f,
+      .colorOverLifetimeStart = engine::Color::white(),
+      .colorOverLifetimeEnd = {1, 1, 1, 0},
+      .gravity = {0, -6},
+      .randomSeed = std::nullopt,  // each burst its own
+      .sortingLayerName = "Default",
+      .sortingOrder = kBurstSortingOrder,
+      .sprite = SpawnerArt::Sparkle(),
+  };
+}
+
+engine::ParticleEmitterDefinition StarBurst() { return Burst({1, 0.86f, 0.32f, 1}, 14, {3, 6}); }
+engine::ParticleEmitterDefinition BoostBurst() { return Burst({0.55f, 0.95f, 1, 1}, 22, {5, 10}); }
+
+// Leaves blown off the crown now and then, drifting down and back with the
+// wind of the wolf's run; their colour comes from the factory.
+engine::ParticleEmitterDefinition FallingLeaves() {
+  return {
+      .maxParticles = 12,
+      .rateOverTime = 2,
+      .startLifetime = {2.5f, 4},
+      .startSpeed = {0.4f, 1},
+      .direction = 200,
+      .spreadAngle = 140,
+      .startSize = {0.3f, 0.5f},
+      .colorOverLifetimeStart = engine::Color::white(),
+      .colorOverLifetimeEnd = {1, 1, 1, 0},
+      .gravity = {-0.25f, -0.45f},
+      .randomSeed = std::nullopt,
+      .sprite = {},  // soft round leaves
+  };
+}
+
+// Snow sifting down from the branches.
+engine::ParticleEmitterDefinition Snowfall() {
+  return {
+      .maxParticles = 12,
+      .rateOverTime = 2,
+      .startLifetime = {2, 3},
+      .startSpeed = {0.2f, 0.5f},
+      .direction = 270,
+      .spreadAngle = 160,
+      .startSize = {0.14f, 0.24f},
+      .colorOverLifetimeStart = engine::Color::white(),
+      .colorOverLifetimeEnd = {1, 1, 1, 0},
+      .gravity = {-0.15f, -0.55f},
+      .randomSeed = std::nullopt,
+      .sprite = {},  // soft round flakes
+  };
+}
+
+engine::SpriteRenderer& AddSprite(engine::GameObject& object, engine::Sprite sprite, int sortingOrder) {
+  auto& renderer = object.addComponent<engine::SpriteRenderer>();
+  renderer.setSprite(std::move(sprite));
+  renderer.setSortingOrder(sortingOrder);
+  return renderer;
+}
+
+engine::ParticleEmitter& AddEmitter(engine::World& world, engine::GameObject& parent, const char* name,
+                                    engine::Vector2 origin, engine::ParticleEmitterDefinition definition) {
+  engine::GameObject& object = world.createObject(name, &parent);
+  object.transform().setLocalPosition({origin, 0});
+  return object.addComponent<engine::ParticleEmitter>(std::move(definition));
+}
+
+// What a pickup is made of: its picture held at a height above its foot,
+// the trigger the wolf touches around it, and its burst.
+struct PickupParts {
+  engine::SpriteRenderer& Sprite;
+  engine::Collider2D& Collider;
+  engine::ParticleEmitter& Burst;
+};
+
+PickupParts BuildPickup(engine::World& world, engine::GameObject& root, engine::Sprite sprite, float height,
+                        float triggerRadius, engine::ParticleEmitterDefinition burst) {
+  engine::GameObject& drawn = world.createObject(root.name() + "Render", &root);
+  drawn.transform().setLocalPosition({0, height, 0});
+  engine::SpriteRenderer& renderer = AddSprite(drawn, std::move(sprite), kPickupSortingOrder);
+  auto& collider = root.addComponent<engine::CircleCollider2D>(
+      engine::CircleDef{.radius = triggerRadius}, engine::ColliderDef{.offset = {0, height}, .isTrigger = true});
+  engine::ParticleEmitter& emitter = AddEmitter(world, root, "Burst", {0, height}, std::move(burst));
+  return {renderer, collider, emitter};
+}
+
+}  // namespace
+
+PoolObjectTemplate MakeStarTemplate() {
+  return [](engine::World& world) -> engine::GameObject& {
+    engine::GameObject& root = world.createObject("Star");
+    const PickupParts parts =
+        BuildPickup(world, root, SpawnerArt::Star(), kStarHeight, kStarTriggerRadius, StarBurst());
+    root.addComponent<Spawner_Coin>(Spawner_Coin::Definition{
+        .Drawn = {.Renderer = &parts.Sprite, .SpriteRenderer = {}},
+        .Collider = &parts.Collider,
+        .ParticleSystemOnPickedUp = &parts.Burst,
+    });
+    return root;
+  };
+}
+
+PoolObjectTemplate MakeBoostTemplate() {
+  return [](engine::World& world) -> engine::GameObject& {
+    engine::GameObject& root = world.createObject("Boost");
+    const PickupParts parts =
+        BuildPickup(world, root, SpawnerArt::Boost(), kBoostHeight, kBoostTriggerRadius, BoostBurst());
+    root.addComponent<Spawner_Accelerator>(Spawner_Accelerator::Definition{
+        .Drawn = {.Renderer = {}, .SpriteRenderer = &parts.Sprite},
+        .Collider = &parts.Collider,
+        .ParticleSystemOnPickedUp = &parts.Burst,
+    });
+    return root;
+  };
+}
+
+PoolObjectTemplate MakePlainSpriteTemplate(std::string name) {
+  return [name = std::move(name)](engine::World& world) -> engine::GameObject& {
+    engine::GameObject& root = world.createObject(name);
+    engine::SpriteRenderer& sprite = root.addComponent<engine::SpriteRenderer>();
+    root.addComponent<Spawner_Cloud>(Spawner::Parts{.Renderer = {}, .SpriteRenderer = &sprite});
+    return root;
+  };
+}
+
+PoolObjectTemplate MakeTreeTemplate() {
+  return [](engine::World& world) -> engine::GameObject& {
+    engine::GameObject& root = world.createObject("Tree");
+    engine::SpriteRenderer& silhouette = root.addComponent<engine::SpriteRenderer>();
+    engine::GameObject& snowObject = world.createObject("Snow", &root);
+    engine::SpriteRenderer& snow = snowObject.addComponent<engine::SpriteRenderer>();
+    // The leaves first: the factory colours the first two emitters.
+    AddEmitter(world, root, "Leaves", kLeavesOrigin, FallingLeaves());
+    AddEmitter(world, root, "Snowfall", kSnowfallOrigin, Snowfall());
+    root.addComponent<Spawner_Tree>(Spawner_Tree::Definition{
+        .Drawn = {.Renderer = {}, .SpriteRenderer = &silhouette},
+        .SnowCover = &snow,
+    });
+    return root;
+  };
+}
+
+PoolObjectTemplate MakeBirdFlockTemplate() {
+  return [](engine::World& world) -> engine::GameObject& {
+    engine::GameObject& root = world.createObject("BirdFlock");
+    root.addComponent<Spawner_BirdFlock>(Spawner::Parts{});
+    return root;
+  };
+}
+
+PoolObjectTemplate MakeBirdTemplate() {
+  return [wingBeat = SpawnerArt::BirdWingBeat()](engine::World& world) -> engine::GameObject& {
+    engine::GameObject& root = world.createObject("Bird");
+    engine::GameObject& drawn = world.createObject("BirdRender", &root);
+    engine::SpriteRenderer& sprite = AddSprite(drawn, {}, kBirdSortingOrder);
+    auto& wings = drawn.addComponent<engine::Animator>(wingBeat);
+    root.addComponent<Bird>(Bird::Definition{.BirdRenderer = &drawn, .SpriteRenderer = &sprite, .Animator = &wings});
+    return root;
+  };
+}
+
+engine::GameObject& BuildPickedStar(engine::World& world, engine::Vector2 position) {
+  engine::World::CreationBatch batch(world);
+  engine::GameObject& root = world.createObject("PickedStar");
+  root.transform().setPosition({position, 0});
+  const PickupParts parts = BuildPickup(world, root, SpawnerArt::Star(), kStarHeight, kStarTriggerRadius, StarBurst());
+  root.addComponent<SpawnerPicked>(SpawnerPicked::Definition{.ParticleSystem = &parts.Burst});
+  return root;
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "game/spawning/PoolObjectBank.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace game {
+
+// The objects the spawn managers' pools are made of, in the game's art. The
+// stars and boosts carry the trigger the player's wolf picks them up by and a
+// burst for the moment they are taken; the trees their falling leaves and
+// snow; the birds their wing beat.
+PoolObjectTemplate MakeStarTemplate();
+PoolObjectTemplate MakeBoostTemplate();
+// A plain sprite: the clouds, and the sprite decor (the factory chooses the
+// picture).
+PoolObjectTemplate MakePlainSpriteTemplate(std::string name);
+PoolObjectTemplate MakeTreeTemplate();
+PoolObjectTemplate MakeBirdFlockTemplate();
+PoolObjectTemplate MakeBirdTemplate();
+
+// A star placed once, at a point of a scene's own choosing, that only bursts
+// when touched (a SpawnerPicked, not pooled).
+engine::GameObject& BuildPickedStar(engine::World& world, engine::Vector2 position);
+
+}  // namespace game
