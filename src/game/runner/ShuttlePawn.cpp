@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/app/App.h"
 #include "game/flow/Game.h"
@@ -145,6 +146,7 @@ void ShuttlePawn::UpdatePawnsOnSlopeChange(engine::Color color) {
   Root().collectComponentsInChildren(renderers);
   for (engine::Renderer* renderer : renderers) {
     if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(renderer)) sprite->setColor(color);
+    if (auto* particles = dynamic_cast<engine::ParticleEmitter*>(renderer)) particles->setStartColor(color);
     slope->SetSortingOrder(*renderer);
   }
 }

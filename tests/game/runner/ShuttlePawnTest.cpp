@@ -5,6 +5,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/flow/Game.h"
 #include "game/runner/RunEvents.h"
 #include "game/runner/RunRewards.h"
@@ -286,6 +289,38 @@ TEST(FlatStretch, at_its_end_the_wolf_goes_on_under_physics_along_the_slope_at_i
   flat.run.frames(1);
   EXPECT_FALSE(flat.run.body().isKinematic());
   EXPECT_NEAR(flat.run.body().velocity().x, speed, 0.2f);
+}
+
+// --- The slope's look ---
+
+TEST(SlopeLook, a_wolf_registered_on_a_slope_takes_its_colour_draw_layer_and_scale_on_everything_it_draws) {
+  engine::Engine engine;
+  engine::World& world = engine.world();
+  Slope::Definition definition = terrain_test::MainSlopeDefinition();
+  definition.bBackground = true;
+  definition.ScaleAIWolf = 0.6f;
+  definition.Params.m_SharedMaterial = std::make_shared<engine::Material>();
+  const engine::Color hills{0.2f, 0.4f, 0.6f, 1};
+  definition.Params.m_SharedMaterial->setColor(hills);
+  Slope& slope = terrain_test::AddSlope<terrain_test::EvenZigzag>(world, std::move(definition));
+  slope.m_RenderSortingLayerName = "Background";
+  slope.m_RenderSortingOrder = 3;
+
+  engine::GameObject& wolf = world.createObject("Wolf");
+  engine::GameObject& body = world.createObject("Pawn", &wolf);
+  auto& pawn = body.addComponent<ShuttlePawn>();
+  auto& sprite = body.addComponent<engine::SpriteRenderer>();
+  auto& sparks = world.createObject("Sparks", &body).addComponent<engine::ParticleEmitter>();
+  pawn.Slope(&slope);
+
+  EXPECT_EQ(sprite.color(), hills);
+  EXPECT_EQ(sparks.startColor(), hills);
+  for (const engine::Renderer* renderer : std::initializer_list<const engine::Renderer*>{&sprite, &sparks}) {
+    EXPECT_EQ(renderer->sortingLayerName(), "Background");
+    EXPECT_EQ(renderer->sortingOrder(), 3);
+  }
+  EXPECT_FLOAT_EQ(wolf.transform().localScale().x, 0.6f);
+  EXPECT_FLOAT_EQ(wolf.transform().localScale().y, 0.6f);
 }
 
 TEST(PointsPrompt, shows_the_sprite_and_the_points_rounded_halves_to_even) {
