@@ -16,21 +16,23 @@ constexpr float kWolfOnSnowFriction = 0.05f;
 }  // namespace
 
 PlayerWolfDefinition playerWolfTuning() {
-  // Measured over whole timed runs with scripted players (bench/RunFeelBench.cpp):
-  // with no press after the first touch the wolf runs about 620 m in its
-  // minute, short of the second territory; holding all the time 870-930 m;
-  // pressing on descents and letting go on rises 2200-3300 m over the run
-  // (its bonus time included: the second or third territory), with top
-  // speeds of 65-90, flights of up to 5 s, now and then a cloud touch or a
-  // fever, and crashes that each take about half the speed.
+  // Measured over whole timed runs with scripted players, stars and boosts
+  // on the hills (bench/RunFeelBench.cpp): with no press after the first
+  // touch the wolf runs 620-690 m in its minute, short of the second
+  // territory; holding all the time 870-970 m; pressing on descents and
+  // letting go on rises 2300-3400 m over the run (its bonus time included:
+  // the second or third territory), with top speeds of 70-86, flights of up
+  // to 5 s, a few cloud touches and fevers, and crashes that each take about
+  // half the speed.
   PlayerWolfDefinition wolf;
   wolf.Body = {
       .type = engine::BodyType::Dynamic,
       // The press force over 1.5 pulls about 6.7 g: a pressed descent
-      // gathers speed fast, yet the dives off high flights stay well below
-      // the 100 m/s a physics step can carry a body.
+      // gathers speed fast, yet a dive off a high flight stays readable.
       .mass = 1.5f,
-      .linearDrag = 0,  // a drag would eat the long flights
+      // Just enough to keep boosted dives under the 100 m/s a physics step
+      // can carry a body; more would eat the long flights.
+      .linearDrag = 0.02f,
       .angularDrag = 0,
       .gravityScale = 0.9f,  // a shade floatier than the world: flights off a good crest last
       .fixedRotation = true,  // the pawn turns to show the slope; the body only slides

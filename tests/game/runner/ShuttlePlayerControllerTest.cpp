@@ -147,11 +147,11 @@ TEST(AltitudeBrake, above_the_ceiling_a_climb_is_braked_and_a_fall_is_not) {
     run.frames(1);
     return run.body().velocity().y - vy;
   };
-  const float gravityOnly = verticalChange(ceiling - 5, 5);
   const float brake = ShuttlePlayerController::kAltitudeBrakeForce * ShuttlePlayerController::kForceScale *
                       static_cast<float>(kStepSeconds * kStepSeconds) / run.body().mass();
-  EXPECT_NEAR(verticalChange(ceiling + 1, 5) - gravityOnly, brake, 1e-3);
-  EXPECT_NEAR(verticalChange(ceiling + 1, -5) - gravityOnly, 0, 1e-3);
+  // Against the same climb or fall below the ceiling.
+  EXPECT_NEAR(verticalChange(ceiling + 1, 5) - verticalChange(ceiling - 5, 5), brake, 1e-3);
+  EXPECT_NEAR(verticalChange(ceiling + 1, -5) - verticalChange(ceiling - 5, -5), 0, 1e-3);
 }
 
 TEST(Orientation, the_wolf_turns_half_way_to_its_direction_of_travel_each_frame) {
