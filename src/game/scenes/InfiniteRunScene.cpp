@@ -3,6 +3,7 @@
 #include "game/scenes/ModeScenery.h"
 #include "game/scenes/RunnerScenery.h"
 #include "game/scenes/SceneBuilders.h"
+#include "game/scenes/SpawningScenery.h"
 #include "game/scenes/TerrainScenery.h"
 #include "game/terrain/KG_InfiniteRun.h"
 #include "game/ui/GUIPromptTemplate.h"
@@ -27,6 +28,11 @@ void buildInfiniteRunScene(engine::World& world) {
   // the main slope ---
   buildSlopePhysics(world, mainSlope, SlopePhysicsDefinition{});
   // --- end of runner ---
+
+  // --- Spawning: as in the timed run (TimeRunScene.cpp): the same hills and
+  // the same rhythm of stars, boosts and decor, without the clock ---
+  buildMainSlopeSpawning(world, mainSlope, SpawnerPoolSizes{}, timedRunSpawning());
+  // --- end of spawning ---
 
   // --- Modes: the infinite run on the main slope, with the player's wolf,
   // the score keeper and the background that counts the territories; the

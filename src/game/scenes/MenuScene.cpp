@@ -2,6 +2,7 @@
 #include "game/scenes/ModeScenery.h"
 #include "game/scenes/RunnerScenery.h"
 #include "game/scenes/SceneBuilders.h"
+#include "game/scenes/SpawningScenery.h"
 #include "game/scenes/TerrainScenery.h"
 #include "game/terrain/KG_Menu.h"
 #include "game/ui/GUIPromptTemplate.h"
@@ -24,6 +25,45 @@ void buildMenuScene(engine::World& world) {
   // the main slope ---
   buildSlopePhysics(world, mainSlope, SlopePhysicsDefinition{});
   // --- end of runner ---
+
+  // --- Spawning: the menu's hills are a showcase behind the screens, lusher
+  // than a run's and with fewer pickups; no boosts, whose prompts would
+  // flash over the menu. The zigzags are 10-40 m long and often steep ---
+  buildMainSlopeSpawning(
+      world, mainSlope, SpawnerPoolSizes{},
+      {
+          // A row in about every other valley: enough to glint as the wolf runs.
+          {.Name = "Pickups",
+           .LevelMin = 0,
+           .DeltaX = 1,
+           .Factories = {{.Kind = eSpawnedKind::StarRows, .NbChancesToBeSelected = 1, .DistanceAfterSpawnMin = 25,
+                          .DistanceAfterSpawnMax = 60}}},
+          {.Name = "Clouds",
+           .LevelMin = 0,
+           .DeltaX = 1,
+           .Factories = {{.Kind = eSpawnedKind::Clouds, .NbChancesToBeSelected = 1, .DistanceAfterSpawnMin = 20,
+                          .DistanceAfterSpawnMax = 60}}},
+          // Groves: trees on every gentle stretch, often two or three.
+          {.Name = "Trees",
+           .LevelMin = 0,
+           .DeltaX = 1,
+           .Factories = {{.Kind = eSpawnedKind::Trees, .NbChancesToBeSelected = 1, .DistanceAfterSpawnMin = 3,
+                          .DistanceAfterSpawnMax = 12, .AngleMin = 0, .AngleMax = 16}}},
+          {.Name = "RocksAndShrubs",
+           .LevelMin = 0,
+           .DeltaX = 1,
+           .Factories = {{.Kind = eSpawnedKind::RocksAndShrubs, .NbChancesToBeSelected = 1,
+                          .DistanceAfterSpawnMin = 10, .DistanceAfterSpawnMax = 35, .AngleMin = 0,
+                          .AngleMax = 24}}},
+          // Birds more often than in a run: the menu is looked at, not played.
+          {.Name = "Birds",
+           .LevelMin = 0,
+           .DeltaX = 2,
+           .Factories = {{.Kind = eSpawnedKind::BirdFlocks, .NbChancesToBeSelected = 1,
+                          .DistanceAfterSpawnMin = 120, .DistanceAfterSpawnMax = 260, .AngleMin = 0,
+                          .AngleMax = 30}}},
+      });
+  // --- end of spawning ---
 
   // --- Modes: the menu's run on the main slope, with the player's wolf, the
   // score keeper (the leaderboard report after a sign-in) and the

@@ -3,7 +3,9 @@
 #include "game/scenes/ModeScenery.h"
 #include "game/scenes/RunnerScenery.h"
 #include "game/scenes/SceneBuilders.h"
+#include "game/scenes/SpawningScenery.h"
 #include "game/scenes/TerrainScenery.h"
+#include "game/spawning/SpawnerTemplates.h"
 #include "game/terrain/KG_Tuto.h"
 #include "game/ui/GUIPromptTemplate.h"
 
@@ -26,6 +28,33 @@ void buildTutorialScene(engine::World& world) {
   // the main slope ---
   buildSlopePhysics(world, mainSlope, SlopePhysicsDefinition{});
   // --- end of runner ---
+
+  // --- Spawning: decor only along the course, so that nothing distracts
+  // from the lesson, and a row of stars on its flat stretch (x 316-346 of
+  // KG_Tuto's course, at the height of its start) that bursts when touched,
+  // to show what the runs are for. Stars placed once: the course is fixed ---
+  buildMainSlopeSpawning(
+      world, mainSlope, SpawnerPoolSizes{},
+      {
+          {.Name = "Clouds",
+           .LevelMin = 0,
+           .DeltaX = 1,
+           .Factories = {{.Kind = eSpawnedKind::Clouds, .NbChancesToBeSelected = 1, .DistanceAfterSpawnMin = 25,
+                          .DistanceAfterSpawnMax = 70}}},
+          {.Name = "Trees",
+           .LevelMin = 0,
+           .DeltaX = 1,
+           .Factories = {{.Kind = eSpawnedKind::Trees, .NbChancesToBeSelected = 1, .DistanceAfterSpawnMin = 6,
+                          .DistanceAfterSpawnMax = 30, .AngleMin = 0, .AngleMax = 14}}},
+          {.Name = "RocksAndShrubs",
+           .LevelMin = 0,
+           .DeltaX = 1,
+           .Factories = {{.Kind = eSpawnedKind::RocksAndShrubs, .NbChancesToBeSelected = 1,
+                          .DistanceAfterSpawnMin = 15, .DistanceAfterSpawnMax = 45, .AngleMin = 0,
+                          .AngleMax = 24}}},
+      });
+  for (float x = 325; x <= 337; x += 3) BuildPickedStar(world, {x, 0});
+  // --- end of spawning ---
 
   // --- Modes: the tutorial on the main slope, with the player's wolf, the
   // score keeper and the background; R starts it again, Escape goes to the
