@@ -18,6 +18,9 @@ namespace {
 
 constexpr float kPredictionHorizon = 4.0f;
 constexpr float kMinLookAhead = 1.5f;
+// The wolf's feet, below the point it is placed by: a flight ends when they
+// touch the snow.
+constexpr float kFeetBelowRoot = 1.0f;
 
 }  // namespace
 
@@ -65,22 +68,19 @@ bool Autopilot::ShouldHold(const ShuttlePlayerController& player, Slope& slope) 
 }
 
 bool Autopilot::ShouldHoldInFlight(const ShuttlePlayerController& player, Slope& slope, int cursor) {
-  const Landing free = PredictLanding(player, slope, cursor, false);
-  const Landing pressed = PredictLanding(player, slope, cursor, true);
-  const bool bFalling = player.Rigidbody()->velocity().y < 0;
-  // A flight that would end on a rise is cut short onto the descent before
-  // it; one that ends on a descent floats on, and dives once past its top.
-  if (!free.bOnDescent) return pressed.bOnDescent;
-  return bFalling && pressed.bOnDescent;
+  // Dive as soon as a dive would come down on a descent: it lands the wolf
+  // where the ground falls away, with the speed of the fall on top, and cuts
+  // short the flights that would end on a rise.
+  return WouldDiveLandOnDescent(player, slope, cursor);
 }
 
-Autopilot::Landing Autopilot::PredictLanding(const ShuttlePlayerController& player, Slope& slope, int cursor,
-                                             bool bPressing) const {
+bool Autopilot::WouldDiveLandOnDescent(const ShuttlePlayerController& player, Slope& slope, int cursor) const {
   const engine::Rigidbody2D& body = *player.Rigidbody();
   const engine::PhysicsSystem* physics = engine::PhysicsSystem::current();
   const float step = engine::Time::kFixedDeltaTime;
   const engine::Vector2 gravity = (physics ? physics->gravity() : engine::Vector2{0, -9.81f}) * body.gravityScale();
-  const engine::Vector2 press{0, bPressing ? player.ForceOnPress() * step * ShuttlePlayerController::kForceScale / body.mass() : 0};
+  const float pressForce = player.ForceOnPress() * step * ShuttlePlayerController::kForceScale;
+  const engine::Vector2 press{0, pressForce / body.mass()};
   const float damping = std::max(0.0f, 1 - step * body.linearDrag());
   engine::Vector2 position = player.transform().position().xy();
   engine::Vector2 velocity = body.velocity();
@@ -89,11 +89,12 @@ Autopilot::Landing Autopilot::PredictLanding(const ShuttlePlayerController& play
     position += velocity * step;
     float ground = 0;
     engine::Vector2 direction;
-    if (slope.GetSlopeHeightDirection(position.x, cursor, ground, direction) && position.y <= ground) {
-      return {position.x, direction.normalized().y < kDescent};
+    if (slope.GetSlopeHeightDirection(position.x, cursor, ground, direction) &&
+        position.y - kFeetBelowRoot <= ground) {
+      return direction.normalized().y < kDescent;
     }
   }
-  return {position.x, false};
+  return false;
 }
 
 bool Autopilot::IsDescent(Slope& slope, float x, int cursor) {

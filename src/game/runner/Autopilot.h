@@ -35,19 +35,13 @@ class Autopilot : public engine::Component {
   void onUpdate() override;
 
  private:
-  // Where a flight comes down: the x of the landing and whether the ground
-  // there goes down, so the wolf lands smoothly instead of crashing.
-  struct Landing {
-    float x = 0;
-    bool bOnDescent = false;
-  };
-
   bool IsTouchAwaited() const;
   bool ShouldHold(const ShuttlePlayerController& player, Slope& slope);
   bool ShouldHoldInFlight(const ShuttlePlayerController& player, Slope& slope, int cursor);
-  // Plays the flight forward at the physics step, with gravity, drag and,
-  // when pressing, the press's push.
-  Landing PredictLanding(const ShuttlePlayerController& player, Slope& slope, int cursor, bool bPressing) const;
+  // Whether a dive from here comes down where the ground falls away, landing
+  // smoothly instead of crashing: the flight played forward at the physics
+  // step, with gravity, drag and the press's push.
+  bool WouldDiveLandOnDescent(const ShuttlePlayerController& player, Slope& slope, int cursor) const;
   static bool IsDescent(Slope& slope, float x, int cursor);
   // The slope queries only look forward from a keypoint: start them under the wolf.
   static int FirstKeypointUnder(const ShuttlePawn& pawn);
