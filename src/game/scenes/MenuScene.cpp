@@ -15,10 +15,8 @@ void buildMenuScene(engine::World& world) {
   buildGameController(world, gameSceneControllerTuning());
   // --- end of flow ---
 
-  // --- Terrain: the main slope (its tuning in TerrainScenery.h) and, until
-  // the game camera follows the wolf, a camera on the start of its hills ---
+  // --- Terrain: the main slope (its tuning in TerrainScenery.h) ---
   Slope& mainSlope = buildMainSlope<KG_Menu>(world, MainSlopeDefinition{});
-  buildHillsCamera(world, HillsCameraDefinition{});
   // --- end of terrain ---
 
   // --- Runner: what the player's wolf slides on, built ahead of it along

@@ -1,7 +1,6 @@
 #include "game/scenes/TerrainScenery.h"
 
 #include "engine/physics/PrimitiveColliders.h"
-#include "engine/render/Camera.h"
 #include "game/scenery/TerritoryTriggerTemplates.h"
 #include "game/terrain/DeadZone.h"
 #include "game/terrain/HillChunkTemplate.h"
@@ -22,14 +21,6 @@ engine::GameObject& buildMainSlopeObject(engine::World& world, const MainSlopeDe
   layer.m_RenderSortingLayerName = definition.RenderSortingLayerName;
   layer.m_RenderSortingOrder = definition.RenderSortingOrder;
   return object;
-}
-
-void buildHillsCamera(engine::World& world, const HillsCameraDefinition& definition) {
-  engine::GameObject& object = world.createObject("HillsCamera");
-  object.transform().setPosition(definition.Position);
-  auto& camera = object.addComponent<engine::Camera>();
-  camera.setOrthographicSize(definition.OrthographicSize);
-  camera.setBackgroundColor(definition.SkyColor);
 }
 
 void buildDeadZone(engine::World& world, const DeadZoneDefinition& definition) {

@@ -19,13 +19,6 @@ struct MainSlopeDefinition {
   int RenderSortingOrder = 0;
 };
 
-// Frames the start of the hills until the game camera follows the wolf.
-struct HillsCameraDefinition {
-  engine::Vector3 Position{24, 5, -100};
-  float OrthographicSize = 14;
-  engine::Color SkyColor{0.55f, 0.78f, 0.95f, 1};
-};
-
 // The area under the hills that restarts the run when the wolf falls into it.
 struct DeadZoneDefinition {
   engine::Vector3 Position{0, -40, 0};
@@ -33,7 +26,6 @@ struct DeadZoneDefinition {
 };
 
 engine::GameObject& buildMainSlopeObject(engine::World& world, const MainSlopeDefinition& definition);
-void buildHillsCamera(engine::World& world, const HillsCameraDefinition& definition);
 void buildDeadZone(engine::World& world, const DeadZoneDefinition& definition);
 
 // The main slope with the scene's keypoint generator beside it.

@@ -17,11 +17,10 @@ void buildTutorialScene(engine::World& world) {
   buildGameController(world, gameSceneControllerTuning());
   // --- end of flow ---
 
-  // --- Terrain: the main slope (its tuning in TerrainScenery.h) and, until
-  // the game camera follows the wolf, a camera on the start of its hills ---
+  // --- Terrain: the main slope (its tuning in TerrainScenery.h) and the
+  // dead zone under it ---
   Slope& mainSlope = buildMainSlope<KG_Tuto>(world, MainSlopeDefinition{});
   buildDeadZone(world, DeadZoneDefinition{});
-  buildHillsCamera(world, HillsCameraDefinition{});
   // --- end of terrain ---
 
   // --- Runner: what the player's wolf slides on, built ahead of it along
