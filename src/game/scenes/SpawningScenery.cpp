@@ -53,8 +53,8 @@ SpawnerBanks buildBanks(engine::World& world, const SpawnerPoolSizes& sizes) {
   };
 }
 
-ISpawnerFactory::Definition factoryDefinition(const engine::Ref<PoolObjectBank>& bank,
-                                              const SpawnerFactoryEntry& entry, int sortingOrderOffset = 0) {
+ISpawnerFactory::Definition factoryDefinition(const engine::Ref<PoolObjectBank>& bank, const SpawnerFactoryEntry& entry,
+                                              int sortingOrderOffset = 0) {
   return {
       .PoolObjectBank = bank,
       .NbChancesToBeSelected = entry.NbChancesToBeSelected,
@@ -102,8 +102,7 @@ void addFactory(engine::GameObject& manager, const SpawnerBanks& banks, const Sp
       });
       break;
     case eSpawnedKind::BirdFlocks:
-      manager.addComponent<SpawnerFactory_SimpleDecor>(factoryDefinition(banks.BirdFlocks, entry),
-                                                       angleLimits(entry));
+      manager.addComponent<SpawnerFactory_SimpleDecor>(factoryDefinition(banks.BirdFlocks, entry), angleLimits(entry));
       break;
   }
 }

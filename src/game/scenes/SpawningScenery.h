@@ -14,10 +14,11 @@ class Slope;
 // decides in its spawning block which managers and factories its slopes
 // carry and how they are tuned; the looks are the same everywhere.
 
-// Up-front sizes of the pools: a screen's worth plus the look-ahead, so a run
-// never has to make more.
+// Up-front sizes of the pools: a screen's worth plus the look-ahead and the
+// second it takes a spawner left behind to go back, so a run never has to
+// make more.
 struct SpawnerPoolSizes {
-  int Stars = 25;  // four or five rows of five in sight or just ahead
+  int Stars = 35;  // up to six or seven rows of five out at once
   int Boosts = 3;
   int Clouds = 10;
   int Trees = 16;

@@ -8,9 +8,9 @@ namespace game::SpawnerArt {
 namespace {
 
 // Drawn pixels per world unit. The wolf is about 2.5 units long: a star
-// comes to 1.8 units, a boost to 2.3, trees to 6.5-8 tall, clouds to 11-17
+// comes to 1.5 units, a boost to 2.3, trees to 6.5-8 tall, clouds to 11-17
 // wide, a bird to 1.3 from wing tip to wing tip.
-constexpr float kStarPixelsPerUnit = 54;
+constexpr float kStarPixelsPerUnit = 64;
 constexpr float kBoostPixelsPerUnit = 56;
 // (the bursts size their sparks themselves)
 constexpr float kSparklePixelsPerUnit = 32;
@@ -63,8 +63,7 @@ engine::Sprite Boost() { return Load("spawning/Boost.svg", kBoostPixelsPerUnit, 
 engine::Sprite Sparkle() { return Load("spawning/Sparkle.svg", kSparklePixelsPerUnit, kCentre); }
 
 std::vector<engine::Sprite> Clouds() {
-  return LoadAll({"spawning/Cloud1.svg", "spawning/Cloud2.svg", "spawning/Cloud3.svg"}, kCloudPixelsPerUnit,
-                 kCentre);
+  return LoadAll({"spawning/Cloud1.svg", "spawning/Cloud2.svg", "spawning/Cloud3.svg"}, kCloudPixelsPerUnit, kCentre);
 }
 
 std::vector<engine::Sprite> TreeSilhouettes() {
@@ -78,8 +77,8 @@ std::vector<engine::Sprite> TreeSnow() {
 }
 
 std::vector<engine::Sprite> Decor() {
-  return LoadAll({"spawning/DecorRock.svg", "spawning/DecorBush.svg", "spawning/DecorStump.svg"},
-                 kDecorPixelsPerUnit, kDecorFoot);
+  return LoadAll({"spawning/DecorRock.svg", "spawning/DecorBush.svg", "spawning/DecorStump.svg"}, kDecorPixelsPerUnit,
+                 kDecorFoot);
 }
 
 std::shared_ptr<const engine::AnimatorController> BirdWingBeat() {

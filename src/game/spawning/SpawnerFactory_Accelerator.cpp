@@ -6,8 +6,7 @@
 namespace game {
 
 bool SpawnerFactory_Accelerator::Spawn(const SpawnerFactoryArgument& argument) {
-  const engine::Vector2 foot =
-      argument.keypointA.y <= argument.keypointB.y ? argument.keypointA : argument.keypointB;
+  const engine::Vector2 foot = argument.keypointA.y <= argument.keypointB.y ? argument.keypointA : argument.keypointB;
   Spawner* boost = GetPoolObjectAs<Spawner>();
   if (!boost) return false;
   // In the slope's own frame, taken as the world's, as the stars are.

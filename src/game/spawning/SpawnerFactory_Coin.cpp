@@ -28,8 +28,7 @@ bool SpawnerFactory_Coin::Spawn(const SpawnerFactoryArgument& argument) {
   return true;
 }
 
-void SpawnerFactory_Coin::PlaceStar(const SlopeKeypoint& keypoint0, const SlopeKeypoint& keypoint1, float x,
-                                    float z) {
+void SpawnerFactory_Coin::PlaceStar(const SlopeKeypoint& keypoint0, const SlopeKeypoint& keypoint1, float x, float z) {
   Spawner* star = GetPoolObjectAs<Spawner>();
   if (!star) return;
   // In the slope's own frame, taken as the world's: the main slope stands at

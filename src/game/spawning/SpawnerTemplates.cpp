@@ -20,18 +20,20 @@ namespace {
 
 // Our draw order knows no depth. The player's wolf and the main slope's hills
 // draw at order 0, the glow above the hills over whatever is behind them:
-// the pickups go in front of both, so they shine, with their bursts in front
-// of them; the birds, behind the wolf, rise from behind the crests.
-constexpr int kPickupSortingOrder = 1;
-constexpr int kBurstSortingOrder = 2;
+// the pickups go in front of both, so they shine, a boost in front of the
+// star it may share a valley with, and the bursts in front of all; the
+// birds, behind the wolf, rise from behind the crests.
+constexpr int kStarSortingOrder = 1;
+constexpr int kBoostSortingOrder = 2;
+constexpr int kBurstSortingOrder = 3;
 constexpr int kBirdSortingOrder = -1;
 
 // The wolf rides with its middle about 0.8 above the ground: a pickup's
 // middle is at about that height, so that running through it touches it and
 // flying over it does not.
-constexpr float kStarHeight = 1.1f;
-constexpr float kStarTriggerRadius = 0.9f;
-constexpr float kBoostHeight = 1.3f;
+constexpr float kStarHeight = 0.9f;
+constexpr float kStarTriggerRadius = 0.8f;
+constexpr float kBoostHeight = 1.2f;
 constexpr float kBoostTriggerRadius = 1.1f;
 
 // Where a tree's leaves and snow fall from, above its foot: within the crown
@@ -120,22 +122,47 @@ engine::ParticleEmitter& AddEmitter(engine::World& world, engine::GameObject& pa
   return object.addComponent<engine::ParticleEmitter>(std::move(definition));
 }
 
-// What a pickup is made of: its picture held at a height above its foot,
-// the trigger the wolf touches around it, and its burst.
+// How a pickup looks: its picture, held at a height above its foot, with the
+// trigger the wolf touches around it and its burst.
+struct PickupLook {
+  engine::Sprite Sprite;
+  int SortingOrder = 0;
+  float Height = 0;
+  float TriggerRadius = 0;
+  engine::ParticleEmitterDefinition Burst;
+};
+
+PickupLook StarLook() {
+  return {.Sprite = SpawnerArt::Star(),
+          .SortingOrder = kStarSortingOrder,
+          .Height = kStarHeight,
+          .TriggerRadius = kStarTriggerRadius,
+          .Burst = StarBurst()};
+}
+
+PickupLook BoostLook() {
+  return {.Sprite = SpawnerArt::Boost(),
+          .SortingOrder = kBoostSortingOrder,
+          .Height = kBoostHeight,
+          .TriggerRadius = kBoostTriggerRadius,
+          .Burst = BoostBurst()};
+}
+
+// What a pickup is made of, as its kind holds it.
 struct PickupParts {
   engine::SpriteRenderer& Sprite;
   engine::Collider2D& Collider;
   engine::ParticleEmitter& Burst;
 };
 
-PickupParts BuildPickup(engine::World& world, engine::GameObject& root, engine::Sprite sprite, float height,
-                        float triggerRadius, engine::ParticleEmitterDefinition burst) {
+PickupParts BuildPickup(engine::World& world, engine::GameObject& root, PickupLook look) {
   engine::GameObject& drawn = world.createObject(root.name() + "Render", &root);
-  drawn.transform().setLocalPosition({0, height, 0});
-  engine::SpriteRenderer& renderer = AddSprite(drawn, std::move(sprite), kPickupSortingOrder);
-  auto& collider = root.addComponent<engine::CircleCollider2D>(
-      engine::CircleDef{.radius = triggerRadius}, engine::ColliderDef{.offset = {0, height}, .isTrigger = true});
-  engine::ParticleEmitter& emitter = AddEmitter(world, root, "Burst", {0, height}, std::move(burst));
+  drawn.transform().setLocalPosition({0, look.Height, 0});
+  engine::SpriteRenderer& renderer = AddSprite(drawn, std::move(look.Sprite), look.SortingOrder);
+  auto& collider =
+      root.addComponent<engine::CircleCollider2D>(engine::CircleDef{.radius = look.TriggerRadius},
+                                                  engine::ColliderDef{.offset = {0, look.Height}, .isTrigger = true});
+  engine::ParticleEmitter& emitter = AddEmitter(world, root, "Burst", {0, look.Height}, std::move(look.Burst));
   return {renderer, collider, emitter};
 }
 
@@ -144,8 +171,7 @@ PickupParts BuildPickup(engine::World& world, engine::GameObject& root, engine::
 PoolObjectTemplate MakeStarTemplate() {
   return [](engine::World& world) -> engine::GameObject& {
     engine::GameObject& root = world.createObject("Star");
-    const PickupParts parts =
-        BuildPickup(world, root, SpawnerArt::Star(), kStarHeight, kStarTriggerRadius, StarBurst());
+    const PickupParts parts = BuildPickup(world, root, StarLook());
     root.addComponent<Spawner_Coin>(Spawner_Coin::Definition{
         .Drawn = {.Renderer = &parts.Sprite, .SpriteRenderer = {}},
         .Collider = &parts.Collider,
@@ -158,8 +184,7 @@ PoolObjectTemplate MakeStarTemplate() {
 PoolObjectTemplate MakeBoostTemplate() {
   return [](engine::World& world) -> engine::GameObject& {
     engine::GameObject& root = world.createObject("Boost");
-    const PickupParts parts =
-        BuildPickup(world, root, SpawnerArt::Boost(), kBoostHeight, kBoostTriggerRadius, BoostBurst());
+    const PickupParts parts = BuildPickup(world, root, BoostLook());
     root.addComponent<Spawner_Accelerator>(Spawner_Accelerator::Definition{
         .Drawn = {.Renderer = {}, .SpriteRenderer = &parts.Sprite},
         .Collider = &parts.Collider,
@@ -218,7 +243,7 @@ engine::GameObject& BuildPickedStar(engine::World& world, engine::Vector2 positi
   engine::World::CreationBatch batch(world);
   engine::GameObject& root = world.createObject("PickedStar");
   root.transform().setPosition({position, 0});
-  const PickupParts parts = BuildPickup(world, root, SpawnerArt::Star(), kStarHeight, kStarTriggerRadius, StarBurst());
+  const PickupParts parts = BuildPickup(world, root, StarLook());
   root.addComponent<SpawnerPicked>(SpawnerPicked::Definition{.ParticleSystem = &parts.Burst});
   return root;
 }

@@ -12,7 +12,8 @@ namespace game {
 void Spawner_BirdFlock::OnCreatedByPool() {
   engine::GameObject* poolObject = world().findObject(kBirdPoolName);
   m_BirdPool = poolObject ? poolObject->getComponent<PoolObjectBank>() : nullptr;
-  if (!m_BirdPool) engine::Log::error(std::string("[Spawn] a bird flock finds no bird pool named \"") + kBirdPoolName + "\"");
+  if (!m_BirdPool)
+    engine::Log::error(std::string("[Spawn] a bird flock finds no bird pool named \"") + kBirdPoolName + "\"");
 }
 
 void Spawner_BirdFlock::OnMoveFromPool() {

@@ -14,8 +14,8 @@ namespace game {
 class Spawner_Coin : public Spawner {
  public:
   struct Definition {
-    Parts Drawn;                                                  // the star is its Renderer
-    engine::Ref<engine::Collider2D> Collider;                     // the trigger the wolf touches
+    Parts Drawn;                                                    // the star is its Renderer
+    engine::Ref<engine::Collider2D> Collider;                       // the trigger the wolf touches
     engine::Ref<engine::ParticleEmitter> ParticleSystemOnPickedUp;  // the burst when taken
   };
 

@@ -1,9 +1,8 @@
-#include "game/spawning/Bird.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "game/spawning/Bird.h"
 #include "game/spawning/SpawnerTemplates.h"
 #include "game/spawning/Spawner_BirdFlock.h"
 #include "game/spawning/SpawningTestSupport.h"
@@ -21,8 +20,9 @@ class Birds : public ::testing::Test {
   Birds() {
     world.build({}, [&](engine::GameObject&) {
       engine::World& scene = world.engine.world();
-      birds = &scene.createObject(game::Spawner_BirdFlock::kBirdPoolName)
-                   .addComponent<PoolObjectBank>(PoolObjectBank::Definition{.PoolObjectPrefab = game::MakeBirdTemplate()});
+      birds =
+          &scene.createObject(game::Spawner_BirdFlock::kBirdPoolName)
+               .addComponent<PoolObjectBank>(PoolObjectBank::Definition{.PoolObjectPrefab = game::MakeBirdTemplate()});
       flocks = &scene.createObject("PoolBirdFlock")
                     .addComponent<PoolObjectBank>(
                         PoolObjectBank::Definition{.PoolObjectPrefab = game::MakeBirdFlockTemplate()});
@@ -68,9 +68,9 @@ TEST_P(BirdMirror, a_bird_heading_past_straight_up_shows_its_drawn_part_mirrored
 }
 
 INSTANTIATE_TEST_SUITE_P(Birds, BirdMirror,
-                         ::testing::Values(MirrorCase{0, 1}, MirrorCase{45, 1}, MirrorCase{90, 1},
-                                           MirrorCase{91, -1}, MirrorCase{135, -1}, MirrorCase{180, -1},
-                                           MirrorCase{269, -1}, MirrorCase{-10, -1}, MirrorCase{370, 1}));
+                         ::testing::Values(MirrorCase{0, 1}, MirrorCase{45, 1}, MirrorCase{90, 1}, MirrorCase{91, -1},
+                                           MirrorCase{135, -1}, MirrorCase{180, -1}, MirrorCase{269, -1},
+                                           MirrorCase{-10, -1}, MirrorCase{370, 1}));
 
 TEST_F(Birds, a_bird_flies_on_along_its_heading_wavering_a_little_and_is_back_in_its_pool_after_4_s) {
   Bird& bird = Release(60, {10, 5});

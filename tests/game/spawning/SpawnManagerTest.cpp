@@ -1,16 +1,15 @@
-#include "game/spawning/SpawnManager.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
+#include "game/spawning/SpawnManager.h"
 #include "game/spawning/SpawningTestSupport.h"
 
 namespace {
 
-using game::SpawnManager;
 using game::SpawnerFactoryArgument;
+using game::SpawnManager;
 using spawning_test::ScriptedFactory;
 using spawning_test::WalkWorld;
 
@@ -25,9 +24,8 @@ float Highest(const std::vector<float>& xs) { return *std::max_element(xs.begin(
 // A manager below the slope with one factory that takes every point.
 struct OneFactoryWalk {
   explicit OneFactoryWalk(float gap = 0, SpawnManager::Definition definition = {}) {
-    world.build(definition, [&](engine::GameObject& manager) {
-      factory = &manager.addComponent<ScriptedFactory>(1, gap);
-    });
+    world.build(definition,
+                [&](engine::GameObject& manager) { factory = &manager.addComponent<ScriptedFactory>(1, gap); });
   }
   WalkWorld world;
   ScriptedFactory* factory = nullptr;
@@ -79,18 +77,17 @@ TEST_P(SpawnManagerFirstFrames, only_the_first_five_frames_may_fill_what_is_alre
   world.moveRightEdgeTo(world.screenRight() + 200);
   world.frames(1);
   const std::vector<float> xs = XsOf(walk.factory->offered);
-  const bool bOnScreen =
-      std::any_of(xs.begin(), xs.end(), [&](float x) { return x + SpawnManager::kOnScreenMargin <= world.screenRight(); });
+  const bool bOnScreen = std::any_of(xs.begin(), xs.end(),
+                                     [&](float x) { return x + SpawnManager::kOnScreenMargin <= world.screenRight(); });
   EXPECT_EQ(bOnScreen, GetParam().bOffersOnScreen);
   EXPECT_GT(Highest(xs), world.screenRight());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Walk, SpawnManagerFirstFrames,
-    ::testing::Values(FirstFramesCase{"in_its_second_frame", 0, true},
-                      FirstFramesCase{"in_its_fifth_frame", 3, true},
-                      FirstFramesCase{"in_its_sixth_frame", 4, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Walk, SpawnManagerFirstFrames,
+                         ::testing::Values(FirstFramesCase{"in_its_second_frame", 0, true},
+                                           FirstFramesCase{"in_its_fifth_frame", 3, true},
+                                           FirstFramesCase{"in_its_sixth_frame", 4, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SpawnManagerWalk, keeps_at_most_45_m_beyond_the_screens_right_edge) {
   OneFactoryWalk walk;

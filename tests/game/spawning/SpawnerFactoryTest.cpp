@@ -104,9 +104,8 @@ TEST_F(StarRows, at_the_last_keypoint_the_slope_first_grows_then_the_row_reaches
 TEST(StarRowsInAWalk, stars_line_only_the_valleys_each_once) {
   WalkWorld world;
   world.build({}, [&](engine::GameObject& manager) {
-    manager.addComponent<game::SpawnerFactory_Coin>(
-        ISpawnerFactory::Definition{.PoolObjectBank = &world.markerBank(), .DistanceAfterSpawnMin = 2,
-                                    .DistanceAfterSpawnMax = 2});
+    manager.addComponent<game::SpawnerFactory_Coin>(ISpawnerFactory::Definition{
+        .PoolObjectBank = &world.markerBank(), .DistanceAfterSpawnMin = 2, .DistanceAfterSpawnMax = 2});
   });
   world.growSlopeTo(800);
   for (int i = 0; i < 10; ++i) {
@@ -141,8 +140,10 @@ TEST_F(FactoryTest, a_boost_sits_on_the_lower_keypoint_of_the_segment_offered) {
 TEST_F(FactoryTest, a_cloud_floats_near_the_cloud_line_over_the_point_and_hangs_on_the_slope) {
   auto& clouds = world.engine.world().createObject("Clouds").addComponent<game::SpawnerFactory_Cloud>(
       game::SpawnerFactory_Cloud::Definition{
-          .Factory = {.PoolObjectBank = &world.engine.world().createObject("PoolCloud").addComponent<game::PoolObjectBank>(
-                          game::PoolObjectBank::Definition{.PoolObjectPrefab = game::MakePlainSpriteTemplate("Cloud")}),
+          .Factory = {.PoolObjectBank = &world.engine.world()
+                                             .createObject("PoolCloud")
+                                             .addComponent<game::PoolObjectBank>(game::PoolObjectBank::Definition{
+                                                 .PoolObjectPrefab = game::MakePlainSpriteTemplate("Cloud")}),
                       .SortingOrderOffset = 2},
           .SpawnerSprites = game::SpawnerArt::Clouds(),
           .Color = {1, 1, 1, 0.5f}});
@@ -182,9 +183,8 @@ class StandingDecor : public FactoryTest, public ::testing::WithParamInterface<L
 
 TEST_P(StandingDecor, stands_leaning_with_the_slope_only_where_it_is_neither_too_steep_nor_too_flat) {
   const LeanCase& c = GetParam();
-  auto& decor = Add<game::SpawnerFactory_SimpleDecor>(FromMarkers(), game::ITiltedSpawnerFactory::AngleLimits{
-                                                                          .AngleMin = c.angleMin,
-                                                                          .AngleMax = c.angleMax});
+  auto& decor = Add<game::SpawnerFactory_SimpleDecor>(
+      FromMarkers(), game::ITiltedSpawnerFactory::AngleLimits{.AngleMin = c.angleMin, .AngleMax = c.angleMax});
   const float radians = c.slopeDegrees * engine::kDegToRad;
   const engine::Vector2 along{std::cos(radians), std::sin(radians)};
   game::SpawnerFactoryArgument point = world.PointOn(1, Keypoints()[1].position.x + 3);

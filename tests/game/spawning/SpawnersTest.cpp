@@ -43,8 +43,8 @@ TEST_P(SpawnerLeavingTheScreen, is_pooled_within_a_second_once_wholly_left_of_th
   float rightEndFromPosition = Spawner::kRightEndWithoutRenderer;
   if (c.bDrawn) {
     spawner->spriteRenderer()->setSprite(game::SpawnerArt::Clouds().front());
-    rightEndFromPosition = spawner->spriteRenderer()->bounds().xMax() - spawner->transform().position().x +
-                           Spawner::kRightEndMargin;
+    rightEndFromPosition =
+        spawner->spriteRenderer()->bounds().xMax() - spawner->transform().position().x + Spawner::kRightEndMargin;
   }
   spawner->transform().setPosition({world.screenLeft() + c.rightEndPastLeft - rightEndFromPosition, 0, 0});
   world.seconds(1.4);
@@ -54,13 +54,12 @@ TEST_P(SpawnerLeavingTheScreen, is_pooled_within_a_second_once_wholly_left_of_th
   EXPECT_EQ(spawner->enabled(), !c.bPooled);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Spawners, SpawnerLeavingTheScreen,
-    ::testing::Values(LeavingCase{"a_picture_just_off_the_left", true, -1, true},
-                      LeavingCase{"a_picture_just_inside", true, 1, false},
-                      LeavingCase{"nothing_drawn_just_off_the_left", false, -1, true},
-                      LeavingCase{"nothing_drawn_just_inside", false, 1, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Spawners, SpawnerLeavingTheScreen,
+                         ::testing::Values(LeavingCase{"a_picture_just_off_the_left", true, -1, true},
+                                           LeavingCase{"a_picture_just_inside", true, 1, false},
+                                           LeavingCase{"nothing_drawn_just_off_the_left", false, -1, true},
+                                           LeavingCase{"nothing_drawn_just_inside", false, 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- Pickups taken by the player's wolf -----------------------------------------
 

@@ -1,5 +1,3 @@
-#include "game/spawning/TreeColors.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/render/Material.h"
@@ -13,6 +11,7 @@
 #include "game/spawning/SpawnerTemplates.h"
 #include "game/spawning/Spawner_Tree.h"
 #include "game/spawning/SpawningTestSupport.h"
+#include "game/spawning/TreeColors.h"
 #include "game/terrain/SlopeParams.h"
 
 namespace {
@@ -77,14 +76,14 @@ TEST_P(TreeLeafColors, take_the_territorys_hue_with_the_palette_kinds_values_and
   ExpectColor(colors->Second, GetParam().second);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Trees, TreeLeafColors,
-    ::testing::Values(
-        LeafCase{"monochrome", Type::Monochrome, WithHue(kPrimaryHue, 0.1f), WithHue(kPrimaryHue, 0.2f)},
-        LeafCase{"bicolour_in_the_secondary_hue", Type::Bicolore, WithHue(kSecondaryHue, 0.3f),
-                 WithHue(kSecondaryHue, 0.2f)},
-        LeafCase{"white_and_colour", Type::WhiteAndColor, WithHue(kPrimaryHue, 0.5f), WithHue(kPrimaryHue, 0.2f)}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Trees, TreeLeafColors,
+                         ::testing::Values(LeafCase{"monochrome", Type::Monochrome, WithHue(kPrimaryHue, 0.1f),
+                                                    WithHue(kPrimaryHue, 0.2f)},
+                                           LeafCase{"bicolour_in_the_secondary_hue", Type::Bicolore,
+                                                    WithHue(kSecondaryHue, 0.3f), WithHue(kSecondaryHue, 0.2f)},
+                                           LeafCase{"white_and_colour", Type::WhiteAndColor, WithHue(kPrimaryHue, 0.5f),
+                                                    WithHue(kPrimaryHue, 0.2f)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TreeLeafColorsOutsideThePalettes, leave_the_leaves_as_they_were) {
   EXPECT_FALSE(game::TreeLeafColorsFor(Territory(Type::COUNT), kPalettes));
@@ -113,8 +112,9 @@ class TreeFactory : public ::testing::Test {
       background->m_RenderSortingOrder = 7;
       factory = &scene.createObject("Trees").addComponent<game::SpawnerFactory_UnicolorTree>(
           game::SpawnerFactory_UnicolorTree::Definition{
-              .Factory = {.PoolObjectBank = &scene.createObject("PoolTree").addComponent<game::PoolObjectBank>(
-                              game::PoolObjectBank::Definition{.PoolObjectPrefab = game::MakeTreeTemplate()}),
+              .Factory = {.PoolObjectBank = &scene.createObject("PoolTree")
+                                                 .addComponent<game::PoolObjectBank>(game::PoolObjectBank::Definition{
+                                                     .PoolObjectPrefab = game::MakeTreeTemplate()}),
                           .SortingOrderOffset = -4},
               .Angles = {},
               .SpawnerSprites = game::SpawnerArt::TreeSilhouettes(),
@@ -142,7 +142,8 @@ class TreeFactory : public ::testing::Test {
   game::SpawnerFactory_UnicolorTree* factory = nullptr;
 };
 
-TEST_F(TreeFactory, on_the_main_slope_in_a_bicolour_territory_the_trunk_is_black_and_the_leaves_take_the_secondary_hue) {
+TEST_F(TreeFactory,
+       on_the_main_slope_in_a_bicolour_territory_the_trunk_is_black_and_the_leaves_take_the_secondary_hue) {
   const game::Spawner_Tree& tree = PlaceOn(world.slope());
   const game::SlopeParams& territory = *world.slope().Keypoints()[0].slopeParams;
   ASSERT_EQ(territory.m_ProceduralGenerationType, Type::Bicolore);
