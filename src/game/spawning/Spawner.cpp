@@ -1,7 +1,6 @@
 #include "game/spawning/Spawner.h"
 
 #include "engine/core/Engine.h"
-#include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/spawning/PoolObjectBank.h"
 #include "game/terrain/ScreenBounds.h"
@@ -40,10 +39,6 @@ float Spawner::RightEnd() const {
   if (const engine::Renderer* renderer = m_Renderer.get()) return renderer->bounds().xMax() + kRightEndMargin;
   if (const engine::SpriteRenderer* sprite = m_SpriteRenderer.get()) return sprite->bounds().xMax() + kRightEndMargin;
   return transform().position().x + kRightEndWithoutRenderer;
-}
-
-bool Spawner::IsPickupEffectOver(const engine::ParticleEmitter* particles) {
-  return !particles || !particles->isAlive();
 }
 
 void Spawner::Show(engine::Renderer* renderer, bool bShow) {

@@ -5,10 +5,6 @@
 #include "game/runner/RunEvents.h"
 #include "game/spawning/PoolObject.h"
 
-namespace engine {
-class ParticleEmitter;
-}  // namespace engine
-
 namespace game {
 
 // Something a spawn manager placed along a slope: a star, a boost, a cloud, a
@@ -55,8 +51,6 @@ class Spawner : public PoolObject, public OnPickedUpReceiver {
   // stop when it sent the spawner back (it is then disabled).
   void onUpdate() override;
 
-  // A pickup's effect is over once its particles, if it has any, are gone.
-  static bool IsPickupEffectOver(const engine::ParticleEmitter* particles);
   static void Show(engine::Renderer* renderer, bool bShow);
   double Now() const;
 

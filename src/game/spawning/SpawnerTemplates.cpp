@@ -36,8 +36,8 @@ constexpr float kStarTriggerRadius = 0.8f;
 constexpr float kBoostHeight = 1.2f;
 constexpr float kBoostTriggerRadius = 1.1f;
 
-// Where a tree's leaves and snow fall from, above its foot: within the crown
-// of every silhouette, the smallest is 6.5 units tall.
+// Where a tree's leaves and snow come from, above its foot: within the crown
+// of every silhouette (the smallest is 6.5 units tall).
 constexpr engine::Vector2 kLeavesOrigin{0, 4.6f};
 constexpr engine::Vector2 kSnowfallOrigin{0, 3.2f};
 
@@ -71,22 +71,25 @@ engine::ParticleEmitterDefinition Burst(engine::Color color, int count, engine::
 engine::ParticleEmitterDefinition StarBurst() { return Burst({1, 0.86f, 0.32f, 1}, 14, {3, 6}); }
 engine::ParticleEmitterDefinition BoostBurst() { return Burst({0.55f, 0.95f, 1, 1}, 22, {5, 10}); }
 
-// Leaves blown off the crown now and then, drifting down and back with the
-// wind of the wolf's run; their colour comes from the factory.
-engine::ParticleEmitterDefinition FallingLeaves() {
+// The first leaves: glints of frost twinkling about the crown, in the
+// territory's leaf colour (the factory gives it), drifting down and back
+// with the wind of the wolf's run.
+engine::ParticleEmitterDefinition CrownGlints() {
   return {
       .maxParticles = 12,
-      .rateOverTime = 2,
-      .startLifetime = {2.5f, 4},
-      .startSpeed = {0.4f, 1},
-      .direction = 200,
-      .spreadAngle = 140,
-      .startSize = {0.3f, 0.5f},
+      .rateOverTime = 3,
+      .startLifetime = {1.5f, 2.5f},
+      .startSpeed = {0.5f, 1.2f},
+      .direction = 90,
+      .spreadAngle = 360,
+      .startSize = {0.6f, 1},
+      .sizeOverLifetimeStart = 0.5f,
+      .sizeOverLifetimeEnd = 1,
       .colorOverLifetimeStart = engine::Color::white(),
       .colorOverLifetimeEnd = {1, 1, 1, 0},
-      .gravity = {-0.25f, -0.45f},
+      .gravity = {-0.25f, -0.3f},
       .randomSeed = std::nullopt,
-      .sprite = {},  // soft round leaves
+      .sprite = SpawnerArt::Sparkle(),
   };
 }
 
@@ -172,7 +175,7 @@ PoolObjectTemplate MakeStarTemplate() {
   return [](engine::World& world) -> engine::GameObject& {
     engine::GameObject& root = world.createObject("Star");
     const PickupParts parts = BuildPickup(world, root, StarLook());
-    root.addComponent<Spawner_Coin>(Spawner_Coin::Definition{
+    root.addComponent<Spawner_Coin>(IPickupSpawner::Definition{
         .Drawn = {.Renderer = &parts.Sprite, .SpriteRenderer = {}},
         .Collider = &parts.Collider,
         .ParticleSystemOnPickedUp = &parts.Burst,
@@ -185,7 +188,7 @@ PoolObjectTemplate MakeBoostTemplate() {
   return [](engine::World& world) -> engine::GameObject& {
     engine::GameObject& root = world.createObject("Boost");
     const PickupParts parts = BuildPickup(world, root, BoostLook());
-    root.addComponent<Spawner_Accelerator>(Spawner_Accelerator::Definition{
+    root.addComponent<Spawner_Accelerator>(IPickupSpawner::Definition{
         .Drawn = {.Renderer = {}, .SpriteRenderer = &parts.Sprite},
         .Collider = &parts.Collider,
         .ParticleSystemOnPickedUp = &parts.Burst,
@@ -210,7 +213,7 @@ PoolObjectTemplate MakeTreeTemplate() {
     engine::GameObject& snowObject = world.createObject("Snow", &root);
     engine::SpriteRenderer& snow = snowObject.addComponent<engine::SpriteRenderer>();
     // The leaves first: the factory colours the first two emitters.
-    AddEmitter(world, root, "Leaves", kLeavesOrigin, FallingLeaves());
+    AddEmitter(world, root, "Leaves", kLeavesOrigin, CrownGlints());
     AddEmitter(world, root, "Snowfall", kSnowfallOrigin, Snowfall());
     root.addComponent<Spawner_Tree>(Spawner_Tree::Definition{
         .Drawn = {.Renderer = {}, .SpriteRenderer = &silhouette},

@@ -1,8 +1,5 @@
 #include "game/spawning/Spawner_Accelerator.h"
 
-#include "engine/physics/Collider2D.h"
-#include "engine/render/ParticleEmitter.h"
-#include "engine/render/SpriteRenderer.h"
 #include "game/app/App.h"
 #include "game/flow/GameUtils.h"
 #include "game/runner/ShuttlePawn.h"
@@ -11,25 +8,15 @@
 
 namespace game {
 
-Spawner_Accelerator::Spawner_Accelerator(Definition definition)
-    : Spawner(definition.Drawn),
-      m_Collider(definition.Collider),
-      m_ParticleSystemOnPickedUp(definition.ParticleSystemOnPickedUp) {}
-
 void Spawner_Accelerator::OnMoveFromPool() {
-  Spawner::OnMoveFromPool();
-  if (engine::Collider2D* collider = m_Collider.get()) collider->setEnabled(true);
+  IPickupSpawner::OnMoveFromPool();
   Show(spriteRenderer(), true);
 }
 
 void Spawner_Accelerator::OnMoveToPool() {
-  if (engine::Collider2D* collider = m_Collider.get()) collider->setEnabled(false);
   Show(spriteRenderer(), false);
-  if (engine::ParticleEmitter* burst = m_ParticleSystemOnPickedUp.get()) {
-    burst->stop();
-    burst->clear();
-  }
-  Spawner::OnMoveToPool();
+  StopPickupParticles();
+  IPickupSpawner::OnMoveToPool();
 }
 
 void Spawner_Accelerator::OnPickUp(ShuttlePlayerController& controller) {
@@ -41,14 +28,10 @@ void Spawner_Accelerator::OnPickUp(ShuttlePlayerController& controller) {
                          engine::Color::white(), EGUIPromptType::Simple);
   }
   Show(spriteRenderer(), false);
-  if (engine::ParticleEmitter* burst = m_ParticleSystemOnPickedUp.get()) burst->play();
+  PlayPickupParticles();
 }
 
-void Spawner_Accelerator::onUpdate() {
-  Spawner::onUpdate();
-  if (!enabled()) return;
-  if (IsInGameTutoPending() || (bPickedUp() && IsPickupEffectOver(m_ParticleSystemOnPickedUp.get()))) MoveToPool();
-}
+bool Spawner_Accelerator::IsDone() const { return IsInGameTutoPending() || IPickupSpawner::IsDone(); }
 
 bool Spawner_Accelerator::IsInGameTutoPending() {
   const App* app = App::Singleton();

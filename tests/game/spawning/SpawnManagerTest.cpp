@@ -257,8 +257,15 @@ TEST(SpawnManagerEnd, an_inactive_manager_offers_nothing_until_it_is_active_agai
 }
 
 TEST(SpawnManagerEnd, a_manager_given_a_last_keypoint_goes_when_its_walk_reaches_it) {
-  OneFactoryWalk walk;
-  WalkWorld& world = walk.world;
+  WalkWorld world;
+  // Written down by the test: the factory goes with the manager's object.
+  std::vector<float> offered;
+  world.build({}, [&](engine::GameObject& manager) {
+    manager.addComponent<ScriptedFactory>(1, 0, [&](const SpawnerFactoryArgument& point) {
+      offered.push_back(point.position.x);
+      return true;
+    });
+  });
   world.growSlopeTo(world.screenRight() + 400);
   const game::SlopeKeypoint last = world.slope().Keypoints()[world.manager().LastKeypointIndex() + 2];
   world.manager().LastKeypoint(last);
@@ -266,7 +273,7 @@ TEST(SpawnManagerEnd, a_manager_given_a_last_keypoint_goes_when_its_walk_reaches
   world.moveRightEdgeTo(last.position.x + 100);
   world.frames(2);
   EXPECT_FALSE(manager);
-  EXPECT_LE(Highest(XsOf(walk.factory->offered)), last.position.x);
+  EXPECT_LE(Highest(offered), last.position.x);
 }
 
 }  // namespace

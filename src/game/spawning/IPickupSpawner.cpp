@@ -1,0 +1,48 @@
+#include "game/spawning/IPickupSpawner.h"
+
+#include "engine/physics/Collider2D.h"
+#include "engine/render/ParticleEmitter.h"
+
+namespace game {
+
+IPickupSpawner::IPickupSpawner(Definition definition)
+    : Spawner(definition.Drawn),
+      m_Collider(definition.Collider),
+      m_ParticleSystemOnPickedUp(definition.ParticleSystemOnPickedUp) {}
+
+void IPickupSpawner::OnMoveFromPool() {
+  Spawner::OnMoveFromPool();
+  EnableCollider(true);
+}
+
+void IPickupSpawner::OnMoveToPool() {
+  EnableCollider(false);
+  Spawner::OnMoveToPool();
+}
+
+void IPickupSpawner::onUpdate() {
+  Spawner::onUpdate();
+  if (enabled() && IsDone()) MoveToPool();
+}
+
+void IPickupSpawner::EnableCollider(bool bEnabled) {
+  if (engine::Collider2D* collider = m_Collider.get()) collider->setEnabled(bEnabled);
+}
+
+void IPickupSpawner::PlayPickupParticles() {
+  if (engine::ParticleEmitter* burst = m_ParticleSystemOnPickedUp.get()) burst->play();
+}
+
+void IPickupSpawner::StopPickupParticles() {
+  if (engine::ParticleEmitter* burst = m_ParticleSystemOnPickedUp.get()) {
+    burst->stop();
+    burst->clear();
+  }
+}
+
+bool IPickupSpawner::IsPickupEffectOver() const {
+  const engine::ParticleEmitter* burst = m_ParticleSystemOnPickedUp.get();
+  return !burst || !burst->isAlive();
+}
+
+}  // namespace game
