@@ -33,8 +33,7 @@ PoolObject* ISpawnerFactory::GetPoolObject() {
 
 const engine::Sprite* ISpawnerFactory::DrawSprite(const std::vector<engine::Sprite>& sprites) {
   if (sprites.empty()) return nullptr;
-  m_LastSpriteIndex = static_cast<std::size_t>(engine().random().range(0, static_cast<int>(sprites.size())));
-  return &sprites[m_LastSpriteIndex];
+  return &sprites[static_cast<std::size_t>(engine().random().range(0, static_cast<int>(sprites.size())))];
 }
 
 void ISpawnerFactory::SortWithSlope(engine::Renderer& renderer, const Slope& slope) const {

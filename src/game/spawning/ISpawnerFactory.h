@@ -57,13 +57,11 @@ class ISpawnerFactory : public engine::Component {
   float OffsetZ() const { return m_OffsetZ; }
   // One of the sprites, each as likely; none from an empty list.
   const engine::Sprite* DrawSprite(const std::vector<engine::Sprite>& sprites);
-  // The index drawn by the last DrawSprite.
-  std::size_t LastSpriteIndex() const { return m_LastSpriteIndex; }
   // Gives the renderer the slope's draw layer, and its order moved by the
   // factory's offset.
   void SortWithSlope(engine::Renderer& renderer, const Slope& slope) const;
-  // Hangs the placed object under the slope's object, where it stays put on
-  // screen: it moves with the slope.
+  // Hangs the placed object under the slope's object, so that it moves with
+  // the slope (background slopes scroll with the wolf).
   static void AttachToSlope(engine::GameObject& placed, const Slope& slope);
 
  private:
@@ -74,7 +72,6 @@ class ISpawnerFactory : public engine::Component {
   float m_OffsetZ;
   int m_SortingOrderOffset;
   bool m_bMissingPoolReported = false;
-  std::size_t m_LastSpriteIndex = 0;
 };
 
 }  // namespace game

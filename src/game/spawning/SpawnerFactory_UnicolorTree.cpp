@@ -21,7 +21,8 @@ void SpawnerFactory_UnicolorTree::Dress(Spawner& placed, const SpawnerFactoryArg
   if (!tree || !silhouette) return;
   if (const engine::Sprite* drawn = DrawSprite(m_SpawnerSprites)) {
     silhouette->setSprite(*drawn);
-    if (LastSpriteIndex() < m_SnowSprites.size()) tree->SnowCoverSprite(m_SnowSprites[LastSpriteIndex()]);
+    const auto shape = static_cast<std::size_t>(drawn - m_SpawnerSprites.data());
+    if (shape < m_SnowSprites.size()) tree->SnowCoverSprite(m_SnowSprites[shape]);
   }
   const Slope& slope = *argument.slope;
   if (slope.IsMain()) {

@@ -14,8 +14,9 @@ namespace game {
 
 // The objects the spawn managers' pools are made of, in the game's art. The
 // stars and boosts carry the trigger the player's wolf picks them up by and a
-// burst for the moment they are taken; the trees their falling leaves and
-// snow; the birds their wing beat.
+// burst for the moment they are taken; the trees their snow, the glints of
+// frost about their crowns (their leaves) and the snow falling from them; the
+// birds their wing beat.
 PoolObjectTemplate MakeStarTemplate();
 PoolObjectTemplate MakeBoostTemplate();
 // A plain sprite: the clouds, and the sprite decor (the factory chooses the
