@@ -17,13 +17,12 @@ constexpr float kWolfOnSnowFriction = 0.05f;
 
 PlayerWolfDefinition playerWolfTuning() {
   // Measured over whole timed runs with scripted players, stars and boosts
-  // on the hills (bench/RunFeelBench.cpp): with no press after the first
-  // touch the wolf runs 620-690 m in its minute, short of the second
-  // territory; holding all the time 870-970 m; pressing on descents and
-  // letting go on rises 2300-3400 m over the run (its bonus time included:
-  // the second or third territory), with top speeds of 70-86, flights of up
-  // to 5 s, a few cloud touches and fevers, and crashes that each take about
-  // half the speed.
+  // on the hills (bench/RunFeelBench.cpp, bench/autopilot_feel.sh): with no
+  // press after the first touch the wolf runs 620-790 m in its minute, short
+  // of the second territory; pressing on descents and letting go on rises
+  // takes it to the third or fourth territory over the run (its bonus time
+  // included), with fevers in every run, flights above the clouds in some,
+  // and crashes that each take a good part of the speed.
   PlayerWolfDefinition wolf;
   wolf.Body = {
       .type = engine::BodyType::Dynamic,
