@@ -18,25 +18,26 @@ constexpr float kWolfOnSnowFriction = 0.05f;
 PlayerWolfDefinition playerWolfTuning() {
   // Measured over whole timed runs with scripted players, stars and boosts
   // on the hills (bench/RunFeelBench.cpp, bench/autopilot_feel.sh): with no
-  // press after the first touch the wolf runs 620-790 m in its minute, short
-  // of the second territory; pressing on descents and letting go on rises
-  // takes it to the third or fourth territory over the run (its bonus time
-  // included), with fevers in every run, flights above the clouds in some,
-  // and crashes that each take a good part of the speed.
+  // press after the first touch the wolf runs well short of the second
+  // territory in its minute; pressing on descents and letting go on rises
+  // takes it to the third territory over the run (its bonus time included),
+  // the fourth in a good one, with fevers in every run, flights above the
+  // clouds in most, and crashes that each take a good part of the speed.
   PlayerWolfDefinition wolf;
   wolf.Body = {
       .type = engine::BodyType::Dynamic,
-      // The press force over 0.8 pulls about 12.7 g: a pressed descent
+      // The press force over 0.75 pulls about 13.6 g: a pressed descent
       // gathers speed fast enough that a good player reaches the third or
-      // fourth territory and flies above the clouds now and then, while one
-      // who only taps stays in the first (the autopilot over ten seeds:
-      // 3600-3930 m in 120 s, territories 3 to 4; one tap: 620-790 m).
-      .mass = 0.8f,
+      // fourth territory, while one who only taps stays in the first.
+      .mass = 0.75f,
       // Just enough to keep boosted dives under the 100 m/s a physics step
       // can carry a body; more would eat the long flights.
       .linearDrag = 0.02f,
       .angularDrag = 0,
-      .gravityScale = 0.9f,  // a shade floatier than the world: flights off a good crest last
+      // Floatier than the world: a well-timed crest sends the wolf up into
+      // the clouds on a long flight, and a pressed dive still comes down
+      // hard, since the press outweighs gravity many times over.
+      .gravityScale = 0.7f,
       .fixedRotation = true,  // the pawn turns to show the slope; the body only slides
       .canSleep = false,
       .interpolation = engine::Interpolation::Extrapolate,  // drawn along its velocity between steps

@@ -87,7 +87,9 @@ TEST(Press, a_held_finger_pulls_the_wolf_down_with_the_press_force_while_input_c
     const ShuttlePlayerController& controller = run.controller();
     const float step = static_cast<float>(kStepSeconds);
     const float force = controller.ForceOnPress() * ShuttlePlayerController::kForceScale * step;
-    const float pull = force * step / run.body().mass();
+    // The body's drag damps the step's change of speed as it damps the rest.
+    const float damping = 1 / (1 + step * run.body().linearDrag());
+    const float pull = force * step / run.body().mass() * damping;
     EXPECT_NEAR(change - freeFall, c.bPressed ? pull : 0, 1e-3);
   }
 }

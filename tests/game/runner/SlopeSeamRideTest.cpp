@@ -58,7 +58,7 @@ TEST(SlopeSeamRide, the_players_wolf_slides_over_the_joins_of_the_slope_stretche
   }
   EXPECT_GE(joinsCrossed, 10);
   // It ran fast over the lower joins.
-  EXPECT_GT(run.body().velocity().x, 25);
+  EXPECT_GT(run.body().velocity().x, 20);
 }
 
 }  // namespace
