@@ -81,38 +81,48 @@ bool svgSizeInPixels(RsvgHandle* handle, double& width, double& height) {
 void bleedColourIntoTransparentPixels(std::vector<Rgba8>& pixels, int width, int height) {
   // Rings of transparent pixels take the average colour of their already
   // coloured neighbours, one ring per pass, until none is left (or none can
-  // be reached: a fully transparent picture keeps its black).
-  std::vector<bool> coloured(pixels.size());
-  std::vector<std::size_t> frontier;
+  // be reached: a fully transparent picture keeps its black). Each pass
+  // visits only its ring, so a large empty margin costs one visit per pixel.
+  std::vector<std::uint8_t> coloured(pixels.size());
+  std::vector<std::uint8_t> queued(pixels.size());
   for (std::size_t i = 0; i < pixels.size(); ++i) coloured[i] = pixels[i].a > 0;
-  for (bool changed = true; changed;) {
-    changed = false;
-    frontier.clear();
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        const std::size_t index = static_cast<std::size_t>(y) * width + x;
-        if (coloured[index]) continue;
-        int r = 0, g = 0, b = 0, count = 0;
-        for (int dy = -1; dy <= 1; ++dy) {
-          for (int dx = -1; dx <= 1; ++dx) {
-            const int nx = x + dx, ny = y + dy;
-            if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
-            const std::size_t neighbour = static_cast<std::size_t>(ny) * width + nx;
-            if (!coloured[neighbour]) continue;
-            r += pixels[neighbour].r;
-            g += pixels[neighbour].g;
-            b += pixels[neighbour].b;
-            ++count;
-          }
-        }
-        if (count == 0) continue;
-        pixels[index] = {static_cast<std::uint8_t>(r / count), static_cast<std::uint8_t>(g / count),
-                         static_cast<std::uint8_t>(b / count), 0};
-        frontier.push_back(index);
+  const auto forEachNeighbour = [width, height](std::size_t index, auto&& visit) {
+    const int x = static_cast<int>(index % width), y = static_cast<int>(index / width);
+    for (int ny = std::max(0, y - 1); ny <= std::min(height - 1, y + 1); ++ny) {
+      for (int nx = std::max(0, x - 1); nx <= std::min(width - 1, x + 1); ++nx) {
+        if (nx != x || ny != y) visit(static_cast<std::size_t>(ny) * width + nx);
       }
     }
-    for (std::size_t index : frontier) coloured[index] = true;
-    changed = !frontier.empty();
+  };
+  std::vector<std::size_t> ring, nextRing;
+  const auto queueUncolouredNeighbours = [&](std::size_t index) {
+    forEachNeighbour(index, [&](std::size_t neighbour) {
+      if (coloured[neighbour] || queued[neighbour]) return;
+      queued[neighbour] = 1;
+      nextRing.push_back(neighbour);
+    });
+  };
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    if (coloured[i]) queueUncolouredNeighbours(i);
+  }
+  while (!nextRing.empty()) {
+    ring.swap(nextRing);
+    nextRing.clear();
+    for (std::size_t index : ring) {
+      int r = 0, g = 0, b = 0, count = 0;
+      forEachNeighbour(index, [&](std::size_t neighbour) {
+        if (!coloured[neighbour]) return;
+        r += pixels[neighbour].r;
+        g += pixels[neighbour].g;
+        b += pixels[neighbour].b;
+        ++count;
+      });
+      pixels[index] = {static_cast<std::uint8_t>(r / count), static_cast<std::uint8_t>(g / count),
+                       static_cast<std::uint8_t>(b / count), 0};
+    }
+    // The ring's colours count only for the next ring, not for each other.
+    for (std::size_t index : ring) coloured[index] = 1;
+    for (std::size_t index : ring) queueUncolouredNeighbours(index);
   }
 }
 

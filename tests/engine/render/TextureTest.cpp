@@ -57,6 +57,22 @@ TEST(TextureTest, transparent_pixels_take_the_colour_of_their_opaque_neighbours)
   EXPECT_EQ(pixels[2], (Rgba8{200, 100, 50, 0}));
 }
 
+TEST(TextureTest, transparent_pixels_are_coloured_ring_by_ring_from_the_rings_before_theirs) {
+  constexpr Rgba8 red{255, 0, 0, 255}, blue{0, 0, 255, 255}, clear{0, 0, 0, 0};
+  std::vector<Rgba8> pixels = {red, clear, blue, clear, clear, clear, clear, clear, clear};
+  bleedColourIntoTransparentPixels(pixels, 3, 3);
+  const std::vector<Rgba8> expected = {
+      red,           {127, 0, 127, 0}, blue,  // the first ring sees only the opaque row
+      {255, 0, 0, 0}, {127, 0, 127, 0}, {0, 0, 255, 0},
+      {191, 0, 63, 0}, {127, 0, 127, 0}, {63, 0, 191, 0},  // the second sees the first ring
+  };
+  EXPECT_EQ(pixels, expected);
+
+  std::vector<Rgba8> empty(4, clear);
+  bleedColourIntoTransparentPixels(empty, 2, 2);
+  EXPECT_EQ(empty, std::vector<Rgba8>(4, clear)) << "a fully transparent picture keeps its black";
+}
+
 TEST_F(TextureFilesTest, an_svg_is_rasterised_at_the_pixel_scale_asked_for) {
   const std::string path = write("half-red.svg", kHalfRedSvg);
   for (const float scale : {1.0f, 2.0f}) {
