@@ -41,6 +41,8 @@ class Game : public engine::Component {
 
   // The scene's instance, or nullptr while no game scene is loaded.
   static Game* Instance() { return m_Instance; }
+  // Whether the scene's game counts the player's touches (false without one).
+  static bool IsListeningToPlayerInput() { return m_Instance && m_Instance->bListenToPlayerInput(); }
 
   // The run kind the menu's play button starts; kept across scene loads.
   static inline EGameMode s_eGameMode = EGameMode::Classic;

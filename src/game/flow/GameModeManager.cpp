@@ -38,17 +38,24 @@ void GameModeManager::CurrentGameMode(GameMode* mode) {
   if (mode) mode->eGameModeState(EGameModeState::Waiting);
 }
 
-void GameModeManager::GoToMenu() { startRoutine(SwitchToScene(SceneNames::Menu)); }
+void GameModeManager::GoToMenu() { SwitchTo(SceneNames::Menu); }
 
 void GameModeManager::GoToTimeRun() {
-  startRoutine(SwitchToScene(GMTuto::IsTutoCompleted() ? SceneNames::TimeRun : SceneNames::Tutorial));
+  SwitchTo(GMTuto::IsTutoCompleted() ? SceneNames::TimeRun : SceneNames::Tutorial);
 }
 
 void GameModeManager::GoToInfiniteRun() {
-  startRoutine(SwitchToScene(GMTuto::IsTutoCompleted() ? SceneNames::InfiniteRun : SceneNames::Tutorial));
+  SwitchTo(GMTuto::IsTutoCompleted() ? SceneNames::InfiniteRun : SceneNames::Tutorial);
 }
 
-void GameModeManager::GoToTuto() { startRoutine(SwitchToScene(SceneNames::Tutorial)); }
+void GameModeManager::GoToTuto() { SwitchTo(SceneNames::Tutorial); }
+
+void GameModeManager::SwitchTo(const char* sceneName) {
+  // The later request wins; the earlier one must not load its scene on the
+  // way (it would be built, counted as played, and thrown away).
+  stopRoutine(m_SceneSwitch);
+  m_SceneSwitch = startRoutine(SwitchToScene(sceneName));
+}
 
 engine::Routine GameModeManager::SwitchToScene(std::string sceneName) {
   if (CameraFade* fader = CameraFade::Singleton()) fader->StartFade(engine::Color::black(), kSceneSwitchSeconds);

@@ -5,10 +5,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
+#include "game/flow/GameMode.h"
 
 namespace game {
-
-class GameMode;
 
 // Lives for the whole application: opens the first game scene, switches
 // scenes behind a half-second fade to black, and drives the current game
@@ -17,8 +16,12 @@ class GameModeManager : public engine::Component {
  public:
   // Length of the fade to black before a scene switch, on the unscaled clock.
   static constexpr float kSceneSwitchSeconds = 0.5f;
+  // How a play scene starts its own run again: one of the GoTo operations.
+  using Restart = void (GameModeManager::*)();
 
   static GameModeManager* Singleton() { return s_Instance; }
+  // The current mode of the application's manager, or nullptr without one.
+  static GameMode* Current() { return s_Instance ? s_Instance->CurrentGameMode() : nullptr; }
 
   // The mode of the scene shown, or nullptr (the mode of a scene that was
   // unloaded counts as none).
@@ -41,12 +44,14 @@ class GameModeManager : public engine::Component {
   void onDestroy() override;
 
  private:
+  void SwitchTo(const char* sceneName);
   // Fades to black, puts the clock back to normal speed, then loads.
   engine::Routine SwitchToScene(std::string sceneName);
 
   static inline GameModeManager* s_Instance = nullptr;
 
   engine::Ref<GameMode> m_CurrentGameMode;
+  engine::RoutineId m_SceneSwitch;  // the switch under way, if any
 };
 
 }  // namespace game

@@ -25,8 +25,7 @@ void GUIPrompt::onDestroy() {
 }
 
 bool GUIPrompt::IsRunOver() {
-  const GameModeManager* manager = GameModeManager::Singleton();
-  const GameMode* mode = manager ? manager->CurrentGameMode() : nullptr;
+  const GameMode* mode = GameModeManager::Current();
   return mode && mode->eGameModeState() == EGameModeState::Over;
 }
 
@@ -52,10 +51,14 @@ void GUIPrompt::PrintMessage(const std::string& msg, EGUIPromptPriotity /*priori
   }
   prompt->SetPrompt(msg, color, eGuiPromptType);
 
-  if (eGuiPromptType == EGUIPromptType::TopRight && PromptShow::GetNbPromptTopRightShowing() > 0) {
+  // A prompt asked after one show ends but before the next waiting one
+  // starts still waits its turn behind it.
+  if (eGuiPromptType == EGUIPromptType::TopRight &&
+      (PromptShow::GetNbPromptTopRightShowing() > 0 || !m_PromptsTopRightWaiting.empty())) {
     setEnabled(true);
     m_PromptsTopRightWaiting.emplace_back(prompt);
-  } else if (eGuiPromptType == EGUIPromptType::CenterScreen && PromptShow::GetNbPromptCenterScreenShowing() > 0) {
+  } else if (eGuiPromptType == EGUIPromptType::CenterScreen &&
+             (PromptShow::GetNbPromptCenterScreenShowing() > 0 || !m_PromptsCenterScreenWaiting.empty())) {
     setEnabled(true);
     m_PromptsCenterScreenWaiting.emplace_back(prompt);
   } else {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/flow/CameraFade.h"
 #include "game/flow/GameModeManager.h"
 #include "game/support/GameFixture.h"
@@ -99,9 +101,12 @@ TEST(SceneSwitch, waits_half_a_second_of_real_time_behind_a_fade_to_black_even_w
 TEST(SceneSwitch, the_later_of_two_switches_wins) {
   GameFixture game;
   game.launch();
+  const std::string launched = game.activeScene();
   GameModeManager::Singleton()->GoToMenu();
   game.runFrames(10);
   GameModeManager::Singleton()->GoToInfiniteRun();
+  game.runSeconds(0.45);
+  EXPECT_EQ(game.activeScene(), launched) << "the first switch's scene is never loaded on the way";
   game.runSeconds(1);
   EXPECT_EQ(game.activeScene(), SceneNames::InfiniteRun);
 }

@@ -79,7 +79,7 @@ TEST_F(GUIPromptTest, the_service_is_the_instance_of_its_scene_until_it_goes) {
   EXPECT_EQ(GUIPrompt::Instance(), nullptr);
 }
 
-TEST_F(GUIPromptTest, centre_prompts_asked_in_one_frame_show_one_after_the_other_in_order) {
+TEST_F(GUIPromptTest, centre_prompts_show_one_after_the_other_in_the_order_asked) {
   print("Territory 2", EGUIPromptType::CenterScreen);
   print("Territory 3", EGUIPromptType::CenterScreen);
   print("Territory 4", EGUIPromptType::CenterScreen);
@@ -89,11 +89,16 @@ TEST_F(GUIPromptTest, centre_prompts_asked_in_one_frame_show_one_after_the_other
 
   framesUntilNoCenterPrompt();  // the first one's show ends in this frame
   EXPECT_TRUE(shownIn("PromptCenterScreen").empty());
+  // Asked before the next waiting one starts: it goes behind the queue.
+  print("Territory 5", EGUIPromptType::CenterScreen);
+  EXPECT_TRUE(shownIn("PromptCenterScreen").empty());
   frames(1);  // the next starts on the following frame
   EXPECT_EQ(shownIn("PromptCenterScreen"), (Texts{"Territory 3"}));
-  framesUntilNoCenterPrompt();
-  frames(1);
-  EXPECT_EQ(shownIn("PromptCenterScreen"), (Texts{"Territory 4"}));
+  for (const char* next : {"Territory 4", "Territory 5"}) {
+    framesUntilNoCenterPrompt();
+    frames(1);
+    EXPECT_EQ(shownIn("PromptCenterScreen"), (Texts{next}));
+  }
   EXPECT_EQ(prompts().NbPromptsCenterScreenWaiting(), 0u);
   framesUntilNoCenterPrompt();
   frames(1);
