@@ -89,13 +89,8 @@ struct HeadlessGame {
   engine::TweenSystem tweens{engine};
 };
 
-game::GameMode* CurrentMode() {
-  const game::GameModeManager* manager = game::GameModeManager::Singleton();
-  return manager ? manager->CurrentGameMode() : nullptr;
-}
-
 bool IsIn(game::EGameModeState state) {
-  const game::GameMode* mode = CurrentMode();
+  const game::GameMode* mode = game::GameModeManager::Current();
   return mode && mode->eGameModeState() == state;
 }
 

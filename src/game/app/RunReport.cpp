@@ -35,11 +35,7 @@ void CollectPlayerWolf(RunReport& report) {
 RunReport RunReport::collect(engine::Engine& engine) {
   RunReport report;
   report.scene = engine.scenes().activeSceneName();
-  if (const GameModeManager* manager = GameModeManager::Singleton()) {
-    if (const GameMode* mode = manager->CurrentGameMode()) {
-      report.modeState = GameModeStateName(mode->eGameModeState());
-    }
-  }
+  if (const GameMode* mode = GameModeManager::Current()) report.modeState = GameModeStateName(mode->eGameModeState());
   if (const ScoreManager* score = ScoreManager::Singleton()) report.score = score->Score();
   if (App::Singleton()) report.bestScore = ScoreManager::GetPlayerBestScore();
   if (const GameAchievementManager* achievements = GameAchievementManager::Instance()) {

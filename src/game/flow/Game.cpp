@@ -46,8 +46,7 @@ void Game::onUpdate() {
 
 bool Game::IsTimeForNewWolf() const {
   if (m_bGamePaused || m_aAIPrefab.empty()) return false;
-  const GameModeManager* manager = GameModeManager::Singleton();
-  const GameMode* mode = manager ? manager->CurrentGameMode() : nullptr;
+  const GameMode* mode = GameModeManager::Current();
   if (!mode || mode->eGameModeState() != EGameModeState::Running) return false;
   return engine().time().time() > m_TimeLastOnScreenAI + m_TimeBeforeNewWolf;
 }

@@ -186,8 +186,7 @@ void GameAchievementManager::UpdateOnline() const {
 }
 
 bool GameAchievementManager::IsTimedRunCurrent() {
-  const GameModeManager* manager = GameModeManager::Singleton();
-  return manager && dynamic_cast<const GMTimeRun*>(manager->CurrentGameMode()) != nullptr;
+  return dynamic_cast<const GMTimeRun*>(GameModeManager::Current()) != nullptr;
 }
 
 const GameAchievement* GameAchievementManager::Find(EGameAchievement name) const {

@@ -9,6 +9,7 @@
 #include "game/flow/Game.h"
 #include "game/flow/GameMode.h"
 #include "game/flow/GameModeManager.h"
+#include "game/flow/GMMenuRun.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
 #include "game/terrain/Slope.h"
@@ -38,8 +39,7 @@ void Autopilot::onUpdate() {
     Hold(!m_bHolding);
     return;
   }
-  const Game* game = Game::Instance();
-  if (!player || !slope || !game || !game->bListenToPlayerInput()) {
+  if (!player || !slope || !Game::IsListeningToPlayerInput()) {
     Hold(false);
     return;
   }
@@ -47,13 +47,11 @@ void Autopilot::onUpdate() {
 }
 
 bool Autopilot::IsTouchAwaited() const {
-  const GameModeManager* manager = GameModeManager::Singleton();
-  const GameMode* mode = manager ? manager->CurrentGameMode() : nullptr;
-  const Game* game = Game::Instance();
+  const GameMode* mode = GameModeManager::Current();
   // The menu starts its run by itself; every other mode waits for a touch.
   const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
-  return mode && game && player && mode->eGameModeState() == EGameModeState::Waiting &&
-         mode->GetModeName() != "Menu" && player->IsPausedOnlyBecause(EControllerPauseReason::WaitForPlayerStart);
+  return mode && Game::Instance() && player && mode->eGameModeState() == EGameModeState::Waiting &&
+         !dynamic_cast<const GMMenuRun*>(mode) && player->IsPausedOnlyBecause(EControllerPauseReason::WaitForPlayerStart);
 }
 
 bool Autopilot::ShouldHold(const ShuttlePlayerController& player, Slope& slope) {

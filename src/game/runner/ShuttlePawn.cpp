@@ -21,11 +21,6 @@
 namespace game {
 namespace {
 
-bool IsListeningToPlayerInput() {
-  const Game* game = Game::Instance();
-  return game && game->bListenToPlayerInput();
-}
-
 bool IsOnFlatChangingLevel() {
   const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
   return player && player->bOnFlatChangingLevel();
@@ -99,7 +94,7 @@ void ShuttlePawn::CountRunningTime(float deltaTime) {
 }
 
 void ShuttlePawn::CountRunStatistics() {
-  if (!IsListeningToPlayerInput()) return;
+  if (!Game::IsListeningToPlayerInput()) return;
   m_RunStatistics.DistanceMetres += std::max(0.0f, m_DeltaPosition.x);
   m_RunStatistics.MaxAltitude = std::max(m_RunStatistics.MaxAltitude, GetTransformParent().position().y);
 }
@@ -191,7 +186,7 @@ void ShuttlePawn::UpdateGroundState() {
 void ShuttlePawn::TakeOff() {
   m_bOnGround = false;
   engine::sendEvent(Root(), &OnGroundStopReceiver::OnGroundStop);
-  const bool bListening = IsListeningToPlayerInput();
+  const bool bListening = Game::IsListeningToPlayerInput();
   if (bListening) {
     ++m_NbJumpOnCurrentLevel;
     ++m_RunStatistics.NbJumps;
@@ -228,7 +223,7 @@ void ShuttlePawn::StartFever() {
   engine::sendEvent(Root(), &OnFeverStartReceiver::OnFeverStart, *this);
   // After the event: the controller's fever multiplier already counts for
   // the fever's own points.
-  if (IsPlayerControlled() && IsListeningToPlayerInput()) {
+  if (IsPlayerControlled() && Game::IsListeningToPlayerInput()) {
     AddJumpPoints();
     startRoutine(DoFeverPrompt(kFeverPromptDelay));
   }
@@ -236,7 +231,7 @@ void ShuttlePawn::StartFever() {
 
 void ShuttlePawn::Sweep() {
   engine::sendEvent(Root(), &OnSweepReceiver::OnSweep, *this);
-  if (IsPlayerControlled() && IsListeningToPlayerInput()) AddJumpPoints();
+  if (IsPlayerControlled() && Game::IsListeningToPlayerInput()) AddJumpPoints();
 }
 
 void ShuttlePawn::AddJumpPoints() {
@@ -262,7 +257,7 @@ void ShuttlePawn::ResetJumpStrike() {
 void ShuttlePawn::OnGroundStart() {
   if (engine::Animator* animator = WolfAnimator()) animator->setBool(WolfAnimatorParameter::bJump, false);
   // A landing on the rising face of the next hill, in a run that counts.
-  if (m_SlopeDirection.y > 0 && IsListeningToPlayerInput() && !m_bImmobilized) Crash();
+  if (m_SlopeDirection.y > 0 && Game::IsListeningToPlayerInput() && !m_bImmobilized) Crash();
 }
 
 void ShuttlePawn::OnGroundStop() {

@@ -26,21 +26,6 @@
 #include "game/ui/GUIPrompt.h"
 
 namespace game {
-namespace {
-
-const Game* CurrentGame() { return Game::Instance(); }
-
-bool IsListeningToPlayerInput() {
-  const Game* game = CurrentGame();
-  return game && game->bListenToPlayerInput();
-}
-
-GameMode* CurrentGameMode() {
-  const GameModeManager* manager = GameModeManager::Singleton();
-  return manager ? manager->CurrentGameMode() : nullptr;
-}
-
-}  // namespace
 
 ShuttlePlayerController::ShuttlePlayerController() : ShuttlePlayerController(Definition{}) {}
 
@@ -141,12 +126,12 @@ void ShuttlePlayerController::ReadTouch() {
 }
 
 void ShuttlePlayerController::StartRunOnFirstTouch() {
-  const Game* game = CurrentGame();
+  const Game* game = Game::Instance();
   if (!IsPausedOnlyBecause(EControllerPauseReason::WaitForPlayerStart) || !m_bTouchPressed) return;
   if (game && game->bGamePaused()) return;
   // The mode starts running at once and lets the wolf go; the push comes
   // after, so that the run begins with it.
-  if (GameMode* mode = CurrentGameMode()) mode->ReadyToStart();
+  if (GameMode* mode = GameModeManager::Current()) mode->ReadyToStart();
   if (m_Rigidbody) m_Rigidbody->addImpulse(kStartImpulse);
 }
 
@@ -163,7 +148,7 @@ void ShuttlePlayerController::OnSetOrientation() {
 engine::Vector2 ShuttlePlayerController::DirectionOfTravel() const {
   const ShuttlePawn& pawn = *Pawn();
   if (pawn.bImmobilized()) {
-    const GameMode* mode = CurrentGameMode();
+    const GameMode* mode = GameModeManager::Current();
     const bool bOver = mode && mode->eGameModeState() == EGameModeState::Over;
     return bOver ? pawn.SlopeDirection() : m_VelocityBeforePause;
   }
@@ -193,7 +178,7 @@ void ShuttlePlayerController::onFixedUpdate() {
 }
 
 void ShuttlePlayerController::CrossCloudLine(float y) {
-  const Game* game = CurrentGame();
+  const Game* game = Game::Instance();
   if (!game) return;
   const float line = game->CloudAltitude() + kCloudTouchMargin;
   if (!m_bAboveClouds && y > line) {
@@ -218,7 +203,7 @@ void ShuttlePlayerController::TouchClouds() {
 }
 
 void ShuttlePlayerController::CrossSpaceLine(float y) {
-  const Game* game = CurrentGame();
+  const Game* game = Game::Instance();
   if (!game) return;
   const float line = game->SpaceAltitude();
   if (!m_bAboveSpace && y > line) {
@@ -236,7 +221,7 @@ void ShuttlePlayerController::ScoreDistance() {
   const float forward = x - m_LastScoredX;
   m_LastScoredX = x;
   const ShuttlePawn* pawn = Pawn();
-  if (forward > 0 && pawn && !pawn->bImmobilized() && IsListeningToPlayerInput()) {
+  if (forward > 0 && pawn && !pawn->bImmobilized() && Game::IsListeningToPlayerInput()) {
     AddRunScore(forward * kPointsPerMetre);
   }
 }
@@ -248,13 +233,13 @@ void ShuttlePlayerController::BrakeAboveAltitudeMax(engine::Rigidbody2D& body, f
 }
 
 bool ShuttlePlayerController::PressDown(engine::Rigidbody2D& body) {
-  if (!IsListeningToPlayerInput() || m_bIgnoreInput || !m_bTouchPressed) return false;
+  if (!Game::IsListeningToPlayerInput() || m_bIgnoreInput || !m_bTouchPressed) return false;
   body.addForce(engine::Vector2{0, m_ForceOnPress} * engine().time().fixedDeltaTime() * kForceScale);
   return true;
 }
 
 void ShuttlePlayerController::KeepMinimumSpeed(engine::Rigidbody2D& body) {
-  const float minimum = IsListeningToPlayerInput() ? m_SpeedMin : m_SpeedMinSlow;
+  const float minimum = Game::IsListeningToPlayerInput() ? m_SpeedMin : m_SpeedMinSlow;
   const engine::Vector2 velocity = body.velocity();
   if (velocity.x < minimum) body.setVelocity({minimum, velocity.y});
 }
@@ -280,7 +265,7 @@ void ShuttlePlayerController::OnLevelChange() {
   const ShuttlePawn* pawn = Pawn();
   if (!pawn) return;
   const int territory = pawn->NbLevels();
-  if (const GameMode* mode = CurrentGameMode()) {
+  if (const GameMode* mode = GameModeManager::Current()) {
     if (engine::Analytics* analytics = engine::Analytics::instance()) {
       analytics->customEvent("On_" + mode->GetModeName() + "_NewTerritory",
                              {{"iLev", territory}, {"Time", mode->TotalGameTime()}});
@@ -293,7 +278,7 @@ void ShuttlePlayerController::OnLevelChange() {
 }
 
 void ShuttlePlayerController::AddTimeForNewTerritory() {
-  if (auto* timeRun = dynamic_cast<GMTimeRun*>(CurrentGameMode())) {
+  if (auto* timeRun = dynamic_cast<GMTimeRun*>(GameModeManager::Current())) {
     timeRun->GameTimeLeft(timeRun->GameTimeLeft() + m_TimeOnLevelChange);
   }
   // Every mode spends the bonus, so that it shrinks territory after territory.

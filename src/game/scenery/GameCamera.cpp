@@ -16,11 +16,6 @@
 namespace game {
 namespace {
 
-GameMode* CurrentGameMode() {
-  const GameModeManager* manager = GameModeManager::Singleton();
-  return manager ? manager->CurrentGameMode() : nullptr;
-}
-
 const engine::GameObject& RootOf(const engine::GameObject& object) {
   const engine::GameObject* root = &object;
   while (root->parent()) root = root->parent();
@@ -114,7 +109,7 @@ void GameCamera::FollowWolf(const WolfFraming& wolf, CameraFollowMemory& memory,
 
 float GameCamera::IntroOffset(CameraFollowMemory& memory) {
   if (!memory.bPlayingIntro) return 0;
-  GameMode* mode = CurrentGameMode();
+  GameMode* mode = GameModeManager::Current();
   if (!dynamic_cast<GMMenuRun*>(mode)) {
     memory.bPlayingIntro = false;
     return 0;
@@ -133,8 +128,7 @@ float GameCamera::IntroOffset(CameraFollowMemory& memory) {
 }
 
 float GameCamera::TargetSize(const WolfFraming& wolf, CameraFollowMemory& memory) const {
-  const Game* game = Game::Instance();
-  if (!game || !game->bListenToPlayerInput()) return memory.StartingSize;
+  if (!Game::IsListeningToPlayerInput()) return memory.StartingSize;
   // Half the height from the view's bottom edge (below the ground) to the
   // sky above the wolf.
   const float live = (wolf.RootPosition.y + kSkyAboveWolf + kGroundBelowView - wolf.BaseGroundHeight) * 0.5f;

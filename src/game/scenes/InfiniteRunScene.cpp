@@ -20,7 +20,7 @@ void buildInfiniteRunScene(engine::World& world) {
   // --- Terrain: the main slope (its tuning in TerrainScenery.h) and the
   // dead zone under it ---
   Slope& mainSlope = buildMainSlope<KG_InfiniteRun>(world, MainSlopeDefinition{});
-  buildDeadZone(world, DeadZoneDefinition{});
+  buildDeadZone(world, DeadZoneDefinition{.Restart = &GameModeManager::GoToInfiniteRun});
   // --- end of terrain ---
 
   // --- Runner: what the player's wolf slides on, built ahead of it along

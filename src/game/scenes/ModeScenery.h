@@ -22,7 +22,7 @@ Mode& buildModeAndBackground(engine::World& world, Definition definition) {
 }
 
 // R plays the scene's run again, Escape goes to the menu.
-inline void buildRunShortcutKeys(engine::World& world, RunShortcutKeys::Restart restart) {
+inline void buildRunShortcutKeys(engine::World& world, GameModeManager::Restart restart) {
   world.createObject("RunShortcutKeys").addComponent<RunShortcutKeys>(restart);
 }
 

@@ -26,7 +26,7 @@ engine::GameObject& buildMainSlopeObject(engine::World& world, const MainSlopeDe
 void buildDeadZone(engine::World& world, const DeadZoneDefinition& definition) {
   engine::GameObject& object = world.createObject("DeadZone");
   object.transform().setPosition(definition.Position);
-  object.addComponent<DeadZone>(DeadZone::Definition{.Size = definition.Size});
+  object.addComponent<DeadZone>(DeadZone::Definition{.Size = definition.Size, .Restart = definition.Restart});
   object.addComponent<engine::BoxCollider2D>(engine::BoxDef{.size = definition.Size},
                                              engine::ColliderDef{.isTrigger = true});
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
+#include "game/flow/GameModeManager.h"
 #include "game/terrain/HillLook.h"
 #include "game/terrain/Slope.h"
 
@@ -21,6 +22,7 @@ struct MainSlopeDefinition {
 
 // The area under the hills that restarts the run when the wolf falls into it.
 struct DeadZoneDefinition {
+  GameModeManager::Restart Restart;  // the scene's run, started again when the wolf falls in
   engine::Vector3 Position{0, -40, 0};
   engine::Vector2 Size{100000, 20};
 };

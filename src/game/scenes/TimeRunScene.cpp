@@ -20,7 +20,7 @@ void buildTimeRunScene(engine::World& world) {
   // --- Terrain: the main slope (its tuning in TerrainScenery.h) and the
   // dead zone under it ---
   Slope& mainSlope = buildMainSlope<KG_Run>(world, MainSlopeDefinition{});
-  buildDeadZone(world, DeadZoneDefinition{});
+  buildDeadZone(world, DeadZoneDefinition{.Restart = &GameModeManager::GoToTimeRun});
   // --- end of terrain ---
 
   // --- Runner: what the player's wolf slides on, built ahead of it along

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/TriggerReceiver.h"
+#include "game/flow/GameModeManager.h"
 
 namespace engine {
 class GameObject;
@@ -18,9 +19,10 @@ class DeadZone : public engine::Component, public engine::TriggerReceiver {
  public:
   struct Definition {
     engine::Vector2 Size{100000, 20};
+    GameModeManager::Restart Restart = nullptr;  // the scene's run again; none in the menu
   };
 
-  explicit DeadZone(Definition definition) : m_Size(definition.Size) {}
+  explicit DeadZone(Definition definition) : m_Size(definition.Size), m_Restart(definition.Restart) {}
 
   engine::Vector2 Size() const { return m_Size; }
 
@@ -30,6 +32,7 @@ class DeadZone : public engine::Component, public engine::TriggerReceiver {
 
  private:
   engine::Vector2 m_Size;
+  GameModeManager::Restart m_Restart;
 };
 
 }  // namespace game

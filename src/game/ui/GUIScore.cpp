@@ -14,29 +14,20 @@
 #include "game/flow/ScoreManager.h"
 
 namespace game {
-namespace {
-
-GameMode* CurrentGameMode() {
-  const GameModeManager* manager = GameModeManager::Singleton();
-  return manager ? manager->CurrentGameMode() : nullptr;
-}
-
-}  // namespace
-
 GUIScore::GUIScore(Definition definition)
     : m_GUITextScore(definition.GUITextScore),
       m_GUITextTime(definition.GUITextTime),
       m_GUIImageTime(definition.GUIImageTime) {}
 
 void GUIScore::onStart() {
-  if (!dynamic_cast<GMInfiniteRun*>(CurrentGameMode())) return;
+  if (!dynamic_cast<GMInfiniteRun*>(GameModeManager::Current())) return;
   if (engine::Label* time = m_GUITextTime.get()) time->gameObject().setActive(false);
   if (engine::Image* timer = m_GUIImageTime.get()) timer->gameObject().setActive(false);
 }
 
 void GUIScore::onUpdate() {
   if (!Game::Instance()) return;
-  if (const auto* timedRun = dynamic_cast<const GMTimeRun*>(CurrentGameMode())) ShowTimeLeft(timedRun->GameTimeLeft());
+  if (const auto* timedRun = dynamic_cast<const GMTimeRun*>(GameModeManager::Current())) ShowTimeLeft(timedRun->GameTimeLeft());
   ShowScore();
 }
 

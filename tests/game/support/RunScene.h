@@ -35,10 +35,7 @@ class RunScene {
   engine::PhysicsSystem physics{game.engine()};
   engine::TweenSystem tweens{game.engine()};
 
-  game::GameMode* mode() const {
-    const game::GameModeManager* manager = game::GameModeManager::Singleton();
-    return manager ? manager->CurrentGameMode() : nullptr;
-  }
+  game::GameMode* mode() const { return game::GameModeManager::Current(); }
   template <class Mode>
   Mode& modeAs() const {
     return dynamic_cast<Mode&>(*mode());
