@@ -7,9 +7,9 @@
 #include "game/flow/Game.h"
 #include "game/flow/ScoreManager.h"
 #include "game/online/GameAchievementManager.h"
+#include "game/runner/RunRewards.h"
 #include "game/runner/ShuttlePlayerController.h"
 #include "game/terrain/Slope.h"
-#include "game/ui/GUIPrompt.h"
 
 namespace game {
 
@@ -40,12 +40,7 @@ void GMRun::FadeIn(float seconds) {
   if (CameraFade* fader = CameraFade::Singleton()) fader->StartFade(engine::Color::clear(), seconds);
 }
 
-void GMRun::ShowCenterPrompt(const char* termKey) {
-  if (GUIPrompt* prompt = GUIPrompt::Instance()) {
-    prompt->PrintMessage(engine::translate(termKey), EGUIPromptPriotity::High, engine::Color::white(),
-                         EGUIPromptType::CenterScreen);
-  }
-}
+void GMRun::ShowCenterPrompt(const char* termKey) { game::ShowCenterPrompt(engine::translate(termKey)); }
 
 void GMRun::StartNewRun() {
   if (GameAchievementManager* achievements = GameAchievementManager::Instance()) achievements->StartNewGameplay();

@@ -1,7 +1,6 @@
 #include "game/runner/RunRewards.h"
 
-#include <cmath>
-
+#include "game/flow/Rounding.h"
 #include "game/flow/ScoreManager.h"
 #include "game/online/GameAchievementManager.h"
 #include "game/ui/GUIPrompt.h"
@@ -23,8 +22,7 @@ void ReportAchievement(EGameAchievement achievement) {
 
 std::string PointsPromptText(const std::string& spriteName, std::optional<float> points) {
   std::string text = "<sprite name=\"" + spriteName + "\">";
-  // The default rounding mode sends halves to the even neighbour.
-  if (points) text += "\n<size=60%>" + std::to_string(static_cast<long long>(std::nearbyint(*points)));
+  if (points) text += "\n<size=60%>" + std::to_string(static_cast<long long>(RoundHalfToEven(*points)));
   return text;
 }
 
@@ -32,6 +30,12 @@ void ShowPointsPrompt(const std::string& spriteName, std::optional<float> points
   if (GUIPrompt* prompt = GUIPrompt::Instance()) {
     prompt->PrintMessage(PointsPromptText(spriteName, points), EGUIPromptPriotity::Medium, engine::Color::white(),
                          EGUIPromptType::Simple);
+  }
+}
+
+void ShowCenterPrompt(const std::string& text) {
+  if (GUIPrompt* prompt = GUIPrompt::Instance()) {
+    prompt->PrintMessage(text, EGUIPromptPriotity::High, engine::Color::white(), EGUIPromptType::CenterScreen);
   }
 }
 

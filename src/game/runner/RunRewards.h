@@ -27,5 +27,7 @@ void ReportAchievement(EGameAchievement achievement);
 std::string PointsPromptText(const std::string& spriteName, std::optional<float> points);
 // Flashes a points prompt over the game.
 void ShowPointsPrompt(const std::string& spriteName, std::optional<float> points);
+// Shows news of the run in the middle of the screen, one at a time.
+void ShowCenterPrompt(const std::string& text);
 
 }  // namespace game

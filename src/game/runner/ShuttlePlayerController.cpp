@@ -23,7 +23,6 @@
 #include "game/runner/WolfLook.h"
 #include "game/scenery/GameCamera.h"
 #include "game/terrain/Slope.h"
-#include "game/ui/GUIPrompt.h"
 
 namespace game {
 
@@ -286,11 +285,7 @@ void ShuttlePlayerController::AddTimeForNewTerritory() {
 }
 
 void ShuttlePlayerController::AnnounceTerritory(int territory) const {
-  GUIPrompt* prompt = GUIPrompt::Instance();
-  const engine::Localization* localization = engine::Localization::instance();
-  if (!prompt || !localization) return;
-  prompt->PrintMessage(localization->translate("Run/Territory") + " " + std::to_string(territory),
-                       EGUIPromptPriotity::High, engine::Color::white(), EGUIPromptType::CenterScreen);
+  ShowCenterPrompt(engine::translate("Run/Territory") + " " + std::to_string(territory));
 }
 
 void ShuttlePlayerController::GameOver() {

@@ -4,7 +4,7 @@
 #include "game/flow/GameUtils.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
-#include "game/ui/GUIPrompt.h"
+#include "game/runner/RunRewards.h"
 
 namespace game {
 
@@ -22,11 +22,7 @@ void Spawner_Accelerator::OnMoveToPool() {
 void Spawner_Accelerator::OnPickUp(ShuttlePlayerController& controller) {
   if (ShuttlePawn* pawn = controller.Pawn()) pawn->NbBoostPicked(pawn->NbBoostPicked() + 1);
   controller.RequestBoost(kBoostStrength);
-  const GameUtils* utils = GameUtils::Singleton();
-  if (GUIPrompt* prompt = GUIPrompt::Instance(); prompt && utils) {
-    prompt->PrintMessage("<sprite name=\"" + utils->SpriteBoost() + "\">", EGUIPromptPriotity::Medium,
-                         engine::Color::white(), EGUIPromptType::Simple);
-  }
+  if (const GameUtils* utils = GameUtils::Singleton()) ShowPointsPrompt(utils->SpriteBoost(), std::nullopt);
   Show(spriteRenderer(), false);
   PlayPickupParticles();
 }
