@@ -20,6 +20,9 @@ class App : public engine::Component {
 
   // The instance, or nullptr before the start-up scene made it.
   static App* Singleton() { return s_Instance; }
+  // Whether the player's first, coached timed run is still to come (false
+  // before the record is loaded).
+  static bool IsInGameTutoPending() { return s_Instance && s_Instance->m_Data.Tuto.bShowInGameTuto; }
 
   AppData& Data() { return m_Data; }
   const AppData& Data() const { return m_Data; }

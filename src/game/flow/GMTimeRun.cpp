@@ -24,8 +24,7 @@ void GMTimeRun::OnWaitingStart() {
   FadeIn(kFadeInSeconds);
   GameTimeLeft(m_InitialGameTime);
   // The coached first run speaks for itself.
-  const App* app = App::Singleton();
-  if (!app || !app->Data().Tuto.bShowInGameTuto) ShowCenterPrompt(kStartPromptTerm);
+  if (!App::IsInGameTutoPending()) ShowCenterPrompt(kStartPromptTerm);
   StartNewRun();
 }
 

@@ -21,9 +21,7 @@ void GameModeManager::onStart() {
   const std::string& launchScene = scenes.launchScene();
   if (!launchScene.empty() && launchScene != SceneNames::Startup && scenes.loadScene(launchScene)) return;
   // A new player opens straight into the coached timed run.
-  const App* app = App::Singleton();
-  const bool bShowInGameTuto = app && app->Data().Tuto.bShowInGameTuto;
-  scenes.loadScene(bShowInGameTuto ? SceneNames::TimeRun : SceneNames::Menu);
+  scenes.loadScene(App::IsInGameTutoPending() ? SceneNames::TimeRun : SceneNames::Menu);
 }
 
 void GameModeManager::onUpdate() {

@@ -164,8 +164,7 @@ bool GameAchievementManager::LevelUp(int ForcedLevel) {
 }
 
 void GameAchievementManager::StartNewGameplay() {
-  const App* app = App::Singleton();
-  m_WasTutoActiveAtTheBeginning = IsTimedRunCurrent() && app && app->Data().Tuto.bShowInGameTuto;
+  m_WasTutoActiveAtTheBeginning = IsTimedRunCurrent() && App::IsInGameTutoPending();
   for (auto& [name, achievement] : m_AchievementList) achievement.ResetNbStepsLeft();
 }
 

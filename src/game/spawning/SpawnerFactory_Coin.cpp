@@ -12,7 +12,7 @@ bool SpawnerFactory_Coin::Spawn(const SpawnerFactoryArgument& argument) {
   Slope& slope = *argument.slope;
   const std::size_t valley = static_cast<std::size_t>(argument.indexKeypoint) + 1;
   // The row reaches onto the segment after the valley: it must exist.
-  if (valley + 1 >= slope.Keypoints().size()) slope.generateKeypoints();
+  if (!slope.ensureKeypoint(valley + 1)) return false;
   const std::vector<SlopeKeypoint>& keypoints = slope.Keypoints();
   if (keypoints[valley].index == m_LastValleyLined) return false;
   m_LastValleyLined = keypoints[valley].index;
@@ -21,10 +21,8 @@ bool SpawnerFactory_Coin::Spawn(const SpawnerFactoryArgument& argument) {
   const SlopeKeypoint& a = keypoints[valley - 1];
   const SlopeKeypoint& b = keypoints[valley];
   for (int k = 0; k < kNbStarsBeforeValley; ++k) PlaceStar(a, b, b.position.x - kStarSpacing * k, z);
-  if (valley + 1 < keypoints.size()) {
-    const SlopeKeypoint& c = keypoints[valley + 1];
-    for (int k = 1; k <= kNbStarsAfterValley; ++k) PlaceStar(b, c, b.position.x + kStarSpacing * k, z);
-  }
+  const SlopeKeypoint& c = keypoints[valley + 1];
+  for (int k = 1; k <= kNbStarsAfterValley; ++k) PlaceStar(b, c, b.position.x + kStarSpacing * k, z);
   return true;
 }
 

@@ -27,11 +27,6 @@ void Spawner_Accelerator::OnPickUp(ShuttlePlayerController& controller) {
   PlayPickupParticles();
 }
 
-bool Spawner_Accelerator::IsDone() const { return IsInGameTutoPending() || IPickupSpawner::IsDone(); }
-
-bool Spawner_Accelerator::IsInGameTutoPending() {
-  const App* app = App::Singleton();
-  return app && app->Data().Tuto.bShowInGameTuto;
-}
+bool Spawner_Accelerator::IsDone() const { return App::IsInGameTutoPending() || IPickupSpawner::IsDone(); }
 
 }  // namespace game

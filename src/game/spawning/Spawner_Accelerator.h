@@ -20,9 +20,6 @@ class Spawner_Accelerator : public IPickupSpawner {
  protected:
   void OnPickUp(ShuttlePlayerController& controller) override;
   bool IsDone() const override;
-
- private:
-  static bool IsInGameTutoPending();
 };
 
 }  // namespace game

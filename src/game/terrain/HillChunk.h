@@ -79,7 +79,6 @@ class HillChunk : public PoolObject {
   void BuildBody();
   void BuildTopLayer();
   void BuildShadeAboveAndShow();
-  const SlopeKeypoint& FirstKeypoint() const { return m_Keypoints.front(); }
   const SlopeParams* FirstKeypointParams() const { return m_Keypoints.front().slopeParams.get(); }
   void SetRenderersEnabled(bool enabled);
   template <class Visit>

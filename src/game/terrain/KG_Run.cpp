@@ -42,11 +42,6 @@ const std::array<std::initializer_list<Delegate>, kNbLevels> kFamiliesPerLevel{{
      kAlternative2},
 }};
 
-bool IsInGameTutoPending() {
-  const App* app = App::Singleton();
-  return app && app->Data().Tuto.bShowInGameTuto;
-}
-
 }  // namespace
 
 void KG_Run::SetLevel(int level) {
@@ -54,7 +49,7 @@ void KG_Run::SetLevel(int level) {
   if (level > kNbLevels) level = engine().random().range(0, kNbLevels);
 
   m_GenerateSlopeKeypointsDelegateList.clear();
-  if (level == 1 && IsInGameTutoPending()) {
+  if (level == 1 && App::IsInGameTutoPending()) {
     m_GenerateSlopeKeypointsDelegateList.push_back(&KG::GenerateHill_TutoInGame);
   } else if (level >= 1) {
     m_GenerateSlopeKeypointsDelegateList = kFamiliesPerLevel[level - 1];

@@ -153,10 +153,12 @@ bool Slope::AddChunk() {
 
 HillChunk* Slope::TakeChunk() {
   HillChunk* chunk = nullptr;
-  if (!m_PoolHillChunks.empty()) {
+  // A pooled chunk destroyed while it waited is passed over.
+  while (!chunk && !m_PoolHillChunks.empty()) {
     chunk = m_PoolHillChunks.back().get();
     m_PoolHillChunks.pop_back();
-  } else if (m_HillChunkPrefab) {
+  }
+  if (!chunk && m_HillChunkPrefab) {
     engine::GameObject& created = m_HillChunkPrefab(world(), gameObject());
     created.transform().setLocalRotation(0);
     chunk = created.getComponent<HillChunk>();

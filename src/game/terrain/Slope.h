@@ -77,6 +77,9 @@ class Slope : public IBackgroundLayer {
   // Extends the keypoints by one generator step (on the main slope, after the
   // territory change when its place is reached).
   void generateKeypoints();
+  // Grows the slope until keypoint index exists; false, with an error
+  // logged, when it cannot grow (it has no generator).
+  bool ensureKeypoint(std::size_t index);
   // Gives a keypoint the look of a new territory; a territory trigger is
   // placed on it when asked for and far enough from the start.
   void ChangeLevelInternal(SlopeKeypoint& keypoint, bool bSpawnTrigger);
@@ -118,7 +121,6 @@ class Slope : public IBackgroundLayer {
   void translate(float translateX, float translateY) override;
 
  private:
-  bool ensureKeypoint(std::size_t index);
   void ChangeLevelOnKeypoint();
   void InsertFlatStretch();
   engine::Color DrawPrimaryColor();

@@ -59,19 +59,8 @@ void SlopePhysics::BuildNextStretch(Slope& slope, int pawnKeypointIndex) {
 }
 
 float SlopePhysics::HeightAt(Slope& slope, float x, int& segment) {
-  const auto next = [&slope](int index) -> const SlopeKeypoint* {
-    while (static_cast<std::size_t>(index) >= slope.Keypoints().size()) {
-      const std::size_t before = slope.Keypoints().size();
-      slope.generateKeypoints();
-      if (slope.Keypoints().size() == before) return nullptr;
-    }
-    return &slope.Keypoints()[index];
-  };
   // Short segments are passed over whole between two samples.
-  for (const SlopeKeypoint* following = next(segment + 1); following && x > following->position.x;
-       following = next(segment + 1)) {
-    ++segment;
-  }
+  while (slope.ensureKeypoint(segment + 1) && x > slope.Keypoints()[segment + 1].position.x) ++segment;
   const std::vector<SlopeKeypoint>& keypoints = slope.Keypoints();
   if (static_cast<std::size_t>(segment + 1) >= keypoints.size()) return keypoints[segment].position.y;
   return GetSlopeHeight(keypoints[segment], keypoints[segment + 1], x);

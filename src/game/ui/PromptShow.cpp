@@ -26,6 +26,7 @@ int* PromptShow::CounterOf(EGUIPromptType type) {
 void PromptShow::onCreate() {
   m_Text = gameObject().getComponentInChildren<engine::Label>();
   m_Opacity = getComponent<engine::OpacityGroup>();
+  m_Rect = getComponent<engine::RectTransform>();
 }
 
 void PromptShow::SetPrompt(const std::string& msg, engine::Color color, EGUIPromptType eGuiPromptType) {
@@ -77,7 +78,7 @@ void PromptShow::ShowAt(float seconds) {
     opacity->setAlpha(engine::evaluateEase(engine::Ease::OutQuad, scaleIn) *
                       (1.0f - engine::evaluateEase(engine::Ease::InQuad, fadeOut)));
   }
-  if (auto* rect = getComponent<engine::RectTransform>(); rect && show.RiseDistance != 0) {
+  if (engine::RectTransform* rect = m_Rect.get(); rect && show.RiseDistance != 0) {
     const float total = show.TotalSeconds();
     const float rise = show.RiseDistance * engine::evaluateEase(engine::Ease::OutCubic, total > 0 ? seconds / total : 1);
     rect->setOffsets({0, rise}, {0, rise});

@@ -11,6 +11,7 @@
 namespace engine {
 class Label;
 class OpacityGroup;
+class RectTransform;
 }  // namespace engine
 
 namespace game {
@@ -66,6 +67,7 @@ class PromptShow : public PoolObject {
 
   engine::Ref<engine::Label> m_Text;
   engine::Ref<engine::OpacityGroup> m_Opacity;
+  engine::Ref<engine::RectTransform> m_Rect;  // where a rising prompt is moved
   EGUIPromptType m_eGUIPromptType = EGUIPromptType::Simple;
   ShowAnimation m_Animation;
   engine::TweenId m_Show;
