@@ -31,6 +31,7 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/Localization.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/InterfaceRaycast.h"
 #include "game/app/RunReport.h"
 #include "game/runner/Autopilot.h"
 #include "game/scenes/Scenes.h"
@@ -381,6 +382,9 @@ int main(int argc, char** argv) {
   // Systems take their turns in the frame in the order they are made: input
   // first, physics, then tweens, which advance before the frame is drawn.
   engine::InputSystem input(engine);
+  // A touch on a button is for the button, not the wolf.
+  input.setInterfaceHitTest(
+      [&engine](engine::Vector2 screenPoint) { return !engine::raycastInterface(engine.world(), screenPoint).empty(); });
   engine::PhysicsSystem physics(engine);
   engine::TweenSystem tweens(engine);
 
