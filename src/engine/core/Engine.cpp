@@ -49,6 +49,7 @@ void Engine::runFrame(double unscaledSeconds) {
   m_Routines.resumeDue();
   m_World.runLateUpdate();
   m_Routines.resumeEndOfFrame();
+  for (EngineSystem* system : m_Systems) system->onFrameEnd();
 
   const auto drawStart = std::chrono::steady_clock::now();
   for (EngineSystem* system : m_Systems) system->onDraw();

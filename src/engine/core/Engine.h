@@ -24,6 +24,10 @@ class EngineSystem {
   virtual void onFrameStart() {}
   virtual void onPhysicsStep(float /*fixedDeltaTime*/) {}
   virtual void onPhysicsStepsDone() {}
+  // After the end-of-frame waits, before any system draws: the last of the
+  // frame's simulation, so whatever is drawn sees it whatever the order the
+  // systems were made in.
+  virtual void onFrameEnd() {}
   virtual void onDraw() {}
 };
 
@@ -58,8 +62,9 @@ class Engine {
   void removeSystem(EngineSystem& system);
 
   // One frame: input, the physics steps due, per-frame work, routines,
-  // after-frame work, end-of-frame waits, drawing; then destruction and any
-  // scene load asked for. unscaledSeconds is the frame's length.
+  // after-frame work, end-of-frame waits, the systems' frame end, drawing;
+  // then destruction and any scene load asked for. unscaledSeconds is the
+  // frame's length.
   void runFrame(double unscaledSeconds);
   // Seconds the last frame spent on everything but drawing.
   double lastSimulationSeconds() const { return m_LastSimulationSeconds; }

@@ -63,7 +63,7 @@ std::size_t TweenSystem::playingCount() const {
       std::count_if(m_Tweens.begin(), m_Tweens.end(), [](const auto& tween) { return !tween->bEnded; }));
 }
 
-void TweenSystem::onDraw() {
+void TweenSystem::onFrameEnd() {
   const Time& time = m_Engine.time();
   advance(time.deltaTime(), time.unscaledDeltaTime());
 }

@@ -42,11 +42,11 @@ struct TweenDef {
   std::function<void()> onComplete{};  // once, after the last step
 };
 
-// Owns the running tweens and moves them on once per frame, after all of the
-// frame's game work and before it is drawn (as an animator would), so that
-// what a tween's completion changes is seen by the game from the next frame.
-// One exists beside the engine; build it after the engine and before any
-// drawing system, so that the frame drawn shows this frame's values.
+// Owns the running tweens and moves them on once per frame, at the frame's
+// end: after all of the frame's game work and before it is drawn (as an
+// animator would), so that the frame drawn shows this frame's values and what
+// a tween's completion changes is seen by the game from the next frame. One
+// exists beside the engine; build it after the engine.
 class TweenSystem : public EngineSystem {
  public:
   explicit TweenSystem(Engine& engine);
@@ -69,7 +69,7 @@ class TweenSystem : public EngineSystem {
   // Moves every tween on by the given seconds of its clock.
   void advance(float scaledSeconds, float unscaledSeconds);
 
-  void onDraw() override;
+  void onFrameEnd() override;
 
  private:
   struct Playing {

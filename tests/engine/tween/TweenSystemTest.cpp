@@ -199,4 +199,30 @@ TEST_F(TweenSystemTest, the_running_system_is_the_current_one) {
   EXPECT_EQ(engine::TweenSystem::current(), &tweens);
 }
 
+// Draws nothing; writes down, when its turn to draw comes, what a value reads.
+class DrawnValueRecorder : public engine::EngineSystem {
+ public:
+  DrawnValueRecorder(engine::Engine& engine, const float& value) : m_Engine(engine), m_Value(value) {
+    m_Engine.addSystem(*this);
+  }
+  ~DrawnValueRecorder() override { m_Engine.removeSystem(*this); }
+  void onDraw() override { drawn.push_back(m_Value); }
+
+  std::vector<float> drawn;
+
+ private:
+  engine::Engine& m_Engine;
+  const float& m_Value;
+};
+
+TEST(TweenSystemOrder, a_drawing_system_made_before_the_tweens_still_draws_this_frames_values) {
+  engine::Engine engine;
+  float progress = -1;
+  DrawnValueRecorder drawing(engine, progress);
+  engine::TweenSystem tweens(engine);
+  tweens.play({.duration = 1.0f, .ease = Ease::Linear, .onStep = [&](float p) { progress = p; }});
+  for (int i = 0; i < 3; ++i) engine.runFrame(kFrame);
+  EXPECT_EQ(drawing.drawn, (std::vector<float>{0.0f, 0.25f, 0.5f}));
+}
+
 }  // namespace
