@@ -73,6 +73,7 @@ World::CreationBatch::~CreationBatch() {
 void World::registerComponent(Component& component) {
   component.m_Id = m_Components.insert(&component);
   m_Live.push_back(&component);
+  ++m_ComponentSetVersion;
   m_AwaitingStart.push_back(&component);
   if (m_BatchDepth > 0) {
     m_AwaitingCreation.push_back(&component);
@@ -228,6 +229,7 @@ void World::forgetComponent(Component& component) {
   m_Engine.routines().stopAllOf(component.m_Id);
   m_Components.erase(component.m_Id);
   std::erase(m_Live, &component);
+  ++m_ComponentSetVersion;
   std::erase(m_AwaitingStart, &component);
   std::erase(m_AwaitingCreation, &component);
   std::erase(m_PendingComponents, &component);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -86,6 +87,10 @@ class World {
   void destroySceneObjects();
   void destroyAll();
 
+  // Moves on whenever a component joins or leaves the world, so that a list
+  // of components kept between frames knows when to be found again.
+  std::uint64_t componentSetVersion() const { return m_ComponentSetVersion; }
+
   std::size_t objectCount() const { return m_Roots.size(); }
   const std::vector<GameObject*>& roots() const { return m_Roots; }
 
@@ -117,6 +122,27 @@ class World {
   std::vector<GameObject*> m_PendingObjects;
   std::vector<Component*> m_PendingComponents;
   int m_BatchDepth = 0;
+  std::uint64_t m_ComponentSetVersion = 1;
+};
+
+// The world's components of one kind in creation order, for a system that
+// walks them every frame: found again only when the world's set of components
+// changed, not at each look. A component destroyed since the last look stays
+// listed until the end of the frame, so ask it isPendingDestroy.
+template <class T>
+class ComponentsOfKind {
+ public:
+  const std::vector<T*>& in(const World& world) {
+    if (m_FoundAtVersion != world.componentSetVersion()) {
+      m_Found = world.findComponents<T>();
+      m_FoundAtVersion = world.componentSetVersion();
+    }
+    return m_Found;
+  }
+
+ private:
+  std::vector<T*> m_Found;
+  std::uint64_t m_FoundAtVersion = 0;  // the world's count starts above it
 };
 
 // A reference to an object or a component that reads as absent once what it

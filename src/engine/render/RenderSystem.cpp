@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 
 #include "engine/core/Log.h"
@@ -16,14 +17,19 @@ namespace {
 constexpr Color kNoCameraColour = Color::black();
 RenderSystem* g_CurrentRenderSystem = nullptr;
 
-bool isLive(const Component* component) { return component && component->isActiveAndEnabled(); }
+// A component destroyed this frame is listed until the frame ends, but no
+// longer drawn.
+bool isLive(const Component* component) {
+  return component && !component->isPendingDestroy() && component->isActiveAndEnabled();
+}
 
 // Drawers of one kind (interface or overlay) on live components, lowest depth
 // first and in creation order among equals.
 template <class Drawer, class Depth>
-std::vector<Drawer*> liveDrawersByDepth(const World& world, Depth depth) {
-  std::vector<Drawer*> drawers = world.findComponents<Drawer>();
-  std::erase_if(drawers, [](Drawer* drawer) { return !isLive(dynamic_cast<const Component*>(drawer)); });
+std::vector<Drawer*> liveDrawersByDepth(const std::vector<Drawer*>& all, Depth depth) {
+  std::vector<Drawer*> drawers;
+  std::copy_if(all.begin(), all.end(), std::back_inserter(drawers),
+               [](Drawer* drawer) { return isLive(dynamic_cast<const Component*>(drawer)); });
   std::stable_sort(drawers.begin(), drawers.end(),
                    [&](const Drawer* a, const Drawer* b) { return depth(*a) < depth(*b); });
   return drawers;
@@ -73,8 +79,8 @@ std::vector<const Renderer*> RenderSystem::visibleRenderersInDrawOrder(const Cam
   const Rect view = camera.viewRect();
   std::vector<const Renderer*> visible;
   m_Statistics.renderersConsidered = 0;
-  for (const Renderer* renderer : m_Engine.world().findComponents<Renderer>()) {
-    if (!renderer->isActiveAndEnabled()) continue;
+  for (const Renderer* renderer : m_Renderers.in(m_Engine.world())) {
+    if (!isLive(renderer)) continue;
     ++m_Statistics.renderersConsidered;
     if (renderer->bounds().overlaps(view)) visible.push_back(renderer);
   }
@@ -94,16 +100,16 @@ void RenderSystem::drawWorld(RenderBackend& backend, const Camera& camera) {
 
 void RenderSystem::drawInterface(RenderBackend& backend) {
   ScreenPainter painter(backend, m_Engine.screen().width, m_Engine.screen().height);
-  const auto drawers =
-      liveDrawersByDepth<InterfaceDrawer>(m_Engine.world(), [](const InterfaceDrawer& d) { return d.interfaceDepth(); });
+  const auto drawers = liveDrawersByDepth(m_InterfaceDrawers.in(m_Engine.world()),
+                                          [](const InterfaceDrawer& d) { return d.interfaceDepth(); });
   m_Statistics.interfaceDrawers = static_cast<int>(drawers.size());
   for (InterfaceDrawer* drawer : drawers) drawer->drawInterface(painter);
 }
 
 void RenderSystem::drawOverlays(RenderBackend& backend) {
   ScreenPainter painter(backend, m_Engine.screen().width, m_Engine.screen().height);
-  const auto drawers = liveDrawersByDepth<ScreenOverlayDrawer>(
-      m_Engine.world(), [](const ScreenOverlayDrawer& d) { return d.overlayDepth(); });
+  const auto drawers = liveDrawersByDepth(m_OverlayDrawers.in(m_Engine.world()),
+                                          [](const ScreenOverlayDrawer& d) { return d.overlayDepth(); });
   m_Statistics.overlayDrawers = static_cast<int>(drawers.size());
   for (ScreenOverlayDrawer* drawer : drawers) drawer->drawOverlay(painter);
 }

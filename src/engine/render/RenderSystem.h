@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/ScreenPainter.h"
 
 namespace engine {
 
@@ -61,6 +62,9 @@ class RenderSystem : public EngineSystem {
   std::unique_ptr<RenderBackend> m_Backend;
   std::unique_ptr<SoftwareRenderBackend> m_ScreenshotBackend;  // made at the first screenshot
   RenderStatistics m_Statistics;
+  ComponentsOfKind<Renderer> m_Renderers;
+  ComponentsOfKind<InterfaceDrawer> m_InterfaceDrawers;
+  ComponentsOfKind<ScreenOverlayDrawer> m_OverlayDrawers;
 };
 
 }  // namespace engine

@@ -225,6 +225,22 @@ TEST_F(Lifecycle, finding_objects_by_name_and_components_by_type) {
   EXPECT_EQ(engine.world().findObject("missing"), nullptr);
 }
 
+TEST_F(Lifecycle, a_kept_list_of_components_follows_what_joins_and_leaves_the_world) {
+  struct Marker : Component {};
+  engine::ComponentsOfKind<Marker> markers;
+  GameObject& first = engine.world().createObject("first");
+  auto& kept = first.addComponent<Marker>();
+  EXPECT_EQ(markers.in(engine.world()), (std::vector<Marker*>{&kept}));
+
+  GameObject& second = engine.world().createObject("second");
+  auto& added = second.addComponent<Marker>();
+  EXPECT_EQ(markers.in(engine.world()), (std::vector<Marker*>{&kept, &added}));
+
+  first.destroy();
+  engine.runFrame(kFrame);
+  EXPECT_EQ(markers.in(engine.world()), (std::vector<Marker*>{&added}));
+}
+
 }  // namespace
 
 namespace {

@@ -85,4 +85,16 @@ TEST_F(DrawOrderTest, only_enabled_renderers_on_active_objects_in_view_are_drawn
   EXPECT_EQ(drawnNames(), (std::vector<std::string>{"seen", "touching the edge"}));
 }
 
+TEST_F(DrawOrderTest, a_renderer_made_or_destroyed_between_frames_is_drawn_or_left_out_from_then_on) {
+  named("first", "Default", 0);
+  MeshRenderer& doomed = named("doomed", "Default", 0);
+  EXPECT_EQ(drawnNames(), (std::vector<std::string>{"first", "doomed"}));
+  named("late", "Default", 0);
+  doomed.gameObject().destroy();
+  // Destroyed, but not yet gone: the frame has not ended.
+  EXPECT_EQ(drawnNames(), (std::vector<std::string>{"first", "late"}));
+  engine.runFrame(1.0 / 60.0);
+  EXPECT_EQ(drawnNames(), (std::vector<std::string>{"first", "late"}));
+}
+
 }  // namespace
