@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +20,11 @@ class Random {
   int range(int min, int maxExclusive);
   // A float in [0, 1], both ends included.
   float value();
+  // One element drawn uniformly (one integer draw); the list must not be empty.
+  template <class T>
+  const T& pick(const std::vector<T>& list) {
+    return list[static_cast<std::size_t>(range(0, static_cast<int>(list.size())))];
+  }
 
   std::uint64_t nextBits();
   // The mapping behind value(): the lowest bits give 0, the highest give 1.

@@ -33,7 +33,7 @@ PoolObject* ISpawnerFactory::GetPoolObject() {
 
 const engine::Sprite* ISpawnerFactory::DrawSprite(const std::vector<engine::Sprite>& sprites) {
   if (sprites.empty()) return nullptr;
-  return &sprites[static_cast<std::size_t>(engine().random().range(0, static_cast<int>(sprites.size())))];
+  return &engine().random().pick(sprites);
 }
 
 void ISpawnerFactory::SortWithSlope(engine::Renderer& renderer, const Slope& slope) const {

@@ -68,8 +68,7 @@ void KG_Run::GenerateKeypoint(std::vector<SlopeKeypoint>& keypoints) {
   if (m_GenerateSlopeKeypointsDelegateList.empty()) {
     GenerateHill_Simple(keypoints);
   } else {
-    const int pick = engine().random().range(0, static_cast<int>(m_GenerateSlopeKeypointsDelegateList.size()));
-    (this->*m_GenerateSlopeKeypointsDelegateList[pick])(keypoints);
+    (this->*engine().random().pick(m_GenerateSlopeKeypointsDelegateList))(keypoints);
   }
   if (keypoints.back().groundHeight > kMaxGroundHeight) GenerateHill_CliffGood(keypoints);
 }

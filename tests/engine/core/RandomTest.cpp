@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 TEST(Random, the_same_seed_gives_the_same_sequence) {
@@ -32,6 +34,12 @@ TEST(Random, an_integer_range_excludes_its_upper_end) {
   for (int count : counts) EXPECT_GT(count, 800);
   EXPECT_EQ(random.range(5, 5), 5);
   EXPECT_EQ(random.range(5, 2), 5);
+}
+
+TEST(Random, a_pick_is_the_element_at_one_integer_draw) {
+  const std::vector<int> list = {10, 20, 30};
+  engine::Random picking(9), drawing(9);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(picking.pick(list), list[drawing.range(0, 3)]);
 }
 
 }  // namespace
