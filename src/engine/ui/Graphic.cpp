@@ -11,8 +11,10 @@ Rect Graphic::canvasRect() const { return interfaceRectOf(gameObject()); }
 Affine2 Graphic::toCanvas() const { return interfaceToCanvasOf(gameObject()); }
 
 Color Graphic::faded(Color color) const {
-  color.a *= OpacityGroup::effectiveAlpha(gameObject());
+  color.a *= opacityGroupsAlpha();
   return color;
 }
+
+float Graphic::opacityGroupsAlpha() const { return OpacityGroup::effectiveAlpha(gameObject()); }
 
 }  // namespace engine

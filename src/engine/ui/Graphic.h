@@ -25,6 +25,8 @@ class Graphic : public Component {
   Affine2 toCanvas() const;
   // A colour of this element as it is drawn: faded by the opacity groups.
   Color faded(Color color) const;
+  // The fade itself, for an element that fades many colours in one draw.
+  float opacityGroupsAlpha() const;
 
   // Called by the element's canvas, in drawing order.
   virtual void draw(InterfaceDrawing& drawing) const = 0;

@@ -40,8 +40,9 @@ void Label::setWordWrap(bool wrap) {
   invalidate();
 }
 
-const TextLayout& Label::layout() const {
-  const Rect rect = canvasRect();
+const TextLayout& Label::layout() const { return layoutIn(canvasRect()); }
+
+const TextLayout& Label::layoutIn(const Rect& rect) const {
   const Vector2 box{rect.width, rect.height};
   if (!m_bLayoutStale && box == m_LayoutBox) return m_Layout;
   const TextLayoutSettings settings{m_FontSize, box, m_Horizontal, m_Vertical, m_bWordWrap};
@@ -58,8 +59,7 @@ Vector2 Label::preferredSize() const {
   return {bounds.width, bounds.height};
 }
 
-void Label::prepareRuns(float pixelsPerUnit) const {
-  const TextLayout& laidOut = layout();
+void Label::prepareRuns(const TextLayout& laidOut, float pixelsPerUnit) const {
   if (m_DrawnRevision == m_LayoutRevision && m_DrawnPixelsPerUnit == pixelsPerUnit) return;
   m_DrawnRuns.clear();
   for (const PlacedTextRun& run : laidOut.runs) {
@@ -73,33 +73,38 @@ void Label::prepareRuns(float pixelsPerUnit) const {
 
 void Label::draw(InterfaceDrawing& drawing) const {
   if (m_Text.empty() || color().a <= 0) return;
-  prepareRuns(drawing.pixelsPerUnit());
-  if (m_Shadow) drawShadow(drawing);
-  drawText(drawing, {}, std::nullopt);
+  const Rect rect = canvasRect();
+  const Placement placement{layoutIn(rect), rect, toCanvas(), opacityGroupsAlpha(), drawing.pixelsPerUnit()};
+  prepareRuns(placement.layout, placement.pixelsPerUnit);
+  if (m_Shadow) drawShadow(drawing, placement);
+  drawText(drawing, placement, {}, std::nullopt);
 }
 
-void Label::drawShadow(InterfaceDrawing& drawing) const {
+void Label::drawShadow(InterfaceDrawing& drawing, const Placement& placement) const {
   Color shade = m_Shadow->color;
   shade.a *= color().a;
   if (m_Shadow->softness <= 0) {
-    drawText(drawing, m_Shadow->offset, faded(shade));
+    drawText(drawing, placement, m_Shadow->offset, placement.faded(shade));
     return;
   }
   shade.a *= kSoftCopyAlpha;
-  for (Vector2 spread : kSoftSpread) drawText(drawing, m_Shadow->offset + spread * m_Shadow->softness, faded(shade));
+  const Color copyColour = placement.faded(shade);
+  for (Vector2 spread : kSoftSpread) {
+    drawText(drawing, placement, m_Shadow->offset + spread * m_Shadow->softness, copyColour);
+  }
 }
 
-void Label::drawText(InterfaceDrawing& drawing, Vector2 offset, const std::optional<Color>& only) const {
-  const TextLayout& laidOut = layout();
-  const Rect rect = canvasRect();
-  const Affine2 map = toCanvas();
-  const Vector2 origin = Vector2{rect.x, rect.y} + offset;
-  const float pixelsPerUnit = drawing.pixelsPerUnit();
+void Label::drawText(InterfaceDrawing& drawing, const Placement& placement, Vector2 offset,
+                     const std::optional<Color>& only) const {
+  const TextLayout& laidOut = placement.layout;
+  const Affine2& map = placement.toCanvas;
+  const Vector2 origin = Vector2{placement.rect.x, placement.rect.y} + offset;
+  const float pixelsPerUnit = placement.pixelsPerUnit;
   const auto colourOf = [&](const RichTextStyle& style) {
     if (only) return *only;
     Color shown = style.color.value_or(color());
     if (style.color) shown.a *= color().a;
-    return faded(shown);
+    return placement.faded(shown);
   };
 
   for (std::size_t i = 0; i < laidOut.runs.size() && i < m_DrawnRuns.size(); ++i) {
@@ -115,7 +120,7 @@ void Label::drawText(InterfaceDrawing& drawing, Vector2 offset, const std::optio
     drawing.fillRect(map, moved(strike.bar, origin), colourOf(strike.style));
   }
   // Pictures keep their own colours; only their opacity follows the label.
-  const Color pictureTint = only ? *only : faded(Color(1, 1, 1, color().a));
+  const Color pictureTint = only ? *only : placement.faded(Color(1, 1, 1, color().a));
   for (const PlacedSprite& placed : laidOut.sprites) {
     const Sprite* sprite = InterfaceSprites::find(placed.name);
     if (!sprite || !sprite->valid()) continue;

@@ -52,13 +52,29 @@ class Label : public Graphic {
     std::shared_ptr<Texture> texture;
     int ascentPixels = 0;
   };
+  // Where the label stands in this draw, found once for all the copies of
+  // its text that a soft shadow draws.
+  struct Placement {
+    const TextLayout& layout;
+    Rect rect;
+    Affine2 toCanvas;
+    float groupsAlpha;
+    float pixelsPerUnit;
+
+    Color faded(Color color) const {
+      color.a *= groupsAlpha;
+      return color;
+    }
+  };
 
   void invalidate() { m_bLayoutStale = true; }
-  void prepareRuns(float pixelsPerUnit) const;
+  const TextLayout& layoutIn(const Rect& rect) const;
+  void prepareRuns(const TextLayout& laidOut, float pixelsPerUnit) const;
   // Everything the label draws, moved by an offset, in one colour when given
   // (a shadow), else in the text's own colours.
-  void drawText(InterfaceDrawing& drawing, Vector2 offset, const std::optional<Color>& only) const;
-  void drawShadow(InterfaceDrawing& drawing) const;
+  void drawText(InterfaceDrawing& drawing, const Placement& placement, Vector2 offset,
+                const std::optional<Color>& only) const;
+  void drawShadow(InterfaceDrawing& drawing, const Placement& placement) const;
 
   std::string m_Text;
   float m_FontSize = 36;
