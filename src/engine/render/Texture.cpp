@@ -41,6 +41,7 @@ bool Texture::setPixels(std::vector<Rgba8> pixels) {
     return false;
   }
   m_Pixels = std::move(pixels);
+  m_bTransparentPixelsBled = false;
   ++m_Version;
   return true;
 }

@@ -48,6 +48,12 @@ class Texture {
   // Replaces the pixels (same count as before, else an error and no change):
   // text and generated pictures change this way, and back ends upload again.
   bool setPixels(std::vector<Rgba8> pixels);
+  // Whether every fully transparent pixel already carries its opaque
+  // neighbours' colour (bleedColourIntoTransparentPixels), as the pictures
+  // from files do: a back end that filters with straight alpha bleeds only
+  // the textures that are not. New pixels count as not bled.
+  bool transparentPixelsBled() const { return m_bTransparentPixelsBled; }
+  void markTransparentPixelsBled() { m_bTransparentPixelsBled = true; }
   std::uint64_t version() const { return m_Version; }
   // Unique for the life of the process: back ends key their copies by it.
   std::uint64_t id() const { return m_Id; }
@@ -70,6 +76,7 @@ class Texture {
   std::vector<Rgba8> m_Pixels;
   std::uint64_t m_Version = 1;
   std::uint64_t m_Id;
+  bool m_bTransparentPixelsBled = false;
   TextureFilter m_Filter = TextureFilter::Linear;
   TextureWrap m_WrapU = TextureWrap::Clamp;
   TextureWrap m_WrapV = TextureWrap::Clamp;

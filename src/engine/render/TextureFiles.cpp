@@ -29,17 +29,6 @@ struct GObjectDeleter {
   void operator()(void* object) const { g_object_unref(object); }
 };
 
-std::vector<Rgba8> pixelsOf(SDL_Surface& surface) {
-  std::vector<Rgba8> pixels(static_cast<std::size_t>(surface.w) * surface.h);
-  SDL_LockSurface(&surface);
-  for (int y = 0; y < surface.h; ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
-    std::memcpy(&pixels[static_cast<std::size_t>(y) * surface.w], row, static_cast<std::size_t>(surface.w) * 4);
-  }
-  SDL_UnlockSurface(&surface);
-  return pixels;
-}
-
 // Cairo's ARGB32 is premultiplied, one native-endian word per pixel.
 std::vector<Rgba8> straightPixelsOfCairo(cairo_surface_t* surface, int width, int height) {
   std::vector<Rgba8> pixels(static_cast<std::size_t>(width) * height);
@@ -61,6 +50,15 @@ std::vector<Rgba8> straightPixelsOfCairo(cairo_surface_t* surface, int width, in
     }
   }
   return pixels;
+}
+
+// A picture from a file, its transparent pixels bled once here so that no
+// back end need do it again.
+std::shared_ptr<Texture> bledTexture(int width, int height, std::vector<Rgba8> pixels, float pixelScale = 1.0f) {
+  bleedColourIntoTransparentPixels(pixels, width, height);
+  std::shared_ptr<Texture> texture = Texture::create(width, height, std::move(pixels), pixelScale);
+  if (texture) texture->markTransparentPixelsBled();
+  return texture;
 }
 
 // The drawing's own size: its width and height, else its viewBox's.
@@ -126,20 +124,31 @@ void bleedColourIntoTransparentPixels(std::vector<Rgba8>& pixels, int width, int
   }
 }
 
+std::vector<Rgba8> pixelsOfSurface(SDL_Surface& surface) {
+  SurfacePtr rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+  if (!rgba) return {};
+  std::vector<Rgba8> pixels(static_cast<std::size_t>(rgba->w) * rgba->h);
+  SDL_LockSurface(rgba.get());
+  for (int y = 0; y < rgba->h; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+    std::memcpy(&pixels[static_cast<std::size_t>(y) * rgba->w], row, static_cast<std::size_t>(rgba->w) * 4);
+  }
+  SDL_UnlockSurface(rgba.get());
+  return pixels;
+}
+
 std::shared_ptr<Texture> loadPictureTexture(const std::string& path) {
   SurfacePtr loaded(IMG_Load(path.c_str()));
   if (!loaded) {
     Log::error(format("Cannot read the picture \"{0}\": {1}", path, IMG_GetError()));
     return nullptr;
   }
-  SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) {
+  std::vector<Rgba8> pixels = pixelsOfSurface(*loaded);
+  if (pixels.empty()) {
     Log::error(format("Cannot convert the picture \"{0}\": {1}", path, SDL_GetError()));
     return nullptr;
   }
-  std::vector<Rgba8> pixels = pixelsOf(*rgba);
-  bleedColourIntoTransparentPixels(pixels, rgba->w, rgba->h);
-  return Texture::create(rgba->w, rgba->h, std::move(pixels));
+  return bledTexture(loaded->w, loaded->h, std::move(pixels));
 }
 
 std::shared_ptr<Texture> loadSvgTexture(const std::string& path, float pixelScale) {
@@ -167,9 +176,7 @@ std::shared_ptr<Texture> loadSvgTexture(const std::string& path, float pixelScal
     if (error) g_error_free(error);
     return nullptr;
   }
-  std::vector<Rgba8> pixels = straightPixelsOfCairo(surface.get(), width, height);
-  bleedColourIntoTransparentPixels(pixels, width, height);
-  return Texture::create(width, height, std::move(pixels), pixelScale);
+  return bledTexture(width, height, straightPixelsOfCairo(surface.get(), width, height), pixelScale);
 }
 
 bool saveTexturePng(const Texture& texture, const std::string& path) {

@@ -5,6 +5,8 @@
 
 #include "engine/render/Texture.h"
 
+struct SDL_Surface;
+
 namespace engine {
 
 // Pictures from files. Each returns null and logs an error when the file is
@@ -23,5 +25,9 @@ bool saveTexturePng(const Texture& texture, const std::string& path);
 
 // Nearest-opaque-neighbour colour for fully transparent pixels, alpha kept.
 void bleedColourIntoTransparentPixels(std::vector<Rgba8>& pixels, int width, int height);
+
+// The pixels of an SDL surface of any format, row by row from the top, in the
+// surface's size; empty when SDL cannot convert them (SDL_GetError says why).
+std::vector<Rgba8> pixelsOfSurface(SDL_Surface& surface);
 
 }  // namespace engine

@@ -123,17 +123,22 @@ SDL_Texture* WindowRenderBackend::uploaded(const Texture& texture) {
     }
   }
   if (entry.version != texture.version()) {
-    // SDL blends straight alpha, so a filtered edge pulls in the colour of
-    // the transparent texels beside it: give them their neighbours' colour
-    // (pictures from files have it already; generated ones, text, may not).
-    m_UploadPixels = texture.pixels();
-    bleedColourIntoTransparentPixels(m_UploadPixels, texture.width(), texture.height());
-    SDL_UpdateTexture(entry.texture, nullptr, m_UploadPixels.data(), texture.width() * 4);
+    SDL_UpdateTexture(entry.texture, nullptr, bledPixelsOf(texture).data(), texture.width() * 4);
     entry.version = texture.version();
   }
   SDL_SetTextureScaleMode(entry.texture,
                           texture.filter() == TextureFilter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   return entry.texture;
+}
+
+const std::vector<Rgba8>& WindowRenderBackend::bledPixelsOf(const Texture& texture) {
+  // SDL blends straight alpha, so a filtered edge pulls in the colour of the
+  // transparent texels beside it: they need their neighbours' colour, which
+  // pictures from files have already and generated ones, text, may not.
+  if (texture.transparentPixelsBled()) return texture.pixels();
+  m_UploadPixels = texture.pixels();
+  bleedColourIntoTransparentPixels(m_UploadPixels, texture.width(), texture.height());
+  return m_UploadPixels;
 }
 
 void WindowRenderBackend::releaseStaleTextures() {

@@ -61,6 +61,7 @@ class WindowRenderBackend : public RenderBackend {
   // the size changes; null when the renderer cannot make one.
   SDL_Texture* frameTexture(int width, int height, bool drawnInto);
   SDL_Texture* uploaded(const Texture& texture);
+  const std::vector<Rgba8>& bledPixelsOf(const Texture& texture);
   void releaseStaleTextures();
   void appendTriangle(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, const Texture* texture);
   void appendVertex(const RenderVertex& vertex);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/TextureFiles.h"
 #include "engine/ui/FontSearch.h"
 
 namespace engine {
@@ -47,16 +48,6 @@ class TtfMetrics : public FontMetrics {
  private:
   TTF_Font* m_Font;
 };
-
-std::vector<Rgba8> pixelsOf(SDL_Surface* surface) {
-  std::vector<Rgba8> pixels(static_cast<std::size_t>(surface->w) * surface->h);
-  const auto* rows = static_cast<const std::uint8_t*>(surface->pixels);
-  for (int y = 0; y < surface->h; ++y) {
-    const auto* row = reinterpret_cast<const Rgba8*>(rows + static_cast<std::ptrdiff_t>(y) * surface->pitch);
-    std::copy(row, row + surface->w, pixels.begin() + static_cast<std::ptrdiff_t>(y) * surface->w);
-  }
-  return pixels;
-}
 
 }  // namespace
 
@@ -136,12 +127,14 @@ RasterizedText FontLibrary::rasterize(std::string_view text, int pixelSize) {
     Log::warning(std::string("[Font] cannot draw a text: ") + TTF_GetError());
     return {};
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+  const int width = rendered->w, height = rendered->h;
+  std::vector<Rgba8> pixels = pixelsOfSurface(*rendered);
   SDL_FreeSurface(rendered);
-  if (!rgba) return {};
-  RasterizedText result{Texture::create(rgba->w, rgba->h, pixelsOf(rgba)), TTF_FontAscent(font)};
-  SDL_FreeSurface(rgba);
-  return result;
+  if (pixels.empty()) {
+    Log::warning(std::string("[Font] cannot convert a drawn text: ") + SDL_GetError());
+    return {};
+  }
+  return {Texture::create(width, height, std::move(pixels)), TTF_FontAscent(font)};
 }
 
 }  // namespace engine

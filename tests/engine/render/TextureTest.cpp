@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -73,6 +74,15 @@ TEST(TextureTest, transparent_pixels_are_coloured_ring_by_ring_from_the_rings_be
   EXPECT_EQ(empty, std::vector<Rgba8>(4, clear)) << "a fully transparent picture keeps its black";
 }
 
+TEST(TextureTest, bleeding_pixels_already_bled_changes_nothing) {
+  constexpr Rgba8 red{255, 0, 0, 255}, halfBlue{0, 0, 255, 128}, clear{0, 0, 0, 0};
+  std::vector<Rgba8> pixels = {red, clear, clear, clear, clear, halfBlue, clear, clear, clear, clear, clear, clear};
+  bleedColourIntoTransparentPixels(pixels, 4, 3);
+  const std::vector<Rgba8> once = pixels;
+  bleedColourIntoTransparentPixels(pixels, 4, 3);
+  EXPECT_EQ(pixels, once);
+}
+
 TEST_F(TextureFilesTest, an_svg_is_rasterised_at_the_pixel_scale_asked_for) {
   const std::string path = write("half-red.svg", kHalfRedSvg);
   for (const float scale : {1.0f, 2.0f}) {
@@ -116,6 +126,34 @@ TEST_F(TextureFilesTest, a_picture_written_as_png_reads_back_the_same) {
   auto loaded = loadPictureTexture(path);
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->pixels(), pixels);
+}
+
+TEST_F(TextureFilesTest, pictures_from_files_come_bled_and_new_pixels_must_be_bled_again) {
+  auto drawing = loadSvgTexture(write("bled.svg", kHalfRedSvg), 1.0f);
+  ASSERT_TRUE(drawing);
+  EXPECT_TRUE(drawing->transparentPixelsBled());
+  auto picture = Texture::create(2, 1, {{10, 20, 30, 255}, {0, 0, 0, 0}});
+  const std::string path = (folder / "edge.png").string();
+  ASSERT_TRUE(saveTexturePng(*picture, path));
+  EXPECT_FALSE(picture->transparentPixelsBled()) << "a generated picture is as it was made";
+  auto loaded = loadPictureTexture(path);
+  ASSERT_TRUE(loaded);
+  EXPECT_TRUE(loaded->transparentPixelsBled());
+  EXPECT_EQ(loaded->pixel(1, 0), (Rgba8{10, 20, 30, 0}));
+  loaded->setPixels({{1, 2, 3, 255}, {0, 0, 0, 0}});
+  EXPECT_FALSE(loaded->transparentPixelsBled());
+}
+
+TEST(TextureTest, a_surface_of_any_format_reads_as_rgba_bytes_row_by_row) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(surface, nullptr);
+  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 10, 20, 30, 255));
+  const SDL_Rect lowerRight{1, 1, 1, 1};
+  SDL_FillRect(surface, &lowerRight, SDL_MapRGBA(surface->format, 200, 150, 100, 50));
+  const std::vector<Rgba8> pixels = pixelsOfSurface(*surface);
+  SDL_FreeSurface(surface);
+  const Rgba8 fill{10, 20, 30, 255};
+  EXPECT_EQ(pixels, (std::vector<Rgba8>{fill, fill, fill, {200, 150, 100, 50}}));
 }
 
 TEST_F(TextureFilesTest, missing_or_broken_files_make_no_texture_and_log_an_error) {
