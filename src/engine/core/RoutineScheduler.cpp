@@ -7,11 +7,6 @@
 #include "engine/core/World.h"
 
 namespace engine {
-namespace {
-
-constexpr double kClockTolerance = 1e-9;
-
-}  // namespace
 
 RoutineScheduler::~RoutineScheduler() {
   for (Entry& entry : m_Entries) {
@@ -61,8 +56,8 @@ void RoutineScheduler::schedule(Entry& entry) {
 bool RoutineScheduler::isDue(const Entry& entry) const {
   if (m_Time.frameCount() < entry.earliestFrame) return false;
   switch (entry.kind) {
-    case WaitKind::GameSeconds: return m_Time.time() + kClockTolerance >= entry.resumeAt;
-    case WaitKind::UnscaledSeconds: return m_Time.unscaledTime() + kClockTolerance >= entry.resumeAt;
+    case WaitKind::GameSeconds: return m_Time.time() + Time::kClockTolerance >= entry.resumeAt;
+    case WaitKind::UnscaledSeconds: return m_Time.unscaledTime() + Time::kClockTolerance >= entry.resumeAt;
     case WaitKind::NextFrame:
     case WaitKind::None: return true;
     case WaitKind::EndOfFrame: return false;

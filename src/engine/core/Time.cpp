@@ -4,13 +4,6 @@
 #include <chrono>
 
 namespace engine {
-namespace {
-
-// A step is due when the game clock has reached it, give or take the rounding
-// of adding up frame times.
-constexpr double kClockTolerance = 1e-9;
-
-}  // namespace
 
 Time::Time() {
   const auto start = std::chrono::steady_clock::now();

@@ -15,6 +15,9 @@ class Time {
   // A frame longer than this (a hitch, a debugger stop) counts as this long in
   // game time, so that the world does not leap.
   static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
+  // A moment on a clock counts as reached give or take the rounding of adding
+  // up frame times: a physics step, the end of a routine's wait.
+  static constexpr double kClockTolerance = 1e-9;
 
   Time();
 

@@ -25,8 +25,6 @@ b2BodyType toBox2D(BodyType type) {
   return b2_dynamicBody;
 }
 
-Vector2 lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
-
 }  // namespace
 
 Rigidbody2D::Rigidbody2D(RigidbodyDef def) : m_Settings(def) {
@@ -329,7 +327,7 @@ void Rigidbody2D::showPoseForDrawing(float fractionOfStep, float stepSeconds) {
       return;
     case Interpolation::Interpolate:
       showPose({lerp(m_PreviousStepPose.position, m_StepPose.position, fractionOfStep),
-                engine::lerp(m_PreviousStepPose.degrees, m_StepPose.degrees, fractionOfStep)});
+                lerp(m_PreviousStepPose.degrees, m_StepPose.degrees, fractionOfStep)});
       break;
     case Interpolation::Extrapolate: {
       const float ahead = fractionOfStep * stepSeconds;

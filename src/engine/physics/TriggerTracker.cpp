@@ -1,5 +1,6 @@
 #include "engine/physics/TriggerTracker.h"
 
+#include "engine/core/Events.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/TriggerReceiver.h"
@@ -52,19 +53,8 @@ class KinematicOverlapQuery final : public b2QueryCallback {
 // Tells the components of one object, not its children, as Box2D's pairs
 // concern the object that carries the collider.
 void tellComponents(GameObject& object, Collider2D& other, bool bEnter) {
-  if (!object.activeInHierarchy()) return;
-  // By index: a receiver may add components while it is told.
-  for (std::size_t i = 0; i < object.componentCount(); ++i) {
-    Component& component = object.componentAt(i);
-    if (component.isPendingDestroy()) continue;
-    auto* receiver = dynamic_cast<TriggerReceiver*>(&component);
-    if (!receiver) continue;
-    if (bEnter) {
-      receiver->onTriggerEnter2D(other);
-    } else {
-      receiver->onTriggerExit2D(other);
-    }
-  }
+  const auto moment = bEnter ? &TriggerReceiver::onTriggerEnter2D : &TriggerReceiver::onTriggerExit2D;
+  forEachReceiver<TriggerReceiver>(object, [&](TriggerReceiver& receiver) { (receiver.*moment)(other); });
 }
 
 void tellSide(Collider2D& self, Collider2D& other, bool bEnter) {

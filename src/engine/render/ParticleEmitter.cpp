@@ -38,8 +38,6 @@ const Sprite& softDotSprite() {
 // short by the rounding of the summed frame times.
 constexpr double kEmissionCountTolerance = 1e-6;
 
-constexpr int kQuadTriangles[] = {0, 1, 2, 0, 2, 3};
-
 }  // namespace
 
 ParticleEmitter::ParticleEmitter() : ParticleEmitter(ParticleEmitterDefinition{}) {}

@@ -23,6 +23,9 @@ struct RenderVertex {
   Vector2 uv;
 };
 
+// A quad's four corners, given in order around it, as two triangles.
+inline constexpr int kQuadTriangles[] = {0, 1, 2, 0, 2, 3};
+
 struct TriangleBatch {
   std::span<const RenderVertex> vertices;
   std::span<const int> indices;  // three per triangle

@@ -3,11 +3,6 @@
 #include "engine/render/Texture.h"
 
 namespace engine {
-namespace {
-
-constexpr int kQuadTriangles[] = {0, 1, 2, 0, 2, 3};
-
-}  // namespace
 
 void ScreenPainter::drawQuad(const Rect& pixels, Color color, const Rect& uv, const Texture* texture, BlendMode blend) {
   // Top-left, top-right, bottom-right, bottom-left: screen rows run downwards

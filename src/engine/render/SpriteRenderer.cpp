@@ -5,11 +5,6 @@
 #include "engine/render/DrawContext.h"
 
 namespace engine {
-namespace {
-
-constexpr int kQuadTriangles[] = {0, 1, 2, 0, 2, 3};
-
-}  // namespace
 
 void SpriteRenderer::corners(Vector2 (&positions)[4], Vector2 (&uvs)[4]) const {
   const Rect local = m_Sprite.localRect();

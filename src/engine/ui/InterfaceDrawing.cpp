@@ -33,8 +33,7 @@ void InterfaceDrawing::drawQuad(const Affine2& toCanvas, const Rect& rect, const
       RenderVertex{toPixels.apply({rect.xMax(), rect.yMax()}), color, {uv.xMax(), uv.y}},
       RenderVertex{toPixels.apply({rect.x, rect.yMax()}), color, {uv.x, uv.y}},
   };
-  static constexpr std::array<int, 6> kIndices = {0, 1, 2, 0, 2, 3};
-  m_Painter.drawTriangles({vertices, kIndices, texture, BlendMode::Alpha});
+  m_Painter.drawTriangles({vertices, kQuadTriangles, texture, BlendMode::Alpha});
 }
 
 }  // namespace engine
