@@ -90,9 +90,5 @@ inline constexpr float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 inline constexpr float lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline constexpr Vector2 lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
 inline constexpr float smoothStep01(float t) { return t * t * (3.0f - 2.0f * t); }
-inline float moveTowards(float current, float target, float maxDelta) {
-  if (std::fabs(target - current) <= maxDelta) return target;
-  return current + (target > current ? maxDelta : -maxDelta);
-}
 
 }  // namespace engine

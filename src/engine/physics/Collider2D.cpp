@@ -49,29 +49,6 @@ void Collider2D::setOffset(Vector2 offset) {
   rebuildShapes();
 }
 
-void Collider2D::setFriction(float friction) {
-  m_Settings.friction = friction;
-  for (b2Fixture* fixture : m_Fixtures) fixture->SetFriction(friction);
-  resetContactMaterials();
-}
-
-void Collider2D::setBounciness(float bounciness) {
-  m_Settings.bounciness = bounciness;
-  for (b2Fixture* fixture : m_Fixtures) fixture->SetRestitution(bounciness);
-  resetContactMaterials();
-}
-
-// Contacts under way keep the material they started with unless told.
-void Collider2D::resetContactMaterials() {
-  if (!m_Body) return;
-  for (b2ContactEdge* edge = m_Body->GetContactList(); edge; edge = edge->next) {
-    b2Contact& contact = *edge->contact;
-    if (of(*contact.GetFixtureA()) != this && of(*contact.GetFixtureB()) != this) continue;
-    contact.ResetFriction();
-    contact.ResetRestitution();
-  }
-}
-
 void Collider2D::setTrigger(bool isTrigger) {
   m_Settings.isTrigger = isTrigger;
   rebuildShapes();

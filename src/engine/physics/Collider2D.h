@@ -43,9 +43,7 @@ class Collider2D : public Component, private PhysicsBodyOwner {
   Vector2 offset() const { return m_Settings.offset; }
   void setOffset(Vector2 offset);
   float friction() const { return m_Settings.friction; }
-  void setFriction(float friction);
   float bounciness() const { return m_Settings.bounciness; }
-  void setBounciness(float bounciness);
   bool isTrigger() const { return m_Settings.isTrigger; }
   void setTrigger(bool isTrigger);
   const std::string& layerName() const { return m_Settings.layer; }
@@ -95,7 +93,6 @@ class Collider2D : public Component, private PhysicsBodyOwner {
   void addFixture(const b2Shape& shape);
   b2Filter filter() const;
   void applyFilter();
-  void resetContactMaterials();
   b2Vec2 toBodySpace(Vector2 local) const;
   void syncWithTransform() override;
   void forgetPhysicsWorld() override;

@@ -47,12 +47,9 @@ PhysicsSystem::~PhysicsSystem() {
   m_Engine.removeSystem(*this);
   if (g_CurrentPhysicsSystem == this) g_CurrentPhysicsSystem = nullptr;
   // Components may outlive the world: they must not reach into it afterwards.
+  // Every body has an owner, and a collider on a rigid body's body is one of
+  // the colliders that body forgets with it.
   m_World.SetContactListener(nullptr);
-  for (b2Body* body = m_World.GetBodyList(); body; body = body->GetNext()) {
-    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-      Collider2D::of(*fixture)->forgetPhysicsWorld();
-    }
-  }
   forEachBodyOwner([](PhysicsBodyOwner& owner) { owner.forgetPhysicsWorld(); });
 }
 

@@ -13,7 +13,6 @@ struct Affine2 {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
   static Affine2 translation(Vector2 offset) { return {1, 0, 0, 1, offset.x, offset.y}; }
-  static Affine2 scaling(Vector2 factors) { return {factors.x, 0, 0, factors.y, 0, 0}; }
   // The same map as transform.transformPoint, restricted to the view plane.
   static Affine2 localToWorld(const Transform& transform);
 

@@ -23,8 +23,6 @@ void LineRenderer::setPosition(std::size_t index, Vector3 point) {
   if (index < m_Points.size()) m_Points[index] = point;
 }
 
-void LineRenderer::setPositionCount(std::size_t count) { m_Points.resize(count); }
-
 void LineRenderer::buildOutline() const {
   m_Outline.clear();
   m_OutlineShares.clear();

@@ -16,7 +16,6 @@ class LineRenderer : public Renderer {
  public:
   void setPositions(std::span<const Vector3> points);
   void setPosition(std::size_t index, Vector3 point);
-  void setPositionCount(std::size_t count);
   std::size_t positionCount() const { return m_Points.size(); }
   const std::vector<Vector3>& positions() const { return m_Points; }
 

@@ -51,8 +51,6 @@ int SortingLayers::indexOf(std::string_view name) {
   return find(layers.names, kDefaultLayer);
 }
 
-bool SortingLayers::contains(std::string_view name) { return find(registry().names, name) >= 0; }
-
 unsigned SortingLayers::generation() { return registry().generation; }
 
 }  // namespace engine

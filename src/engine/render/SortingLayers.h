@@ -22,7 +22,6 @@ class SortingLayers {
 
   // The layer's place from the back (0); "Default"'s place for unknown names.
   static int indexOf(std::string_view name);
-  static bool contains(std::string_view name);
   // Bumped by define(), so renderers know their cached place is stale.
   static unsigned generation();
 };

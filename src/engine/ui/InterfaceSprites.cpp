@@ -53,9 +53,4 @@ std::optional<float> InterfaceSprites::aspect(std::string_view name) {
   return sprite->rect().width / sprite->rect().height;
 }
 
-void InterfaceSprites::clear() {
-  registry().sprites.clear();
-  registry().missing.clear();
-}
-
 }  // namespace engine

@@ -18,8 +18,6 @@ class InterfaceSprites {
   static const Sprite* find(std::string_view name);
   // Width over height; none for an unknown name.
   static std::optional<float> aspect(std::string_view name);
-  // Forgets every sprite and every name found missing.
-  static void clear();
 };
 
 }  // namespace engine

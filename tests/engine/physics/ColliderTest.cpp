@@ -210,4 +210,27 @@ TEST(PhysicsSystemLifetime, a_physics_system_gone_before_the_objects_leaves_them
   EXPECT_EQ(engine.world().objectCount(), 0u);
 }
 
+TEST(PhysicsSystemLifetime, colliders_on_a_childs_body_or_on_their_own_are_let_go_with_the_world) {
+  engine::Engine engine;
+  engine::GameObject* sled = nullptr;
+  engine::GameObject* runner = nullptr;
+  engine::GameObject* rock = nullptr;
+  {
+    engine::PhysicsSystem physics(engine);
+    sled = &engine.world().createObject("Sled");
+    sled->addComponent<Rigidbody2D>();
+    runner = &engine.world().createObject("Runner", sled);
+    runner->addComponent<BoxCollider2D>();
+    rock = &engine.world().createObject("Rock");
+    rock->addComponent<CircleCollider2D>();
+    engine.runFrame(0.02);
+  }
+  runner->setActive(false);
+  rock->destroy();
+  engine.runFrame(0.02);
+  sled->destroy();
+  engine.runFrame(0.02);
+  EXPECT_EQ(engine.world().objectCount(), 0u);
+}
+
 }  // namespace
