@@ -15,19 +15,8 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <string>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/PreferenceStore.h"
-#include "engine/services/Analytics.h"
-#include "engine/tween/TweenSystem.h"
-#include "game/app/App.h"
 #include "game/app/RunReport.h"
 #include "game/flow/GameMode.h"
 #include "game/flow/GameModeManager.h"
@@ -35,59 +24,16 @@
 #include "game/runner/Autopilot.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
-#include "game/scenes/Scenes.h"
 #include "game/terrain/Slope.h"
+
+#include "HeadlessGame.h"
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 // Longer than any timed run this tuning allows.
 constexpr int kMostFrames = 60 * 400;
 constexpr engine::Vector2 kOpenScreen{640, 600};
-// A player who has done the tutorials.
-constexpr const char* kReturningPlayer = R"({"Version":3,"Tuto":{"bNeedTuto":false,"bShowInGameTuto":false}})";
-
 enum class Player { Idle, Held, Descents, Autopilot };
-
-// The game as the headless launcher runs it, in a data folder of its own.
-struct HeadlessGame {
-  explicit HeadlessGame(std::uint64_t seed)
-      : folder(std::filesystem::temp_directory_path() / ("tundrel-feel-" + std::to_string(seed))),
-        preferences(folder.pathOf("prefs.json")),
-        engine(seed),
-        analytics(folder) {
-    folder.ensureExists();
-    preferences.setString(game::App::kKeyAppData, kReturningPlayer);
-    engine.setHeadless(true);
-    engine.time().setRealClock([this] { return engine.time().unscaledTime(); });
-    engine.setPreferences(&preferences);
-    engine::Analytics::setInstance(&analytics);
-    game::registerScenes(engine.scenes());
-    // The game's own lines would drown the measures.
-    engine::Log::setListener([](engine::LogLevel, std::string_view) {});
-  }
-  ~HeadlessGame() {
-    engine.quit();
-    engine::Log::setListener({});
-    engine::Analytics::setInstance(nullptr);
-    std::filesystem::remove_all(folder.root());
-  }
-
-  void launch(const std::string& scene) {
-    engine.scenes().setLaunchScene(scene);
-    engine.scenes().loadSceneNow(game::SceneNames::Startup);
-  }
-  void frame() { engine.runFrame(kFrameSeconds); }
-
-  engine::DataFolder folder;
-  engine::PreferenceStore preferences;
-  engine::Engine engine;
-  engine::Analytics analytics;
-  // They go before the game's objects, as they do when the launcher quits.
-  engine::InputSystem input{engine};
-  engine::PhysicsSystem physics{engine};
-  engine::TweenSystem tweens{engine};
-};
 
 bool IsIn(game::EGameModeState state) {
   const game::GameMode* mode = game::GameModeManager::Current();
@@ -134,7 +80,7 @@ class FeelWatch {
     const game::ShuttlePawn& pawn = *player.Pawn();
     const float speed = player.Rigidbody()->velocity().length();
     topSpeed = std::max(topSpeed, speed);
-    m_Flight = pawn.bOnGround() ? 0 : m_Flight + static_cast<float>(kFrameSeconds);
+    m_Flight = pawn.bOnGround() ? 0 : m_Flight + static_cast<float>(HeadlessGame::kFrameSeconds);
     longestFlight = std::max(longestFlight, m_Flight);
 
     const int crashes = pawn.GetRunStatistics().NbCrashes;
