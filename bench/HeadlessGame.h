@@ -30,7 +30,6 @@ struct HeadlessGame {
         analytics(folder) {
     folder.ensureExists();
     preferences.setString(game::App::kKeyAppData, kReturningPlayer);
-    engine.setHeadless(true);
     engine.time().setRealClock([this] { return engine.time().unscaledTime(); });
     engine.setPreferences(&preferences);
     engine::Analytics::setInstance(&analytics);

@@ -354,7 +354,6 @@ int main(int argc, char** argv) {
   const std::uint64_t seed = options.seed.value_or(
       options.headless ? 1 : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   engine::Engine engine(seed);
-  engine.setHeadless(options.headless);
   // A headless run repeats exactly: its real-time clock is its frame clock.
   if (options.headless) engine.time().setRealClock([&engine] { return engine.time().unscaledTime(); });
   engine.screen() = {options.windowWidth, options.windowHeight, 1.0f};
@@ -380,7 +379,8 @@ int main(int argc, char** argv) {
   localization.setLanguage(engine::Localization::chooseLanguage(options.language));
   engine::Localization::setInstance(&localization);
   // Systems take their turns in the frame in the order they are made: input
-  // first, physics, then tweens, which advance before the frame is drawn.
+  // first, then physics; tweens advance at the frame's end, before anything
+  // is drawn, wherever they are made.
   engine::InputSystem input(engine);
   // A touch on a button is for the button, not the wolf.
   input.setInterfaceHitTest(

@@ -51,8 +51,6 @@ class Engine {
   RoutineScheduler& routines() { return m_Routines; }
   Random& random() { return m_Random; }
   Screen& screen() { return m_Screen; }
-  bool isHeadless() const { return m_bHeadless; }
-  void setHeadless(bool headless) { m_bHeadless = headless; }
 
   // The preference store; the launcher sets it before the first scene.
   PreferenceStore* preferences() const { return m_Preferences; }
@@ -85,7 +83,6 @@ class Engine {
   SceneManager m_Scenes;
   Screen m_Screen;
   PreferenceStore* m_Preferences = nullptr;
-  bool m_bHeadless = false;
   std::vector<EngineSystem*> m_Systems;
   double m_LastSimulationSeconds = 0;
   bool m_bQuitRequested = false;

@@ -56,7 +56,6 @@ class GameFixture {
 
   explicit GameFixture(std::uint64_t seed = 1)
       : m_Preferences(m_Folder / "prefs.json"), m_Engine(seed) {
-    m_Engine.setHeadless(true);
     engine::Time& time = m_Engine.time();
     time.setRealClock([&time] { return time.unscaledTime(); });
     m_Preferences.load();
