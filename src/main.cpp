@@ -22,6 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/platform/WebBrowser.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Window.h"
@@ -31,7 +32,7 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/Localization.h"
 #include "engine/tween/TweenSystem.h"
-#include "engine/ui/InterfaceRaycast.h"
+#include "engine/ui/InterfaceInput.h"
 #include "game/app/RunReport.h"
 #include "game/runner/Autopilot.h"
 #include "game/scenes/Scenes.h"
@@ -382,10 +383,13 @@ int main(int argc, char** argv) {
   // first, then physics; tweens advance at the frame's end, before anything
   // is drawn, wherever they are made.
   engine::InputSystem input(engine);
+  // The interface reads the frame's input right after the input system.
+  engine::InterfaceInput interfaceInput(engine, input);
   // A touch on a button is for the button, not the wolf.
   input.setInterfaceHitTest(
-      [&engine](engine::Vector2 screenPoint) { return !engine::raycastInterface(engine.world(), screenPoint).empty(); });
+      [&interfaceInput](engine::Vector2 screenPoint) { return interfaceInput.isOverWidget(screenPoint); });
   engine::PhysicsSystem physics(engine);
+  engine::WebBrowser browser(engine, options.headless ? engine::WebBrowser::Mode::LogOnly : engine::WebBrowser::Mode::Open);
   engine::TweenSystem tweens(engine);
 
   if (options.autopilot) game::Autopilot::Attach(engine.world());

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -15,6 +16,14 @@ InputSystem* g_CurrentInputSystem = nullptr;
 constexpr std::int64_t kMouseFingerId = -1;
 constexpr std::int64_t kInjectedFingerId = -2;
 
+// The left stick: pushed past this far it presses a direction, and lets go
+// of it below the lower mark (so a stick resting near the edge does not chatter).
+constexpr float kStickPress = 0.55f;
+constexpr float kStickRelease = 0.3f;
+// A held direction repeats after this long, then at this pace (a keyboard's feel).
+constexpr double kRepeatDelaySeconds = 0.4;
+constexpr double kRepeatIntervalSeconds = 0.14;
+
 std::optional<Key> keyOf(SDL_Keycode code) {
   switch (code) {
     case SDLK_SPACE: return Key::Space;
@@ -24,8 +33,35 @@ std::optional<Key> keyOf(SDL_Keycode code) {
     case SDLK_AC_BACK: return Key::Escape;
     case SDLK_r: return Key::R;
     case SDLK_p: return Key::P;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_h: return Key::H;
+    case SDLK_F11: return Key::F11;
     default: return std::nullopt;
   }
+}
+
+std::optional<Navigation> navigationOfControllerButton(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return Navigation::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Navigation::Down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Navigation::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Navigation::Right;
+    case SDL_CONTROLLER_BUTTON_A: return Navigation::Submit;
+    case SDL_CONTROLLER_BUTTON_B: return Navigation::Cancel;
+    case SDL_CONTROLLER_BUTTON_START: return Navigation::Pause;
+    default: return std::nullopt;
+  }
+}
+
+// The direction a stick points to, if it is pushed far enough: its larger axis wins.
+std::optional<Navigation> stickDirection(Vector2 stick, float threshold) {
+  if (std::max(std::fabs(stick.x), std::fabs(stick.y)) < threshold) return std::nullopt;
+  if (std::fabs(stick.x) >= std::fabs(stick.y)) return stick.x > 0 ? Navigation::Right : Navigation::Left;
+  return stick.y > 0 ? Navigation::Down : Navigation::Up;
 }
 
 }  // namespace
@@ -48,6 +84,9 @@ InputSystem* InputSystem::current() { return g_CurrentInputSystem; }
 void InputSystem::onFrameStart() {
   for (PressLatch* latch : {&m_MouseButton, &m_Buttons, &m_Injected, &m_Pointer, &m_Mouse}) latch->latch();
   for (PressLatch& key : m_Keys) key.latch();
+  latchStick();
+  m_NavigationFrame = m_NavigationSinceLatch;
+  m_NavigationSinceLatch.reset();
 
   m_Fingers.clear();
   for (const Touch& touch : m_Touches) m_Fingers.push_back({touch.id, touch.position, FingerSource::Touch});
@@ -58,7 +97,7 @@ void InputSystem::onFrameStart() {
   // The mouse, the space bar and the controller make one finger between them.
   if (m_MouseButton.frame().bHeld) {
     m_Fingers.push_back({kMouseFingerId, m_MousePosition, FingerSource::Mouse});
-  } else if (m_Buttons.frame().bHeld) {
+  } else if (m_Buttons.frame().bHeld && !m_bButtonsClaimed) {
     m_Fingers.push_back({kMouseFingerId, m_MousePosition, FingerSource::Button});
   }
   m_FrameMousePosition = firstPlacedPosition();
@@ -87,6 +126,34 @@ bool InputSystem::isPointerOverInterface() const {
   return std::any_of(m_Fingers.begin(), m_Fingers.end(), [this](const Finger& f) { return isOverInterface(f); });
 }
 
+void InputSystem::latchStick() {
+  Vector2 strongest;
+  for (const auto& [instance, stick] : m_Sticks) {
+    if (stick.squaredLength() > strongest.squaredLength()) strongest = stick;
+  }
+  const double now = m_Engine.time().unscaledTime();
+  const bool bStillHeld = m_StickDirection && stickDirection(strongest, kStickRelease) == m_StickDirection;
+  if (bStillHeld) {
+    if (now < m_StickNextRepeat) return;
+    navigate(*m_StickDirection);
+    m_StickNextRepeat = now + kRepeatIntervalSeconds;
+    return;
+  }
+  m_StickDirection = stickDirection(strongest, kStickPress);
+  if (!m_StickDirection) return;
+  navigate(*m_StickDirection);
+  m_StickNextRepeat = now + kRepeatDelaySeconds;
+}
+
+void InputSystem::claimButtonPress() {
+  if (!m_Buttons.frame().bHeld || m_bButtonsClaimed) return;
+  m_bButtonsClaimed = true;
+  std::erase_if(m_Fingers, [](const Finger& finger) { return finger.source == FingerSource::Button; });
+  // The pointer was held only by that key: it was never pressed for the game.
+  if (m_Fingers.empty()) m_Pointer.forget(false);
+  refreshPointers();
+}
+
 // --- what feeds the model ----------------------------------------------------------
 
 void InputSystem::press(Vector2 screenPosition) {
@@ -98,6 +165,28 @@ void InputSystem::press(Vector2 screenPosition) {
 void InputSystem::release() {
   m_Injected.set(false);
   refreshPointers();
+}
+
+void InputSystem::moveMouse(Vector2 screenPosition) { m_MousePosition = screenPosition; }
+
+void InputSystem::setKeyDown(Key key, bool bDown) {
+  if (bDown) navigateByKey(key, false);
+  keyLatch(key).set(bDown);
+  refreshPointers();
+}
+
+void InputSystem::navigateByKey(Key key, bool bShift) {
+  switch (key) {
+    case Key::Up: return navigate(Navigation::Up);
+    case Key::Down: return navigate(Navigation::Down);
+    case Key::Left: return navigate(Navigation::Left);
+    case Key::Right: return navigate(Navigation::Right);
+    case Key::Tab: return navigate(bShift ? Navigation::Previous : Navigation::Next);
+    case Key::Return:
+    case Key::Space: return navigate(Navigation::Submit);
+    case Key::Escape: return navigate(Navigation::Cancel);
+    default: return;
+  }
 }
 
 void InputSystem::handleEvent(const SDL_Event& event) {
@@ -117,6 +206,7 @@ void InputSystem::handleEvent(const SDL_Event& event) {
     case SDL_CONTROLLERDEVICEREMOVED: handleControllerRemoved(event.cdevice.which); break;
     case SDL_CONTROLLERBUTTONDOWN: handleControllerButton(event, true); break;
     case SDL_CONTROLLERBUTTONUP: handleControllerButton(event, false); break;
+    case SDL_CONTROLLERAXISMOTION: handleControllerAxis(event); break;
     default: break;
   }
 }
@@ -147,9 +237,14 @@ void InputSystem::handleTouch(const SDL_Event& event) {
 }
 
 void InputSystem::handleKey(const SDL_Event& event, bool bDown) {
-  if (event.key.repeat != 0) return;
   const std::optional<Key> key = keyOf(event.key.keysym.sym);
   if (!key) return;
+  const bool bArrow = *key == Key::Up || *key == Key::Down || *key == Key::Left || *key == Key::Right;
+  // A held arrow moves the focus on as it repeats; every other key presses once.
+  if (bDown && (event.key.repeat == 0 || bArrow || *key == Key::Tab)) {
+    navigateByKey(*key, (event.key.keysym.mod & KMOD_SHIFT) != 0);
+  }
+  if (event.key.repeat != 0) return;
   keyLatch(*key).set(bDown);
   refreshPointers();
 }
@@ -178,10 +273,13 @@ void InputSystem::handleControllerRemoved(std::int32_t instanceId) {
   }
   // A controller pulled out while its button is held lets go.
   m_ControllersHoldingA.erase(instanceId);
+  m_Sticks.erase(instanceId);
   refreshPointers();
 }
 
 void InputSystem::handleControllerButton(const SDL_Event& event, bool bDown) {
+  const std::optional<Navigation> command = navigationOfControllerButton(event.cbutton.button);
+  if (bDown && command) navigate(*command);
   if (event.cbutton.button != SDL_CONTROLLER_BUTTON_A) return;
   if (bDown) {
     m_ControllersHoldingA.insert(event.cbutton.which);
@@ -191,11 +289,20 @@ void InputSystem::handleControllerButton(const SDL_Event& event, bool bDown) {
   refreshPointers();
 }
 
+void InputSystem::handleControllerAxis(const SDL_Event& event) {
+  constexpr float kFullTilt = 32767.0f;
+  Vector2& stick = m_Sticks[event.caxis.which];
+  if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stick.x = static_cast<float>(event.caxis.value) / kFullTilt;
+  if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stick.y = static_cast<float>(event.caxis.value) / kFullTilt;
+}
+
 void InputSystem::refreshPointers() {
   m_Buttons.set(keyLatch(Key::Space).isDown() || !m_ControllersHoldingA.empty());
+  // A claimed press stays the interface's until the key is let go.
+  if (!m_Buttons.isDown()) m_bButtonsClaimed = false;
   const bool bPlaced = !m_Touches.empty() || m_MouseButton.isDown() || m_Injected.isDown();
   m_Mouse.set(bPlaced);
-  m_Pointer.set(bPlaced || m_Buttons.isDown());
+  m_Pointer.set(bPlaced || (m_Buttons.isDown() && !m_bButtonsClaimed));
 }
 
 Vector2 InputSystem::fromWindowPoints(int x, int y) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -18,7 +19,15 @@ struct _SDL_GameController;
 namespace engine {
 
 // The keys the game asks about. Escape is also a phone's back button.
-enum class Key { Space, Return, Escape, R, P, Count };
+enum class Key { Space, Return, Escape, R, P, Up, Down, Left, Right, Tab, H, F11, Count };
+
+// What a keyboard or a game controller asks of the interface: move the focus,
+// press the focused element, go back, pause. Arrow keys, the d-pad and the
+// left stick move; Tab and Shift+Tab step through in reading order; Enter,
+// the space bar and the controller's A press; Escape (a phone's back button)
+// and B go back; the controller's Start pauses. A held arrow, d-pad or stick
+// repeats as a held key does.
+enum class Navigation { Up, Down, Left, Right, Next, Previous, Submit, Cancel, Pause, Count };
 
 // What put a finger on the screen.
 enum class FingerSource {
@@ -84,6 +93,15 @@ class InputSystem final : public EngineSystem {
   bool wasKeyPressed(Key key) const { return keyLatch(key).frame().bPressed; }
   bool wasKeyReleased(Key key) const { return keyLatch(key).frame().bReleased; }
 
+  // --- navigation ---------------------------------------------------------------
+  // Whether the command came this frame (a held direction comes again as it repeats).
+  bool wasNavigated(Navigation command) const { return m_NavigationFrame[static_cast<std::size_t>(command)]; }
+  bool wasAnyNavigation() const { return m_NavigationFrame.any(); }
+  // The interface took this frame's press of the space bar or the controller's
+  // A (it pressed a focused button): the one-touch pointer lets go of it at
+  // once and ignores that key until it is released.
+  void claimButtonPress();
+
   // --- what feeds the model ---------------------------------------------------
   // An SDL event from the window (connect it to the window's event listeners).
   void handleEvent(const SDL_Event& event);
@@ -91,6 +109,9 @@ class InputSystem final : public EngineSystem {
   // pressed), then lifted.
   void press(Vector2 screenPosition);
   void release();
+  // A bot's or a test's mouse moved without a press (hover), and its keys.
+  void moveMouse(Vector2 screenPosition);
+  void setKeyDown(Key key, bool bDown);
 
   void onFrameStart() override;
 
@@ -107,6 +128,11 @@ class InputSystem final : public EngineSystem {
   void handleControllerAdded(int deviceIndex);
   void handleControllerRemoved(std::int32_t instanceId);
   void handleControllerButton(const SDL_Event& event, bool bDown);
+  void handleControllerAxis(const SDL_Event& event);
+  void navigate(Navigation command) { m_NavigationSinceLatch.set(static_cast<std::size_t>(command)); }
+  void navigateByKey(Key key, bool bShift);
+  // The left stick held towards a direction presses it, then repeats it.
+  void latchStick();
   void refreshPointers();
   Vector2 fromWindowPoints(int x, int y) const;
   Vector2 fromTouchFraction(float x, float y) const;
@@ -123,6 +149,11 @@ class InputSystem final : public EngineSystem {
   Vector2 m_MousePosition;
   Vector2 m_InjectedPosition;
   std::set<std::int32_t> m_ControllersHoldingA;
+  std::map<std::int32_t, Vector2> m_Sticks;  // each controller's left stick, in [-1, 1], y downwards
+  std::optional<Navigation> m_StickDirection;
+  double m_StickNextRepeat = 0;
+  std::bitset<static_cast<std::size_t>(Navigation::Count)> m_NavigationSinceLatch;
+  bool m_bButtonsClaimed = false;
   std::map<std::int32_t, _SDL_GameController*> m_Controllers;
 
   PressLatch m_MouseButton;
@@ -133,6 +164,7 @@ class InputSystem final : public EngineSystem {
   std::array<PressLatch, static_cast<std::size_t>(Key::Count)> m_Keys;
 
   // The frame's view.
+  std::bitset<static_cast<std::size_t>(Navigation::Count)> m_NavigationFrame;
   std::vector<Finger> m_Fingers;
   Vector2 m_FrameMousePosition;
 };

@@ -29,6 +29,14 @@ class PressLatch {
     m_bReleasedSinceLatch = false;
   }
   const FrameView& frame() const { return m_Frame; }
+  // As if this frame's presses never happened: what the frame sees becomes
+  // the button at rest in the given state, with no edge.
+  void forget(bool bDown) {
+    m_bDown = bDown;
+    m_bPressedSinceLatch = false;
+    m_bReleasedSinceLatch = false;
+    m_Frame = {bDown, false, false};
+  }
 
  private:
   bool m_bDown = false;

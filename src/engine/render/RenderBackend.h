@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/core/Math.h"
+#include "engine/render/FrameBlur.h"
 
 namespace engine {
 
@@ -45,6 +46,9 @@ class RenderBackend {
   virtual void drawTriangles(const TriangleBatch& batch) = 0;
   // Limits drawing to a rectangle of frame pixels (y downwards); null lifts it.
   virtual void setClipRect(const Rect* pixels) = 0;
+  // Blurs and dims everything drawn so far in this frame (the world behind a
+  // page); what is drawn after stays sharp.
+  virtual void blurFrame(const BlurSettings& settings) = 0;
   // Shows the frame (window) or finishes it (offscreen picture).
   virtual void endFrame() = 0;
 

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/core/Log.h"
+#include "engine/render/BlurBehind.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/Renderer.h"
@@ -98,12 +99,30 @@ void RenderSystem::drawWorld(RenderBackend& backend, const Camera& camera) {
   for (const Renderer* renderer : renderers) renderer->draw(context);
 }
 
+const BlurBehind* RenderSystem::activeBlur() {
+  for (const BlurBehind* blur : m_Blurs.in(m_Engine.world())) {
+    if (isLive(blur) && blur->isOn()) return blur;
+  }
+  return nullptr;
+}
+
 void RenderSystem::drawInterface(RenderBackend& backend) {
   ScreenPainter painter(backend, m_Engine.screen().width, m_Engine.screen().height);
   const auto drawers = liveDrawersByDepth(m_InterfaceDrawers.in(m_Engine.world()),
                                           [](const InterfaceDrawer& d) { return d.interfaceDepth(); });
   m_Statistics.interfaceDrawers = static_cast<int>(drawers.size());
-  for (InterfaceDrawer* drawer : drawers) drawer->drawInterface(painter);
+  const BlurBehind* blur = activeBlur();
+  auto blurNow = [&] {
+    backend.blurFrame(blur->forFrameHeight(m_Engine.screen().height));
+    backend.setClipRect(nullptr);
+    m_Statistics.bBlurred = true;
+    blur = nullptr;
+  };
+  for (InterfaceDrawer* drawer : drawers) {
+    if (blur && drawer->interfaceDepth() >= blur->settings().blurredBelowDepth) blurNow();
+    drawer->drawInterface(painter);
+  }
+  if (blur) blurNow();
 }
 
 void RenderSystem::drawOverlays(RenderBackend& backend) {

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class BlurBehind;
 class Camera;
 class Renderer;
 class SoftwareRenderBackend;
@@ -21,12 +22,13 @@ struct RenderStatistics {
   int renderersDrawn = 0;       // of those, the ones the camera saw
   int interfaceDrawers = 0;
   int overlayDrawers = 0;
+  bool bBlurred = false;  // the world was blurred behind the interface
 };
 
 // Draws the world each frame: the main camera's background, then every
 // enabled renderer on an active object that the camera sees, back to front
-// (draw layer, order, creation); then the interface drawers; then the screen
-// overlays. The frame has the size of engine.screen(). It joins the engine's
+// (draw layer, order, creation); then, when a blur-behind effect is on, the
+// blur; then the interface drawers; then the screen overlays. The frame has the size of engine.screen(). It joins the engine's
 // systems when made and leaves them when destroyed.
 class RenderSystem : public EngineSystem {
  public:
@@ -56,6 +58,7 @@ class RenderSystem : public EngineSystem {
  private:
   void drawWorld(RenderBackend& backend, const Camera& camera);
   void drawInterface(RenderBackend& backend);
+  const BlurBehind* activeBlur();
   void drawOverlays(RenderBackend& backend);
 
   Engine& m_Engine;
@@ -65,6 +68,7 @@ class RenderSystem : public EngineSystem {
   ComponentsOfKind<Renderer> m_Renderers;
   ComponentsOfKind<InterfaceDrawer> m_InterfaceDrawers;
   ComponentsOfKind<ScreenOverlayDrawer> m_OverlayDrawers;
+  ComponentsOfKind<BlurBehind> m_Blurs;
 };
 
 }  // namespace engine

@@ -500,7 +500,7 @@ void SoftwareRasterizer::drawTriangles(const TriangleBatch& batch) {
   }
 }
 
-void SoftwareRasterizer::finish() {
+void SoftwareRasterizer::drawRecorded() {
   if (m_RowsToDraw < kRowsWorthSharing) {
     drawRows(0, m_Height);
   } else {
@@ -516,6 +516,17 @@ void SoftwareRasterizer::finish() {
   m_Triangles.clear();
   m_Fringes.clear();
   m_RowsToDraw = 0;
+}
+
+void SoftwareRasterizer::blur(const BlurSettings& settings) {
+  if (m_Pixels.empty()) return;
+  drawRecorded();
+  if (!m_Workers) m_Workers = std::make_unique<BandWorkers>(BandWorkers::helpersForThisMachine());
+  m_Blur.apply(m_Pixels, m_Width, m_Height, settings, m_Workers.get());
+}
+
+void SoftwareRasterizer::finish() {
+  drawRecorded();
   ++m_FramesFinished;
 }
 

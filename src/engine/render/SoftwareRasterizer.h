@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/FrameBlur.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SampledTexture.h"
 
@@ -45,6 +46,9 @@ class SoftwareRasterizer {
   // Limits the batches that follow; null lifts the limit.
   void setClip(const Rect* pixels);
   void drawTriangles(const TriangleBatch& batch);
+  // Draws what was recorded so far, then blurs it (the world behind a
+  // page); what is recorded after is drawn sharp over it.
+  void blur(const BlurSettings& settings);
   // Draws what was recorded; the pixels below are then the frame's.
   void finish();
   // Forgets prepared copies of textures not drawn for a while.
@@ -67,6 +71,7 @@ class SoftwareRasterizer {
   void prepareFringes(const TriangleBatch& batch, const SampledTexture* texture);
   void addFringe(const RenderVertex& from, const RenderVertex& to, float inside, const SampledTexture* texture);
   bool outsideClip(float left, float right, float top, float bottom) const;
+  void drawRecorded();
   void drawRows(int rowBegin, int rowEnd);
 
   int m_Width = 0;
@@ -88,6 +93,7 @@ class SoftwareRasterizer {
   std::unordered_map<std::uint64_t, std::unique_ptr<SampledTexture>> m_SampledTextures;
   int m_FramesFinished = 0;
   std::unique_ptr<BandWorkers> m_Workers;
+  FrameBlur m_Blur;
 };
 
 }  // namespace engine

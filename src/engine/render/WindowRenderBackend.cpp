@@ -61,6 +61,8 @@ WindowRenderBackend::WindowRenderBackend(SDL_Renderer* renderer, int supersampli
 
 WindowRenderBackend::~WindowRenderBackend() {
   for (auto& [id, uploadedTexture] : m_Textures) SDL_DestroyTexture(uploadedTexture.texture);
+  for (const BlurLevel& level : m_BlurLevels) SDL_DestroyTexture(level.texture);
+  if (m_ReadBack) SDL_DestroyTexture(m_ReadBack);
   if (m_Frame) SDL_DestroyTexture(m_Frame);
   SDL_DestroyRenderer(m_Renderer);
 }
@@ -206,6 +208,87 @@ void WindowRenderBackend::setClipRect(const Rect* pixels) {
                       static_cast<int>(std::lround(pixels->width * m_PositionScale.x)),
                       static_cast<int>(std::lround(pixels->height * m_PositionScale.y))};
   SDL_RenderSetClipRect(m_Renderer, &clip);
+}
+
+void WindowRenderBackend::blurFrame(const BlurSettings& settings) {
+  if (m_Rasterizer) {
+    m_Rasterizer->blur(settings);
+  } else if (drawingIntoFrameTexture()) {
+    blurOnGraphicsCard(settings);
+  } else {
+    blurByReadingBack(settings);
+  }
+}
+
+SDL_Texture* WindowRenderBackend::blurLevel(std::size_t level, int width, int height) {
+  if (m_BlurLevels.size() <= level) m_BlurLevels.resize(level + 1);
+  BlurLevel& entry = m_BlurLevels[level];
+  if (entry.texture && entry.width == width && entry.height == height) return entry.texture;
+  if (entry.texture) SDL_DestroyTexture(entry.texture);
+  entry = {SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height), width,
+           height};
+  if (entry.texture) {
+    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_NONE);
+  }
+  return entry.texture;
+}
+
+void WindowRenderBackend::blurOnGraphicsCard(const BlurSettings& settings) {
+  // Each halving doubles the reach of the final enlargement: stop when the
+  // smallest picture's pixel is about half the radius.
+  const float radius = settings.radiusPixels * m_PositionScale.x;
+  const int levels = std::clamp(static_cast<int>(std::lround(std::log2(std::max(2.0f, radius / 2)))), 1, 6);
+  std::vector<SDL_Texture*> chain{m_Frame};
+  int width = m_FrameTextureWidth, height = m_FrameTextureHeight;
+  for (int level = 0; level < levels && width > 2 && height > 2; ++level) {
+    width /= 2;
+    height /= 2;
+    SDL_Texture* smaller = blurLevel(static_cast<std::size_t>(level), width, height);
+    if (!smaller) break;
+    chain.push_back(smaller);
+  }
+  SDL_RenderSetClipRect(m_Renderer, nullptr);
+  for (std::size_t i = 1; i < chain.size(); ++i) {
+    SDL_SetRenderTarget(m_Renderer, chain[i]);
+    SDL_RenderCopy(m_Renderer, chain[i - 1], nullptr, nullptr);
+  }
+  for (std::size_t i = chain.size() - 1; i > 0; --i) {
+    SDL_SetRenderTarget(m_Renderer, chain[i - 1]);
+    SDL_RenderCopy(m_Renderer, chain[i], nullptr, nullptr);
+  }
+  SDL_RenderSetClipRect(m_Renderer, nullptr);
+  veil(settings.dim);
+}
+
+void WindowRenderBackend::blurByReadingBack(const BlurSettings& settings) {
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(m_Renderer, &width, &height) != 0 || width <= 0 || height <= 0) return;
+  m_ReadBackPixels.resize(static_cast<std::size_t>(width) * height);
+  if (SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, m_ReadBackPixels.data(), width * 4) != 0) {
+    veil(settings.dim);  // the world stays sharp, but the page still stands out
+    return;
+  }
+  BlurSettings scaled = settings;
+  scaled.radiusPixels *= m_PositionScale.x;
+  m_FrameBlur.apply(m_ReadBackPixels, width, height, scaled);
+  if (!m_ReadBack || m_ReadBackWidth != width || m_ReadBackHeight != height) {
+    if (m_ReadBack) SDL_DestroyTexture(m_ReadBack);
+    m_ReadBack = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    m_ReadBackWidth = width;
+    m_ReadBackHeight = height;
+    if (m_ReadBack) SDL_SetTextureBlendMode(m_ReadBack, SDL_BLENDMODE_NONE);
+  }
+  if (!m_ReadBack) return;
+  SDL_UpdateTexture(m_ReadBack, nullptr, m_ReadBackPixels.data(), width * 4);
+  SDL_RenderSetClipRect(m_Renderer, nullptr);
+  SDL_RenderCopy(m_Renderer, m_ReadBack, nullptr, nullptr);
+}
+
+void WindowRenderBackend::veil(Color dim) {
+  SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(m_Renderer, toByte(dim.r), toByte(dim.g), toByte(dim.b), toByte(dim.a));
+  SDL_RenderFillRect(m_Renderer, nullptr);
 }
 
 void WindowRenderBackend::presentSoftwareFrame() {

@@ -42,6 +42,10 @@ class WindowRenderBackend : public RenderBackend {
   void beginFrame(int width, int height, Color clearColour) override;
   void drawTriangles(const TriangleBatch& batch) override;
   void setClipRect(const Rect* pixels) override;
+  // On a graphics card: the frame halved a few times and enlarged back, with
+  // linear filtering at each step, then veiled; without targets, the frame
+  // is read back and blurred as the software back end does.
+  void blurFrame(const BlurSettings& settings) override;
   void endFrame() override;
   bool drawsPixels() const override { return true; }
   int frameCount() const override { return m_Frames; }
@@ -66,6 +70,11 @@ class WindowRenderBackend : public RenderBackend {
   void appendTriangle(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, const Texture* texture);
   void appendVertex(const RenderVertex& vertex);
   void presentSoftwareFrame();
+  bool drawingIntoFrameTexture() const { return m_bTargetsWork && m_Frame && m_PositionScale.x > 1; }
+  void blurOnGraphicsCard(const BlurSettings& settings);
+  void blurByReadingBack(const BlurSettings& settings);
+  SDL_Texture* blurLevel(std::size_t level, int width, int height);
+  void veil(Color dim);
 
   SDL_Renderer* m_Renderer;
   int m_Supersampling;
@@ -80,6 +89,17 @@ class WindowRenderBackend : public RenderBackend {
   std::vector<RenderVertex> m_Pieces;
   std::vector<Rgba8> m_UploadPixels;
   std::vector<SDL_Vertex> m_Vertices;
+  struct BlurLevel {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+  };
+  std::vector<BlurLevel> m_BlurLevels;
+  SDL_Texture* m_ReadBack = nullptr;
+  int m_ReadBackWidth = 0;
+  int m_ReadBackHeight = 0;
+  std::vector<std::uint32_t> m_ReadBackPixels;
+  FrameBlur m_FrameBlur;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/core/World.h"
+#include "engine/render/BlurBehind.h"
 #include "engine/render/Camera.h"
 #include "game/app/App.h"
 #include "game/flow/CameraFade.h"
@@ -21,7 +22,7 @@ engine::GameObject& longLivedObject(engine::World& world, std::string name) {
 }
 
 // The game's one drawing camera, moved by the follow step and jolted by the
-// shakes, all on one object.
+// shakes, with its blur-behind effect, all on one object.
 void buildGameCamera(engine::GameObject& object) {
   object.setTag("MainCamera");
   auto& camera = object.addComponent<engine::Camera>();
@@ -29,6 +30,8 @@ void buildGameCamera(engine::GameObject& object) {
   camera.setBackgroundColor({0.55f, 0.78f, 0.95f, 1});
   object.addComponent<CameraShake>();
   object.addComponent<GameCamera>();
+  // Switched on by the interface's blur widgets behind pause and result pages.
+  object.addComponent<engine::BlurBehind>();
 }
 
 }  // namespace

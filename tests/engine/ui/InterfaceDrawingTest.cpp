@@ -27,6 +27,7 @@ class RecordingBackend : public engine::RenderBackend {
     batches.push_back({{batch.vertices.begin(), batch.vertices.end()}, batch.texture});
   }
   void setClipRect(const engine::Rect*) override {}
+  void blurFrame(const engine::BlurSettings&) override {}
   void endFrame() override {}
   bool drawsPixels() const override { return true; }
   int frameCount() const override { return 0; }

@@ -1,0 +1,135 @@
+#include "engine/render/FrameBlur.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/render/BandWorkers.h"
+
+namespace engine {
+namespace {
+
+constexpr int kRowsPerBand = 16;
+
+void inBands(BandWorkers* workers, int rows, const std::function<void(int, int)>& work) {
+  const int bands = (rows + kRowsPerBand - 1) / kRowsPerBand;
+  auto band = [&](int index) { work(index * kRowsPerBand, std::min(rows, (index + 1) * kRowsPerBand)); };
+  if (workers) {
+    workers->run(bands, band);
+  } else {
+    for (int index = 0; index < bands; ++index) band(index);
+  }
+}
+
+// One pass of a running-sum box blur along a line of three-channel pixels,
+// edges extended.
+void boxLine(const float* in, float* out, int count, int stride, int radius) {
+  const float scale = 1.0f / static_cast<float>(2 * radius + 1);
+  for (int c = 0; c < 3; ++c) {
+    auto at = [&](int i) { return in[static_cast<std::ptrdiff_t>(std::clamp(i, 0, count - 1)) * stride + c]; };
+    float sum = 0;
+    for (int i = -radius; i <= radius; ++i) sum += at(i);
+    for (int i = 0; i < count; ++i) {
+      out[static_cast<std::ptrdiff_t>(i) * stride + c] = sum * scale;
+      sum += at(i + radius + 1) - at(i - radius);
+    }
+  }
+}
+
+}  // namespace
+
+int FrameBlur::reductionFor(float radiusPixels) { return std::clamp(static_cast<int>(radiusPixels / 3.0f), 1, 4); }
+
+void FrameBlur::apply(std::vector<std::uint32_t>& pixels, int width, int height, const BlurSettings& settings,
+                      BandWorkers* workers) {
+  if (width <= 0 || height <= 0 || pixels.size() < static_cast<std::size_t>(width) * height) return;
+  m_Factor = reductionFor(settings.radiusPixels);
+  m_SmallWidth = (width + m_Factor - 1) / m_Factor;
+  m_SmallHeight = (height + m_Factor - 1) / m_Factor;
+  m_Small.resize(static_cast<std::size_t>(m_SmallWidth) * m_SmallHeight * 3);
+  m_Scratch.resize(m_Small.size());
+  inBands(workers, m_SmallHeight, [&](int begin, int end) { reduce(pixels, width, height, begin, end); });
+  // Two box passes of radius r spread like a gaussian of about r / 1.2.
+  const int radius = std::max(1, static_cast<int>(std::lround(settings.radiusPixels / m_Factor * 0.6f)));
+  for (int pass = 0; pass < 2; ++pass) {
+    boxBlurRows(radius);
+    boxBlurColumns(radius);
+  }
+  inBands(workers, height, [&](int begin, int end) { expand(pixels, width, settings, begin, end); });
+}
+
+void FrameBlur::reduce(const std::vector<std::uint32_t>& pixels, int width, int height, int rowBegin, int rowEnd) {
+  for (int sy = rowBegin; sy < rowEnd; ++sy) {
+    const int y0 = sy * m_Factor, y1 = std::min(height, y0 + m_Factor);
+    for (int sx = 0; sx < m_SmallWidth; ++sx) {
+      const int x0 = sx * m_Factor, x1 = std::min(width, x0 + m_Factor);
+      std::uint32_t r = 0, g = 0, b = 0;
+      for (int y = y0; y < y1; ++y) {
+        const std::uint32_t* row = pixels.data() + static_cast<std::size_t>(y) * width;
+        for (int x = x0; x < x1; ++x) {
+          r += (row[x] >> 16) & 0xFF;
+          g += (row[x] >> 8) & 0xFF;
+          b += row[x] & 0xFF;
+        }
+      }
+      const float count = static_cast<float>((y1 - y0) * (x1 - x0));
+      float* out = &m_Small[(static_cast<std::size_t>(sy) * m_SmallWidth + sx) * 3];
+      out[0] = static_cast<float>(r) / count;
+      out[1] = static_cast<float>(g) / count;
+      out[2] = static_cast<float>(b) / count;
+    }
+  }
+}
+
+void FrameBlur::boxBlurRows(int radius) {
+  for (int y = 0; y < m_SmallHeight; ++y) {
+    const std::size_t start = static_cast<std::size_t>(y) * m_SmallWidth * 3;
+    boxLine(&m_Small[start], &m_Scratch[start], m_SmallWidth, 3, radius);
+  }
+  m_Small.swap(m_Scratch);
+}
+
+void FrameBlur::boxBlurColumns(int radius) {
+  const int stride = m_SmallWidth * 3;
+  for (int x = 0; x < m_SmallWidth; ++x) {
+    boxLine(&m_Small[static_cast<std::size_t>(x) * 3], &m_Scratch[static_cast<std::size_t>(x) * 3], m_SmallHeight,
+            stride, radius);
+  }
+  m_Small.swap(m_Scratch);
+}
+
+void FrameBlur::expand(std::vector<std::uint32_t>& pixels, int width, const BlurSettings& settings, int rowBegin,
+                       int rowEnd) const {
+  const float veil = clamp01(settings.dim.a);
+  const float keep = 1.0f - veil;
+  const float dimR = clamp01(settings.dim.r) * 255.0f * veil, dimG = clamp01(settings.dim.g) * 255.0f * veil,
+              dimB = clamp01(settings.dim.b) * 255.0f * veil;
+  const float inverse = 1.0f / static_cast<float>(m_Factor);
+  for (int y = rowBegin; y < rowEnd; ++y) {
+    // The small pixel centres sit at (i + 0.5) * factor in frame pixels.
+    const float sy = std::clamp((static_cast<float>(y) + 0.5f) * inverse - 0.5f, 0.0f,
+                                static_cast<float>(m_SmallHeight - 1));
+    const int y0 = static_cast<int>(sy), y1 = std::min(y0 + 1, m_SmallHeight - 1);
+    const float fy = sy - static_cast<float>(y0);
+    const float* rowA = &m_Small[static_cast<std::size_t>(y0) * m_SmallWidth * 3];
+    const float* rowB = &m_Small[static_cast<std::size_t>(y1) * m_SmallWidth * 3];
+    std::uint32_t* out = pixels.data() + static_cast<std::size_t>(y) * width;
+    for (int x = 0; x < width; ++x) {
+      const float sx = std::clamp((static_cast<float>(x) + 0.5f) * inverse - 0.5f, 0.0f,
+                                  static_cast<float>(m_SmallWidth - 1));
+      const int x0 = static_cast<int>(sx), x1 = std::min(x0 + 1, m_SmallWidth - 1);
+      const float fx = sx - static_cast<float>(x0);
+      float channel[3];
+      for (int c = 0; c < 3; ++c) {
+        const float top = rowA[x0 * 3 + c] + (rowA[x1 * 3 + c] - rowA[x0 * 3 + c]) * fx;
+        const float bottom = rowB[x0 * 3 + c] + (rowB[x1 * 3 + c] - rowB[x0 * 3 + c]) * fx;
+        channel[c] = top + (bottom - top) * fy;
+      }
+      const auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(v + 0.5f, 0.0f, 255.0f)); };
+      out[x] = 0xFF000000u | byte(channel[0] * keep + dimR) << 16 | byte(channel[1] * keep + dimG) << 8 |
+               byte(channel[2] * keep + dimB);
+    }
+  }
+}
+
+}  // namespace engine
