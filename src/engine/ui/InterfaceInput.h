@@ -6,15 +6,15 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
+#include "engine/ui/DragSurface.h"
 #include "engine/ui/FocusNavigation.h"
+#include "engine/ui/FocusRing.h"
+#include "engine/ui/FocusScope.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
-class DragSurface;
-class FocusRing;
-class FocusScope;
 class InputSystem;
-class Selectable;
 
 // The interface's side of input, at the start of each frame right after the
 // input system has read the platform:
