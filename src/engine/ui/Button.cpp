@@ -98,4 +98,16 @@ void Button::onDestroy() {
   if (TweenSystem* tweens = TweenSystem::current()) tweens->stop(m_PunchTween);
 }
 
+void ClickBinding::bind(Button* button, std::function<void()> onClick) {
+  unbind();
+  if (!button) return;
+  m_Button = button;
+  m_Listener = button->onClick().add(std::move(onClick));
+}
+
+void ClickBinding::unbind() {
+  if (Button* button = m_Button.get()) button->onClick().remove(m_Listener);
+  m_Button = nullptr;
+}
+
 }  // namespace engine

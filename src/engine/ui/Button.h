@@ -92,4 +92,23 @@ class Button : public Selectable {
   std::optional<Vector3> m_RestScale;
 };
 
+// A listener on a button's click, held by a component that attaches it when
+// it becomes active and detaches it when it goes inactive or away.
+class ClickBinding {
+ public:
+  ClickBinding() = default;
+  ClickBinding(const ClickBinding&) = delete;
+  ClickBinding& operator=(const ClickBinding&) = delete;
+  ~ClickBinding() { unbind(); }
+
+  // Replaces any earlier binding; a null button binds nothing.
+  void bind(Button* button, std::function<void()> onClick);
+  void unbind();
+  bool isBound() const { return static_cast<bool>(m_Button); }
+
+ private:
+  Ref<Button> m_Button;
+  Listeners<>::Id m_Listener = 0;
+};
+
 }  // namespace engine

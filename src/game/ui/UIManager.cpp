@@ -1,0 +1,29 @@
+#include "game/ui/UIManager.h"
+
+#include "engine/core/GameObject.h"
+
+namespace game {
+namespace {
+
+UIBlur* firstActiveBlurBelow(const engine::GameObject& object) {
+  for (const engine::GameObject* child : object.children()) {
+    if (!child->activeInHierarchy()) continue;
+    if (auto* blur = child->getComponent<UIBlur>(); blur && blur->enabled()) return blur;
+    if (UIBlur* below = firstActiveBlurBelow(*child)) return below;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void UIManager::onCreate() {
+  s_Instance = this;
+  m_Blur = firstActiveBlurBelow(gameObject());
+}
+
+// The manager of an unloaded scene is no manager: it must not be reached.
+void UIManager::onDestroy() {
+  if (s_Instance == this) s_Instance = nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "game/ui/UIRate.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/WebBrowser.h"
+#include "game/app/App.h"
+#include "game/runner/ShuttlePawn.h"
+#include "game/runner/ShuttlePlayerController.h"
+#include "game/ui/ExternalPages.h"
+
+namespace game {
+
+void UIRate::onEnable() {
+  const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
+  const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
+  const App* app = App::Singleton();
+  const bool bNotFarEnough = pawn && pawn->NbLevels() < kMinTerritories;
+  if (bNotFarEnough || (app && !app->Data().bShouldAskRateUs)) {
+    gameObject().setActive(false);
+    return;
+  }
+  m_Click.bind(getComponent<engine::Button>(), [this] { OnClick(); });
+}
+
+void UIRate::OnClick() {
+  // Kept with the next save of the record.
+  if (App* app = App::Singleton()) app->Data().bShouldAskRateUs = false;
+  if (engine::WebBrowser* browser = engine::WebBrowser::instance()) browser->open(ExternalPages::kRateGame);
+}
+
+}  // namespace game

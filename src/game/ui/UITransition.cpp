@@ -1,0 +1,43 @@
+#include "game/ui/UITransition.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+
+namespace game {
+
+UITransition::UITransition(Definition definition)
+    : m_Transitions(std::move(definition.Transitions)),
+      m_bAllowAutoTransition(definition.bAllowAutoTransition),
+      m_GOToConsidereForConditional(std::move(definition.GOToConsidereForConditional)),
+      m_Duration(definition.Duration) {}
+
+// Also run on the first question about its conditions: an object that
+// starts hidden is asked before it was ever active.
+void UITransition::SetUp() {
+  if (m_bSetUp) return;
+  m_bSetUp = true;
+  for (const auto& considered : m_GOToConsidereForConditional) {
+    engine::GameObject* object = considered.get();
+    if (!object) continue;
+    for (std::size_t i = 0; i < object->componentCount(); ++i) {
+      engine::Component& component = object->componentAt(i);
+      if (dynamic_cast<IUITransitionCondition*>(&component)) m_Conditions.push_back(&component);
+    }
+  }
+}
+
+bool UITransition::IsVisibleInState(const std::string& state) const {
+  return std::find(m_Transitions.begin(), m_Transitions.end(), state) != m_Transitions.end();
+}
+
+bool UITransition::CanShow() {
+  SetUp();
+  // A condition whose object is gone holds nothing back.
+  return std::all_of(m_Conditions.begin(), m_Conditions.end(), [](const engine::Ref<engine::Component>& component) {
+    auto* condition = dynamic_cast<IUITransitionCondition*>(component.get());
+    return !condition || condition->UITransitionCanShow();
+  });
+}
+
+}  // namespace game

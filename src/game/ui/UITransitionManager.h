@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/core/World.h"
+#include "game/ui/UITransition.h"
+
+namespace game {
+
+// A screen controller: it owns every UITransition below it and switches
+// between named UI states ("Playing", "Paused", "Main"...). On a switch the
+// transitions not visible in the new state hide and those visible show,
+// each after its delay and over its duration, on the unscaled clock. A
+// transition held back by its conditions is tried again every frame until
+// it may show.
+class UITransitionManager : public engine::Component {
+ public:
+  // Called by the controller whenever its UI state changes; seconds of the
+  // unscaled clock. Earlier calls' routines still run at their own time,
+  // with the state they were given.
+  void UpdateTransition(const std::string& state, float durationShow, float delayBeforeShow, float durationHide,
+                        float delayBeforeHide);
+
+  const std::vector<engine::Ref<UITransition>>& Transitions() const { return m_Transitions; }
+  const std::vector<engine::Ref<UITransition>>& TransitionsThatNeedShowing() const {
+    return m_TransitionsThatNeedShowing;
+  }
+
+ protected:
+  // The set-up: collects the transitions below, inactive ones included. A
+  // subclass that overrides it runs it first.
+  void onCreate() override;
+  // Shows the held-back transitions that may now show. A subclass that
+  // overrides it runs it first.
+  void onUpdate() override;
+
+ private:
+  engine::Routine HideTransitions(std::string state, float duration, float delay);
+  engine::Routine ShowTransitions(std::string state, float duration, float delay);
+
+  std::vector<engine::Ref<UITransition>> m_Transitions;
+  std::vector<engine::Ref<UITransition>> m_TransitionsThatNeedShowing;
+};
+
+}  // namespace game
