@@ -10,7 +10,7 @@ packages=(
   librsvg2-dev libcairo2-dev
   libbox2d-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-comfortaa
 )
 
 missing=()

@@ -102,32 +102,41 @@ void FrameBlur::expand(std::vector<std::uint32_t>& pixels, int width, const Blur
                        int rowEnd) const {
   const float veil = clamp01(settings.dim.a);
   const float keep = 1.0f - veil;
-  const float dimR = clamp01(settings.dim.r) * 255.0f * veil, dimG = clamp01(settings.dim.g) * 255.0f * veil,
-              dimB = clamp01(settings.dim.b) * 255.0f * veil;
+  const float dim[3] = {clamp01(settings.dim.r) * 255.0f * veil + 0.5f, clamp01(settings.dim.g) * 255.0f * veil + 0.5f,
+                        clamp01(settings.dim.b) * 255.0f * veil + 0.5f};
   const float inverse = 1.0f / static_cast<float>(m_Factor);
+  // The small picture's centres sit at (i + 0.5) * factor in frame pixels:
+  // where each frame column falls between two of them, found once.
+  std::vector<int> left(static_cast<std::size_t>(width));
+  std::vector<float> across(static_cast<std::size_t>(width));
+  for (int x = 0; x < width; ++x) {
+    const float sx = std::clamp((static_cast<float>(x) + 0.5f) * inverse - 0.5f, 0.0f,
+                                static_cast<float>(m_SmallWidth - 1));
+    left[static_cast<std::size_t>(x)] = std::min(static_cast<int>(sx), std::max(0, m_SmallWidth - 2));
+    across[static_cast<std::size_t>(x)] = sx - static_cast<float>(left[static_cast<std::size_t>(x)]);
+  }
+  // One row of the small picture blended between its two nearest rows, veiled.
+  std::vector<float> row(static_cast<std::size_t>(m_SmallWidth + 1) * 3);
   for (int y = rowBegin; y < rowEnd; ++y) {
-    // The small pixel centres sit at (i + 0.5) * factor in frame pixels.
     const float sy = std::clamp((static_cast<float>(y) + 0.5f) * inverse - 0.5f, 0.0f,
                                 static_cast<float>(m_SmallHeight - 1));
     const int y0 = static_cast<int>(sy), y1 = std::min(y0 + 1, m_SmallHeight - 1);
     const float fy = sy - static_cast<float>(y0);
     const float* rowA = &m_Small[static_cast<std::size_t>(y0) * m_SmallWidth * 3];
     const float* rowB = &m_Small[static_cast<std::size_t>(y1) * m_SmallWidth * 3];
+    for (int i = 0; i < m_SmallWidth * 3; ++i) {
+      row[static_cast<std::size_t>(i)] = (rowA[i] + (rowB[i] - rowA[i]) * fy) * keep + dim[i % 3];
+    }
+    // A picture one pixel wide has no right neighbour: it repeats itself.
+    for (int c = 0; c < 3; ++c) row[static_cast<std::size_t>(m_SmallWidth * 3 + c)] = row[static_cast<std::size_t>((m_SmallWidth - 1) * 3 + c)];
     std::uint32_t* out = pixels.data() + static_cast<std::size_t>(y) * width;
     for (int x = 0; x < width; ++x) {
-      const float sx = std::clamp((static_cast<float>(x) + 0.5f) * inverse - 0.5f, 0.0f,
-                                  static_cast<float>(m_SmallWidth - 1));
-      const int x0 = static_cast<int>(sx), x1 = std::min(x0 + 1, m_SmallWidth - 1);
-      const float fx = sx - static_cast<float>(x0);
-      float channel[3];
-      for (int c = 0; c < 3; ++c) {
-        const float top = rowA[x0 * 3 + c] + (rowA[x1 * 3 + c] - rowA[x0 * 3 + c]) * fx;
-        const float bottom = rowB[x0 * 3 + c] + (rowB[x1 * 3 + c] - rowB[x0 * 3 + c]) * fx;
-        channel[c] = top + (bottom - top) * fy;
-      }
-      const auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(v + 0.5f, 0.0f, 255.0f)); };
-      out[x] = 0xFF000000u | byte(channel[0] * keep + dimR) << 16 | byte(channel[1] * keep + dimG) << 8 |
-               byte(channel[2] * keep + dimB);
+      const float* a = &row[static_cast<std::size_t>(left[static_cast<std::size_t>(x)]) * 3];
+      const float t = across[static_cast<std::size_t>(x)];
+      const auto r = static_cast<std::uint32_t>(a[0] + (a[3] - a[0]) * t);
+      const auto g = static_cast<std::uint32_t>(a[1] + (a[4] - a[1]) * t);
+      const auto b = static_cast<std::uint32_t>(a[2] + (a[5] - a[2]) * t);
+      out[x] = 0xFF000000u | std::min(r, 255u) << 16 | std::min(g, 255u) << 8 | std::min(b, 255u);
     }
   }
 }

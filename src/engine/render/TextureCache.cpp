@@ -36,10 +36,14 @@ std::string TextureCache::resolvePath(std::string_view assetPath) {
 }
 
 std::shared_ptr<Texture> TextureCache::load(std::string_view assetPath) {
+  return load(assetPath, currentPixelScale());
+}
+
+std::shared_ptr<Texture> TextureCache::load(std::string_view assetPath, float svgScale) {
   Cache& textures = cache();
   const bool drawing = endsWith(assetPath, ".svg");
-  // A drawing is rasterised for the display's scale, so the scale is part of its name here.
-  const float scale = drawing ? currentPixelScale() : 1.0f;
+  // A drawing is rasterised for a scale, so the scale is part of its name here.
+  const float scale = drawing ? svgScale : 1.0f;
   const std::string key = std::string(assetPath) + "@" + std::to_string(scale);
   if (const auto found = textures.textures.find(key); found != textures.textures.end()) return found->second;
   if (textures.unreadable.contains(key)) return nullptr;

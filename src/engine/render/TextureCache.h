@@ -15,6 +15,9 @@ class TextureCache {
  public:
   // Null (and an error, logged once per path) when the file cannot be read.
   static std::shared_ptr<Texture> load(std::string_view assetPath);
+  // A drawing rasterised at a scale of the caller's (the interface draws its
+  // pictures at the canvas's scale, so they stay sharp on large screens).
+  static std::shared_ptr<Texture> load(std::string_view assetPath, float svgScale);
   static std::string resolvePath(std::string_view assetPath);
   // Forgets every texture (those still in use live on with their users).
   static void clear();

@@ -55,7 +55,6 @@ struct FontLibrary::Fonts {
   std::optional<std::filesystem::path> file;
   std::map<int, TTF_Font*> bySize;
   std::unique_ptr<FontMetrics> metrics = std::make_unique<EstimatedMetrics>();
-  bool bTtfStarted = false;
 
   TTF_Font* atSize(int pixelSize) {
     if (!file) return nullptr;
@@ -72,9 +71,15 @@ struct FontLibrary::Fonts {
     return font;
   }
 
+  void openMetrics() {
+    if (TTF_Font* measuring = atSize(kMeasureSize)) {
+      metrics = std::make_unique<TtfMetrics>(measuring);
+      Log::info("[Font] interface text in " + file->string());
+    }
+  }
+
   ~Fonts() {
     for (auto& [size, font] : bySize) TTF_CloseFont(font);
-    if (bTtfStarted) TTF_Quit();
   }
 };
 
@@ -83,44 +88,50 @@ FontLibrary& FontLibrary::shared() {
   return library;
 }
 
-FontLibrary::FontLibrary() : m_Fonts(std::make_unique<Fonts>()) {}
+FontLibrary::FontLibrary() : m_Body(std::make_unique<Fonts>()), m_Display(std::make_unique<Fonts>()) {}
 
-FontLibrary::~FontLibrary() = default;
+FontLibrary::~FontLibrary() {
+  m_Body.reset();
+  m_Display.reset();
+  if (m_bTtfStarted) TTF_Quit();
+}
 
 void FontLibrary::openOnce() {
   if (m_bOpened) return;
   m_bOpened = true;
-  m_Fonts->file = findFont(FontSearch::system());
-  if (!m_Fonts->file) {
+  m_Body->file = findFont(FontSearch::system());
+  m_Display->file = findFont(FontSearch::display());
+  if (!m_Body->file) {
     Log::warning("[Font] no interface font found (install fonts-dejavu-core); text is measured but not drawn");
+    m_Display->file.reset();
     return;
   }
   if (TTF_Init() != 0) {
     Log::error(std::string("[Font] SDL_ttf does not start: ") + TTF_GetError());
-    m_Fonts->file.reset();
+    m_Body->file.reset();
+    m_Display->file.reset();
     return;
   }
-  m_Fonts->bTtfStarted = true;
-  if (TTF_Font* measuring = m_Fonts->atSize(kMeasureSize)) {
-    m_Fonts->metrics = std::make_unique<TtfMetrics>(measuring);
-    Log::info("[Font] interface text in " + m_Fonts->file->string());
-  }
+  m_bTtfStarted = true;
+  m_Body->openMetrics();
+  if (!m_Display->file) m_Display->file = m_Body->file;
+  m_Display->openMetrics();
 }
 
-const std::optional<std::filesystem::path>& FontLibrary::fontFile() {
+const std::optional<std::filesystem::path>& FontLibrary::fontFile(FontFace face) {
   openOnce();
-  return m_Fonts->file;
+  return fonts(face).file;
 }
 
-const FontMetrics& FontLibrary::metrics() {
+const FontMetrics& FontLibrary::metrics(FontFace face) {
   openOnce();
-  return *m_Fonts->metrics;
+  return *fonts(face).metrics;
 }
 
-RasterizedText FontLibrary::rasterize(std::string_view text, int pixelSize) {
+RasterizedText FontLibrary::rasterize(std::string_view text, int pixelSize, FontFace face) {
   openOnce();
   if (text.find_first_not_of(' ') == std::string_view::npos) return {};
-  TTF_Font* font = m_Fonts->atSize(std::clamp(pixelSize, kSmallestPixelSize, kLargestPixelSize));
+  TTF_Font* font = fonts(face).atSize(std::clamp(pixelSize, kSmallestPixelSize, kLargestPixelSize));
   if (!font) return {};
   SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, std::string(text).c_str(), SDL_Color{255, 255, 255, 255});
   if (!rendered) {

@@ -43,6 +43,15 @@ FontSearch FontSearch::system() {
   };
 }
 
+FontSearch FontSearch::display() {
+  FontSearch search = system();
+  const FontChoice comfortaa{{"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
+                              "/usr/share/fonts/TTF/Comfortaa-Bold.ttf"},
+                             "Comfortaa:bold"};
+  search.choices.insert(search.choices.begin(), comfortaa);
+  return search;
+}
+
 std::optional<std::filesystem::path> findFont(const FontSearch& search) {
   for (const FontChoice& choice : search.choices) {
     for (const std::filesystem::path& path : choice.knownPaths) {

@@ -26,6 +26,9 @@ struct FontSearch {
   // The game's: DejaVu Sans Bold (fonts-dejavu-core), then Liberation Sans
   // Bold, FreeSans Bold, DejaVu Sans; searched on disk and through fc-match.
   static FontSearch system();
+  // Titles and big numbers: Comfortaa Bold (fonts-comfortaa), then the
+  // body's choices.
+  static FontSearch display();
 };
 
 // The first choice whose known path exists, else the first that the font

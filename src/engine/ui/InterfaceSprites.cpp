@@ -1,10 +1,14 @@
 #include "engine/ui/InterfaceSprites.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <set>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -24,7 +28,7 @@ const Sprite* loadFromAssets(std::string_view name) {
   const std::string assetPath = "ui/" + std::string(name) + ".svg";
   std::error_code error;
   if (!std::filesystem::is_regular_file(TextureCache::resolvePath(assetPath), error)) return nullptr;
-  std::shared_ptr<Texture> texture = TextureCache::load(assetPath);
+  std::shared_ptr<Texture> texture = TextureCache::load(assetPath, InterfaceSprites::artScale());
   if (!texture) return nullptr;
   auto [placed, added] = registry().sprites.emplace(std::string(name), Sprite::whole(std::move(texture)));
   return &placed->second;
@@ -45,6 +49,20 @@ const Sprite* InterfaceSprites::find(std::string_view name) {
   sprites.missing.emplace(name);
   Log::warning("[Interface] no picture named \"" + std::string(name) + "\"; it is left out");
   return nullptr;
+}
+
+Sprite InterfaceSprites::picture(std::string_view name) {
+  const Sprite* sprite = find(name);
+  return sprite ? *sprite : Sprite{};
+}
+
+float InterfaceSprites::artScale() {
+  Engine* engine = Engine::current();
+  if (!engine) return 1;
+  const Screen& screen = engine->screen();
+  const float canvasScale = Canvas::scaleFactorFor({static_cast<float>(screen.width), static_cast<float>(screen.height)},
+                                                   {1920, 1080}, 0.5f);
+  return std::max({1.0f, screen.pixelScale, std::ceil(canvasScale * 2) / 2});
 }
 
 std::optional<float> InterfaceSprites::aspect(std::string_view name) {

@@ -18,6 +18,12 @@ class InterfaceSprites {
   static const Sprite* find(std::string_view name);
   // Width over height; none for an unknown name.
   static std::optional<float> aspect(std::string_view name);
+  // The picture of a name for an image; an invalid sprite for an unknown name.
+  static Sprite picture(std::string_view name);
+  // The scale interface drawings are rasterised at: the canvas's screen
+  // pixels per unit on this screen, in half steps, never below the display's
+  // pixel scale.
+  static float artScale();
 };
 
 }  // namespace engine

@@ -35,6 +35,12 @@ void Label::setAlignment(HorizontalAlignment horizontal, VerticalAlignment verti
   invalidate();
 }
 
+void Label::setFontFace(FontFace face) {
+  if (face == m_Face) return;
+  m_Face = face;
+  invalidate();
+}
+
 void Label::setWordWrap(bool wrap) {
   m_bWordWrap = wrap;
   invalidate();
@@ -46,7 +52,7 @@ const TextLayout& Label::layoutIn(const Rect& rect) const {
   const Vector2 box{rect.width, rect.height};
   if (!m_bLayoutStale && box == m_LayoutBox) return m_Layout;
   const TextLayoutSettings settings{m_FontSize, box, m_Horizontal, m_Vertical, m_bWordWrap};
-  m_Layout = layoutRichText(parseRichText(m_Text), settings, FontLibrary::shared().metrics(),
+  m_Layout = layoutRichText(parseRichText(m_Text), settings, FontLibrary::shared().metrics(m_Face),
                             [](std::string_view name) { return InterfaceSprites::aspect(name); });
   m_LayoutBox = box;
   m_bLayoutStale = false;
@@ -64,7 +70,7 @@ void Label::prepareRuns(const TextLayout& laidOut, float pixelsPerUnit) const {
   m_DrawnRuns.clear();
   for (const PlacedTextRun& run : laidOut.runs) {
     const int pixelSize = static_cast<int>(std::lround(run.fontSize * pixelsPerUnit));
-    RasterizedText rasterized = FontLibrary::shared().rasterize(run.text, pixelSize);
+    RasterizedText rasterized = FontLibrary::shared().rasterize(run.text, pixelSize, m_Face);
     m_DrawnRuns.push_back({std::move(rasterized.texture), rasterized.ascentPixels});
   }
   m_DrawnRevision = m_LayoutRevision;

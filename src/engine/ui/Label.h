@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/Texture.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
 
@@ -35,6 +36,8 @@ class Label : public Graphic {
   HorizontalAlignment horizontalAlignment() const { return m_Horizontal; }
   VerticalAlignment verticalAlignment() const { return m_Vertical; }
   void setAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical);
+  FontFace fontFace() const { return m_Face; }
+  void setFontFace(FontFace face);
   bool wordWrap() const { return m_bWordWrap; }
   void setWordWrap(bool wrap);
   const std::optional<TextShadow>& shadow() const { return m_Shadow; }
@@ -81,6 +84,7 @@ class Label : public Graphic {
   HorizontalAlignment m_Horizontal = HorizontalAlignment::Center;
   VerticalAlignment m_Vertical = VerticalAlignment::Middle;
   bool m_bWordWrap = true;
+  FontFace m_Face = FontFace::Body;
   std::optional<TextShadow> m_Shadow;
 
   mutable TextLayout m_Layout;

@@ -30,8 +30,9 @@ void buildGameCamera(engine::GameObject& object) {
   camera.setBackgroundColor({0.55f, 0.78f, 0.95f, 1});
   object.addComponent<CameraShake>();
   object.addComponent<GameCamera>();
-  // Switched on by the interface's blur widgets behind pause and result pages.
-  object.addComponent<engine::BlurBehind>();
+  // Switched on by the interface's blur widgets behind pause and result
+  // pages; the HUD (canvas order 0) blurs with the world, pages above it stay sharp.
+  object.addComponent<engine::BlurBehind>(engine::BlurBehind::Settings{.blurredBelowDepth = 1});
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ engine::Label& BuildReadOut(engine::World& world, engine::GameObject& parent, co
   label.setFontSize(look.fontSize);
   label.setAlignment(look.horizontal, VerticalAlignment::Middle);
   label.setWordWrap(false);
+  label.setFontFace(engine::FontFace::Display);
   label.setShadow(kNumeralsShadow);
   return label;
 }
