@@ -20,9 +20,9 @@ struct ButtonLooks {
   Color hovered{0.93f, 0.96f, 1.0f, 1};
   Color pressed{0.80f, 0.85f, 0.92f, 1};
   Color disabled{0.75f, 0.78f, 0.82f, 0.5f};
-  std::optional<Sprite> hoveredSprite;
-  std::optional<Sprite> pressedSprite;
-  std::optional<Sprite> disabledSprite;
+  std::optional<Sprite> hoveredSprite{};
+  std::optional<Sprite> pressedSprite{};
+  std::optional<Sprite> disabledSprite{};
 };
 
 // A button: its picture shows the normal, hovered, pressed and disabled

@@ -27,7 +27,8 @@ bool DragSurface::pointerMove(Vector2 position, double time) {
 
 void DragSurface::pointerUp(Vector2 position, double time) {
   if (!m_bTracking) return;
-  pointerMove(position, time);
+  // Lifting the finger where it already was is no motion (it would read as a stop).
+  if (position != m_Last) pointerMove(position, time);
   const bool bWasDragging = m_bDragging;
   const Vector2 velocity = releaseVelocity();
   m_bTracking = false;

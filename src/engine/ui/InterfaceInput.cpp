@@ -111,7 +111,10 @@ void InterfaceInput::onFrameStart() {
 // --- the pointer ---------------------------------------------------------------
 
 void InterfaceInput::handlePointer() {
-  const Vector2 position = m_Input.mousePosition();
+  // A finger that lifted has no place any more: it let go where it last was.
+  if (m_Input.isMouseButtonHeld()) m_LastHeldPosition = m_Input.mousePosition();
+  const Vector2 position = m_Input.isMouseButtonHeld() || !m_Input.wasMouseButtonReleased() ? m_Input.mousePosition()
+                                                                                           : m_LastHeldPosition;
   const double now = m_Engine.time().unscaledTime();
   const Hit hit = hitAt(position);
   Selectable* under = hit.element && hit.element->isAvailable() ? hit.element : nullptr;
@@ -128,7 +131,7 @@ void InterfaceInput::handlePointer() {
   Selectable* pressed = m_Pressed.get();
   setHovered(pressed ? (under == pressed ? pressed : nullptr) : under);
 
-  if (DragSurface* surface = m_Dragged.get(); surface && (m_Input.isMouseButtonHeld() || m_Input.wasMouseButtonReleased())) {
+  if (DragSurface* surface = m_Dragged.get(); surface && m_Input.isMouseButtonHeld()) {
     if (surface->pointerMove(position, now)) cancelPress();
   }
   if (m_Input.wasMouseButtonReleased()) {

@@ -84,6 +84,7 @@ class InterfaceInput final : public EngineSystem {
   Engine& m_Engine;
   InputSystem& m_Input;
   bool m_bEnabled = true;
+  Vector2 m_LastHeldPosition;
   Ref<Selectable> m_Hovered;
   Ref<Selectable> m_Pressed;
   Ref<DragSurface> m_Dragged;

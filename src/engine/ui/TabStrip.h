@@ -21,8 +21,8 @@ class GameObject;
 class TabStrip : public Component {
  public:
   struct Looks {
-    std::optional<Sprite> selected;
-    std::optional<Sprite> idle;
+    std::optional<Sprite> selected{};
+    std::optional<Sprite> idle{};
     float idleOpacity = 0.6f;
   };
 

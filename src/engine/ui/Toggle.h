@@ -12,8 +12,8 @@ namespace engine {
 class Toggle : public Button {
  public:
   struct Pictures {
-    std::optional<Sprite> on;
-    std::optional<Sprite> off;
+    std::optional<Sprite> on{};
+    std::optional<Sprite> off{};
   };
 
   Toggle() = default;

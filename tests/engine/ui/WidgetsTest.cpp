@@ -1,0 +1,313 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "InterfaceTestSupport.h"
+#include "engine/input/InputSystem.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/DragSurface.h"
+#include "engine/ui/FocusNavigation.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InterfaceInput.h"
+#include "engine/ui/TabStrip.h"
+#include "engine/ui/Toggle.h"
+
+namespace {
+
+using engine::Button;
+using engine::Color;
+using engine::Key;
+using engine::Rect;
+using engine::SelectableState;
+using engine::Vector2;
+
+// A canvas the size of the screen (one unit a pixel), with the input system
+// and the interface's input a launcher builds.
+class Widgets : public interface_test::InterfaceTest {
+ protected:
+  Widgets() { canvasObject.addComponent<engine::RectTransform>().stretchOverParent(); }
+  ~Widgets() override { Button::setPressSound({}); }
+
+  // A 200 x 100 button whose lower-left corner stands at (x, y) on the canvas.
+  Button& button(const char* name, float x, float y, engine::GameObject* parent = nullptr) {
+    engine::GameObject& object = element(name, {0, 0}, {0, 0}, {x, y}, {x + 200, y + 100}, parent);
+    auto& image = object.addComponent<engine::Image>();
+    return object.addComponent<Button>(&image);
+  }
+  // The screen point (y downwards) of a canvas point.
+  static Vector2 screen(float x, float y) { return {x, 1080 - y}; }
+  void frame() { engine.runFrame(1.0 / 60.0); }
+  void tap(Vector2 at) {
+    input.press(at);
+    frame();
+    input.release();
+    frame();
+  }
+  void key(Key pressed) {
+    input.setKeyDown(pressed, true);
+    frame();
+    input.setKeyDown(pressed, false);
+    frame();
+  }
+  static std::function<void()> counter(int& count) {
+    return [&count] { ++count; };
+  }
+
+  engine::InputSystem input{engine};
+  engine::InterfaceInput interfaceInput{engine, input};
+  engine::TweenSystem tweens{engine};
+};
+
+TEST_F(Widgets, a_button_clicks_when_let_go_over_it_and_not_when_the_finger_slides_off) {
+  Button& play = button("Play", 100, 100);
+  int clicks = 0;
+  play.onClick().add(counter(clicks));
+  tap(screen(150, 150));
+  EXPECT_EQ(clicks, 1);
+
+  input.press(screen(150, 150));
+  frame();
+  EXPECT_EQ(play.state(), SelectableState::Pressed);
+  input.press(screen(900, 900));  // slides off
+  frame();
+  EXPECT_EQ(play.state(), SelectableState::Normal);
+  input.release();
+  frame();
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Widgets, a_button_shows_its_looks_plays_its_sound_on_press_and_punches_back_to_rest) {
+  Button& play = button("Play", 100, 100);
+  play.setLooks({.normal = Color::white(), .hovered = {0.5f, 0.5f, 0.5f, 1}, .pressed = {0.2f, 0.2f, 0.2f, 1},
+                 .disabled = {1, 1, 1, 0.25f}});
+  int sounds = 0;
+  Button::setPressSound(counter(sounds));
+  input.moveMouse(screen(150, 150));
+  frame();
+  EXPECT_EQ(play.target()->color().r, 0.5f);  // hovered
+  input.press(screen(150, 150));
+  frame();
+  EXPECT_EQ(play.target()->color().r, 0.2f);
+  EXPECT_EQ(sounds, 1);
+  frame();
+  EXPECT_GT(play.transform().localScale().x, 1.0f);  // the punch swells it
+  input.release();
+  for (int i = 0; i < 30; ++i) frame();
+  EXPECT_FLOAT_EQ(play.transform().localScale().x, 1.0f);
+
+  play.setInteractable(false);
+  EXPECT_EQ(play.target()->color().a, 0.25f);
+  int clicks = 0;
+  play.onClick().add(counter(clicks));
+  tap(screen(150, 150));
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(sounds, 1);
+}
+
+TEST_F(Widgets, a_press_on_a_button_is_the_interfaces_and_a_picture_alone_leaves_it_to_the_game) {
+  button("Pause", 100, 100);
+  engine::GameObject& timer = element("Timer", {0, 0}, {0, 0}, {500, 500}, {600, 600});
+  timer.addComponent<engine::Image>();
+  EXPECT_TRUE(interfaceInput.isOverWidget(screen(150, 150)));
+  EXPECT_FALSE(interfaceInput.isOverWidget(screen(550, 550)));
+  EXPECT_FALSE(interfaceInput.isOverWidget(screen(900, 900)));
+}
+
+TEST_F(Widgets, a_toggle_flips_on_each_click_and_tells_its_listeners_unless_set_quietly) {
+  engine::GameObject& object = element("Music", {0, 0}, {0, 0}, {100, 100}, {300, 200});
+  auto& image = object.addComponent<engine::Image>();
+  auto& toggle = object.addComponent<engine::Toggle>(&image, engine::Toggle::Pictures{}, true);
+  std::vector<bool> heard;
+  toggle.onValueChanged().add([&heard](bool value) { heard.push_back(value); });
+  tap(screen(150, 150));
+  tap(screen(150, 150));
+  toggle.setIsOn(false, false);
+  EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+  EXPECT_FALSE(toggle.isOn());
+}
+
+TEST_F(Widgets, a_tab_strip_shows_the_panel_of_the_current_tab_only) {
+  engine::GameObject& stripObject = element("Tabs", {0, 0}, {1, 1}, {}, {});
+  auto& strip = stripObject.addComponent<engine::TabStrip>();
+  Button& scoreTab = button("Score", 100, 900, &stripObject);
+  Button& helpTab = button("Help", 400, 900, &stripObject);
+  engine::GameObject& scorePanel = element("ScorePanel", {0, 0}, {1, 1}, {}, {}, &stripObject);
+  engine::GameObject& helpPanel = element("HelpPanel", {0, 0}, {1, 1}, {}, {}, &stripObject);
+  strip.addTab("Score", scoreTab, scorePanel);
+  strip.addTab("Help", helpTab, helpPanel);
+  std::vector<std::string> changes;
+  strip.onTabChanged().add([&changes](const std::string& tab) { changes.push_back(tab); });
+  EXPECT_EQ(strip.current(), "Score");
+  EXPECT_TRUE(scorePanel.activeSelf());
+  EXPECT_FALSE(helpPanel.activeSelf());
+
+  tap(screen(450, 950));
+  EXPECT_EQ(strip.current(), "Help");
+  EXPECT_FALSE(scorePanel.activeSelf());
+  EXPECT_TRUE(helpPanel.activeSelf());
+  EXPECT_LT(scoreTab.baseColour().a, 1.0f);  // the idle tab fades
+  EXPECT_FALSE(strip.select("Settings"));     // no such tab: nothing changes
+  EXPECT_EQ(strip.current(), "Help");
+  EXPECT_EQ(changes, (std::vector<std::string>{"Help"}));
+}
+
+TEST_F(Widgets, a_drag_past_the_dead_zone_lets_go_of_the_button_below_and_reports_its_speed) {
+  engine::GameObject& carousel = element("Carousel", {0, 0}, {1, 1}, {}, {});
+  carousel.addComponent<engine::Image>();
+  auto& surface = carousel.addComponent<engine::DragSurface>();
+  Button& card = button("Card", 800, 400, &carousel);
+  int clicks = 0;
+  card.onClick().add(counter(clicks));
+  std::vector<Vector2> releases;
+  surface.onDragEnd().add([&releases](Vector2 velocity) { releases.push_back(velocity); });
+
+  input.press(screen(850, 450));
+  frame();
+  EXPECT_TRUE(card.isPressed());
+  // 12 pixels a frame to the left: 720 pixels a second.
+  for (int step = 1; step <= 10; ++step) {
+    input.press(screen(850 - 12.0f * step, 450));
+    frame();
+  }
+  EXPECT_TRUE(surface.isDragging());
+  EXPECT_FALSE(card.isPressed());
+  input.release();
+  frame();
+  EXPECT_EQ(clicks, 0);
+  ASSERT_EQ(releases.size(), 1u);
+  EXPECT_NEAR(releases[0].x, -720, 1);
+  EXPECT_NEAR(releases[0].y, 0, 1e-3);
+}
+
+TEST_F(Widgets, a_drag_surface_measures_the_speed_of_the_last_moments_only) {
+  engine::DragSurface surface;
+  surface.pointerDown({0, 0}, 0);
+  surface.pointerMove({500, 0}, 0.5);  // fast at first
+  for (int i = 1; i <= 20; ++i) surface.pointerMove({500, 0}, 0.5 + 0.02 * i);  // then at rest
+  EXPECT_NEAR(surface.releaseVelocity().x, 0, 1e-3);
+  surface.pointerDown({0, 0}, 1);
+  EXPECT_FALSE(surface.pointerMove({8, 0}, 1.01));  // within the dead zone
+  EXPECT_TRUE(surface.pointerMove({20, 0}, 1.02));
+}
+
+// --- focus -------------------------------------------------------------------
+
+struct FocusCase {
+  const char* name;
+  std::size_t from;
+  engine::FocusMove move;
+  std::size_t expected;
+};
+
+// Two rows: three buttons on top (0, 1, 2 from the left, given out of order
+// as 1, 0, 2), two below (3 and 4).
+const std::vector<Rect> kPage = {{400, 600, 200, 100}, {100, 610, 200, 100}, {700, 590, 200, 100},
+                                 {150, 200, 300, 140}, {600, 200, 300, 140}};
+
+class FocusMoves : public ::testing::TestWithParam<FocusCase> {};
+
+TEST_P(FocusMoves, follow_reading_order_and_wrap_around) {
+  const FocusCase& c = GetParam();
+  EXPECT_EQ(engine::moveFocus(kPage, c.from, c.move), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Page, FocusMoves,
+    ::testing::Values(FocusCase{"right_along_the_row", 1, engine::FocusMove::Right, 0},
+                      FocusCase{"right_from_a_rows_end_goes_to_the_next_row", 2, engine::FocusMove::Right, 3},
+                      FocusCase{"right_from_the_last_wraps_to_the_first", 4, engine::FocusMove::Right, 1},
+                      FocusCase{"left_from_the_first_wraps_to_the_last", 1, engine::FocusMove::Left, 4},
+                      FocusCase{"down_to_the_nearest_below", 2, engine::FocusMove::Down, 4},
+                      FocusCase{"down_from_the_bottom_wraps_to_the_top", 3, engine::FocusMove::Down, 1},
+                      FocusCase{"up_from_the_top_wraps_to_the_bottom", 0, engine::FocusMove::Up, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FocusOrder, reads_rows_from_the_top_and_each_row_from_the_left) {
+  EXPECT_EQ(engine::readingOrder(kPage), (std::vector<std::size_t>{1, 0, 2, 3, 4}));
+  EXPECT_EQ(engine::moveFocus({}, 0, engine::FocusMove::Right), std::nullopt);
+}
+
+TEST_F(Widgets, the_first_arrow_shows_the_focus_and_enter_presses_the_focused_button) {
+  Button& home = button("Home", 100, 100);
+  Button& resume = button("Resume", 400, 100);
+  resume.setDefaultFocus(true);
+  int resumed = 0, homes = 0;
+  resume.onClick().add(counter(resumed));
+  home.onClick().add(counter(homes));
+  key(Key::Return);  // no focus shown: Enter presses nothing
+  EXPECT_EQ(resumed + homes, 0);
+  key(Key::Down);
+  EXPECT_TRUE(interfaceInput.isFocusShown());
+  EXPECT_EQ(interfaceInput.focused(), &resume);
+  EXPECT_EQ(resume.state(), SelectableState::Hovered);
+  key(Key::Right);  // wraps to the first
+  EXPECT_EQ(interfaceInput.focused(), &home);
+  key(Key::Return);
+  EXPECT_EQ(homes, 1);
+
+  home.gameObject().setActive(false);  // its page closed: the focus moves on
+  frame();
+  EXPECT_EQ(interfaceInput.focused(), &resume);
+  input.press(screen(1500, 900));  // the pointer hides the focus
+  frame();
+  EXPECT_FALSE(interfaceInput.isFocusShown());
+}
+
+TEST_F(Widgets, the_space_bar_that_presses_a_focused_button_never_presses_the_wolf) {
+  Button& resume = button("Resume", 400, 100);
+  int clicks = 0;
+  resume.onClick().add(counter(clicks));
+  key(Key::Down);
+  input.setKeyDown(Key::Space, true);
+  frame();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(input.isPressed());
+  EXPECT_FALSE(input.wasPressedThisFrame());
+  frame();
+  EXPECT_FALSE(input.isPressed());  // held on, it stays the interface's
+  input.setKeyDown(Key::Space, false);
+  frame();
+  EXPECT_FALSE(input.wasReleasedThisFrame());
+  input.setKeyDown(Key::Space, true);  // a new press with the focus hidden is the wolf's
+  interfaceInput.hideFocus();
+  frame();
+  EXPECT_TRUE(input.isPressed());
+}
+
+TEST_F(Widgets, escape_and_the_controllers_b_call_the_back_hook) {
+  int backs = 0;
+  interfaceInput.setBackHandler(counter(backs));
+  key(Key::Escape);
+  SDL_Event b{};
+  b.type = SDL_CONTROLLERBUTTONDOWN;
+  b.cbutton.button = SDL_CONTROLLER_BUTTON_B;
+  input.handleEvent(b);
+  frame();
+  EXPECT_EQ(backs, 2);
+}
+
+TEST_F(Widgets, a_stick_held_over_repeats_as_a_held_arrow_does) {
+  SDL_Event tilt{};
+  tilt.type = SDL_CONTROLLERAXISMOTION;
+  tilt.caxis.which = 1;
+  tilt.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+  tilt.caxis.value = 30000;
+  input.handleEvent(tilt);
+  int moves = 0;
+  for (int i = 0; i < 60; ++i) {  // a second
+    frame();
+    moves += input.wasNavigated(engine::Navigation::Right) ? 1 : 0;
+  }
+  // Once at once, again after 0.4 s, then about every 0.14 s.
+  EXPECT_GE(moves, 4);
+  EXPECT_LE(moves, 6);
+  tilt.caxis.value = 0;
+  input.handleEvent(tilt);
+  frame();
+  EXPECT_FALSE(input.wasAnyNavigation());
+}
+
+}  // namespace
