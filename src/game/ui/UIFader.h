@@ -15,7 +15,7 @@ namespace game {
 class UIFader : public UITransition {
  public:
   struct Definition {
-    UITransition::Definition Transition;
+    UITransition::Definition Transition{};
     bool bHideBeforeStart = false;  // hidden from the start, until first shown
   };
 

@@ -19,9 +19,9 @@ namespace game {
 class UITransition : public engine::Component {
  public:
   struct Definition {
-    std::vector<std::string> Transitions;  // the UI states it is visible in
+    std::vector<std::string> Transitions{};  // the UI states it is visible in
     bool bAllowAutoTransition = true;
-    std::vector<engine::Ref<engine::GameObject>> GOToConsidereForConditional;
+    std::vector<engine::Ref<engine::GameObject>> GOToConsidereForConditional{};
     float Duration = 0;
   };
 
