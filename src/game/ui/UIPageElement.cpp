@@ -96,9 +96,7 @@ void UIPageElement::Open() {
     if (m_Definition.TransitionOpen != ETransitionType::Alpha && group) group->setAlpha(1);
     SetPosition(0, true);
     m_EvtOnPageOpening.raise();
-    for (const auto& behaviour : m_PageBehaviours) {
-      if (behaviour) behaviour->OnPageOpening();
-    }
+    TellBehaviours(&UIPageBehaviour::OnPageOpening);
   }
   for (const auto& child : m_Children) {
     if (child) child->OnParentOpening();
@@ -111,9 +109,7 @@ void UIPageElement::Open() {
 void UIPageElement::OnOpen() {
   m_TransitionState = EUITransitionState::Open;
   m_EvtOnPageOpen.raise();
-  for (const auto& behaviour : m_PageBehaviours) {
-    if (behaviour) behaviour->OnPageOpen();
-  }
+  TellBehaviours(&UIPageBehaviour::OnPageOpen);
   for (const auto& child : m_Children) {
     if (child) child->OnParentOpen();
   }
@@ -140,11 +136,15 @@ void UIPageElement::Close() {
 void UIPageElement::OnClosed() {
   m_TransitionState = EUITransitionState::Closed;
   m_EvtOnPageClosed.raise();
-  for (const auto& behaviour : m_PageBehaviours) {
-    if (behaviour) behaviour->OnPageClosed();
-  }
+  TellBehaviours(&UIPageBehaviour::OnPageClosed);
   CloseChildren(ECloseType::OnParentClosed);
   gameObject().setActive(false);
+}
+
+void UIPageElement::TellBehaviours(void (UIPageBehaviour::*moment)()) {
+  for (const auto& behaviour : m_PageBehaviours) {
+    if (behaviour) (behaviour.get()->*moment)();
+  }
 }
 
 void UIPageElement::CloseChildren(ECloseType when) {

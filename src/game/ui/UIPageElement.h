@@ -110,6 +110,7 @@ class UIPageElement : public engine::Component {
     SetPosition(alphaOpen, false);
   }
   void CloseChildren(ECloseType when);
+  void TellBehaviours(void (UIPageBehaviour::*moment)());
 
   Definition m_Definition;
   std::string m_PageState;
