@@ -118,8 +118,8 @@ void buildPage(engine::World& world) {
       GameObject& name = build.box(panel, names[s], {0, 1}, {320, 80}, {330, y});
       build.text(name, names[s], 40, kSlate, engine::FontFace::Body, engine::HorizontalAlignment::Left);
       GameObject& toggle = build.box(panel, "Toggle", {0, 1}, {160, 94}, {560, y});
-      auto& image = build.picture(toggle, "ToggleOff");
-      toggle.addComponent<engine::Toggle>(&image, engine::Toggle::Pictures{engine::InterfaceSprites::picture("ToggleOn"),
+      auto& track = build.picture(toggle, "ToggleOff");
+      toggle.addComponent<engine::Toggle>(&track, engine::Toggle::Pictures{engine::InterfaceSprites::picture("ToggleOn"),
                                                                          engine::InterfaceSprites::picture("ToggleOff")},
                                           s != 2);
     }

@@ -11,7 +11,7 @@ namespace game {
 // has no effect.
 class GUIAspectRatioScale : public engine::Component {
  public:
-  explicit GUIAspectRatioScale(engine::Vector2 scaleOnRatio1 = {0.1f, 0.1f}) : scaleOnRatio1(scaleOnRatio1) {}
+  explicit GUIAspectRatioScale(engine::Vector2 scaleAtRatioOne = {0.1f, 0.1f}) : scaleOnRatio1(scaleAtRatioOne) {}
 
   void SetScale();
   float WidthHeightRatio() const { return widthHeightRatio; }

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"a_quote", "https://tundrel.example/\"x", false},
                       AddressCase{"a_new_line", "https://tundrel.example/\nx", false},
                       AddressCase{"empty", "", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(WebBrowser, a_run_without_a_window_opens_nothing) {
   engine::Engine engine;

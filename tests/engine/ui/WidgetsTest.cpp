@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FocusCase{"down_to_the_nearest_below", 2, engine::FocusMove::Down, 4},
                       FocusCase{"down_from_the_bottom_wraps_to_the_top", 3, engine::FocusMove::Down, 1},
                       FocusCase{"up_from_the_top_wraps_to_the_bottom", 0, engine::FocusMove::Up, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(FocusOrder, reads_rows_from_the_top_and_each_row_from_the_left) {
   EXPECT_EQ(engine::readingOrder(kPage), (std::vector<std::size_t>{1, 0, 2, 3, 4}));

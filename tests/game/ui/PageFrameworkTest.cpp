@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PageKinds,
                                            KindCase{"punch", Kind::Punch, false},
                                            KindCase{"scale", Kind::Scale, false},
                                            KindCase{"nothing", Kind::Nothing, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(Pages, a_slide_enters_from_its_side_and_leaves_by_the_other) {
   UIPageElement::Definition definition = slide({"Home"});
