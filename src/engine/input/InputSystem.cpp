@@ -100,6 +100,16 @@ void InputSystem::release() {
   refreshPointers();
 }
 
+void InputSystem::pressKey(Key key) {
+  keyLatch(key).set(true);
+  refreshPointers();
+}
+
+void InputSystem::releaseKey(Key key) {
+  keyLatch(key).set(false);
+  refreshPointers();
+}
+
 void InputSystem::handleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN: handleMouseButton(event, true); break;
@@ -150,8 +160,11 @@ void InputSystem::handleKey(const SDL_Event& event, bool bDown) {
   if (event.key.repeat != 0) return;
   const std::optional<Key> key = keyOf(event.key.keysym.sym);
   if (!key) return;
-  keyLatch(*key).set(bDown);
-  refreshPointers();
+  if (bDown) {
+    pressKey(*key);
+  } else {
+    releaseKey(*key);
+  }
 }
 
 // Controllers plugged in before the start are announced as added too.

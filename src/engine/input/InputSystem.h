@@ -91,6 +91,10 @@ class InputSystem final : public EngineSystem {
   // pressed), then lifted.
   void press(Vector2 screenPosition);
   void release();
+  // A bot's or a test's key, held from pressKey until releaseKey as a key
+  // of the keyboard is.
+  void pressKey(Key key);
+  void releaseKey(Key key);
 
   void onFrameStart() override;
 

@@ -4,6 +4,7 @@
 
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/PhysicsTestSupport.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST_P(FallingBody, follows_the_closed_form_of_a_fall_with_drag) {
 INSTANTIATE_TEST_SUITE_P(Drags, FallingBody,
                          ::testing::Values(FallCase{"free", 0, 1}, FallCase{"light_drag", 0.5f, 1},
                                            FallCase{"heavy_drag", 2, 1}, FallCase{"double_gravity", 0.5f, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::ByCaseName{});
 
 TEST_F(PhysicsTest, the_game_may_set_its_own_gravity) {
   EXPECT_EQ(physics.gravity(), (Vector2{0, -9.81f}));

@@ -6,6 +6,7 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTestSupport.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(ParticleEmitter, Emission,
                                            EmissionCase{"a_burst_at_once", 0, 25, 0, 25},
                                            EmissionCase{"a_burst_then_the_rate", 10, 5, 60, 15},
                                            EmissionCase{"more_than_the_pool_holds", 0, 150, 0, 100}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::ByCaseName{});
 
 TEST_F(ParticleEmitterTest, an_emitter_set_to_play_on_start_plays_from_its_first_frame) {
   ParticleEmitterDefinition definition = stillParticles();
@@ -346,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(ParticleEmitter, SimulationSpace,
                          ::testing::Values(SpaceCase{"in_world_space_they_stay_behind", ParticleSimulationSpace::World, 0},
                                            SpaceCase{"in_local_space_they_move_along", ParticleSimulationSpace::Local,
                                                      10}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::ByCaseName{});
 
 // --- drawing --------------------------------------------------------------------
 
@@ -391,7 +392,7 @@ TEST_P(ParticleDrawing, particles_are_drawn_offscreen_in_their_place_among_the_r
 INSTANTIATE_TEST_SUITE_P(ParticleEmitter, ParticleDrawing,
                          ::testing::Values(DrawOrderCase{"above_a_lower_order", 5, {255, 0, 0, 255}},
                                            DrawOrderCase{"below_a_higher_order", -5, {0, 0, 255, 255}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::ByCaseName{});
 
 TEST_F(ParticleEmitterTest, particles_take_the_draw_layer_they_are_given) {
   ParticleEmitterDefinition definition = stillParticles();

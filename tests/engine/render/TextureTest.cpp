@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AssetsFolder.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/TextureFiles.h"
@@ -173,7 +174,7 @@ TEST_F(TextureFilesTest, the_cache_loads_a_path_once_and_remembers_what_it_could
   EXPECT_EQ(TextureCache::load(missing), nullptr);
   EXPECT_EQ(TextureCache::load(missing), nullptr);
   EXPECT_EQ(Log::errorCount(), 1u);
-  EXPECT_EQ(TextureCache::resolvePath("sprites/wolf.svg"), std::string(TUNDREL_ASSETS_DIR) + "/sprites/wolf.svg");
+  EXPECT_EQ(TextureCache::resolvePath("sprites/wolf.svg"), (engine::assetsFolder() / "sprites/wolf.svg").string());
   TextureCache::clear();
 }
 

@@ -12,6 +12,7 @@
 #include "game/spawning/SpawnerTemplates.h"
 #include "game/spawning/SpawningTestSupport.h"
 #include "game/terrain/SlopeCurve.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -205,6 +206,12 @@ INSTANTIATE_TEST_SUITE_P(Decor, StandingDecor,
                          ::testing::Values(LeanCase{0, 0, 90, true}, LeanCase{80, 0, 90, true},
                                            LeanCase{10, 0, 14, true}, LeanCase{-10, 0, 14, true},
                                            LeanCase{20, 0, 14, false}, LeanCase{-20, 0, 14, false},
-                                           LeanCase{3, 5, 30, false}, LeanCase{-8, 5, 30, true}));
+                                           LeanCase{3, 5, 30, false}, LeanCase{-8, 5, 30, true}),
+                         [](const ::testing::TestParamInfo<LeanCase>& testCase) {
+                           const LeanCase& c = testCase.param;
+                           return "slope_" + test_support::numberInName(c.slopeDegrees) + "_degrees_within_" +
+                                  test_support::numberInName(c.angleMin) + "_to_" +
+                                  test_support::numberInName(c.angleMax);
+                         });
 
 }  // namespace
