@@ -52,7 +52,11 @@ std::filesystem::path findAssetsFolder(const AssetsFolderCandidates& candidates)
 }
 
 const std::filesystem::path& assetsFolder() {
-  static const std::filesystem::path folder = findAssetsFolder(assetsFolderCandidates());
+  static const std::filesystem::path folder = [] {
+    std::filesystem::path found = findAssetsFolder(assetsFolderCandidates());
+    if (!found.empty()) Log::info("[Assets] Reading the game's assets from " + found.string());
+    return found;
+  }();
   return folder;
 }
 
