@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/core/Log.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/PlatformTestSupport.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -11,55 +14,60 @@ using engine::findAssetsFolder;
 using engine::Log;
 using platform_test::TempFolder;
 
-// Three folders where assets may be; each test creates those that exist.
-class AssetsFolderSearch : public ::testing::Test {
+enum class Place { Environment, BesideProgram, SourceTree, Nowhere };
+
+struct SearchCase {
+  const char* name;
+  bool bEnvironmentSet;  // whether TUNDREL_ASSETS_DIR names a folder at all
+  std::vector<Place> existing;
+  Place found;
+  std::size_t errors;
+};
+
+class AssetsFolderSearch : public ::testing::TestWithParam<SearchCase> {
  protected:
   TempFolder root;
   AssetsFolderCandidates candidates{root / "chosen", root / "share" / "tundrel", root / "source" / "assets"};
 
-  void create(const std::filesystem::path& folder) { std::filesystem::create_directories(folder); }
+  std::filesystem::path pathOf(Place place) const {
+    switch (place) {
+      case Place::Environment: return candidates.fromEnvironment;
+      case Place::BesideProgram: return candidates.besideProgram;
+      case Place::SourceTree: return candidates.sourceTree;
+      case Place::Nowhere: break;
+    }
+    return {};
+  }
 };
 
-TEST_F(AssetsFolderSearch, the_folder_the_environment_names_comes_first) {
-  create(candidates.fromEnvironment);
-  create(candidates.besideProgram);
-  create(candidates.sourceTree);
-  EXPECT_EQ(findAssetsFolder(candidates), candidates.fromEnvironment);
-  EXPECT_EQ(Log::errorCount(), 0u);
+TEST_P(AssetsFolderSearch, tries_the_environment_then_beside_the_program_then_the_source_tree) {
+  const SearchCase& c = GetParam();
+  if (!c.bEnvironmentSet) candidates.fromEnvironment.clear();
+  for (Place place : c.existing) std::filesystem::create_directories(pathOf(place));
+  EXPECT_EQ(findAssetsFolder(candidates), pathOf(c.found));
+  EXPECT_EQ(Log::errorCount(), c.errors);
 }
 
-TEST_F(AssetsFolderSearch, an_installed_program_finds_them_beside_its_prefix_before_the_source_tree) {
-  candidates.fromEnvironment.clear();
-  create(candidates.besideProgram);
-  create(candidates.sourceTree);
-  EXPECT_EQ(findAssetsFolder(candidates), candidates.besideProgram);
-  EXPECT_EQ(Log::errorCount(), 0u);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Places, AssetsFolderSearch,
+    ::testing::Values(
+        SearchCase{"the_environments_choice_comes_first", true,
+                   {Place::Environment, Place::BesideProgram, Place::SourceTree}, Place::Environment, 0},
+        SearchCase{"an_installed_program_uses_the_assets_beside_its_prefix", false,
+                   {Place::BesideProgram, Place::SourceTree}, Place::BesideProgram, 0},
+        SearchCase{"a_developers_build_uses_its_source_tree", false, {Place::SourceTree}, Place::SourceTree, 0},
+        SearchCase{"an_environment_naming_no_folder_is_an_error_and_the_others_are_tried", true,
+                   {Place::SourceTree}, Place::SourceTree, 1},
+        SearchCase{"nowhere_is_an_empty_path_and_an_error", false, {}, Place::Nowhere, 1},
+        SearchCase{"nowhere_after_a_wrong_environment_is_two_errors", true, {}, Place::Nowhere, 2}),
+    test_support::ByCaseName{});
 
-TEST_F(AssetsFolderSearch, a_developers_build_finds_them_in_its_source_tree) {
-  candidates.fromEnvironment.clear();
-  create(candidates.sourceTree);
-  EXPECT_EQ(findAssetsFolder(candidates), candidates.sourceTree);
-  EXPECT_EQ(Log::errorCount(), 0u);
-}
-
-TEST_F(AssetsFolderSearch, an_environment_naming_no_folder_is_an_error_and_the_others_are_tried) {
-  create(candidates.sourceTree);
-  EXPECT_EQ(findAssetsFolder(candidates), candidates.sourceTree);
-  EXPECT_EQ(Log::errorCount(), 1u);
-}
-
-TEST_F(AssetsFolderSearch, a_file_where_a_folder_should_be_does_not_count) {
-  candidates.fromEnvironment.clear();
-  create(candidates.besideProgram.parent_path());
+TEST(AssetsFolder, a_file_where_the_folder_should_be_does_not_count) {
+  TempFolder root;
+  const AssetsFolderCandidates candidates{{}, root / "tundrel", root / "assets"};
   platform_test::writeBytes(candidates.besideProgram, "not a folder");
-  create(candidates.sourceTree);
+  std::filesystem::create_directories(candidates.sourceTree);
   EXPECT_EQ(findAssetsFolder(candidates), candidates.sourceTree);
-}
-
-TEST_F(AssetsFolderSearch, nowhere_is_an_empty_path_and_an_error) {
-  EXPECT_TRUE(findAssetsFolder(candidates).empty());
-  EXPECT_EQ(Log::errorCount(), 2u);  // the environment's folder, then the search as a whole
 }
 
 TEST(AssetsFolder, a_program_in_the_build_tree_uses_the_source_trees_assets) {
