@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
-#include "engine/platform/StagedFileWrite.h"
+#include "engine/platform/internal/StagedFileWrite.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/AssetsFolder.h"
-#include "engine/render/TextureFiles.h"
+#include "engine/render/internal/TextureFiles.h"
 
 namespace engine {
 namespace {

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "engine/platform/StagedFileWrite.h"
 #include "engine/platform/PlatformTestSupport.h"
+#include "engine/platform/internal/StagedFileWrite.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/render/SpanLimits.h"
+#include "engine/render/internal/SpanLimits.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/render/TextureCache.h"
-#include "engine/render/TextureFiles.h"
+#include "engine/render/internal/TextureFiles.h"
 
 namespace {
 
