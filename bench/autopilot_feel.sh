@@ -5,6 +5,7 @@
 # Prints each run's territory, fevers and highest altitude, then the summary
 # the game's feel is tuned against.
 set -euo pipefail
+"$(dirname "$0")/../scripts/install-deps.sh" --tests  # python3 sums the reports up
 
 tundrel=${1:-build/release/tundrel}
 seconds=${2:-120}

@@ -1,17 +1,37 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, playing and testing Tundrel need.
+# Installs the Debian 12 packages Tundrel needs, by what is to be done:
+#   scripts/install-deps.sh            building and playing the game
+#   scripts/install-deps.sh --tests    also the tests and the benchmarks
+#   scripts/install-deps.sh --package  also checking the Debian package in a fresh Debian 12
 # Safe to run again: it asks apt only for what is missing, and refreshes the
 # package lists only when something is.
 set -euo pipefail
 
+# The compiler and build tools, the libraries the game links, the font it
+# shows its texts in, and rsvg-convert, which renders the icon's sizes.
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-  librsvg2-dev libcairo2-dev
+  librsvg2-dev libcairo2-dev librsvg2-bin
   libbox2d-dev nlohmann-json3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-comfortaa
 )
+case "${1:-}" in
+  "") ;;
+  --tests)
+    # GoogleTest and Google Benchmark; python3 reads the game's JSON in the
+    # command-line tests and the feel tool; the validators of the menu entry
+    # and the metainfo.
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev python3 desktop-file-utils appstream)
+    ;;
+  --package)
+    packages+=(dpkg-dev debootstrap)
+    ;;
+  *)
+    echo "usage: $0 [--tests | --package]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -5,17 +5,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh --tests
 
 build_dir=build/release
-options=()
+options=(-DTUNDREL_TESTS=ON -DTUNDREL_BENCHMARKS=ON)
 if [ "${1:-}" = "--sanitize" ]; then
   build_dir=build/sanitize
-  options=(-DTUNDREL_SANITIZE=ON -DTUNDREL_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug)
+  options=(-DTUNDREL_SANITIZE=ON -DTUNDREL_TESTS=ON -DTUNDREL_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug)
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
 
 scripts/build.sh "$build_dir" "${options[@]}"
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${TUNDREL_JOBS:-$(nproc 2>/dev/null || echo 2)}
 ctest --test-dir "$build_dir" -j "$jobs" --output-on-failure

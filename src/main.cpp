@@ -20,6 +20,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FrameStatistics.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AssetsFolder.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/WebBrowser.h"
@@ -364,6 +365,9 @@ int main(int argc, char** argv) {
                  options.scene.c_str());
     return 2;
   }
+
+  // Without its pictures and texts there is no game to show; the error logged says where they were looked for.
+  if (engine::assetsFolder().empty()) return 1;
 
   std::optional<engine::DataFolder> dataFolder = engine::DataFolder::resolve(options.dataDir);
   if (!dataFolder || !dataFolder->ensureExists()) {

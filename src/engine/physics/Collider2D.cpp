@@ -6,9 +6,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/physics/Box2DConversions.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/internal/Box2DConversions.h"
 
 namespace engine {
 namespace {
@@ -35,6 +35,8 @@ bool isSolidEnoughForBox2D(std::span<const b2Vec2> corners) {
 Collider2D::Collider2D(ColliderDef def) : m_Settings(std::move(def)) {}
 
 Collider2D::~Collider2D() { detach(); }
+
+Collider2D* Collider2D::of(b2Fixture& fixture) { return reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer); }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const { return m_Rigidbody.get(); }
 

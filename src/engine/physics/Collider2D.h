@@ -1,7 +1,5 @@
 #pragma once
 
-#include <box2d/box2d.h>
-
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +10,12 @@
 #include "engine/core/World.h"
 #include "engine/physics/CollisionLayers.h"
 #include "engine/physics/PhysicsBodyOwner.h"
+
+class b2Body;
+class b2Fixture;
+class b2Shape;
+struct b2Filter;
+struct b2Vec2;
 
 namespace engine {
 
@@ -54,9 +58,7 @@ class Collider2D : public Component, private PhysicsBodyOwner {
   // How many convex shapes, circles or chains it is made of in the world now.
   std::size_t shapeCount() const { return m_Fixtures.size(); }
 
-  static Collider2D* of(b2Fixture& fixture) {
-    return reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);
-  }
+  static Collider2D* of(b2Fixture& fixture);
 
  protected:
   explicit Collider2D(ColliderDef def);

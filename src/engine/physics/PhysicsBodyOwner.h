@@ -1,6 +1,7 @@
 #pragma once
 
-#include <box2d/box2d.h>
+class b2Body;
+struct b2BodyDef;
 
 namespace engine {
 
@@ -10,9 +11,7 @@ namespace engine {
 // of keeping a list of its own.
 class PhysicsBodyOwner {
  public:
-  static PhysicsBodyOwner* of(b2Body& body) {
-    return reinterpret_cast<PhysicsBodyOwner*>(body.GetUserData().pointer);
-  }
+  static PhysicsBodyOwner* of(b2Body& body);
 
   // At the start of a frame and before each step: a transform that game code
   // moved carries its body along.
@@ -26,7 +25,7 @@ class PhysicsBodyOwner {
 
  protected:
   ~PhysicsBodyOwner() = default;
-  void claim(b2BodyDef& def) { def.userData.pointer = reinterpret_cast<std::uintptr_t>(this); }
+  void claim(b2BodyDef& def);
 };
 
 }  // namespace engine

@@ -3,9 +3,10 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/physics/Box2DConversions.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsBodyOwner.h"
+#include "engine/physics/internal/Box2DConversions.h"
+#include "engine/physics/internal/TriggerTracker.h"
 
 namespace engine {
 namespace {
@@ -37,8 +38,11 @@ class NearestOnLayer final : public b2RayCastCallback {
 }  // namespace
 
 PhysicsSystem::PhysicsSystem(Engine& engine, PhysicsSettings settings)
-    : m_Engine(engine), m_Settings(settings), m_World(toBox2D(settings.gravity)) {
-  m_World.SetContactListener(&m_Triggers);
+    : m_Engine(engine),
+      m_Settings(settings),
+      m_Triggers(std::make_unique<TriggerTracker>()),
+      m_World(std::make_unique<b2World>(toBox2D(settings.gravity))) {
+  m_World->SetContactListener(m_Triggers.get());
   m_Engine.addSystem(*this);
   g_CurrentPhysicsSystem = this;
 }
@@ -49,19 +53,21 @@ PhysicsSystem::~PhysicsSystem() {
   // Components may outlive the world: they must not reach into it afterwards.
   // Every body has an owner, and a collider on a rigid body's body is one of
   // the colliders that body forgets with it.
-  m_World.SetContactListener(nullptr);
+  m_World->SetContactListener(nullptr);
   forEachBodyOwner([](PhysicsBodyOwner& owner) { owner.forgetPhysicsWorld(); });
 }
 
 PhysicsSystem* PhysicsSystem::current() { return g_CurrentPhysicsSystem; }
 
-Vector2 PhysicsSystem::gravity() const { return fromBox2D(m_World.GetGravity()); }
+int PhysicsSystem::bodyCount() const { return m_World->GetBodyCount(); }
 
-void PhysicsSystem::setGravity(Vector2 gravity) { m_World.SetGravity(toBox2D(gravity)); }
+Vector2 PhysicsSystem::gravity() const { return fromBox2D(m_World->GetGravity()); }
+
+void PhysicsSystem::setGravity(Vector2 gravity) { m_World->SetGravity(toBox2D(gravity)); }
 
 void PhysicsSystem::setLayersCollide(std::string_view layerA, std::string_view layerB, bool bCollide) {
   m_Layers.setCollide(m_Layers.layerNamed(layerA), m_Layers.layerNamed(layerB), bCollide);
-  for (b2Body* body = m_World.GetBodyList(); body; body = body->GetNext()) {
+  for (b2Body* body = m_World->GetBodyList(); body; body = body->GetNext()) {
     for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
       Collider2D::of(*fixture)->applyFilter();
     }
@@ -75,13 +81,13 @@ std::optional<RaycastHit> PhysicsSystem::raycast(Vector2 origin, Vector2 directi
   if (!layer || heading == Vector2{} || !(distance > 0)) return std::nullopt;
   const float length = std::isfinite(distance) ? distance : kLongestRay;
   NearestOnLayer nearest(m_Layers.categoryBits(*layer), length);
-  m_World.RayCast(&nearest, toBox2D(origin), toBox2D(origin + heading * length));
+  m_World->RayCast(&nearest, toBox2D(origin), toBox2D(origin + heading * length));
   return nearest.hit();
 }
 
 template <class Visit>
 void PhysicsSystem::forEachBodyOwner(Visit visit) {
-  for (b2Body* body = m_World.GetBodyList(); body; body = body->GetNext()) {
+  for (b2Body* body = m_World->GetBodyList(); body; body = body->GetNext()) {
     if (PhysicsBodyOwner* owner = PhysicsBodyOwner::of(*body)) visit(*owner);
   }
 }
@@ -95,10 +101,10 @@ void PhysicsSystem::onPhysicsStep(float fixedDeltaTime) {
     owner.syncWithTransform();
     owner.beforeStep(fixedDeltaTime);
   });
-  m_World.Step(fixedDeltaTime, m_Settings.velocityIterations, m_Settings.positionIterations);
+  m_World->Step(fixedDeltaTime, m_Settings.velocityIterations, m_Settings.positionIterations);
   forEachBodyOwner([](PhysicsBodyOwner& owner) { owner.afterStep(); });
-  m_Triggers.scanKinematicOverlaps(m_World);
-  m_Triggers.deliver();
+  m_Triggers->scanKinematicOverlaps(*m_World);
+  m_Triggers->deliver();
 }
 
 void PhysicsSystem::onPhysicsStepsDone() {

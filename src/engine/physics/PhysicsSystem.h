@@ -1,19 +1,20 @@
 #pragma once
 
-#include <box2d/box2d.h>
-
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/physics/CollisionLayers.h"
-#include "engine/physics/TriggerTracker.h"
+
+class b2World;
 
 namespace engine {
 
 class Collider2D;
+class TriggerTracker;
 
 struct PhysicsSettings {
   Vector2 gravity{0, -9.81f};
@@ -66,7 +67,7 @@ class PhysicsSystem final : public EngineSystem {
                                     std::string_view layerName = CollisionLayers::kDefaultName) const;
 
   // Bodies in the world, moving or not (for tests and statistics).
-  int bodyCount() const { return m_World.GetBodyCount(); }
+  int bodyCount() const;
 
   void onFrameStart() override;
   void onPhysicsStep(float fixedDeltaTime) override;
@@ -76,15 +77,16 @@ class PhysicsSystem final : public EngineSystem {
   friend class Collider2D;
   friend class Rigidbody2D;
 
-  b2World& world() { return m_World; }
+  b2World& world() { return *m_World; }
   template <class Visit>
   void forEachBodyOwner(Visit visit);
 
   Engine& m_Engine;
   PhysicsSettings m_Settings;
   CollisionLayers m_Layers;
-  TriggerTracker m_Triggers;
-  b2World m_World;
+  // Box2D stays out of this header: the game sees only our own words.
+  std::unique_ptr<TriggerTracker> m_Triggers;
+  std::unique_ptr<b2World> m_World;
 };
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <box2d/box2d.h>
-
 #include <optional>
 #include <vector>
 
@@ -9,6 +7,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsBodyOwner.h"
+
+class b2Body;
 
 namespace engine {
 

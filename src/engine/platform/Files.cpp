@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
-#include "engine/platform/StagedFileWrite.h"
+#include "engine/platform/internal/StagedFileWrite.h"
 
 namespace engine {
 
@@ -55,8 +55,11 @@ std::filesystem::path firstUnusedPath(const std::filesystem::path& wanted) {
   std::filesystem::path candidate = wanted;
   std::error_code ignored;
   for (int counter = 1; std::filesystem::exists(std::filesystem::symlink_status(candidate, ignored)); ++counter) {
+    // Appended piece by piece: at -O3, GCC 12 warns of an overlap that
+    // cannot happen in "-" + std::to_string(counter) (-Wrestrict).
     candidate = wanted;
-    candidate += "-" + std::to_string(counter);
+    candidate += "-";
+    candidate += std::to_string(counter);
   }
   return candidate;
 }
@@ -64,7 +67,10 @@ std::filesystem::path firstUnusedPath(const std::filesystem::path& wanted) {
 std::filesystem::path keepCopyBeside(const std::filesystem::path& file, std::string_view label,
                                      std::string_view content) {
   std::filesystem::path wanted = file;
-  wanted += "." + std::string(label) + "-" + compactUtcTime(std::chrono::system_clock::now());
+  wanted += ".";
+  wanted += label;
+  wanted += "-";
+  wanted += compactUtcTime(std::chrono::system_clock::now());
   const std::filesystem::path copy = firstUnusedPath(wanted);
   if (!writeFileAtomically(copy, content)) {
     Log::error("[Files] could not keep a copy of what was unreadable in " + file.string());

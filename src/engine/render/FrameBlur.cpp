@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/render/BandWorkers.h"
+#include "engine/render/internal/BandWorkers.h"
 
 namespace engine {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/render/SpanLimits.h"
 #include "engine/render/Texture.h"
+#include "engine/render/internal/SpanLimits.h"
 
 namespace engine {
 namespace {

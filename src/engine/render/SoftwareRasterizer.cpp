@@ -9,9 +9,9 @@
 #include <emmintrin.h>
 #endif
 
-#include "engine/render/BandWorkers.h"
-#include "engine/render/SpanLimits.h"
 #include "engine/render/Texture.h"
+#include "engine/render/internal/BandWorkers.h"
+#include "engine/render/internal/SpanLimits.h"
 
 namespace engine {
 namespace {

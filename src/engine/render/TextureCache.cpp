@@ -4,7 +4,8 @@
 #include <set>
 
 #include "engine/core/Engine.h"
-#include "engine/render/TextureFiles.h"
+#include "engine/platform/AssetsFolder.h"
+#include "engine/render/internal/TextureFiles.h"
 
 namespace engine {
 namespace {
@@ -32,7 +33,7 @@ float currentPixelScale() {
 
 std::string TextureCache::resolvePath(std::string_view assetPath) {
   if (!assetPath.empty() && assetPath.front() == '/') return std::string(assetPath);
-  return std::string(TUNDREL_ASSETS_DIR) + "/" + std::string(assetPath);
+  return (assetsFolder() / assetPath).string();
 }
 
 std::shared_ptr<Texture> TextureCache::load(std::string_view assetPath) {

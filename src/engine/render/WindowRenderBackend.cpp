@@ -8,10 +8,10 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
-#include "engine/render/RepeatSplitter.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Texture.h"
-#include "engine/render/TextureFiles.h"
+#include "engine/render/internal/RepeatSplitter.h"
+#include "engine/render/internal/TextureFiles.h"
 
 namespace engine {
 namespace {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Files.h"
 
 namespace engine {
@@ -83,7 +84,7 @@ bool Localization::loadTableFile(const std::filesystem::path& file) {
 }
 
 std::filesystem::path Localization::defaultTableFile() {
-  return std::filesystem::path(TUNDREL_ASSETS_DIR) / kTableFileName;
+  return assetsFolder() / kTableFileName;
 }
 
 std::string Localization::languageOfLocale(std::string_view locale) {

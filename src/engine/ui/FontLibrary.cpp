@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/render/TextureFiles.h"
+#include "engine/render/internal/TextureFiles.h"
 #include "engine/ui/FontSearch.h"
 
 namespace engine {

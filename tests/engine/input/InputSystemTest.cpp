@@ -1,4 +1,5 @@
 #include "engine/input/InputSystem.h"
+#include "support/CaseNames.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         PressWay{"controller_main_button", [](InputSystem& in) { in.handleEvent(controllerButton(true, 3)); },
                  [](InputSystem& in) { in.handleEvent(controllerButton(false, 3)); }, false},
         PressWay{"bot", [](InputSystem& in) { in.press({100, 200}); }, [](InputSystem& in) { in.release(); }, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::ByCaseName{});
 
 TEST_F(Input, a_tap_shorter_than_a_frame_is_still_seen_for_one_frame) {
   frame();

@@ -1,4 +1,5 @@
 #include "engine/physics/ConvexDecomposition.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -73,8 +74,8 @@ TEST_P(OutlineSplit, gives_convex_pieces_of_at_most_eight_corners_covering_the_o
 INSTANTIATE_TEST_SUITE_P(
     Outlines, OutlineSplit,
     ::testing::Values(
-        OutlineCase{"concave_L", {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 3}, {0, 3}}, 2, 2},
-        OutlineCase{"concave_L_clockwise", {{0, 3}, {1, 3}, {1, 1}, {4, 1}, {4, 0}, {0, 0}}, 2, 2},
+        OutlineCase{"concave_l_shape", {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 3}, {0, 3}}, 2, 2},
+        OutlineCase{"concave_l_shape_clockwise", {{0, 3}, {1, 3}, {1, 1}, {4, 1}, {4, 0}, {0, 0}}, 2, 2},
         OutlineCase{"square", {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, 1, 1},
         OutlineCase{"square_with_repeated_and_straight_points",
                     {{0, 0}, {1, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}}, 1, 1},
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                     3, 5},
         OutlineCase{"hill_sampled_every_metre", hillOutline(), 2, 30},
         OutlineCase{"flat_stretch_sampled_every_metre", flatOutline(), 1, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::ByCaseName{});
 
 struct UnusableCase {
   const char* name;
@@ -104,6 +105,6 @@ INSTANTIATE_TEST_SUITE_P(Outlines, UnusableOutline,
                          ::testing::Values(UnusableCase{"empty", {}}, UnusableCase{"two_points", {{0, 0}, {1, 1}}},
                                            UnusableCase{"points_on_a_line", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
                                            UnusableCase{"figure_of_eight", {{0, 0}, {2, 2}, {2, 0}, {0, 2}}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::ByCaseName{});
 
 }  // namespace

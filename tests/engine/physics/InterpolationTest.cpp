@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/PhysicsTestSupport.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DrawnPlaces{"none_at_the_last_step", Interpolation::None, 0.4f, 0.4f},
                       DrawnPlaces{"interpolated_between_the_two_last_steps", Interpolation::Interpolate, 0.2f, 0.3f},
                       DrawnPlaces{"extrapolated_ahead_along_its_velocity", Interpolation::Extrapolate, 0.4f, 0.5f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::ByCaseName{});
 
 TEST_F(Drawing, physics_steps_read_the_body_where_the_physics_left_it_not_where_it_was_drawn) {
   Rigidbody2D& body = bodyAt({0, 10}, {.interpolation = Interpolation::Interpolate});

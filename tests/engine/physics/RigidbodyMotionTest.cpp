@@ -4,6 +4,7 @@
 
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/PhysicsTestSupport.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -54,9 +55,11 @@ TEST_P(FallingBody, follows_the_closed_form_of_a_fall_with_drag) {
 INSTANTIATE_TEST_SUITE_P(Drags, FallingBody,
                          ::testing::Values(FallCase{"free", 0, 1}, FallCase{"light_drag", 0.5f, 1},
                                            FallCase{"heavy_drag", 2, 1}, FallCase{"double_gravity", 0.5f, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::ByCaseName{});
 
-TEST_F(PhysicsTest, the_game_may_set_its_own_gravity) {
+class RigidbodyMotion : public PhysicsTest {};
+
+TEST_F(RigidbodyMotion, the_game_may_set_its_own_gravity) {
   EXPECT_EQ(physics.gravity(), (Vector2{0, -9.81f}));
   physics.setGravity({0, -30});
   Rigidbody2D& body = bodyAt({0, 0});
@@ -64,7 +67,7 @@ TEST_F(PhysicsTest, the_game_may_set_its_own_gravity) {
   EXPECT_NEAR(body.velocity().y, -30, 0.01);
 }
 
-TEST_F(PhysicsTest, an_impulse_changes_the_velocity_at_once_by_impulse_over_mass) {
+TEST_F(RigidbodyMotion, an_impulse_changes_the_velocity_at_once_by_impulse_over_mass) {
   physics.setGravity({0, 0});
   Rigidbody2D& light = bodyAt({0, 0}, {.mass = 2});
   Rigidbody2D& heavy = bodyAt({0, 10}, {.mass = 8});
@@ -77,7 +80,7 @@ TEST_F(PhysicsTest, an_impulse_changes_the_velocity_at_once_by_impulse_over_mass
   EXPECT_NEAR(light.position().x, 2.5f, 1e-4);
 }
 
-TEST_F(PhysicsTest, a_force_pushes_only_through_the_step_it_was_added_for) {
+TEST_F(RigidbodyMotion, a_force_pushes_only_through_the_step_it_was_added_for) {
   physics.setGravity({0, 0});
   Rigidbody2D& once = bodyAt({0, 0}, {.mass = 2});
   Rigidbody2D& steady = bodyAt({0, 10}, {.mass = 2});
@@ -89,7 +92,7 @@ TEST_F(PhysicsTest, a_force_pushes_only_through_the_step_it_was_added_for) {
   EXPECT_NEAR(steady.velocity().x, 10.0f / 2 * 1.0f, 1e-4);
 }
 
-TEST_F(PhysicsTest, a_body_weighs_its_set_mass_whatever_the_size_of_its_colliders) {
+TEST_F(RigidbodyMotion, a_body_weighs_its_set_mass_whatever_the_size_of_its_colliders) {
   physics.setGravity({0, 0});
   Rigidbody2D& body = bodyAt({0, 0}, {.mass = 4});
   body.gameObject().addComponent<engine::CircleCollider2D>(engine::CircleDef{.radius = 3});
@@ -100,7 +103,7 @@ TEST_F(PhysicsTest, a_body_weighs_its_set_mass_whatever_the_size_of_its_collider
   EXPECT_FLOAT_EQ(body.velocity().x, 10);
 }
 
-TEST_F(PhysicsTest, a_kinematic_body_goes_where_it_is_moved_by_the_next_step_and_ignores_gravity) {
+TEST_F(RigidbodyMotion, a_kinematic_body_goes_where_it_is_moved_by_the_next_step_and_ignores_gravity) {
   Rigidbody2D& glider = bodyAt({0, 5}, {.type = BodyType::Kinematic});
   glider.movePosition({1, 6});
   EXPECT_EQ(glider.position(), (Vector2{0, 5}));
@@ -112,7 +115,7 @@ TEST_F(PhysicsTest, a_kinematic_body_goes_where_it_is_moved_by_the_next_step_and
   EXPECT_FLOAT_EQ(glider.position().y, 6);
 }
 
-TEST_F(PhysicsTest, a_kinematic_body_moved_into_a_box_pushes_it) {
+TEST_F(RigidbodyMotion, a_kinematic_body_moved_into_a_box_pushes_it) {
   physics.setGravity({0, 0});
   Rigidbody2D& pusher = bodyAt({0, 0}, {.type = BodyType::Kinematic});
   pusher.gameObject().addComponent<engine::BoxCollider2D>();
@@ -127,14 +130,14 @@ TEST_F(PhysicsTest, a_kinematic_body_moved_into_a_box_pushes_it) {
   EXPECT_GT(crate.velocity().x, 0);
 }
 
-TEST_F(PhysicsTest, a_kinematic_body_keeps_the_velocity_it_is_given) {
+TEST_F(RigidbodyMotion, a_kinematic_body_keeps_the_velocity_it_is_given) {
   Rigidbody2D& glider = bodyAt({0, 0}, {.type = BodyType::Kinematic});
   glider.setVelocity({10, 0});
   steps(50);
   EXPECT_NEAR(glider.position().x, 10, 1e-3);
 }
 
-TEST_F(PhysicsTest, setting_the_position_moves_the_body_and_its_transform_at_once) {
+TEST_F(RigidbodyMotion, setting_the_position_moves_the_body_and_its_transform_at_once) {
   Rigidbody2D& body = bodyAt({0, 0});
   body.setPosition({3, 4});
   body.setRotation(30);
@@ -145,7 +148,7 @@ TEST_F(PhysicsTest, setting_the_position_moves_the_body_and_its_transform_at_onc
   EXPECT_LT(body.position().y, 4);
 }
 
-TEST_F(PhysicsTest, a_transform_moved_by_game_code_carries_its_body_and_keeps_its_velocity) {
+TEST_F(RigidbodyMotion, a_transform_moved_by_game_code_carries_its_body_and_keeps_its_velocity) {
   physics.setGravity({0, 0});
   Rigidbody2D& body = bodyAt({0, 0});
   body.setVelocity({1, 0});
@@ -158,7 +161,7 @@ TEST_F(PhysicsTest, a_transform_moved_by_game_code_carries_its_body_and_keeps_it
   EXPECT_FLOAT_EQ(body.velocity().x, 1);
 }
 
-TEST_F(PhysicsTest, a_sleeping_body_stands_still_until_pushed) {
+TEST_F(RigidbodyMotion, a_sleeping_body_stands_still_until_pushed) {
   Rigidbody2D& body = bodyAt({0, 0});
   steps(5);
   body.sleep();
@@ -175,7 +178,7 @@ TEST_F(PhysicsTest, a_sleeping_body_stands_still_until_pushed) {
   EXPECT_NE(body.position().y, restingHeight);
 }
 
-TEST_F(PhysicsTest, a_body_switched_to_kinematic_and_back_falls_again) {
+TEST_F(RigidbodyMotion, a_body_switched_to_kinematic_and_back_falls_again) {
   Rigidbody2D& body = bodyAt({0, 0});
   body.gameObject().addComponent<engine::CircleCollider2D>();
   body.setBodyType(BodyType::Kinematic);
@@ -189,7 +192,7 @@ TEST_F(PhysicsTest, a_body_switched_to_kinematic_and_back_falls_again) {
   EXPECT_LT(body.position().y, -0.4f);
 }
 
-TEST_F(PhysicsTest, a_body_is_out_of_the_world_while_its_object_is_inactive) {
+TEST_F(RigidbodyMotion, a_body_is_out_of_the_world_while_its_object_is_inactive) {
   Rigidbody2D& body = bodyAt({0, 0});
   steps(5);
   const float heldAt = body.position().y;
@@ -204,7 +207,7 @@ TEST_F(PhysicsTest, a_body_is_out_of_the_world_while_its_object_is_inactive) {
   EXPECT_GT(body.position().y, 39);
 }
 
-TEST_F(PhysicsTest, a_destroyed_body_leaves_the_world_at_the_end_of_the_frame) {
+TEST_F(RigidbodyMotion, a_destroyed_body_leaves_the_world_at_the_end_of_the_frame) {
   Rigidbody2D& body = bodyAt({0, 0});
   body.gameObject().addComponent<engine::CircleCollider2D>();
   objectAt({5, 0}).addComponent<engine::BoxCollider2D>();

@@ -9,6 +9,7 @@
 #include "engine/physics/EdgeChainCollider2D.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/PhysicsTestSupport.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -120,6 +121,6 @@ TEST_P(SlopeSeams, a_rider_sliding_down_linked_stretches_is_never_kicked_nor_lif
 
 INSTANTIATE_TEST_SUITE_P(Riders, SlopeSeams,
                          ::testing::Values(SeamCase{"ball", Rider::Ball, 0.5f}, SeamCase{"sled", Rider::Sled, 0.4f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::ByCaseName{});
 
 }  // namespace

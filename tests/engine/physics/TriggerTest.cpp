@@ -9,6 +9,7 @@
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/TriggerReceiver.h"
 #include "engine/physics/PhysicsTestSupport.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ TEST_P(SwitchInsideTrigger, is_no_new_enter_and_no_exit) {
 INSTANTIATE_TEST_SUITE_P(BodyTypes, SwitchInsideTrigger,
                          ::testing::Values(TypeSwitch{"dynamic_to_kinematic", BodyType::Dynamic, BodyType::Kinematic},
                                            TypeSwitch{"kinematic_to_dynamic", BodyType::Kinematic, BodyType::Dynamic}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::ByCaseName{});
 
 TEST_F(Triggers, a_trigger_made_of_several_pieces_is_entered_once) {
   // An L-shaped zone: the ball crosses the corner where both pieces meet.

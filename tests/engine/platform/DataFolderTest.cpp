@@ -40,7 +40,7 @@ class EnvironmentVariable {
 
 // ---- Where the folder is
 
-TEST(DataFolderResolution, TheFolderComesFromTheCommandLineElseTheDataHomeElseTheHomeFolder) {
+TEST(DataFolderResolution, the_folder_comes_from_the_command_line_else_the_data_home_else_the_home_folder) {
   const struct {
     const char* situation;
     const char* explicitFolder;
@@ -67,7 +67,7 @@ TEST(DataFolderResolution, TheFolderComesFromTheCommandLineElseTheDataHomeElseTh
   }
 }
 
-TEST(DataFolderResolution, WithoutAnyOfThemThereIsNoFolderAndAnError) {
+TEST(DataFolderResolution, without_any_of_them_there_is_no_folder_and_an_error) {
   const EnvironmentVariable dataHome("XDG_DATA_HOME", std::nullopt);
   const EnvironmentVariable home("HOME", std::nullopt);
   const auto errorsBefore = engine::Log::errorCount();
@@ -76,7 +76,7 @@ TEST(DataFolderResolution, WithoutAnyOfThemThereIsNoFolderAndAnError) {
   EXPECT_EQ(engine::Log::errorCount(), errorsBefore + 1);
 }
 
-TEST(DataFolderResolution, ResolvingCreatesNothing) {
+TEST(DataFolderResolution, resolving_creates_nothing) {
   TempFolder temp;
   const EnvironmentVariable dataHome("XDG_DATA_HOME", temp.path().string());
   ASSERT_TRUE(engine::DataFolder::resolve().has_value());
@@ -85,7 +85,7 @@ TEST(DataFolderResolution, ResolvingCreatesNothing) {
 
 // ---- Making the folder
 
-TEST(DataFolderCreation, TheFolderAndItsMissingParentsAreCreatedOnDemand) {
+TEST(DataFolderCreation, the_folder_and_its_missing_parents_are_created_on_demand) {
   TempFolder temp;
   const engine::DataFolder folder(temp / "share" / "tundrel");
   EXPECT_TRUE(folder.ensureExists());
@@ -93,7 +93,7 @@ TEST(DataFolderCreation, TheFolderAndItsMissingParentsAreCreatedOnDemand) {
   EXPECT_TRUE(folder.ensureExists()) << "a folder that is already there is fine";
 }
 
-TEST(DataFolderCreation, AFileInTheWayIsAnError) {
+TEST(DataFolderCreation, a_file_in_the_way_is_an_error) {
   TempFolder temp;
   platform_test::writeBytes(temp / "tundrel", "not a folder");
   const auto errorsBefore = engine::Log::errorCount();
@@ -104,13 +104,13 @@ TEST(DataFolderCreation, AFileInTheWayIsAnError) {
 
 // ---- Files in the folder
 
-TEST(DataFolderFiles, AFileNameIsJoinedToTheFolder) {
+TEST(DataFolderFiles, a_file_name_is_joined_to_the_folder) {
   const engine::DataFolder folder("/data/tundrel");
   EXPECT_EQ(folder.pathOf("prefs.json"), std::filesystem::path("/data/tundrel/prefs.json"));
   EXPECT_EQ(folder.pathOf("notifications.bin"), std::filesystem::path("/data/tundrel/notifications.bin"));
 }
 
-TEST(DataFolderFiles, ANameThatWouldLeadOutsideIsRefusedWithAnError) {
+TEST(DataFolderFiles, a_name_that_would_lead_outside_is_refused_with_an_error) {
   const engine::DataFolder folder("/data/tundrel");
   for (const char* name : {"", "/etc/passwd", "../prefs.json", "..", "saves/prefs.json"}) {
     SCOPED_TRACE(name);

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "engine/platform/StagedFileWrite.h"
 #include "engine/platform/PlatformTestSupport.h"
+#include "engine/platform/internal/StagedFileWrite.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ const std::string kNewContent = "the new content";
 
 // ---- Replacing a file
 
-TEST(FileReplacement, AWriteReplacesTheFileAndLeavesNothingElseBehind) {
+TEST(FileReplacement, a_write_replaces_the_file_and_leaves_nothing_else_behind) {
   TempFolder folder;
   writeBytes(folder / "prefs.json", kOldContent);
 
@@ -30,20 +30,20 @@ TEST(FileReplacement, AWriteReplacesTheFileAndLeavesNothingElseBehind) {
   EXPECT_EQ(folder.entryNames(), std::vector<std::string>{"prefs.json"});
 }
 
-TEST(FileReplacement, AWriteCreatesAFileThatWasNotThere) {
+TEST(FileReplacement, a_write_creates_a_file_that_was_not_there) {
   TempFolder folder;
   EXPECT_TRUE(engine::writeFileAtomically(folder / "fresh.json", kNewContent));
   EXPECT_EQ(bytesOf(folder / "fresh.json"), kNewContent);
 }
 
-TEST(FileReplacement, TheNewContentIsStagedBesideTheTargetInTheSameFolder) {
+TEST(FileReplacement, the_new_content_is_staged_beside_the_target_in_the_same_folder) {
   TempFolder folder;
   engine::StagedFileWrite write(folder / "prefs.json");
   EXPECT_EQ(write.temporary().parent_path(), folder.path());
   EXPECT_EQ(write.temporary().filename().string().rfind("prefs.json.tmp-", 0), 0u);
 }
 
-TEST(FileReplacement, AWriteInterruptedBeforeTheRenameLeavesTheOldFileWhole) {
+TEST(FileReplacement, a_write_interrupted_before_the_rename_leaves_the_old_file_whole) {
   TempFolder folder;
   writeBytes(folder / "prefs.json", kOldContent);
   {
@@ -57,7 +57,7 @@ TEST(FileReplacement, AWriteInterruptedBeforeTheRenameLeavesTheOldFileWhole) {
   EXPECT_EQ(folder.entryNames(), std::vector<std::string>{"prefs.json"}) << "an abandoned write is cleaned up";
 }
 
-TEST(FileReplacement, ACommitWithNothingStagedFailsAndChangesNothing) {
+TEST(FileReplacement, a_commit_with_nothing_staged_fails_and_changes_nothing) {
   TempFolder folder;
   writeBytes(folder / "prefs.json", kOldContent);
   const auto errorsBefore = engine::Log::errorCount();
@@ -69,7 +69,7 @@ TEST(FileReplacement, ACommitWithNothingStagedFailsAndChangesNothing) {
   EXPECT_EQ(bytesOf(folder / "prefs.json"), kOldContent);
 }
 
-TEST(FileReplacement, AFailedWriteIsAnErrorAndLeavesTheOldFileWholeWithNoTemporary) {
+TEST(FileReplacement, a_failed_write_is_an_error_and_leaves_the_old_file_whole_with_no_temporary) {
   const struct {
     const char* situation;
     std::size_t sizeLimit;  // 0: none
@@ -102,7 +102,7 @@ TEST(FileReplacement, AFailedWriteIsAnErrorAndLeavesTheOldFileWholeWithNoTempora
   }
 }
 
-TEST(FileReplacement, AWriteIntoAMissingFolderFails) {
+TEST(FileReplacement, a_write_into_a_missing_folder_fails) {
   TempFolder folder;
   const auto errorsBefore = engine::Log::errorCount();
   EXPECT_FALSE(engine::writeFileAtomically(folder / "missing" / "prefs.json", kNewContent));
@@ -111,7 +111,7 @@ TEST(FileReplacement, AWriteIntoAMissingFolderFails) {
 
 // ---- Reading a file
 
-TEST(FileReading, AFileIsReadByteForByte) {
+TEST(FileReading, a_file_is_read_byte_for_byte) {
   TempFolder folder;
   const std::string bytes("line one\r\nline two\0\xff\xfe end", 26);
   writeBytes(folder / "data.bin", bytes);
@@ -121,7 +121,7 @@ TEST(FileReading, AFileIsReadByteForByte) {
   EXPECT_EQ(read, bytes);
 }
 
-TEST(FileReading, AFileThatCannotBeReadIsAnErrorAndGivesNothing) {
+TEST(FileReading, a_file_that_cannot_be_read_is_an_error_and_gives_nothing) {
   TempFolder folder;
   std::filesystem::create_directory(folder / "a folder");
   for (const char* name : {"missing.json", "a folder"}) {
@@ -136,7 +136,7 @@ TEST(FileReading, AFileThatCannotBeReadIsAnErrorAndGivesNothing) {
 
 // ---- Naming files
 
-TEST(FileNames, OnlyANameThatStaysInsideItsFolderIsPlain) {
+TEST(FileNames, only_a_name_that_stays_inside_its_folder_is_plain) {
   const struct {
     std::string_view name;
     bool bPlain;
@@ -159,13 +159,13 @@ TEST(FileNames, OnlyANameThatStaysInsideItsFolderIsPlain) {
   }
 }
 
-TEST(FileNames, TheUtcTimeIsCompactAndSortable) {
+TEST(FileNames, the_utc_time_is_compact_and_sortable) {
   using namespace std::chrono;
   const auto moment = sys_days{2024y / March / 5} + 13h + 4min + 9s + 700ms;
   EXPECT_EQ(engine::compactUtcTime(moment), "20240305T130409Z");
 }
 
-TEST(FileNames, ATakenNameGetsTheFirstFreeCounter) {
+TEST(FileNames, a_taken_name_gets_the_first_free_counter) {
   TempFolder folder;
   const auto wanted = folder / "prefs.json.corrupt";
   EXPECT_EQ(engine::firstUnusedPath(wanted), wanted);
@@ -179,7 +179,7 @@ TEST(FileNames, ATakenNameGetsTheFirstFreeCounter) {
 
 // ---- Keeping what could not be read
 
-TEST(UnreadableCopies, EachCopyIsANewFileBesideTheOriginalHoldingTheExactBytes) {
+TEST(UnreadableCopies, each_copy_is_a_new_file_beside_the_original_holding_the_exact_bytes) {
   TempFolder folder;
   const std::string firstBytes("{\"broken\0", 9);
   const auto first = engine::keepCopyBeside(folder / "prefs.json", "corrupt", firstBytes);
@@ -194,7 +194,7 @@ TEST(UnreadableCopies, EachCopyIsANewFileBesideTheOriginalHoldingTheExactBytes) 
   EXPECT_EQ(bytesOf(second), "second");
 }
 
-TEST(UnreadableCopies, ACopyThatCannotBeWrittenIsAnError) {
+TEST(UnreadableCopies, a_copy_that_cannot_be_written_is_an_error) {
   TempFolder folder;
   const auto errorsBefore = engine::Log::errorCount();
   EXPECT_EQ(engine::keepCopyBeside(folder / "missing" / "prefs.json", "corrupt", "bytes"), std::filesystem::path());

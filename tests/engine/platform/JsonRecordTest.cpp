@@ -67,11 +67,11 @@ const std::string kDefaultSaveText =
 
 // ---- Writing
 
-TEST(JsonRecordWriting, FieldsAreWrittenCompactInTheOrderTheRecordNamesThem) {
+TEST(JsonRecordWriting, fields_are_written_compact_in_the_order_the_record_names_them) {
   EXPECT_EQ(engine::toJson(SaveRecord{}), kDefaultSaveText);
 }
 
-TEST(JsonRecordWriting, EveryKindOfFieldIsWrittenAsItsJsonValue) {
+TEST(JsonRecordWriting, every_kind_of_field_is_written_as_its_json_value) {
   SaveRecord save;
   save.bMuted = true;
   save.Name = "Ulfr \"the\" fast";
@@ -86,7 +86,7 @@ TEST(JsonRecordWriting, EveryKindOfFieldIsWrittenAsItsJsonValue) {
             R"("Runs":[{"Territory":"ice","Stars":4},{"Territory":"forest","Stars":0}]})");
 }
 
-TEST(JsonRecordWriting, NumbersThatAreNotFiniteAreWrittenAsNull) {
+TEST(JsonRecordWriting, numbers_that_are_not_finite_are_written_as_null) {
   BestRecord best;
   best.Distance = std::numeric_limits<float>::infinity();
   EXPECT_EQ(engine::toJson(best), R"({"Score":0,"Distance":null})");
@@ -94,7 +94,7 @@ TEST(JsonRecordWriting, NumbersThatAreNotFiniteAreWrittenAsNull) {
 
 // ---- Reading
 
-TEST(JsonRecordReading, PresentKeysOverwriteAbsentKeysKeepAndUnknownKeysAreIgnored) {
+TEST(JsonRecordReading, present_keys_overwrite_absent_keys_keep_and_unknown_keys_are_ignored) {
   SaveRecord save;
   save.Name = "kept";
   save.Best.Distance = 7.5f;
@@ -107,7 +107,7 @@ TEST(JsonRecordReading, PresentKeysOverwriteAbsentKeysKeepAndUnknownKeysAreIgnor
   EXPECT_EQ(save.Best.Distance, 7.5f) << "an absent field of a nested record keeps its value too";
 }
 
-TEST(JsonRecordReading, WhatWasWrittenReadsBackTheSame) {
+TEST(JsonRecordReading, what_was_written_reads_back_the_same) {
   SaveRecord written;
   written.bMuted = true;
   written.Name = "\xc3\x9clfr";
@@ -125,7 +125,7 @@ TEST(JsonRecordReading, WhatWasWrittenReadsBackTheSame) {
   EXPECT_EQ(read.eMedal, Medal::Bronze);
 }
 
-TEST(JsonRecordReading, FloatsAndDoublesReadBackExactly) {
+TEST(JsonRecordReading, floats_and_doubles_read_back_exactly) {
   for (const float value : {0.1f, 1.0f / 3.0f, 7.038531e-26f, std::numeric_limits<float>::max(),
                             std::numeric_limits<float>::denorm_min(), -2.5e-38f}) {
     BestRecord best;
@@ -144,20 +144,20 @@ TEST(JsonRecordReading, FloatsAndDoublesReadBackExactly) {
   }
 }
 
-TEST(JsonRecordReading, AnIntegerIsANumberForAFloatingField) {
+TEST(JsonRecordReading, an_integer_is_a_number_for_a_floating_field) {
   SaveRecord save;
   ASSERT_TRUE(engine::fromJson(R"({"PlayedSeconds":42,"Best":{"Distance":-3}})", save));
   EXPECT_EQ(save.PlayedSeconds, 42.0);
   EXPECT_EQ(save.Best.Distance, -3.0f);
 }
 
-TEST(JsonRecordReading, AnEnumerationIsReadFromItsInteger) {
+TEST(JsonRecordReading, an_enumeration_is_read_from_its_integer) {
   SaveRecord save;
   ASSERT_TRUE(engine::fromJson(R"({"eMedal":3})", save));
   EXPECT_EQ(save.eMedal, Medal::Gold);
 }
 
-TEST(JsonRecordReading, AStoredListReplacesTheWholeVector) {
+TEST(JsonRecordReading, a_stored_list_replaces_the_whole_vector) {
   SaveRecord save;
   save.LastScores = {1, 2, 3};
   save.Runs = {{"ice", 4}, {"forest", 2}, {"desert", 1}};
@@ -175,7 +175,7 @@ TEST(JsonRecordReading, AStoredListReplacesTheWholeVector) {
   EXPECT_TRUE(save.LastScores.empty());
 }
 
-TEST(JsonRecordReading, AValueOfTheWrongKindLeavesItsFieldAsItWasWithAWarning) {
+TEST(JsonRecordReading, a_value_of_the_wrong_kind_leaves_its_field_as_it_was_with_a_warning) {
   const char* texts[] = {
       R"({"Version":"4"})",               // a string for an int
       R"({"Version":4.5})",               // a fraction for an int
@@ -208,7 +208,7 @@ TEST(JsonRecordReading, AValueOfTheWrongKindLeavesItsFieldAsItWasWithAWarning) {
   }
 }
 
-TEST(JsonRecordReading, OnlyTheFieldOfTheWrongKindKeepsItsValue) {
+TEST(JsonRecordReading, only_the_field_of_the_wrong_kind_keeps_its_value) {
   SaveRecord save;
   const platform_test::WarningCounter warnings;
   ASSERT_TRUE(engine::fromJson(R"({"Version":"x","Name":"Ulfr","Runs":[{"Territory":1,"Stars":2}]})", save));
@@ -220,7 +220,7 @@ TEST(JsonRecordReading, OnlyTheFieldOfTheWrongKindKeepsItsValue) {
   EXPECT_EQ(warnings.count(), 2);
 }
 
-TEST(JsonRecordReading, TextThatIsNotAJsonObjectChangesNothing) {
+TEST(JsonRecordReading, text_that_is_not_a_json_object_changes_nothing) {
   const char* texts[] = {"", "not JSON", "{\"Version\":4", "[{\"Version\":4}]", "4", "null", "\"{}\"",
                          "{\"Version\":4} trailing"};
   for (const char* text : texts) {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/PlatformTestSupport.h"
-#include "engine/platform/StagedFileWrite.h"
+#include "engine/platform/internal/StagedFileWrite.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ using UnreadablePreferenceValue = PreferenceStoreTest;
 
 // ---- Values in memory
 
-TEST_F(PreferenceValues, AValueThatWasSetIsThereUntilDeleted) {
+TEST_F(PreferenceValues, a_value_that_was_set_is_there_until_deleted) {
   EXPECT_FALSE(store.hasKey("AppData"));
   EXPECT_EQ(store.getString("AppData"), "");
   EXPECT_EQ(store.getString("AppData", "fallback"), "fallback");
@@ -82,7 +82,7 @@ TEST_F(PreferenceValues, AValueThatWasSetIsThereUntilDeleted) {
   EXPECT_EQ(store.getString("AppData", "fallback"), "fallback");
 }
 
-TEST_F(PreferenceValues, DeletingAKeyLeavesTheOthersAndDeletingAllLeavesNone) {
+TEST_F(PreferenceValues, deleting_a_key_leaves_the_others_and_deleting_all_leaves_none) {
   store.setString("a", "1");
   store.setString("b", "2");
   store.setString("c", "3");
@@ -100,7 +100,7 @@ TEST_F(PreferenceValues, DeletingAKeyLeavesTheOthersAndDeletingAllLeavesNone) {
 
 // ---- Saving and loading
 
-TEST_F(PreferenceFile, SavedValuesComeBackAtTheNextLaunch) {
+TEST_F(PreferenceFile, saved_values_come_back_at_the_next_launch) {
   store.setString("AppData", "{\"Score\":{\"BestScore\":120}}");
   store.setString("Name", "Ulfr \xc3\xa9 \"quoted\"\n");
   store.setString("Empty", "");
@@ -112,7 +112,7 @@ TEST_F(PreferenceFile, SavedValuesComeBackAtTheNextLaunch) {
   EXPECT_TRUE(next.hasKey("Empty"));
 }
 
-TEST_F(PreferenceFile, TheFileIsOneObjectOfStringsInTheOrderKeysFirstAppeared) {
+TEST_F(PreferenceFile, the_file_is_one_object_of_strings_in_the_order_keys_first_appeared) {
   store.setString("b", "1");
   store.setString("a", "2");
   store.setString("c", "3");
@@ -127,7 +127,7 @@ TEST_F(PreferenceFile, TheFileIsOneObjectOfStringsInTheOrderKeysFirstAppeared) {
   EXPECT_EQ(bytesOf(file), R"({"a":"changed","c":"3","b":"back"})");
 }
 
-TEST_F(PreferenceFile, DeletedKeysAreGoneFromTheFileAfterASave) {
+TEST_F(PreferenceFile, deleted_keys_are_gone_from_the_file_after_a_save) {
   saveEarlierSession();
   ASSERT_TRUE(store.load());
   store.deleteKey("Music");
@@ -139,7 +139,7 @@ TEST_F(PreferenceFile, DeletedKeysAreGoneFromTheFileAfterASave) {
   EXPECT_EQ(bytesOf(file), "{}");
 }
 
-TEST_F(PreferenceFile, LoadingReplacesWhatWasInMemory) {
+TEST_F(PreferenceFile, loading_replaces_what_was_in_memory) {
   saveEarlierSession();
   store.setString("Unsaved", "x");
   ASSERT_TRUE(store.load());
@@ -147,7 +147,7 @@ TEST_F(PreferenceFile, LoadingReplacesWhatWasInMemory) {
   EXPECT_EQ(store.getString("Music"), "on");
 }
 
-TEST_F(PreferenceFile, AMissingFileIsAnEmptyStoreAndNoError) {
+TEST_F(PreferenceFile, a_missing_file_is_an_empty_store_and_no_error) {
   const auto errorsBefore = engine::Log::errorCount();
   EXPECT_TRUE(store.load());
   EXPECT_FALSE(store.hasKey("AppData"));
@@ -155,7 +155,7 @@ TEST_F(PreferenceFile, AMissingFileIsAnEmptyStoreAndNoError) {
   EXPECT_TRUE(folder.entryNames().empty()) << "loading writes nothing";
 }
 
-TEST_F(PreferenceFile, BytesThatAreNotUtf8AreSavedAsReplacementCharacters) {
+TEST_F(PreferenceFile, bytes_that_are_not_utf8_are_saved_as_replacement_characters) {
   store.setString("Name", "wolf\xff");
   ASSERT_TRUE(store.save());
   EXPECT_EQ(nextLaunch().getString("Name"), "wolf\xef\xbf\xbd");
@@ -163,7 +163,7 @@ TEST_F(PreferenceFile, BytesThatAreNotUtf8AreSavedAsReplacementCharacters) {
 
 // ---- Files the store cannot read
 
-TEST_F(UnreadablePreferenceFile, AFileThatIsNotAnObjectOfStringsGivesAnEmptyStoreAnErrorAndACopyOfItsBytes) {
+TEST_F(UnreadablePreferenceFile, a_file_that_is_not_an_object_of_strings_gives_an_empty_store_an_error_and_a_copy_of_its_bytes) {
   const std::string_view contents[] = {
       "not JSON at all",
       "{\"AppData\":\"{\\\"Version\\\":3}\"",  // cut short
@@ -189,7 +189,7 @@ TEST_F(UnreadablePreferenceFile, AFileThatIsNotAnObjectOfStringsGivesAnEmptyStor
   }
 }
 
-TEST_F(UnreadablePreferenceFile, ValuesThatAreNotStringsAreAnErrorTheStringsStayAndTheFileIsCopied) {
+TEST_F(UnreadablePreferenceFile, values_that_are_not_strings_are_an_error_the_strings_stay_and_the_file_is_copied) {
   const std::string bytes = R"({"Music":"on","Volume":0.5,"AppData":"{}","Flags":{"a":1},"Off":null})";
   writeBytes(file, bytes);
   const auto errorsBefore = engine::Log::errorCount();
@@ -205,7 +205,7 @@ TEST_F(UnreadablePreferenceFile, ValuesThatAreNotStringsAreAnErrorTheStringsStay
   EXPECT_EQ(onlyCopy("prefs.json.corrupt-"), bytes);
 }
 
-TEST_F(UnreadablePreferenceFile, TheCopyOutlivesTheNextSave) {
+TEST_F(UnreadablePreferenceFile, the_copy_outlives_the_next_save) {
   writeBytes(file, "{broken");
   store.load();
   store.setString("Music", "on");
@@ -215,14 +215,14 @@ TEST_F(UnreadablePreferenceFile, TheCopyOutlivesTheNextSave) {
   EXPECT_EQ(onlyCopy("prefs.json.corrupt-"), "{broken");
 }
 
-TEST_F(UnreadablePreferenceFile, EachLoadOfABrokenFileKeepsItsOwnCopy) {
+TEST_F(UnreadablePreferenceFile, each_load_of_a_broken_file_keeps_its_own_copy) {
   writeBytes(file, "{broken");
   store.load();
   store.load();
   EXPECT_EQ(namesStartingWith("prefs.json.corrupt-").size(), 2u);
 }
 
-TEST_F(UnreadablePreferenceFile, AFileThatCannotBeReadIsAnErrorAndAnEmptyStore) {
+TEST_F(UnreadablePreferenceFile, a_file_that_cannot_be_read_is_an_error_and_an_empty_store) {
   std::filesystem::create_directory(file);
   store.setString("Stale", "from before");
   const auto errorsBefore = engine::Log::errorCount();
@@ -233,7 +233,7 @@ TEST_F(UnreadablePreferenceFile, AFileThatCannotBeReadIsAnErrorAndAnEmptyStore) 
   EXPECT_GT(engine::Log::errorCount(), errorsBefore);
 }
 
-TEST_F(UnreadablePreferenceFile, AFileThatCouldNotBeCopiedIsNeverSavedOver) {
+TEST_F(UnreadablePreferenceFile, a_file_that_could_not_be_copied_is_never_saved_over) {
   const std::string bytes = "{\"broken" + std::string(200, ' ');
   writeBytes(file, bytes);
   const auto errorsBefore = engine::Log::errorCount();
@@ -250,7 +250,7 @@ TEST_F(UnreadablePreferenceFile, AFileThatCouldNotBeCopiedIsNeverSavedOver) {
 
 // ---- Saves that fail
 
-TEST_F(FailedPreferenceSave, ASaveThatCannotWriteIsAnErrorAndLeavesThePreviousFileWhole) {
+TEST_F(FailedPreferenceSave, a_save_that_cannot_write_is_an_error_and_leaves_the_previous_file_whole) {
   const struct {
     const char* situation;
     std::function<void(const StoreInFolder&)> breakFolder;
@@ -283,7 +283,7 @@ TEST_F(FailedPreferenceSave, ASaveThatCannotWriteIsAnErrorAndLeavesThePreviousFi
   }
 }
 
-TEST_F(FailedPreferenceSave, ASaveInterruptedBeforeTheRenameLeavesThePreviousValues) {
+TEST_F(FailedPreferenceSave, a_save_interrupted_before_the_rename_leaves_the_previous_values) {
   saveEarlierSession();
   {
     engine::StagedFileWrite interrupted(file);
@@ -296,7 +296,7 @@ TEST_F(FailedPreferenceSave, ASaveInterruptedBeforeTheRenameLeavesThePreviousVal
   EXPECT_EQ(bytesOf(file), kSavedBytes);
 }
 
-TEST_F(FailedPreferenceSave, ATemporaryLeftByACrashIsNeitherReadNorLeftAfterTheNextSave) {
+TEST_F(FailedPreferenceSave, a_temporary_left_by_a_crash_is_neither_read_nor_left_after_the_next_save) {
   saveEarlierSession();
   writeBytes(engine::StagedFileWrite(file).temporary(), R"({"Music":"half written)");
 
@@ -311,7 +311,7 @@ TEST_F(FailedPreferenceSave, ATemporaryLeftByACrashIsNeitherReadNorLeftAfterTheN
 
 // ---- Values the game cannot read
 
-TEST_F(UnreadablePreferenceValue, TheValueIsCopiedBesideTheStoreUnderItsKey) {
+TEST_F(UnreadablePreferenceValue, the_value_is_copied_beside_the_store_under_its_key) {
   store.setString("AppData", "{\"Version\":3,\"Sco");
 
   EXPECT_TRUE(store.keepCopyOfUnreadableValue("AppData"));
@@ -320,7 +320,7 @@ TEST_F(UnreadablePreferenceValue, TheValueIsCopiedBesideTheStoreUnderItsKey) {
   EXPECT_EQ(store.getString("AppData"), "{\"Version\":3,\"Sco") << "the value itself stays";
 }
 
-TEST_F(UnreadablePreferenceValue, NoCopyIsMadeOfAMissingValueOrUnderAKeyThatIsNoFileName) {
+TEST_F(UnreadablePreferenceValue, no_copy_is_made_of_a_missing_value_or_under_a_key_that_is_no_file_name) {
   store.setString("../AppData", "text");
   for (const char* key : {"AppData", "../AppData"}) {
     SCOPED_TRACE(key);

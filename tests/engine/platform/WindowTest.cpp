@@ -13,7 +13,7 @@ namespace {
 using namespace engine;
 
 // The tests run on SDL's "dummy" video driver: windows exist without a display.
-class WindowTest : public ::testing::Test {
+class DesktopWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     window = Window::open(engine, {.title = "Tundrel test", .width = 320, .height = 200});
@@ -31,21 +31,21 @@ class WindowTest : public ::testing::Test {
   std::unique_ptr<Window> window;
 };
 
-TEST_F(WindowTest, an_open_window_gives_the_engine_its_screen_size) {
+TEST_F(DesktopWindow, an_open_window_gives_the_engine_its_screen_size) {
   EXPECT_EQ(engine.screen().width, 320);
   EXPECT_EQ(engine.screen().height, 200);
   EXPECT_FLOAT_EQ(engine.screen().pixelScale, 1.0f);
   EXPECT_NE(window->sdlWindow(), nullptr);
 }
 
-TEST_F(WindowTest, a_resized_window_updates_the_screen) {
+TEST_F(DesktopWindow, a_resized_window_updates_the_screen) {
   SDL_SetWindowSize(window->sdlWindow(), 400, 300);
   window->pumpEvents();
   EXPECT_EQ(engine.screen().width, 400);
   EXPECT_EQ(engine.screen().height, 300);
 }
 
-TEST_F(WindowTest, the_close_button_asks_the_engine_to_quit) {
+TEST_F(DesktopWindow, the_close_button_asks_the_engine_to_quit) {
   EXPECT_FALSE(engine.isQuitRequested());
   SDL_Event quit{};
   quit.type = SDL_QUIT;
@@ -54,7 +54,7 @@ TEST_F(WindowTest, the_close_button_asks_the_engine_to_quit) {
   EXPECT_TRUE(engine.isQuitRequested());
 }
 
-TEST_F(WindowTest, focus_and_minimising_reach_their_callbacks_once_each_way) {
+TEST_F(DesktopWindow, focus_and_minimising_reach_their_callbacks_once_each_way) {
   std::vector<bool> focus, pause;
   window->setFocusCallback([&](bool focused) { focus.push_back(focused); });
   window->setPauseCallback([&](bool paused) { pause.push_back(paused); });
@@ -67,7 +67,7 @@ TEST_F(WindowTest, focus_and_minimising_reach_their_callbacks_once_each_way) {
   EXPECT_EQ(pause, (std::vector<bool>{true, false}));
 }
 
-TEST_F(WindowTest, every_event_reaches_the_listeners_until_they_leave) {
+TEST_F(DesktopWindow, every_event_reaches_the_listeners_until_they_leave) {
   int heard = 0;
   const Window::ListenerId id = window->addEventListener([&](const SDL_Event& event) {
     heard += event.type == SDL_KEYDOWN;
@@ -82,7 +82,7 @@ TEST_F(WindowTest, every_event_reaches_the_listeners_until_they_leave) {
   EXPECT_EQ(heard, 1);
 }
 
-TEST_F(WindowTest, the_window_back_end_draws_frames_of_the_window_size) {
+TEST_F(DesktopWindow, the_window_back_end_draws_frames_of_the_window_size) {
   auto backend = WindowRenderBackend::create(*window);
   ASSERT_TRUE(backend);
   const RenderVertex corners[] = {{{0, 0}, Color::white(), {}}, {{320, 0}, Color::white(), {}},

@@ -51,7 +51,7 @@ AnimatorController runner() {
   return controller;
 }
 
-class AnimatorTest : public ::testing::Test {
+class Animators : public ::testing::Test {
  protected:
   Animator& make(AnimatorController controller) {
     m_Controller = std::make_shared<const AnimatorController>(std::move(controller));
@@ -80,7 +80,7 @@ class AnimatorTest : public ::testing::Test {
 
 // --- parameters ---------------------------------------------------------------
 
-TEST_F(AnimatorTest, parameters_start_at_their_defaults_and_keep_what_is_set) {
+TEST_F(Animators, parameters_start_at_their_defaults_and_keep_what_is_set) {
   make(runner());
   EXPECT_FLOAT_EQ(animator->getFloat("Speed"), 1);
   EXPECT_FALSE(animator->getBool("bJump"));
@@ -90,7 +90,7 @@ TEST_F(AnimatorTest, parameters_start_at_their_defaults_and_keep_what_is_set) {
   EXPECT_TRUE(animator->getBool("bJump"));
 }
 
-TEST_F(AnimatorTest, an_unknown_or_mistyped_parameter_is_warned_about_once_and_changes_nothing) {
+TEST_F(Animators, an_unknown_or_mistyped_parameter_is_warned_about_once_and_changes_nothing) {
   make(runner());
   std::vector<std::string> warnings;
   Log::setListener([&](LogLevel level, std::string_view line) {
@@ -105,7 +105,7 @@ TEST_F(AnimatorTest, an_unknown_or_mistyped_parameter_is_warned_about_once_and_c
                                                 "Animator: no bool parameter \"Speed\" on \"Wolf\""}));
 }
 
-TEST_F(AnimatorTest, a_damped_float_eases_towards_its_target_without_passing_it) {
+TEST_F(Animators, a_damped_float_eases_towards_its_target_without_passing_it) {
   make(runner());
   animator->setFloat("Speed", 10);
   float previous = 10;
@@ -119,7 +119,7 @@ TEST_F(AnimatorTest, a_damped_float_eases_towards_its_target_without_passing_it)
   EXPECT_LT(previous, 0.01f);  // settled well within a second
 }
 
-TEST_F(AnimatorTest, a_damped_float_moves_a_part_of_the_way_each_step_and_jumps_without_a_damping_time) {
+TEST_F(Animators, a_damped_float_moves_a_part_of_the_way_each_step_and_jumps_without_a_damping_time) {
   make(runner());
   animator->setFloat("Speed", 0);
   animator->setFloat("Speed", 10, 0.1f, static_cast<float>(kFrame));
@@ -132,7 +132,7 @@ TEST_F(AnimatorTest, a_damped_float_moves_a_part_of_the_way_each_step_and_jumps_
 
 // --- clips --------------------------------------------------------------------
 
-TEST_F(AnimatorTest, the_first_frame_is_shown_before_the_first_drawing) {
+TEST_F(Animators, the_first_frame_is_shown_before_the_first_drawing) {
   make(runner());
   runFrames(1);
   EXPECT_EQ(animator->currentStateName(), "Run");
@@ -147,7 +147,7 @@ struct PaceCase {
   int expectedFrame;
 };
 
-TEST(AnimatorPaceTest, a_looping_clip_steps_at_its_pace_times_its_speed_parameter_and_wraps) {
+TEST(AnimatorPace, a_looping_clip_steps_at_its_pace_times_its_speed_parameter_and_wraps) {
   // Four frames at 10 per second: 0.1 s of clip time per frame.
   const PaceCase cases[] = {
       {"at speed 1, seven frames of 1/60 s reach the second frame", 1, 7, 1},
@@ -170,7 +170,7 @@ TEST(AnimatorPaceTest, a_looping_clip_steps_at_its_pace_times_its_speed_paramete
   }
 }
 
-TEST_F(AnimatorTest, a_clip_that_does_not_loop_holds_its_last_frame) {
+TEST_F(Animators, a_clip_that_does_not_loop_holds_its_last_frame) {
   make(runner());
   animator->setBool("bJump", true);
   runFrames(60);
@@ -182,7 +182,7 @@ TEST_F(AnimatorTest, a_clip_that_does_not_loop_holds_its_last_frame) {
 
 // --- transitions --------------------------------------------------------------
 
-TEST_F(AnimatorTest, transitions_follow_bool_and_float_conditions_and_restart_the_clip) {
+TEST_F(Animators, transitions_follow_bool_and_float_conditions_and_restart_the_clip) {
   make(runner());
   runFrames(10);
   animator->setBool("bJump", true);
@@ -203,7 +203,7 @@ TEST_F(AnimatorTest, transitions_follow_bool_and_float_conditions_and_restart_th
   EXPECT_EQ(animator->currentStateName(), "Run");
 }
 
-TEST_F(AnimatorTest, a_trigger_moves_out_of_any_state_once_and_is_cleared_by_the_move) {
+TEST_F(Animators, a_trigger_moves_out_of_any_state_once_and_is_cleared_by_the_move) {
   make(runner());
   animator->setBool("bJump", true);
   runFrames(2);
@@ -221,7 +221,7 @@ TEST_F(AnimatorTest, a_trigger_moves_out_of_any_state_once_and_is_cleared_by_the
   EXPECT_FALSE(animator->getBool("Howl"));
 }
 
-TEST_F(AnimatorTest, a_transition_with_an_exit_time_waits_for_the_clip_to_play_that_far) {
+TEST_F(Animators, a_transition_with_an_exit_time_waits_for_the_clip_to_play_that_far) {
   AnimatorController controller;
   controller.parameters = {{"Flash", AnimatorParameterType::Trigger}};
   AnimatorLayer layer;
@@ -237,7 +237,7 @@ TEST_F(AnimatorTest, a_transition_with_an_exit_time_waits_for_the_clip_to_play_t
   EXPECT_EQ(animator->currentStateName(), "Idle");
 }
 
-TEST_F(AnimatorTest, a_transition_to_a_state_that_does_not_exist_is_left_out_with_an_error) {
+TEST_F(Animators, a_transition_to_a_state_that_does_not_exist_is_left_out_with_an_error) {
   AnimatorController controller = runner();
   // First in the list, so a kept one would be taken before the move to "Jump".
   controller.layers[0].transitions.insert(controller.layers[0].transitions.begin(), {"Run", "Fly", {{"bJump"}}});
@@ -249,7 +249,7 @@ TEST_F(AnimatorTest, a_transition_to_a_state_that_does_not_exist_is_left_out_wit
   EXPECT_EQ(animator->currentStateName(), "Jump");
 }
 
-TEST_F(AnimatorTest, a_disabled_animator_holds_its_frame) {
+TEST_F(Animators, a_disabled_animator_holds_its_frame) {
   make(runner());
   runFrames(1);
   animator->setEnabled(false);
@@ -262,7 +262,7 @@ TEST_F(AnimatorTest, a_disabled_animator_holds_its_frame) {
 
 // --- renderers ----------------------------------------------------------------
 
-TEST_F(AnimatorTest, each_layer_drives_its_own_child_renderer_and_a_clip_without_frames_shows_nothing) {
+TEST_F(Animators, each_layer_drives_its_own_child_renderer_and_a_clip_without_frames_shows_nothing) {
   AnimatorController controller = runner();
   controller.parameters.push_back({"Fever", AnimatorParameterType::Trigger});
   AnimatorLayer glow;

@@ -1,4 +1,4 @@
-#include "engine/render/BandWorkers.h"
+#include "engine/render/internal/BandWorkers.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(BandWorkersTest, every_band_of_every_job_is_done_exactly_once) {
+TEST(BandWorkers, every_band_of_every_job_is_done_exactly_once) {
   engine::BandWorkers workers(3);
   EXPECT_EQ(workers.threadCount(), 4);
   for (int job = 0; job < 20; ++job) {
@@ -17,7 +17,7 @@ TEST(BandWorkersTest, every_band_of_every_job_is_done_exactly_once) {
   }
 }
 
-TEST(BandWorkersTest, without_helpers_the_caller_does_every_band) {
+TEST(BandWorkers, without_helpers_the_caller_does_every_band) {
   engine::BandWorkers workers(0);
   int done = 0;
   workers.run(5, [&](int) { ++done; });

@@ -10,7 +10,7 @@ namespace {
 using namespace engine;
 using render_test::SmallScreen;
 
-class BoundsTest : public ::testing::Test, protected SmallScreen {
+class RendererBounds : public ::testing::Test, protected SmallScreen {
  protected:
   // A 200 x 100 pixel picture at 100 pixels per unit: 2 x 1 units.
   Sprite twoByOne(Vector2 pivot = {0.5f, 0.5f}) {
@@ -42,7 +42,7 @@ const SpriteCase kSprites[] = {
     {"mirrored about a corner pivot", {0, 0}, {0, 0, 0}, 0, {1, 1, 1}, true, {-2, 0, 2, 1}},
 };
 
-TEST_F(BoundsTest, a_sprite_covers_its_picture_placed_by_pivot_and_transform) {
+TEST_F(RendererBounds, a_sprite_covers_its_picture_placed_by_pivot_and_transform) {
   for (const SpriteCase& c : kSprites) {
     SCOPED_TRACE(c.name);
     GameObject& object = engine.world().createObject("Sprite");
@@ -56,7 +56,7 @@ TEST_F(BoundsTest, a_sprite_covers_its_picture_placed_by_pivot_and_transform) {
   }
 }
 
-TEST_F(BoundsTest, a_child_sprite_follows_its_parent) {
+TEST_F(RendererBounds, a_child_sprite_follows_its_parent) {
   GameObject& parent = engine.world().createObject("Parent");
   parent.transform().setPosition({10, 0, 0});
   parent.transform().setLocalScale({2, 2, 1});
@@ -67,12 +67,12 @@ TEST_F(BoundsTest, a_child_sprite_follows_its_parent) {
   expectRect(renderer.bounds(), {10, 1, 4, 2});
 }
 
-TEST_F(BoundsTest, a_sprite_made_from_a_picture_rasterised_twice_as_dense_keeps_its_size) {
+TEST_F(RendererBounds, a_sprite_made_from_a_picture_rasterised_twice_as_dense_keeps_its_size) {
   auto dense = Texture::create(400, 200, std::vector<Rgba8>(400 * 200), 2.0f);
   EXPECT_EQ(Sprite::whole(dense, 100).size(), (Vector2{2, 1}));
 }
 
-TEST_F(BoundsTest, a_mesh_covers_its_last_computed_bounds_under_its_transform) {
+TEST_F(RendererBounds, a_mesh_covers_its_last_computed_bounds_under_its_transform) {
   MeshRenderer& renderer = rectangle({0, 0, 4, 2}, Color::white());
   renderer.transform().setPosition({1, -1, 0});
   renderer.transform().setLocalScale({0.5f, 2, 1});
@@ -84,7 +84,7 @@ TEST_F(BoundsTest, a_mesh_covers_its_last_computed_bounds_under_its_transform) {
   expectRect(renderer.bounds(), {1, -1, 4, 12});
 }
 
-TEST_F(BoundsTest, renderers_with_nothing_to_show_have_empty_bounds_at_their_position) {
+TEST_F(RendererBounds, renderers_with_nothing_to_show_have_empty_bounds_at_their_position) {
   GameObject& object = engine.world().createObject("Empty");
   object.transform().setPosition({5, 6, 0});
   expectRect(object.addComponent<SpriteRenderer>().bounds(), {5, 6, 0, 0});
@@ -92,7 +92,7 @@ TEST_F(BoundsTest, renderers_with_nothing_to_show_have_empty_bounds_at_their_pos
   expectRect(object.addComponent<LineRenderer>().bounds(), {5, 6, 0, 0});
 }
 
-TEST_F(BoundsTest, a_line_covers_its_points_and_half_its_width_around_them) {
+TEST_F(RendererBounds, a_line_covers_its_points_and_half_its_width_around_them) {
   GameObject& object = engine.world().createObject("Line");
   object.transform().setPosition({100, 100, 0});
   auto& line = object.addComponent<LineRenderer>();
@@ -106,7 +106,7 @@ TEST_F(BoundsTest, a_line_covers_its_points_and_half_its_width_around_them) {
   expectRect(line.bounds(), {100, 99, 8, 2});
 }
 
-TEST_F(BoundsTest, a_renderer_is_visible_while_its_bounds_meet_the_main_camera_view) {
+TEST_F(RendererBounds, a_renderer_is_visible_while_its_bounds_meet_the_main_camera_view) {
   MeshRenderer& renderer = rectangle({-1, -1, 2, 2}, Color::white());
   EXPECT_TRUE(renderer.isVisible());
   renderer.transform().setPosition({12, 0, 0});

@@ -8,7 +8,7 @@ namespace {
 using namespace engine;
 using render_test::SmallScreen;
 
-class CameraTest : public ::testing::Test, protected SmallScreen {};
+class Cameras : public ::testing::Test, protected SmallScreen {};
 
 struct ConversionCase {
   const char* name;
@@ -26,7 +26,7 @@ const ConversionCase kConversions[] = {
     {"a moved camera carries the view with it", {30, -2, -10}, {32, -1, 0}, {120, 40, 0}, {0.6f, 0.6f, 0}},
 };
 
-TEST_F(CameraTest, conversions_between_world_screen_and_viewport_agree) {
+TEST_F(Cameras, conversions_between_world_screen_and_viewport_agree) {
   for (const ConversionCase& c : kConversions) {
     SCOPED_TRACE(c.name);
     camera->transform().setPosition(c.cameraPosition);
@@ -44,7 +44,7 @@ TEST_F(CameraTest, conversions_between_world_screen_and_viewport_agree) {
   }
 }
 
-TEST_F(CameraTest, the_view_is_twice_the_size_high_and_as_wide_as_the_screen_allows) {
+TEST_F(Cameras, the_view_is_twice_the_size_high_and_as_wide_as_the_screen_allows) {
   camera->transform().setPosition({4, 1, -10});
   EXPECT_EQ(camera->viewRect(), (Rect{-6, -4, 20, 10}));
   engine.screen() = {100, 100, 1.0f};
@@ -52,7 +52,7 @@ TEST_F(CameraTest, the_view_is_twice_the_size_high_and_as_wide_as_the_screen_all
   EXPECT_EQ(camera->viewRect(), (Rect{-1, -4, 10, 10}));
 }
 
-TEST_F(CameraTest, the_main_camera_is_the_enabled_one_tagged_main_camera_else_the_first_enabled) {
+TEST_F(Cameras, the_main_camera_is_the_enabled_one_tagged_main_camera_else_the_first_enabled) {
   GameObject& other = engine.world().createObject("Other Camera");
   Camera& untagged = other.addComponent<Camera>();
   EXPECT_EQ(Camera::main(engine.world()), camera);
@@ -69,7 +69,7 @@ TEST_F(CameraTest, the_main_camera_is_the_enabled_one_tagged_main_camera_else_th
   EXPECT_EQ(Camera::main(engine.world()), camera) << "without a tag the first made wins";
 }
 
-TEST_F(CameraTest, a_destroyed_camera_hands_the_part_on_and_other_worlds_keep_their_own) {
+TEST_F(Cameras, a_destroyed_camera_hands_the_part_on_and_other_worlds_keep_their_own) {
   Camera& second = engine.world().createObject("Second Camera").addComponent<Camera>();
   Engine otherEngine;
   Camera& elsewhere = otherEngine.world().createObject("Camera Elsewhere").addComponent<Camera>();

@@ -14,10 +14,10 @@ namespace {
 using namespace engine;
 using render_test::SmallScreen;
 
-class DrawOrderTest : public ::testing::Test, protected SmallScreen {
+class DrawOrder : public ::testing::Test, protected SmallScreen {
  protected:
-  DrawOrderTest() { SortingLayers::define(SortingLayers::defaultNames()); }
-  ~DrawOrderTest() override {
+  DrawOrder() { SortingLayers::define(SortingLayers::defaultNames()); }
+  ~DrawOrder() override {
     SortingLayers::define(SortingLayers::defaultNames());
     Log::setListener({});
   }
@@ -38,13 +38,13 @@ class DrawOrderTest : public ::testing::Test, protected SmallScreen {
   RenderSystem renderSystem{engine, std::make_unique<NullRenderBackend>()};
 };
 
-TEST_F(DrawOrderTest, the_game_layers_run_from_the_background_to_the_interface) {
+TEST_F(DrawOrder, the_game_layers_run_from_the_background_to_the_interface) {
   EXPECT_LT(SortingLayers::indexOf("Background"), SortingLayers::indexOf("Default"));
   EXPECT_LT(SortingLayers::indexOf("Default"), SortingLayers::indexOf("Ship"));
   EXPECT_LT(SortingLayers::indexOf("Ship"), SortingLayers::indexOf("UI"));
 }
 
-TEST_F(DrawOrderTest, renderers_draw_by_layer_then_order_then_creation) {
+TEST_F(DrawOrder, renderers_draw_by_layer_then_order_then_creation) {
   named("ship", "Ship", -5);
   named("default late", "Default", 3);
   named("background front", "Background", 10);
@@ -55,7 +55,7 @@ TEST_F(DrawOrderTest, renderers_draw_by_layer_then_order_then_creation) {
                                                     "default late", "default early", "ship"}));
 }
 
-TEST_F(DrawOrderTest, an_unknown_layer_draws_in_default_with_one_warning) {
+TEST_F(DrawOrder, an_unknown_layer_draws_in_default_with_one_warning) {
   int warnings = 0;
   Log::setListener([&](LogLevel level, std::string_view line) {
     if (level == LogLevel::Warning && line.find("Shipp") != std::string_view::npos) ++warnings;
@@ -67,7 +67,7 @@ TEST_F(DrawOrderTest, an_unknown_layer_draws_in_default_with_one_warning) {
   EXPECT_EQ(warnings, 1);
 }
 
-TEST_F(DrawOrderTest, layers_defined_by_the_game_replace_the_defaults_and_keep_default) {
+TEST_F(DrawOrder, layers_defined_by_the_game_replace_the_defaults_and_keep_default) {
   named("front", "Front", 0);
   named("default", "Default", 0);
   named("back", "Back", 0);
@@ -76,7 +76,7 @@ TEST_F(DrawOrderTest, layers_defined_by_the_game_replace_the_defaults_and_keep_d
   EXPECT_EQ(drawnNames(), (std::vector<std::string>{"default", "back", "front"}));
 }
 
-TEST_F(DrawOrderTest, only_enabled_renderers_on_active_objects_in_view_are_drawn) {
+TEST_F(DrawOrder, only_enabled_renderers_on_active_objects_in_view_are_drawn) {
   named("seen", "Default", 0);
   named("off to the right", "Default", 0, {10.5f, 0, 2, 2});
   named("disabled", "Default", 0).setEnabled(false);
@@ -85,7 +85,7 @@ TEST_F(DrawOrderTest, only_enabled_renderers_on_active_objects_in_view_are_drawn
   EXPECT_EQ(drawnNames(), (std::vector<std::string>{"seen", "touching the edge"}));
 }
 
-TEST_F(DrawOrderTest, a_renderer_made_or_destroyed_between_frames_is_drawn_or_left_out_from_then_on) {
+TEST_F(DrawOrder, a_renderer_made_or_destroyed_between_frames_is_drawn_or_left_out_from_then_on) {
   named("first", "Default", 0);
   MeshRenderer& doomed = named("doomed", "Default", 0);
   EXPECT_EQ(drawnNames(), (std::vector<std::string>{"first", "doomed"}));

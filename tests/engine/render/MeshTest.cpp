@@ -13,7 +13,7 @@ using namespace engine;
 
 std::vector<Vector3> slice(float x, float top, float bottom) { return {{x, top}, {x, bottom}, {x + 1, top}, {x + 1, bottom}}; }
 
-TEST(MeshTest, a_mesh_rewritten_with_as_many_vertices_keeps_its_storage) {
+TEST(Meshes, a_mesh_rewritten_with_as_many_vertices_keeps_its_storage) {
   Mesh mesh;
   const std::vector<int> triangles = {2, 1, 0, 2, 3, 1};
   mesh.setPositions(slice(0, 1, -1));
@@ -34,7 +34,7 @@ TEST(MeshTest, a_mesh_rewritten_with_as_many_vertices_keeps_its_storage) {
   EXPECT_EQ(mesh.positions()[3], (Vector3{6, 0}));
 }
 
-TEST(MeshTest, setting_positions_recomputes_the_bounds_and_writing_in_place_waits_for_a_request) {
+TEST(Meshes, setting_positions_recomputes_the_bounds_and_writing_in_place_waits_for_a_request) {
   Mesh mesh;
   mesh.setPositions(slice(2, 5, -3));
   EXPECT_EQ(mesh.bounds(), (Rect{2, -3, 1, 8}));
@@ -46,7 +46,7 @@ TEST(MeshTest, setting_positions_recomputes_the_bounds_and_writing_in_place_wait
   EXPECT_EQ(mesh.bounds(), (Rect{}));
 }
 
-TEST(MeshTest, a_vertex_count_set_ahead_gives_white_colours_and_zero_coordinates) {
+TEST(Meshes, a_vertex_count_set_ahead_gives_white_colours_and_zero_coordinates) {
   Mesh mesh;
   mesh.setVertexCount(3);
   EXPECT_EQ(mesh.colors()[2], Color::white());
@@ -55,7 +55,7 @@ TEST(MeshTest, a_vertex_count_set_ahead_gives_white_colours_and_zero_coordinates
   EXPECT_TRUE(mesh.colorsUsable());
 }
 
-TEST(MeshTest, attributes_that_do_not_match_the_vertex_count_are_not_used_and_warned_once) {
+TEST(Meshes, attributes_that_do_not_match_the_vertex_count_are_not_used_and_warned_once) {
   int warnings = 0;
   Log::setListener([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
   Mesh mesh;
@@ -69,7 +69,7 @@ TEST(MeshTest, attributes_that_do_not_match_the_vertex_count_are_not_used_and_wa
   Log::setListener({});
 }
 
-TEST(MaterialTest, named_floats_read_back_what_was_set_and_a_fallback_otherwise) {
+TEST(Materials, named_floats_read_back_what_was_set_and_a_fallback_otherwise) {
   Material material;
   EXPECT_FLOAT_EQ(material.getFloat("_GradientStrength"), 0.0f);
   EXPECT_FLOAT_EQ(material.getFloat("_Speed", 3.0f), 3.0f);

@@ -6,6 +6,7 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTestSupport.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ ParticleEmitterDefinition stillParticles() {
   return definition;
 }
 
-class ParticleEmitterTest : public ::testing::Test {
+class ParticleEmitters : public ::testing::Test {
  protected:
   ParticleEmitter& emitter(ParticleEmitterDefinition definition, Vector3 position = {}) {
     GameObject& object = engine.world().createObject("Emitter");
@@ -59,7 +60,7 @@ struct EmissionCase {
   std::size_t expected;
 };
 
-class Emission : public ParticleEmitterTest, public ::testing::WithParamInterface<EmissionCase> {};
+class Emission : public ParticleEmitters, public ::testing::WithParamInterface<EmissionCase> {};
 
 TEST_P(Emission, gives_the_rate_times_the_time_plus_the_burst) {
   ParticleEmitterDefinition definition = stillParticles();
@@ -76,9 +77,9 @@ INSTANTIATE_TEST_SUITE_P(ParticleEmitter, Emission,
                                            EmissionCase{"a_burst_at_once", 0, 25, 0, 25},
                                            EmissionCase{"a_burst_then_the_rate", 10, 5, 60, 15},
                                            EmissionCase{"more_than_the_pool_holds", 0, 150, 0, 100}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::ByCaseName{});
 
-TEST_F(ParticleEmitterTest, an_emitter_set_to_play_on_start_plays_from_its_first_frame) {
+TEST_F(ParticleEmitters, an_emitter_set_to_play_on_start_plays_from_its_first_frame) {
   ParticleEmitterDefinition definition = stillParticles();
   definition.bPlayOnStart = true;
   definition.burstCount = 3;
@@ -89,7 +90,7 @@ TEST_F(ParticleEmitterTest, an_emitter_set_to_play_on_start_plays_from_its_first
   EXPECT_EQ(particles.particleCount(), 3u);
 }
 
-TEST_F(ParticleEmitterTest, an_emission_of_given_duration_stops_by_itself) {
+TEST_F(ParticleEmitters, an_emission_of_given_duration_stops_by_itself) {
   ParticleEmitterDefinition definition = stillParticles();
   definition.duration = 0.5f;
   ParticleEmitter& particles = playing(10, definition);
@@ -99,7 +100,7 @@ TEST_F(ParticleEmitterTest, an_emission_of_given_duration_stops_by_itself) {
   EXPECT_TRUE(particles.isAlive());
 }
 
-TEST_F(ParticleEmitterTest, nothing_is_emitted_while_the_game_clock_stands_still) {
+TEST_F(ParticleEmitters, nothing_is_emitted_while_the_game_clock_stands_still) {
   ParticleEmitter& particles = playing(10);
   engine.time().setTimeScale(0);
   frames(kFramesPerSecond);
@@ -108,7 +109,7 @@ TEST_F(ParticleEmitterTest, nothing_is_emitted_while_the_game_clock_stands_still
 
 // --- lifetime -------------------------------------------------------------------
 
-TEST_F(ParticleEmitterTest, particles_go_when_their_lifetime_is_over) {
+TEST_F(ParticleEmitters, particles_go_when_their_lifetime_is_over) {
   ParticleEmitterDefinition definition = stillParticles();
   definition.startLifetime = {0.5f, 0.5f};
   ParticleEmitter& particles = emitter(definition);
@@ -120,7 +121,7 @@ TEST_F(ParticleEmitterTest, particles_go_when_their_lifetime_is_over) {
   EXPECT_FALSE(particles.isAlive());
 }
 
-TEST_F(ParticleEmitterTest, lifetimes_drawn_from_a_range_end_within_it) {
+TEST_F(ParticleEmitters, lifetimes_drawn_from_a_range_end_within_it) {
   ParticleEmitterDefinition definition = stillParticles();
   definition.startLifetime = {0.2f, 0.8f};
   ParticleEmitter& particles = emitter(definition);
@@ -138,7 +139,7 @@ TEST_F(ParticleEmitterTest, lifetimes_drawn_from_a_range_end_within_it) {
   EXPECT_EQ(particles.particleCount(), 0u);
 }
 
-TEST_F(ParticleEmitterTest, the_pool_is_made_once_for_the_emitters_life) {
+TEST_F(ParticleEmitters, the_pool_is_made_once_for_the_emitters_life) {
   ParticleEmitterDefinition definition = stillParticles();
   definition.maxParticles = 40;
   definition.rateOverTime = 120;
@@ -154,7 +155,7 @@ TEST_F(ParticleEmitterTest, the_pool_is_made_once_for_the_emitters_life) {
 
 // --- look over life -------------------------------------------------------------
 
-TEST_F(ParticleEmitterTest, size_and_colour_move_from_their_start_to_their_end_over_a_life) {
+TEST_F(ParticleEmitters, size_and_colour_move_from_their_start_to_their_end_over_a_life) {
   ParticleEmitterDefinition definition = stillParticles();
   definition.startLifetime = {1, 1};
   definition.startSize = {0.2f, 0.2f};
@@ -180,7 +181,7 @@ TEST_F(ParticleEmitterTest, size_and_colour_move_from_their_start_to_their_end_o
 
 // --- play, stop, clear ----------------------------------------------------------
 
-TEST_F(ParticleEmitterTest, stop_ends_emission_and_lets_the_particles_live_on) {
+TEST_F(ParticleEmitters, stop_ends_emission_and_lets_the_particles_live_on) {
   ParticleEmitter& particles = playing(10);
   frames(kFramesPerSecond / 2);
   particles.stop();
@@ -190,7 +191,7 @@ TEST_F(ParticleEmitterTest, stop_ends_emission_and_lets_the_particles_live_on) {
   EXPECT_TRUE(particles.isAlive());
 }
 
-TEST_F(ParticleEmitterTest, clear_removes_the_particles_and_lets_emission_go_on) {
+TEST_F(ParticleEmitters, clear_removes_the_particles_and_lets_emission_go_on) {
   ParticleEmitter& particles = playing(10);
   frames(kFramesPerSecond / 2);
   particles.clear();
@@ -200,7 +201,7 @@ TEST_F(ParticleEmitterTest, clear_removes_the_particles_and_lets_emission_go_on)
   EXPECT_EQ(particles.particleCount(), 5u);
 }
 
-TEST_F(ParticleEmitterTest, play_again_starts_the_rate_afresh_and_fires_the_burst_again) {
+TEST_F(ParticleEmitters, play_again_starts_the_rate_afresh_and_fires_the_burst_again) {
   ParticleEmitterDefinition definition = stillParticles();
   definition.burstCount = 4;
   ParticleEmitter& particles = playing(10, definition);
@@ -214,7 +215,7 @@ TEST_F(ParticleEmitterTest, play_again_starts_the_rate_afresh_and_fires_the_burs
 
 // --- motion ---------------------------------------------------------------------
 
-TEST_F(ParticleEmitterTest, particles_leave_along_the_direction_turned_with_the_emitter) {
+TEST_F(ParticleEmitters, particles_leave_along_the_direction_turned_with_the_emitter) {
   ParticleEmitterDefinition definition = stillParticles();
   definition.startSpeed = {2, 2};
   definition.direction = 0;  // along the emitter's x axis
@@ -227,7 +228,7 @@ TEST_F(ParticleEmitterTest, particles_leave_along_the_direction_turned_with_the_
   EXPECT_NEAR(position.y, 2, 1e-3f);
 }
 
-TEST_F(ParticleEmitterTest, a_spread_keeps_every_direction_within_its_cone) {
+TEST_F(ParticleEmitters, a_spread_keeps_every_direction_within_its_cone) {
   ParticleEmitterDefinition definition = stillParticles();
   definition.startSpeed = {1, 1};
   definition.direction = 90;
@@ -246,7 +247,7 @@ TEST_F(ParticleEmitterTest, a_spread_keeps_every_direction_within_its_cone) {
   EXPECT_GT(rightmost, 20);
 }
 
-TEST_F(ParticleEmitterTest, gravity_bends_the_path_down) {
+TEST_F(ParticleEmitters, gravity_bends_the_path_down) {
   ParticleEmitterDefinition definition = stillParticles();
   definition.startSpeed = {0, 0};
   definition.gravity = {0, -10};
@@ -260,7 +261,7 @@ TEST_F(ParticleEmitterTest, gravity_bends_the_path_down) {
 
 // --- random seed ----------------------------------------------------------------
 
-TEST_F(ParticleEmitterTest, the_same_seed_gives_the_same_particles_and_another_seed_others) {
+TEST_F(ParticleEmitters, the_same_seed_gives_the_same_particles_and_another_seed_others) {
   ParticleEmitterDefinition definition = stillParticles();
   definition.startSpeed = {0.5f, 3};
   definition.spreadAngle = 180;
@@ -284,7 +285,7 @@ TEST_F(ParticleEmitterTest, the_same_seed_gives_the_same_particles_and_another_s
   EXPECT_EQ(differences, 20);
 }
 
-TEST_F(ParticleEmitterTest, a_new_seed_restarts_the_random_numbers) {
+TEST_F(ParticleEmitters, a_new_seed_restarts_the_random_numbers) {
   ParticleEmitterDefinition definition = stillParticles();
   definition.startSize = {0.1f, 0.5f};
   ParticleEmitter& first = emitter(definition);
@@ -300,12 +301,12 @@ TEST_F(ParticleEmitterTest, a_new_seed_restarts_the_random_numbers) {
 
 // --- bounds and simulation space ------------------------------------------------
 
-TEST_F(ParticleEmitterTest, without_particles_the_bounds_are_empty_at_the_emitter) {
+TEST_F(ParticleEmitters, without_particles_the_bounds_are_empty_at_the_emitter) {
   ParticleEmitter& particles = emitter(stillParticles(), {3, 4});
   EXPECT_EQ(particles.bounds(), (Rect{3, 4, 0, 0}));
 }
 
-TEST_F(ParticleEmitterTest, the_bounds_hold_every_particle_at_its_size) {
+TEST_F(ParticleEmitters, the_bounds_hold_every_particle_at_its_size) {
   ParticleEmitterDefinition definition = stillParticles();
   definition.startSpeed = {1, 1};
   definition.direction = 0;
@@ -327,7 +328,7 @@ struct SpaceCase {
   float boundsCentreXAfterMove;
 };
 
-class SimulationSpace : public ParticleEmitterTest, public ::testing::WithParamInterface<SpaceCase> {};
+class SimulationSpace : public ParticleEmitters, public ::testing::WithParamInterface<SpaceCase> {};
 
 TEST_P(SimulationSpace, decides_whether_particles_follow_their_emitter) {
   ParticleEmitterDefinition definition = stillParticles();
@@ -346,11 +347,11 @@ INSTANTIATE_TEST_SUITE_P(ParticleEmitter, SimulationSpace,
                          ::testing::Values(SpaceCase{"in_world_space_they_stay_behind", ParticleSimulationSpace::World, 0},
                                            SpaceCase{"in_local_space_they_move_along", ParticleSimulationSpace::Local,
                                                      10}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::ByCaseName{});
 
 // --- drawing --------------------------------------------------------------------
 
-TEST_F(ParticleEmitterTest, the_default_picture_is_a_soft_round_dot) {
+TEST_F(ParticleEmitters, the_default_picture_is_a_soft_round_dot) {
   const Sprite& dot = emitter(stillParticles()).sprite();
   ASSERT_TRUE(dot.valid());
   const Texture& texture = *dot.texture();
@@ -391,9 +392,9 @@ TEST_P(ParticleDrawing, particles_are_drawn_offscreen_in_their_place_among_the_r
 INSTANTIATE_TEST_SUITE_P(ParticleEmitter, ParticleDrawing,
                          ::testing::Values(DrawOrderCase{"above_a_lower_order", 5, {255, 0, 0, 255}},
                                            DrawOrderCase{"below_a_higher_order", -5, {0, 0, 255, 255}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::ByCaseName{});
 
-TEST_F(ParticleEmitterTest, particles_take_the_draw_layer_they_are_given) {
+TEST_F(ParticleEmitters, particles_take_the_draw_layer_they_are_given) {
   ParticleEmitterDefinition definition = stillParticles();
   definition.sortingLayerName = "Background";
   definition.sortingOrder = 3;

@@ -1,4 +1,4 @@
-#include "engine/render/RepeatSplitter.h"
+#include "engine/render/internal/RepeatSplitter.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ const SplitCase kSplits[] = {
     {"repeats both ways cut both ways", {{0, 0}, {}, {0, 0}}, {{20, 0}, {}, {2, 0}}, {{0, 20}, {}, {0, 2}}, 3},
 };
 
-TEST(RepeatSplitterTest, pieces_cover_the_triangle_with_coordinates_in_the_unit_square_and_the_same_picture) {
+TEST(RepeatSplitter, pieces_cover_the_triangle_with_coordinates_in_the_unit_square_and_the_same_picture) {
   for (const SplitCase& c : kSplits) {
     SCOPED_TRACE(c.name);
     std::vector<RenderVertex> pieces;
@@ -68,7 +68,7 @@ TEST(RepeatSplitterTest, pieces_cover_the_triangle_with_coordinates_in_the_unit_
   }
 }
 
-TEST(RepeatSplitterTest, a_coordinate_on_a_repeat_line_stays_at_the_end_of_the_repeat) {
+TEST(RepeatSplitter, a_coordinate_on_a_repeat_line_stays_at_the_end_of_the_repeat) {
   std::vector<RenderVertex> pieces;
   splitAtRepeatLines({{0, 0}, {}, {0, 1}}, {{10, 0}, {}, {1, 1}}, {{0, 10}, {}, {0, 0}}, true, true, pieces);
   ASSERT_EQ(pieces.size(), 3u);
@@ -76,7 +76,7 @@ TEST(RepeatSplitterTest, a_coordinate_on_a_repeat_line_stays_at_the_end_of_the_r
   EXPECT_FLOAT_EQ(pieces[0].uv.y, 1.0f);
 }
 
-TEST(RepeatSplitterTest, an_axis_that_does_not_repeat_is_clamped_not_cut) {
+TEST(RepeatSplitter, an_axis_that_does_not_repeat_is_clamped_not_cut) {
   std::vector<RenderVertex> pieces;
   splitAtRepeatLines({{0, 0}, {}, {0, -0.5f}}, {{30, 0}, {}, {3, -0.5f}}, {{0, 10}, {}, {0, 1.5f}}, true, false, pieces);
   EXPECT_EQ(pieces.size() / 3, 5u) << "cut at u = 1 and u = 2 only";

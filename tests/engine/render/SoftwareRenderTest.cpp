@@ -28,7 +28,7 @@ constexpr Rgba8 kWhite{255, 255, 255, 255};
 constexpr float worldX(float pixel) { return (pixel - 100.0f) / 10.0f; }
 constexpr float worldY(float row) { return (50.0f - row) / 10.0f; }
 
-class SoftwareRenderTest : public ::testing::Test, protected SmallScreen {
+class SoftwareRendering : public ::testing::Test, protected SmallScreen {
  protected:
   SoftwareRenderBackend& frame() {
     renderSystem.drawFrame(software);
@@ -59,7 +59,7 @@ class SoftwareRenderTest : public ::testing::Test, protected SmallScreen {
   SoftwareRenderBackend software;
 };
 
-TEST_F(SoftwareRenderTest, a_coloured_mesh_fills_its_pixels_over_the_background_colour) {
+TEST_F(SoftwareRendering, a_coloured_mesh_fills_its_pixels_over_the_background_colour) {
   camera->setBackgroundColor({0, 0, 1, 1});
   rectangle({-5, -2.5f, 10, 5}, {1, 0, 0, 1});  // pixels 50..149 by rows 25..74
   SoftwareRenderBackend& drawn = frame();
@@ -74,7 +74,7 @@ TEST_F(SoftwareRenderTest, a_coloured_mesh_fills_its_pixels_over_the_background_
   EXPECT_EQ(drawn.pixel(5, 5), kBlue);
 }
 
-TEST_F(SoftwareRenderTest, vertex_colours_blend_across_the_mesh_and_tint_by_the_material) {
+TEST_F(SoftwareRendering, vertex_colours_blend_across_the_mesh_and_tint_by_the_material) {
   MeshRenderer& renderer = rectangle({worldX(0), worldY(100), 20, 10}, Color::white());
   const Color colours[] = {Color::black(), Color::white(), Color::white(), Color::black()};  // dark on the left
   renderer.mesh().setColors(colours);
@@ -85,7 +85,7 @@ TEST_F(SoftwareRenderTest, vertex_colours_blend_across_the_mesh_and_tint_by_the_
   EXPECT_TRUE(near(drawn.pixel(199, 50), {254, 127, 254, 255}));
 }
 
-TEST_F(SoftwareRenderTest, the_inside_of_a_mesh_of_thin_slices_shows_no_seam) {
+TEST_F(SoftwareRendering, the_inside_of_a_mesh_of_thin_slices_shows_no_seam) {
   camera->setBackgroundColor({0, 0, 1, 1});
   strip(worldX(-10), worldX(210), 173, worldY(20), worldY(80), {1, 0, 0, 1});
   SoftwareRenderBackend& drawn = frame();
@@ -96,7 +96,7 @@ TEST_F(SoftwareRenderTest, the_inside_of_a_mesh_of_thin_slices_shows_no_seam) {
   EXPECT_EQ(seams, 0);
 }
 
-TEST_F(SoftwareRenderTest, outer_edges_are_smoothed_by_how_far_a_pixel_lies_outside) {
+TEST_F(SoftwareRendering, outer_edges_are_smoothed_by_how_far_a_pixel_lies_outside) {
   // The right edge sits a quarter pixel short of pixel 100's centre.
   rectangle({worldX(40), worldY(80), worldX(100.25f) - worldX(40), 6}, Color::white());
   SoftwareRenderBackend& drawn = frame();
@@ -105,7 +105,7 @@ TEST_F(SoftwareRenderTest, outer_edges_are_smoothed_by_how_far_a_pixel_lies_outs
   EXPECT_EQ(drawn.pixel(101, 50), kBlack);
 }
 
-TEST_F(SoftwareRenderTest, a_slanted_outer_edge_steps_through_shades_instead_of_jumping) {
+TEST_F(SoftwareRendering, a_slanted_outer_edge_steps_through_shades_instead_of_jumping) {
   auto& renderer = engine.world().createObject("Slope").addComponent<MeshRenderer>();
   const Vector3 corners[] = {{worldX(0), worldY(100)}, {worldX(200), worldY(100)}, {worldX(200), worldY(20)}};
   const int triangle[] = {0, 1, 2};
@@ -137,7 +137,7 @@ const BlendCase kBlends[] = {
     {"multiply darkens what is below", BlendMode::Multiply, {0.5f, 0.5f, 0.5f, 1}, {0, 0, 128, 255}},
 };
 
-TEST_F(SoftwareRenderTest, blend_modes_combine_a_mesh_with_what_is_below) {
+TEST_F(SoftwareRendering, blend_modes_combine_a_mesh_with_what_is_below) {
   rectangle({-10, -5, 20, 10}, {0, 0, 1, 1});
   MeshRenderer& above = rectangle({-10, -5, 20, 10}, Color::white(), "Default", 1);
   for (const BlendCase& c : kBlends) {
@@ -148,7 +148,7 @@ TEST_F(SoftwareRenderTest, blend_modes_combine_a_mesh_with_what_is_below) {
   }
 }
 
-TEST_F(SoftwareRenderTest, a_repeating_texture_tiles_along_a_strip) {
+TEST_F(SoftwareRendering, a_repeating_texture_tiles_along_a_strip) {
   auto stripes = Texture::create(2, 1, {kRed, kBlue});
   stripes->setWrap(TextureWrap::Repeat);
   stripes->setFilter(TextureFilter::Nearest);
@@ -163,7 +163,7 @@ TEST_F(SoftwareRenderTest, a_repeating_texture_tiles_along_a_strip) {
   }
 }
 
-TEST_F(SoftwareRenderTest, a_strip_repeating_across_keeps_its_bottom_row_at_its_bottom_edge) {
+TEST_F(SoftwareRendering, a_strip_repeating_across_keeps_its_bottom_row_at_its_bottom_edge) {
   auto rows = Texture::create(1, 2, {kRed, kBlue});  // red above blue, filtered
   rows->setWrapU(TextureWrap::Repeat);
   MeshRenderer& renderer = rectangle({-10, -5, 20, 10}, Color::white());
@@ -176,7 +176,7 @@ TEST_F(SoftwareRenderTest, a_strip_repeating_across_keeps_its_bottom_row_at_its_
   EXPECT_GT(frame().pixel(100, 99).r, 64) << "repeating down too, the bottom edge reads the top row";
 }
 
-TEST_F(SoftwareRenderTest, a_filtered_sprite_edge_fades_to_what_is_below_without_a_dark_fringe) {
+TEST_F(SoftwareRendering, a_filtered_sprite_edge_fades_to_what_is_below_without_a_dark_fringe) {
   camera->setBackgroundColor(Color::white());
   // White in the middle, surrounded by transparent black: straight-alpha
   // filtering would pull the black in and draw a grey ring.
@@ -188,7 +188,7 @@ TEST_F(SoftwareRenderTest, a_filtered_sprite_edge_fades_to_what_is_below_without
   for (int x = 55; x < 145; x += 3) EXPECT_EQ(drawn.pixel(x, 50), kWhite) << x;
 }
 
-TEST_F(SoftwareRenderTest, the_gradient_strength_fades_a_mesh_towards_its_upper_texture_edge) {
+TEST_F(SoftwareRendering, the_gradient_strength_fades_a_mesh_towards_its_upper_texture_edge) {
   MeshRenderer& renderer = rectangle({-10, -5, 20, 10}, Color::white());
   const Vector2 uvs[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};  // v = 1 along the bottom
   renderer.mesh().setUVs(uvs);
@@ -199,7 +199,7 @@ TEST_F(SoftwareRenderTest, the_gradient_strength_fades_a_mesh_towards_its_upper_
   EXPECT_GT(drawn.pixel(100, 97).r, 240);
 }
 
-TEST_F(SoftwareRenderTest, a_detail_texture_darkens_the_mesh_along_the_second_coordinates) {
+TEST_F(SoftwareRendering, a_detail_texture_darkens_the_mesh_along_the_second_coordinates) {
   auto detail = Texture::create(2, 1, {kWhite, {128, 128, 128, 255}});
   detail->setFilter(TextureFilter::Nearest);
   MeshRenderer& renderer = rectangle({-10, -5, 20, 10}, {1, 1, 0, 1});
@@ -211,7 +211,7 @@ TEST_F(SoftwareRenderTest, a_detail_texture_darkens_the_mesh_along_the_second_co
   EXPECT_TRUE(near(drawn.pixel(150, 50), {128, 128, 0, 255}));
 }
 
-TEST_F(SoftwareRenderTest, a_mesh_without_a_material_draws_nothing) {
+TEST_F(SoftwareRendering, a_mesh_without_a_material_draws_nothing) {
   rectangle({-10, -5, 20, 10}, Color::white()).setSharedMaterial(nullptr);
   EXPECT_EQ(frame().pixel(100, 50), kBlack);
 }
@@ -232,7 +232,7 @@ struct OverlayFill : Component, ScreenOverlayDrawer {
   void drawOverlay(ScreenPainter& painter) override { painter.fillScreen(colour); }
 };
 
-TEST_F(SoftwareRenderTest, the_interface_draws_over_the_world_and_overlays_over_the_interface) {
+TEST_F(SoftwareRendering, the_interface_draws_over_the_world_and_overlays_over_the_interface) {
   rectangle({-10, -5, 20, 10}, {1, 0, 0, 1});
   GameObject& canvas = engine.world().createObject("Canvas");
   auto& front = canvas.addComponent<InterfaceFill>(Color{0, 1, 0, 1}, 2);
@@ -250,7 +250,7 @@ TEST_F(SoftwareRenderTest, the_interface_draws_over_the_world_and_overlays_over_
   EXPECT_EQ(renderSystem.lastFrameStatistics().overlayDrawers, 0);
 }
 
-TEST_F(SoftwareRenderTest, a_clip_rectangle_keeps_drawing_inside_it) {
+TEST_F(SoftwareRendering, a_clip_rectangle_keeps_drawing_inside_it) {
   software.beginFrame(kWidth, kHeight, Color::black());
   ScreenPainter painter(software, kWidth, kHeight);
   const Rect clip{10, 10, 20, 20};
@@ -264,7 +264,7 @@ TEST_F(SoftwareRenderTest, a_clip_rectangle_keeps_drawing_inside_it) {
   EXPECT_EQ(software.pixel(5, 5), kBlack);
 }
 
-TEST_F(SoftwareRenderTest, a_screenshot_is_a_png_of_the_screen_size) {
+TEST_F(SoftwareRendering, a_screenshot_is_a_png_of_the_screen_size) {
   platform_test::TempFolder folder;
   rectangle({-5, -2.5f, 10, 5}, {1, 0, 0, 1});
   const std::string path = (folder / "GameScreenshot.png").string();
@@ -277,12 +277,12 @@ TEST_F(SoftwareRenderTest, a_screenshot_is_a_png_of_the_screen_size) {
   EXPECT_EQ(renderSystem.backend().frameCount(), 0) << "the screenshot does not pass through the game's back end";
 }
 
-TEST_F(SoftwareRenderTest, a_screenshot_that_cannot_be_written_is_an_error) {
+TEST_F(SoftwareRendering, a_screenshot_that_cannot_be_written_is_an_error) {
   EXPECT_FALSE(renderSystem.saveScreenshot("/nonexistent-folder/shot.png"));
   EXPECT_EQ(Log::errorCount(), 1u);
 }
 
-TEST_F(SoftwareRenderTest, the_null_back_end_draws_nothing_while_renderers_still_know_their_bounds) {
+TEST_F(SoftwareRendering, the_null_back_end_draws_nothing_while_renderers_still_know_their_bounds) {
   auto& null = static_cast<NullRenderBackend&>(renderSystem.backend());
   MeshRenderer& renderer = rectangle({1, 1, 2, 3}, Color::white());
   engine.runFrame(1.0 / 60);
@@ -292,7 +292,7 @@ TEST_F(SoftwareRenderTest, the_null_back_end_draws_nothing_while_renderers_still
   EXPECT_TRUE(renderer.isVisible());
 }
 
-TEST_F(SoftwareRenderTest, frames_of_the_same_world_are_identical) {
+TEST_F(SoftwareRendering, frames_of_the_same_world_are_identical) {
   engine.screen() = {640, 360, 1.0f};  // large enough to be shared between threads
   for (int layer = 0; layer < 4; ++layer) {
     strip(-40, 40, 300, 3.0f - layer, -40, {0.2f * layer, 0.5f, 1, 1});

@@ -1,4 +1,4 @@
-#include "engine/render/SpanLimits.h"
+#include "engine/render/internal/SpanLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ bool clearlyInside(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
   return area > 0 ? (wa > margin && wb > margin && wc > margin) : (wa < -margin && wb < -margin && wc < -margin);
 }
 
-TEST(SpanLimitsTest, triangles_around_a_shared_corner_own_each_pixel_centre_once) {
+TEST(SpanLimits, triangles_around_a_shared_corner_own_each_pixel_centre_once) {
   std::mt19937 random(7);
   std::uniform_real_distribution<float> radius(8.0f, 30.0f);
   for (int fan = 0; fan < 50; ++fan) {
@@ -71,7 +71,7 @@ TEST(SpanLimitsTest, triangles_around_a_shared_corner_own_each_pixel_centre_once
   }
 }
 
-TEST(SpanLimitsTest, a_pixel_centre_on_a_shared_vertical_edge_goes_to_the_triangle_on_its_right) {
+TEST(SpanLimits, a_pixel_centre_on_a_shared_vertical_edge_goes_to_the_triangle_on_its_right) {
   // Two triangles meeting along x = 10.5, through the centres of column 10.
   std::vector<int> coverage(kSize * kSize, 0);
   cover(triangleLimits({10.5f, 0}, {10.5f, 20}, {2, 10}), coverage);  // left
@@ -79,7 +79,7 @@ TEST(SpanLimitsTest, a_pixel_centre_on_a_shared_vertical_edge_goes_to_the_triang
   for (int row = 2; row < 18; ++row) EXPECT_EQ(coverage[row * kSize + 10], 1) << row;
 }
 
-TEST(SpanLimitsTest, whole_numbers_round_like_floor_and_ceiling) {
+TEST(SpanLimits, whole_numbers_round_like_floor_and_ceiling) {
   for (const float x : {-2.5f, -2.0f, -0.25f, 0.0f, 0.75f, 3.0f, 1e5f + 0.5f}) {
     SCOPED_TRACE(x);
     EXPECT_EQ(engine::floorToInt(x), static_cast<int>(std::floor(x)));

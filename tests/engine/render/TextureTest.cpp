@@ -4,9 +4,10 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AssetsFolder.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/render/TextureCache.h"
-#include "engine/render/TextureFiles.h"
+#include "engine/render/internal/TextureFiles.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr const char* kHalfRedSvg =
     "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='2'>"
     "<rect x='0' y='0' width='2' height='2' fill='#ff0000'/></svg>";
 
-class TextureFilesTest : public ::testing::Test {
+class TextureFiles : public ::testing::Test {
  protected:
   std::string write(const char* name, const char* text) {
     const std::string path = (folder / name).string();
@@ -27,7 +28,7 @@ class TextureFilesTest : public ::testing::Test {
   platform_test::TempFolder folder;
 };
 
-TEST(TextureTest, a_texture_holds_the_generated_pixels_it_was_given) {
+TEST(Textures, a_texture_holds_the_generated_pixels_it_was_given) {
   std::vector<Rgba8> pixels(6);
   pixels[5] = {1, 2, 3, 4};
   auto texture = Texture::create(3, 2, pixels);
@@ -37,12 +38,12 @@ TEST(TextureTest, a_texture_holds_the_generated_pixels_it_was_given) {
   EXPECT_FLOAT_EQ(texture->pixelScale(), 1.0f);
 }
 
-TEST(TextureTest, a_pixel_count_that_does_not_fit_the_size_makes_no_texture) {
+TEST(Textures, a_pixel_count_that_does_not_fit_the_size_makes_no_texture) {
   EXPECT_EQ(Texture::create(3, 2, std::vector<Rgba8>(5)), nullptr);
   EXPECT_EQ(Log::errorCount(), 1u);
 }
 
-TEST(TextureTest, new_pixels_of_the_same_count_bump_the_version_so_back_ends_upload_again) {
+TEST(Textures, new_pixels_of_the_same_count_bump_the_version_so_back_ends_upload_again) {
   auto texture = Texture::filled(2, 2, {0, 0, 0, 255});
   const auto before = texture->version();
   EXPECT_TRUE(texture->setPixels(std::vector<Rgba8>(4, {9, 9, 9, 255})));
@@ -51,14 +52,14 @@ TEST(TextureTest, new_pixels_of_the_same_count_bump_the_version_so_back_ends_upl
   EXPECT_EQ(texture->pixel(1, 1), (Rgba8{9, 9, 9, 255}));
 }
 
-TEST(TextureTest, transparent_pixels_take_the_colour_of_their_opaque_neighbours) {
+TEST(Textures, transparent_pixels_take_the_colour_of_their_opaque_neighbours) {
   std::vector<Rgba8> pixels = {{200, 100, 50, 255}, {0, 0, 0, 0}, {0, 0, 0, 0}};
   bleedColourIntoTransparentPixels(pixels, 3, 1);
   EXPECT_EQ(pixels[1], (Rgba8{200, 100, 50, 0}));
   EXPECT_EQ(pixels[2], (Rgba8{200, 100, 50, 0}));
 }
 
-TEST(TextureTest, transparent_pixels_are_coloured_ring_by_ring_from_the_rings_before_theirs) {
+TEST(Textures, transparent_pixels_are_coloured_ring_by_ring_from_the_rings_before_theirs) {
   constexpr Rgba8 red{255, 0, 0, 255}, blue{0, 0, 255, 255}, clear{0, 0, 0, 0};
   std::vector<Rgba8> pixels = {red, clear, blue, clear, clear, clear, clear, clear, clear};
   bleedColourIntoTransparentPixels(pixels, 3, 3);
@@ -74,7 +75,7 @@ TEST(TextureTest, transparent_pixels_are_coloured_ring_by_ring_from_the_rings_be
   EXPECT_EQ(empty, std::vector<Rgba8>(4, clear)) << "a fully transparent picture keeps its black";
 }
 
-TEST(TextureTest, bleeding_pixels_already_bled_changes_nothing) {
+TEST(Textures, bleeding_pixels_already_bled_changes_nothing) {
   constexpr Rgba8 red{255, 0, 0, 255}, halfBlue{0, 0, 255, 128}, clear{0, 0, 0, 0};
   std::vector<Rgba8> pixels = {red, clear, clear, clear, clear, halfBlue, clear, clear, clear, clear, clear, clear};
   bleedColourIntoTransparentPixels(pixels, 4, 3);
@@ -83,7 +84,7 @@ TEST(TextureTest, bleeding_pixels_already_bled_changes_nothing) {
   EXPECT_EQ(pixels, once);
 }
 
-TEST_F(TextureFilesTest, an_svg_is_rasterised_at_the_pixel_scale_asked_for) {
+TEST_F(TextureFiles, an_svg_is_rasterised_at_the_pixel_scale_asked_for) {
   const std::string path = write("half-red.svg", kHalfRedSvg);
   for (const float scale : {1.0f, 2.0f}) {
     SCOPED_TRACE(scale);
@@ -98,7 +99,7 @@ TEST_F(TextureFilesTest, an_svg_is_rasterised_at_the_pixel_scale_asked_for) {
   }
 }
 
-TEST_F(TextureFilesTest, half_covered_svg_pixels_keep_their_full_colour_with_half_alpha) {
+TEST_F(TextureFiles, half_covered_svg_pixels_keep_their_full_colour_with_half_alpha) {
   const std::string path = write("half-pixel.svg",
                                  "<svg xmlns='http://www.w3.org/2000/svg' width='2' height='1'>"
                                  "<rect x='0' y='0' width='1.5' height='1' fill='#3366ff'/></svg>");
@@ -111,14 +112,14 @@ TEST_F(TextureFilesTest, half_covered_svg_pixels_keep_their_full_colour_with_hal
   EXPECT_NEAR(edge.b, 0xff, 2);
 }
 
-TEST_F(TextureFilesTest, a_drawing_with_only_a_view_box_takes_the_view_box_size) {
+TEST_F(TextureFiles, a_drawing_with_only_a_view_box_takes_the_view_box_size) {
   auto texture = loadSvgTexture(write("box.svg", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 8 3'/>"), 1.0f);
   ASSERT_TRUE(texture);
   EXPECT_EQ(texture->width(), 8);
   EXPECT_EQ(texture->height(), 3);
 }
 
-TEST_F(TextureFilesTest, a_picture_written_as_png_reads_back_the_same) {
+TEST_F(TextureFiles, a_picture_written_as_png_reads_back_the_same) {
   std::vector<Rgba8> pixels = {{10, 20, 30, 255}, {200, 150, 100, 255}};
   auto texture = Texture::create(2, 1, pixels);
   const std::string path = (folder / "two.png").string();
@@ -128,7 +129,7 @@ TEST_F(TextureFilesTest, a_picture_written_as_png_reads_back_the_same) {
   EXPECT_EQ(loaded->pixels(), pixels);
 }
 
-TEST_F(TextureFilesTest, pictures_from_files_come_bled_and_new_pixels_must_be_bled_again) {
+TEST_F(TextureFiles, pictures_from_files_come_bled_and_new_pixels_must_be_bled_again) {
   auto drawing = loadSvgTexture(write("bled.svg", kHalfRedSvg), 1.0f);
   ASSERT_TRUE(drawing);
   EXPECT_TRUE(drawing->transparentPixelsBled());
@@ -144,7 +145,7 @@ TEST_F(TextureFilesTest, pictures_from_files_come_bled_and_new_pixels_must_be_bl
   EXPECT_FALSE(loaded->transparentPixelsBled());
 }
 
-TEST(TextureTest, a_surface_of_any_format_reads_as_rgba_bytes_row_by_row) {
+TEST(Textures, a_surface_of_any_format_reads_as_rgba_bytes_row_by_row) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ARGB8888);
   ASSERT_NE(surface, nullptr);
   SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 10, 20, 30, 255));
@@ -156,14 +157,14 @@ TEST(TextureTest, a_surface_of_any_format_reads_as_rgba_bytes_row_by_row) {
   EXPECT_EQ(pixels, (std::vector<Rgba8>{fill, fill, fill, {200, 150, 100, 50}}));
 }
 
-TEST_F(TextureFilesTest, missing_or_broken_files_make_no_texture_and_log_an_error) {
+TEST_F(TextureFiles, missing_or_broken_files_make_no_texture_and_log_an_error) {
   EXPECT_EQ(loadSvgTexture((folder / "missing.svg").string(), 1.0f), nullptr);
   EXPECT_EQ(loadSvgTexture(write("broken.svg", "<svg"), 1.0f), nullptr);
   EXPECT_EQ(loadPictureTexture((folder / "missing.png").string()), nullptr);
   EXPECT_EQ(Log::errorCount(), 3u);
 }
 
-TEST_F(TextureFilesTest, the_cache_loads_a_path_once_and_remembers_what_it_could_not_read) {
+TEST_F(TextureFiles, the_cache_loads_a_path_once_and_remembers_what_it_could_not_read) {
   TextureCache::clear();
   const std::string path = write("cached.svg", kHalfRedSvg);
   auto first = TextureCache::load(path);
@@ -173,7 +174,7 @@ TEST_F(TextureFilesTest, the_cache_loads_a_path_once_and_remembers_what_it_could
   EXPECT_EQ(TextureCache::load(missing), nullptr);
   EXPECT_EQ(TextureCache::load(missing), nullptr);
   EXPECT_EQ(Log::errorCount(), 1u);
-  EXPECT_EQ(TextureCache::resolvePath("sprites/wolf.svg"), std::string(TUNDREL_ASSETS_DIR) + "/sprites/wolf.svg");
+  EXPECT_EQ(TextureCache::resolvePath("sprites/wolf.svg"), (engine::assetsFolder() / "sprites/wolf.svg").string());
   TextureCache::clear();
 }
 

@@ -30,20 +30,20 @@ class LogLines {
   std::vector<std::string> lines;
 };
 
-class LocalizationTest : public ::testing::Test {
+class LocalizationTerms : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(localization.loadTable(kSmallTable)); }
   Localization localization;
 };
 
-TEST_F(LocalizationTest, a_term_reads_in_the_current_language) {
+TEST_F(LocalizationTerms, a_term_reads_in_the_current_language) {
   EXPECT_EQ(localization.language(), "en");
   EXPECT_EQ(localization.translate("Run/Territory"), "Territory");
   EXPECT_TRUE(localization.setLanguage("fr"));
   EXPECT_EQ(localization.translate("Run/Territory"), "Territoire");
 }
 
-TEST_F(LocalizationTest, a_missing_term_shows_its_key_and_is_logged_once_per_language) {
+TEST_F(LocalizationTerms, a_missing_term_shows_its_key_and_is_logged_once_per_language) {
   LogLines log;
   localization.setLanguage("fr");
   log.lines.clear();
@@ -55,18 +55,18 @@ TEST_F(LocalizationTest, a_missing_term_shows_its_key_and_is_logged_once_per_lan
   EXPECT_NE(log.lines[1].find("Menu/Nowhere"), std::string::npos);
 }
 
-TEST_F(LocalizationTest, an_unknown_language_falls_back_to_english) {
+TEST_F(LocalizationTerms, an_unknown_language_falls_back_to_english) {
   EXPECT_FALSE(localization.setLanguage("de"));
   EXPECT_EQ(localization.language(), "en");
   EXPECT_EQ(localization.translate("Run/Territory"), "Territory");
 }
 
-TEST_F(LocalizationTest, a_locale_selects_its_language) {
+TEST_F(LocalizationTerms, a_locale_selects_its_language) {
   EXPECT_TRUE(localization.setLanguage("fr_CA.UTF-8"));
   EXPECT_EQ(localization.language(), "fr");
 }
 
-TEST_F(LocalizationTest, the_hook_has_the_last_word_on_the_text_shown) {
+TEST_F(LocalizationTerms, the_hook_has_the_last_word_on_the_text_shown) {
   std::string seenKey;
   const auto hook = [&](std::string_view key, std::string& text) {
     seenKey = key;
@@ -77,7 +77,7 @@ TEST_F(LocalizationTest, the_hook_has_the_last_word_on_the_text_shown) {
   EXPECT_EQ(localization.translate("Run/Territory", nullptr), "Territory");
 }
 
-TEST_F(LocalizationTest, every_change_of_language_or_table_moves_the_revision_on) {
+TEST_F(LocalizationTerms, every_change_of_language_or_table_moves_the_revision_on) {
   const unsigned before = localization.revision();
   localization.setLanguage("fr");
   EXPECT_EQ(localization.revision(), before + 1);
@@ -85,7 +85,7 @@ TEST_F(LocalizationTest, every_change_of_language_or_table_moves_the_revision_on
   EXPECT_EQ(localization.revision(), before + 2);
 }
 
-TEST_F(LocalizationTest, a_broken_table_is_refused_and_the_old_one_kept) {
+TEST_F(LocalizationTerms, a_broken_table_is_refused_and_the_old_one_kept) {
   const char* broken[] = {
       "not json",
       "[1, 2]",
@@ -100,7 +100,7 @@ TEST_F(LocalizationTest, a_broken_table_is_refused_and_the_old_one_kept) {
   }
 }
 
-TEST_F(LocalizationTest, a_term_that_is_not_text_is_left_out_and_the_rest_is_kept) {
+TEST_F(LocalizationTerms, a_term_that_is_not_text_is_left_out_and_the_rest_is_kept) {
   ASSERT_TRUE(localization.loadTable(R"({"languages": ["en"], "terms": {
       "A": {"en": 3}, "B": "plain", "C": {"en": "Sea"}}})"));
   EXPECT_FALSE(localization.hasTerm("A", "en"));

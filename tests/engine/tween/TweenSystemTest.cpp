@@ -16,7 +16,7 @@ using engine::TweenDef;
 // A quarter of a second per frame: exact in binary, so progress reads plainly.
 constexpr double kFrame = 0.25;
 
-class TweenSystemTest : public ::testing::Test {
+class TweenSystemTurns : public ::testing::Test {
  protected:
   engine::Engine engine;
   engine::TweenSystem tweens{engine};
@@ -36,7 +36,7 @@ class TweenSystemTest : public ::testing::Test {
   }
 };
 
-TEST_F(TweenSystemTest, a_tween_shows_its_start_in_its_first_frame_and_moves_from_the_next) {
+TEST_F(TweenSystemTurns, a_tween_shows_its_start_in_its_first_frame_and_moves_from_the_next) {
   float progress = -1;
   tweens.play(recordingTween(&progress));
   frames(1);
@@ -47,7 +47,7 @@ TEST_F(TweenSystemTest, a_tween_shows_its_start_in_its_first_frame_and_moves_fro
   EXPECT_FLOAT_EQ(progress, 0.75f);
 }
 
-TEST_F(TweenSystemTest, callbacks_come_as_step_update_then_one_completion) {
+TEST_F(TweenSystemTurns, callbacks_come_as_step_update_then_one_completion) {
   float progress = -1;
   const engine::TweenId id = tweens.play(recordingTween(&progress));
   frames(5);
@@ -58,7 +58,7 @@ TEST_F(TweenSystemTest, callbacks_come_as_step_update_then_one_completion) {
   EXPECT_EQ(calls.size(), 6u);
 }
 
-TEST_F(TweenSystemTest, a_delay_holds_every_callback_back_until_it_is_over) {
+TEST_F(TweenSystemTurns, a_delay_holds_every_callback_back_until_it_is_over) {
   float progress = -1;
   TweenDef def = recordingTween(&progress);
   def.delay = 0.5f;
@@ -73,7 +73,7 @@ TEST_F(TweenSystemTest, a_delay_holds_every_callback_back_until_it_is_over) {
   EXPECT_EQ(calls.back(), "complete");
 }
 
-TEST_F(TweenSystemTest, stopping_leaves_the_value_where_it_stands_and_never_completes) {
+TEST_F(TweenSystemTurns, stopping_leaves_the_value_where_it_stands_and_never_completes) {
   float progress = -1;
   const engine::TweenId id = tweens.play(recordingTween(&progress));
   frames(3);
@@ -84,7 +84,7 @@ TEST_F(TweenSystemTest, stopping_leaves_the_value_where_it_stands_and_never_comp
   EXPECT_FALSE(tweens.isPlaying(id));
 }
 
-TEST_F(TweenSystemTest, stopping_with_completion_jumps_to_the_end_at_once) {
+TEST_F(TweenSystemTurns, stopping_with_completion_jumps_to_the_end_at_once) {
   float progress = -1;
   const engine::TweenId id = tweens.play(recordingTween(&progress));
   frames(2);
@@ -97,7 +97,7 @@ TEST_F(TweenSystemTest, stopping_with_completion_jumps_to_the_end_at_once) {
   EXPECT_EQ(calls.size(), 2u);
 }
 
-TEST_F(TweenSystemTest, a_zero_duration_tween_completes_in_its_first_frame) {
+TEST_F(TweenSystemTurns, a_zero_duration_tween_completes_in_its_first_frame) {
   float progress = -1;
   TweenDef def = recordingTween(&progress);
   def.duration = 0;
@@ -107,7 +107,7 @@ TEST_F(TweenSystemTest, a_zero_duration_tween_completes_in_its_first_frame) {
   EXPECT_EQ(calls, (std::vector<std::string>{"update", "complete"}));
 }
 
-TEST_F(TweenSystemTest, under_time_scale_0_only_unscaled_tweens_move) {
+TEST_F(TweenSystemTurns, under_time_scale_0_only_unscaled_tweens_move) {
   float scaled = -1, unscaled = -1;
   tweens.play({.duration = 1.0f, .ease = Ease::Linear, .onStep = [&](float p) { scaled = p; }});
   tweens.play({.duration = 1.0f,
@@ -123,7 +123,7 @@ TEST_F(TweenSystemTest, under_time_scale_0_only_unscaled_tweens_move) {
   EXPECT_FLOAT_EQ(scaled, 0.25f);
 }
 
-TEST_F(TweenSystemTest, scaled_tweens_follow_slow_motion) {
+TEST_F(TweenSystemTurns, scaled_tweens_follow_slow_motion) {
   float progress = -1;
   tweens.play({.duration = 1.0f, .ease = Ease::Linear, .onStep = [&](float p) { progress = p; }});
   engine.time().setTimeScale(0.5f);
@@ -131,14 +131,14 @@ TEST_F(TweenSystemTest, scaled_tweens_follow_slow_motion) {
   EXPECT_FLOAT_EQ(progress, 0.25f);
 }
 
-TEST_F(TweenSystemTest, the_ease_shapes_the_progress_handed_to_the_step) {
+TEST_F(TweenSystemTurns, the_ease_shapes_the_progress_handed_to_the_step) {
   float progress = -1;
   tweens.play({.duration = 1.0f, .ease = Ease::InQuad, .onStep = [&](float p) { progress = p; }});
   frames(3);
   EXPECT_FLOAT_EQ(progress, 0.25f);
 }
 
-TEST_F(TweenSystemTest, a_tween_of_a_destroyed_object_ends_without_calling_back) {
+TEST_F(TweenSystemTurns, a_tween_of_a_destroyed_object_ends_without_calling_back) {
   engine::GameObject& object = engine.world().createObject("Panel");
   float progress = -1;
   TweenDef def = recordingTween(&progress);
@@ -153,7 +153,7 @@ TEST_F(TweenSystemTest, a_tween_of_a_destroyed_object_ends_without_calling_back)
   EXPECT_FALSE(tweens.isPlaying(id));
 }
 
-TEST_F(TweenSystemTest, a_tween_owned_by_a_destroyed_component_ends_and_cannot_be_completed) {
+TEST_F(TweenSystemTurns, a_tween_owned_by_a_destroyed_component_ends_and_cannot_be_completed) {
   engine::GameObject& object = engine.world().createObject("Label");
   struct Owner : engine::Component {};
   Owner& owner = object.addComponent<Owner>();
@@ -170,7 +170,7 @@ TEST_F(TweenSystemTest, a_tween_owned_by_a_destroyed_component_ends_and_cannot_b
   EXPECT_TRUE(calls.empty());
 }
 
-TEST_F(TweenSystemTest, a_completion_may_start_the_next_tween_which_shows_its_start_at_once) {
+TEST_F(TweenSystemTurns, a_completion_may_start_the_next_tween_which_shows_its_start_at_once) {
   float second = -1;
   tweens.play({.duration = 0.5f, .ease = Ease::Linear, .onComplete = [&] {
                  tweens.play({.duration = 1.0f, .ease = Ease::Linear, .onStep = [&](float p) { second = p; }});
@@ -182,7 +182,7 @@ TEST_F(TweenSystemTest, a_completion_may_start_the_next_tween_which_shows_its_st
   EXPECT_EQ(tweens.playingCount(), 1u);
 }
 
-TEST_F(TweenSystemTest, a_callback_may_stop_its_own_tween) {
+TEST_F(TweenSystemTurns, a_callback_may_stop_its_own_tween) {
   engine::TweenId id;
   int updates = 0;
   id = tweens.play({.duration = 1.0f, .onUpdate = [&] {
@@ -195,7 +195,7 @@ TEST_F(TweenSystemTest, a_callback_may_stop_its_own_tween) {
   EXPECT_EQ(tweens.playingCount(), 0u);
 }
 
-TEST_F(TweenSystemTest, the_running_system_is_the_current_one) {
+TEST_F(TweenSystemTurns, the_running_system_is_the_current_one) {
   EXPECT_EQ(engine::TweenSystem::current(), &tweens);
 }
 

@@ -16,7 +16,7 @@ using engine::Vector3;
 
 constexpr double kFrame = 0.25;
 
-class TweensTest : public ::testing::Test {
+class Tweens : public ::testing::Test {
  protected:
   engine::Engine engine;
   engine::TweenSystem tweens{engine};
@@ -28,7 +28,7 @@ class TweensTest : public ::testing::Test {
   static TweenDef linearSecond() { return {.duration = 1.0f, .ease = Ease::Linear}; }
 };
 
-TEST_F(TweensTest, a_value_tween_goes_between_its_ends_for_every_kind_of_value) {
+TEST_F(Tweens, a_value_tween_goes_between_its_ends_for_every_kind_of_value) {
   float number = 0;
   Vector2 point;
   Vector3 position;
@@ -48,7 +48,7 @@ TEST_F(TweensTest, a_value_tween_goes_between_its_ends_for_every_kind_of_value) 
   EXPECT_EQ(colour, Color(1, 0.5f, 0, 0));
 }
 
-TEST_F(TweensTest, a_scale_tween_starts_from_the_scale_the_object_has) {
+TEST_F(Tweens, a_scale_tween_starts_from_the_scale_the_object_has) {
   object.transform().setLocalScale({2, 2, 2});
   engine::tweenScale(tweens, object, {4, 0, 2}, linearSecond());
   frames(3);
@@ -78,7 +78,7 @@ TEST(Punch, the_offset_follows_its_swings) {
   }
 }
 
-TEST_F(TweensTest, a_punch_pulses_the_scale_and_settles_where_it_started) {
+TEST_F(Tweens, a_punch_pulses_the_scale_and_settles_where_it_started) {
   object.transform().setLocalScale({1, 1, 1});
   engine::punchScale(tweens, object, {1, 1, 1}, linearSecond(), {.vibrato = 0, .elasticity = 0});
   frames(3);  // halfway: the top of the swell
@@ -87,7 +87,7 @@ TEST_F(TweensTest, a_punch_pulses_the_scale_and_settles_where_it_started) {
   EXPECT_EQ(object.transform().localScale(), Vector3(1, 1, 1));
 }
 
-TEST_F(TweensTest, a_fade_takes_the_group_from_its_alpha_to_the_target) {
+TEST_F(Tweens, a_fade_takes_the_group_from_its_alpha_to_the_target) {
   auto& group = object.addComponent<engine::OpacityGroup>();
   group.setAlpha(0.5f);
   TweenDef def = linearSecond();

@@ -34,9 +34,9 @@ TEST(CanvasScale, an_empty_screen_or_reference_scales_by_one) {
   EXPECT_FLOAT_EQ(Canvas::scaleFactorFor({1280, 720}, {0, 0}, 0.5f), 1.0f);
 }
 
-class CanvasTest : public interface_test::InterfaceTest {};
+class Canvases : public interface_test::InterfaceTest {};
 
-TEST_F(CanvasTest, the_canvas_covers_the_screen_in_canvas_units) {
+TEST_F(Canvases, the_canvas_covers_the_screen_in_canvas_units) {
   setScreen(1280, 720);
   EXPECT_FLOAT_EQ(canvas().scaleFactor(), 2.0f / 3.0f);
   EXPECT_EQ(canvas().size(), Vector2(1920, 1080));
@@ -45,7 +45,7 @@ TEST_F(CanvasTest, the_canvas_covers_the_screen_in_canvas_units) {
   EXPECT_EQ(canvas().rect(), (engine::Rect{0, 0, 2160, 1080}));
 }
 
-TEST_F(CanvasTest, screen_pixels_map_to_canvas_units_with_y_turned_upwards) {
+TEST_F(Canvases, screen_pixels_map_to_canvas_units_with_y_turned_upwards) {
   setScreen(960, 540);
   EXPECT_EQ(canvas().screenToCanvas({0, 540}), Vector2(0, 0));
   EXPECT_EQ(canvas().screenToCanvas({960, 0}), Vector2(1920, 1080));
@@ -53,7 +53,7 @@ TEST_F(CanvasTest, screen_pixels_map_to_canvas_units_with_y_turned_upwards) {
   EXPECT_EQ(canvas().canvasToScreen({480, 810}), Vector2(240, 135));
 }
 
-TEST_F(CanvasTest, an_element_belongs_to_the_nearest_canvas_above_it) {
+TEST_F(Canvases, an_element_belongs_to_the_nearest_canvas_above_it) {
   engine::GameObject& panel = element("Panel", {0, 0}, {1, 1}, {}, {});
   engine::GameObject& inner = engine.world().createObject("Inner", &panel);
   auto& innerCanvas = inner.addComponent<Canvas>();

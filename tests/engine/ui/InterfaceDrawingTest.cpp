@@ -35,9 +35,9 @@ class RecordingBackend : public engine::RenderBackend {
   std::vector<Batch> batches;
 };
 
-class InterfaceDrawingTest : public interface_test::InterfaceTest {
+class InterfaceDrawing : public interface_test::InterfaceTest {
  protected:
-  InterfaceDrawingTest() { setScreen(960, 540); }  // one canvas unit is half a pixel
+  InterfaceDrawing() { setScreen(960, 540); }  // one canvas unit is half a pixel
 
   void draw() {
     engine::ScreenPainter painter(backend, 960, 540);
@@ -47,7 +47,7 @@ class InterfaceDrawingTest : public interface_test::InterfaceTest {
   RecordingBackend backend;
 };
 
-TEST_F(InterfaceDrawingTest, a_plain_image_fills_its_rectangle_in_screen_pixels_faded_by_its_groups) {
+TEST_F(InterfaceDrawing, a_plain_image_fills_its_rectangle_in_screen_pixels_faded_by_its_groups) {
   engine::GameObject& box = element("Box", {0, 0}, {0, 0}, {0, 0}, {200, 100});
   box.addComponent<engine::Image>().setColor(Color(1, 0, 0, 1));
   canvasObject.addComponent<engine::OpacityGroup>().setAlpha(0.5f);
@@ -63,7 +63,7 @@ TEST_F(InterfaceDrawingTest, a_plain_image_fills_its_rectangle_in_screen_pixels_
   EXPECT_EQ(backend.batches[0].texture, nullptr);
 }
 
-TEST_F(InterfaceDrawingTest, elements_draw_parents_first_and_skip_what_is_off_or_invisible) {
+TEST_F(InterfaceDrawing, elements_draw_parents_first_and_skip_what_is_off_or_invisible) {
   engine::GameObject& back = element("Back", {0, 0}, {1, 1}, {}, {});
   back.addComponent<engine::Image>().setColor(Color(0, 0, 1, 1));
   element("Front", {0, 0}, {1, 1}, {}, {}, &back).addComponent<engine::Image>().setColor(Color(0, 1, 0, 1));
@@ -76,7 +76,7 @@ TEST_F(InterfaceDrawingTest, elements_draw_parents_first_and_skip_what_is_off_or
   EXPECT_EQ(backend.batches[1].vertices[0].color, Color(0, 1, 0, 1));
 }
 
-TEST_F(InterfaceDrawingTest, a_label_draws_its_soft_shadow_under_its_text) {
+TEST_F(InterfaceDrawing, a_label_draws_its_soft_shadow_under_its_text) {
   if (!engine::FontLibrary::shared().fontFile()) GTEST_SKIP() << "no interface font on this system";
   engine::GameObject& object = element("Label", {0, 0}, {1, 1}, {}, {});
   auto& label = object.addComponent<engine::Label>("Territory <s>2</s>");

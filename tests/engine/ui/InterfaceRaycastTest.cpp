@@ -14,7 +14,7 @@ namespace {
 
 using engine::Vector2;
 
-class InterfaceRaycastTest : public interface_test::InterfaceTest {
+class InterfaceRaycasts : public interface_test::InterfaceTest {
  protected:
   // A picture of 200 x 200 canvas units centred on a point of the canvas.
   engine::GameObject& picture(std::string name, Vector2 centre, engine::GameObject* parent = nullptr) {
@@ -38,7 +38,7 @@ class InterfaceRaycastTest : public interface_test::InterfaceTest {
 
 // Screen pixels have y downwards: canvas point (x, y) is pixel (x, 1080 - y).
 
-TEST_F(InterfaceRaycastTest, elements_under_the_point_come_topmost_first) {
+TEST_F(InterfaceRaycasts, elements_under_the_point_come_topmost_first) {
   engine::GameObject& back = picture("Back", {500, 500});
   picture("Front", {550, 550});
   element("Child", {0, 0}, {1, 1}, {}, {}, &back).addComponent<engine::Image>();
@@ -47,7 +47,7 @@ TEST_F(InterfaceRaycastTest, elements_under_the_point_come_topmost_first) {
   EXPECT_TRUE(namesAt({900, 100}).empty());
 }
 
-TEST_F(InterfaceRaycastTest, only_raycast_targets_on_active_objects_catch_the_pointer) {
+TEST_F(InterfaceRaycasts, only_raycast_targets_on_active_objects_catch_the_pointer) {
   picture("Off", {500, 500}).setActive(false);
   picture("Disabled", {500, 500}).getComponent<engine::Image>()->setEnabled(false);
   picture("NotATarget", {500, 500}).getComponent<engine::Image>()->setRaycastTarget(false);
@@ -56,14 +56,14 @@ TEST_F(InterfaceRaycastTest, only_raycast_targets_on_active_objects_catch_the_po
   EXPECT_TRUE(namesAt({500, 580}).empty());
 }
 
-TEST_F(InterfaceRaycastTest, a_group_that_lets_the_pointer_through_hides_its_branch_from_it) {
+TEST_F(InterfaceRaycasts, a_group_that_lets_the_pointer_through_hides_its_branch_from_it) {
   engine::GameObject& panel = picture("Panel", {500, 500});
   element("Button", {0, 0}, {1, 1}, {}, {}, &panel).addComponent<engine::Image>();
   panel.addComponent<engine::OpacityGroup>().setBlocksRaycasts(false);
   EXPECT_TRUE(namesAt({500, 580}).empty());
 }
 
-TEST_F(InterfaceRaycastTest, the_shown_shape_counts_scaled_and_turned) {
+TEST_F(InterfaceRaycasts, the_shown_shape_counts_scaled_and_turned) {
   engine::GameObject& box = picture("Box", {500, 500});
   box.transform().setLocalScale({0.5f, 0.5f, 1});
   EXPECT_TRUE(namesAt({580, 1080 - 500}).empty());  // inside the box, outside its half-size
@@ -78,7 +78,7 @@ TEST_F(InterfaceRaycastTest, the_shown_shape_counts_scaled_and_turned) {
   EXPECT_EQ(namesAt({500, 1080 - 635}), (Names{"Box"}));  // a corner that turned in
 }
 
-TEST_F(InterfaceRaycastTest, canvases_of_higher_sorting_order_are_on_top) {
+TEST_F(InterfaceRaycasts, canvases_of_higher_sorting_order_are_on_top) {
   picture("Low", {500, 500});
   engine::GameObject& overlayObject = engine.world().createObject("Overlay");
   overlayObject.addComponent<engine::Canvas>().setSortingOrder(5);
@@ -88,7 +88,7 @@ TEST_F(InterfaceRaycastTest, canvases_of_higher_sorting_order_are_on_top) {
   EXPECT_EQ(namesAt({500, 580}), (Names{"Low", "High"}));
 }
 
-TEST_F(InterfaceRaycastTest, the_point_is_read_in_each_canvas_units) {
+TEST_F(InterfaceRaycasts, the_point_is_read_in_each_canvas_units) {
   setScreen(960, 540);  // half the reference: one canvas unit is half a pixel
   picture("Box", {500, 500});
   const auto hits = engine::raycastInterface(engine.world(), {250, 270});

@@ -11,7 +11,7 @@ namespace {
 using engine::Label;
 using engine::Vector2;
 
-class LabelTest : public interface_test::InterfaceTest {
+class Labels : public interface_test::InterfaceTest {
  protected:
   Label& label(std::string text, Vector2 size = {800, 200}) {
     engine::GameObject& object = element("Label", {0.5f, 0.5f}, {0.5f, 0.5f}, size * -0.5f, size * 0.5f);
@@ -19,7 +19,7 @@ class LabelTest : public interface_test::InterfaceTest {
   }
 };
 
-TEST_F(LabelTest, a_label_knows_its_size_without_being_drawn) {
+TEST_F(Labels, a_label_knows_its_size_without_being_drawn) {
   Label& text = label("Territory 3");
   const Vector2 size = text.preferredSize();
   EXPECT_GT(size.x, 100.0f);
@@ -29,7 +29,7 @@ TEST_F(LabelTest, a_label_knows_its_size_without_being_drawn) {
   EXPECT_NEAR(text.preferredSize().y, 2 * size.y, 0.05f * size.y);
 }
 
-TEST_F(LabelTest, the_layout_follows_the_text_and_the_rectangle) {
+TEST_F(Labels, the_layout_follows_the_text_and_the_rectangle) {
   Label& text = label("one two three four five six", {2000, 200});
   const std::size_t oneLine = text.layout().runs.size();
   EXPECT_EQ(oneLine, 1u);
@@ -40,11 +40,11 @@ TEST_F(LabelTest, the_layout_follows_the_text_and_the_rectangle) {
   EXPECT_EQ(text.layout().runs[0].text, "six");
 }
 
-TEST_F(LabelTest, wider_text_measures_wider) {
+TEST_F(Labels, wider_text_measures_wider) {
   EXPECT_GT(label("WWWW").preferredSize().x, label("iiii").preferredSize().x);
 }
 
-TEST_F(LabelTest, the_font_draws_text_into_white_glyphs) {
+TEST_F(Labels, the_font_draws_text_into_white_glyphs) {
   const engine::RasterizedText drawn = engine::FontLibrary::shared().rasterize("Go!", 40);
   ASSERT_TRUE(drawn.texture);
   EXPECT_GT(drawn.texture->width(), 20);
@@ -60,7 +60,7 @@ TEST_F(LabelTest, the_font_draws_text_into_white_glyphs) {
   EXPECT_FALSE(engine::FontLibrary::shared().rasterize("   ", 40).texture);
 }
 
-class LocalizedLabelTest : public LabelTest {
+class LocalizedLabels : public Labels {
  protected:
   void SetUp() override {
     ASSERT_TRUE(localization.loadTable(R"({"languages": ["en", "fr"], "terms": {
@@ -71,7 +71,7 @@ class LocalizedLabelTest : public LabelTest {
   engine::Localization localization;
 };
 
-TEST_F(LocalizedLabelTest, a_localized_label_shows_its_term_and_follows_the_language) {
+TEST_F(LocalizedLabels, a_localized_label_shows_its_term_and_follows_the_language) {
   Label& text = label("");
   auto& localized = text.gameObject().addComponent<engine::LocalizedLabel>("Run/Territory");
   EXPECT_EQ(text.text(), "Territory");

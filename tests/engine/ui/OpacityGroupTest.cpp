@@ -8,7 +8,7 @@ namespace {
 
 using engine::OpacityGroup;
 
-class OpacityGroupTest : public ::testing::Test {
+class OpacityGroups : public ::testing::Test {
  protected:
   engine::Engine engine;
   engine::GameObject& screen = engine.world().createObject("Screen");
@@ -16,21 +16,21 @@ class OpacityGroupTest : public ::testing::Test {
   engine::GameObject& label = engine.world().createObject("Label", &panel);
 };
 
-TEST_F(OpacityGroupTest, alpha_multiplies_down_the_tree) {
+TEST_F(OpacityGroups, alpha_multiplies_down_the_tree) {
   screen.addComponent<OpacityGroup>().setAlpha(0.5f);
   panel.addComponent<OpacityGroup>().setAlpha(0.5f);
   EXPECT_FLOAT_EQ(OpacityGroup::effectiveAlpha(label), 0.25f);
   EXPECT_FLOAT_EQ(OpacityGroup::effectiveAlpha(screen), 0.5f);
 }
 
-TEST_F(OpacityGroupTest, a_disabled_group_fades_nothing) {
+TEST_F(OpacityGroups, a_disabled_group_fades_nothing) {
   auto& group = panel.addComponent<OpacityGroup>();
   group.setAlpha(0);
   group.setEnabled(false);
   EXPECT_FLOAT_EQ(OpacityGroup::effectiveAlpha(label), 1.0f);
 }
 
-TEST_F(OpacityGroupTest, alpha_stays_between_0_and_1) {
+TEST_F(OpacityGroups, alpha_stays_between_0_and_1) {
   auto& group = panel.addComponent<OpacityGroup>();
   group.setAlpha(1.5f);
   EXPECT_FLOAT_EQ(group.alpha(), 1.0f);
@@ -38,7 +38,7 @@ TEST_F(OpacityGroupTest, alpha_stays_between_0_and_1) {
   EXPECT_FLOAT_EQ(group.alpha(), 0.0f);
 }
 
-TEST_F(OpacityGroupTest, a_group_that_lets_the_pointer_through_does_so_for_its_whole_branch) {
+TEST_F(OpacityGroups, a_group_that_lets_the_pointer_through_does_so_for_its_whole_branch) {
   EXPECT_TRUE(OpacityGroup::raycastsAllowed(label));
   panel.addComponent<OpacityGroup>().setBlocksRaycasts(false);
   EXPECT_FALSE(OpacityGroup::raycastsAllowed(label));

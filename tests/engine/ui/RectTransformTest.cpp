@@ -39,9 +39,9 @@ TEST(RectTransformLayout, each_edge_is_its_offset_plus_its_anchor_times_the_pare
   }
 }
 
-class RectTransformTest : public interface_test::InterfaceTest {};
+class RectTransforms : public interface_test::InterfaceTest {};
 
-TEST_F(RectTransformTest, size_and_anchored_position_are_another_way_to_tell_the_offsets) {
+TEST_F(RectTransforms, size_and_anchored_position_are_another_way_to_tell_the_offsets) {
   auto& rect = *element("Box", {1, 1}, {1, 1}, {-200, -100}, {0, 0}).getComponent<RectTransform>();
   rect.setPivot({1, 1});
   EXPECT_EQ(rect.sizeDelta(), Vector2(200, 100));
@@ -52,7 +52,7 @@ TEST_F(RectTransformTest, size_and_anchored_position_are_another_way_to_tell_the
   EXPECT_EQ(rect.canvasRect(), (Rect{1780, 1000, 100, 50}));
 }
 
-TEST_F(RectTransformTest, a_pinned_box_stands_at_its_anchor_moved_by_its_position) {
+TEST_F(RectTransforms, a_pinned_box_stands_at_its_anchor_moved_by_its_position) {
   auto& rect = canvasObject.world().createObject("Prompt", &canvasObject).addComponent<RectTransform>();
   rect.pinTo({0.5f, 0.25f}, {600, 200}, {0, 30});
   EXPECT_EQ(rect.canvasRect(), (Rect{660, 250, 600, 200}));
@@ -60,21 +60,21 @@ TEST_F(RectTransformTest, a_pinned_box_stands_at_its_anchor_moved_by_its_positio
   EXPECT_EQ(rect.canvasRect(), canvas().rect());
 }
 
-TEST_F(RectTransformTest, children_are_laid_out_in_their_parent_rectangle) {
+TEST_F(RectTransforms, children_are_laid_out_in_their_parent_rectangle) {
   engine::GameObject& panel = element("Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {-400, -300}, {400, 300});
   engine::GameObject& plain = engine.world().createObject("Group", &panel);  // no rectangle of its own
   engine::GameObject& button = element("Button", {1, 0}, {1, 0}, {-100, 0}, {0, 50}, &plain);
   EXPECT_EQ(button.getComponent<RectTransform>()->canvasRect(), (Rect{1260, 240, 100, 50}));
 }
 
-TEST_F(RectTransformTest, the_canvas_rectangle_follows_the_screen) {
+TEST_F(RectTransforms, the_canvas_rectangle_follows_the_screen) {
   engine::GameObject& corner = element("Corner", {1, 1}, {1, 1}, {-100, -100}, {0, 0});
   setScreen(1440, 720);  // wider than the reference
   canvas().setMatchWidthOrHeight(1);
   EXPECT_EQ(corner.getComponent<RectTransform>()->canvasRect(), (Rect{2060, 980, 100, 100}));
 }
 
-TEST_F(RectTransformTest, scale_and_rotation_turn_the_rectangle_about_its_pivot_and_carry_to_children) {
+TEST_F(RectTransforms, scale_and_rotation_turn_the_rectangle_about_its_pivot_and_carry_to_children) {
   engine::GameObject& panel = element("Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {-100, -50}, {100, 50});
   engine::GameObject& child = element("Child", {0, 0}, {1, 1}, {}, {}, &panel);
   panel.transform().setLocalScale({2, 2, 1});

@@ -28,7 +28,7 @@ class EvenFont : public engine::FontMetrics {
   float lineSpacing() const override { return 1.25f; }
 };
 
-class TextLayoutTest : public ::testing::Test {
+class TextLayouts : public ::testing::Test {
  protected:
   TextLayout layOut(const char* richText, TextLayoutSettings settings) {
     return engine::layoutRichText(engine::parseRichText(richText), settings, font, spriteAspect);
@@ -46,7 +46,7 @@ class TextLayoutTest : public ::testing::Test {
   };
 };
 
-TEST_F(TextLayoutTest, one_line_sits_where_its_alignment_puts_it) {
+TEST_F(TextLayouts, one_line_sits_where_its_alignment_puts_it) {
   struct Case {
     const char* name;
     HorizontalAlignment horizontal;
@@ -71,7 +71,7 @@ TEST_F(TextLayoutTest, one_line_sits_where_its_alignment_puts_it) {
   }
 }
 
-TEST_F(TextLayoutTest, lines_stack_by_their_size_or_by_the_line_height_in_force_at_the_break) {
+TEST_F(TextLayouts, lines_stack_by_their_size_or_by_the_line_height_in_force_at_the_break) {
   struct Case {
     const char* name;
     const char* text;
@@ -92,13 +92,13 @@ TEST_F(TextLayoutTest, lines_stack_by_their_size_or_by_the_line_height_in_force_
   }
 }
 
-TEST_F(TextLayoutTest, the_block_height_is_the_first_ascent_the_advances_and_the_last_descent) {
+TEST_F(TextLayouts, the_block_height_is_the_first_ascent_the_advances_and_the_last_descent) {
   const TextLayout layout = layOut("<size=150%>Territory 3\n<size=100%>best", box(400, 100));
   EXPECT_FLOAT_EQ(layout.bounds.height, 12 + (3 + 8 + 0.25f * 15) + 2);
   EXPECT_FLOAT_EQ(layout.bounds.width, 11 * 7.5f);
 }
 
-TEST_F(TextLayoutTest, words_wrap_at_spaces_when_a_line_would_outgrow_the_box) {
+TEST_F(TextLayouts, words_wrap_at_spaces_when_a_line_would_outgrow_the_box) {
   TextLayoutSettings settings = box(30, 100, HorizontalAlignment::Left);
   const TextLayout wrapped = layOut("aa bb cc", settings);
   ASSERT_EQ(wrapped.runs.size(), 2u);
@@ -112,14 +112,14 @@ TEST_F(TextLayoutTest, words_wrap_at_spaces_when_a_line_would_outgrow_the_box) {
   EXPECT_FLOAT_EQ(oneLine.bounds.width, 40.0f);
 }
 
-TEST_F(TextLayoutTest, a_word_longer_than_the_box_stays_whole_on_its_own_line) {
+TEST_F(TextLayouts, a_word_longer_than_the_box_stays_whole_on_its_own_line) {
   const TextLayout layout = layOut("a abcdefgh b", box(10, 100));
   ASSERT_EQ(layout.runs.size(), 3u);
   EXPECT_EQ(layout.runs[1].text, "abcdefgh");
   EXPECT_FLOAT_EQ(layout.bounds.width, 40.0f);
 }
 
-TEST_F(TextLayoutTest, spaces_after_a_line_break_indent_and_trailing_spaces_take_no_room) {
+TEST_F(TextLayouts, spaces_after_a_line_break_indent_and_trailing_spaces_take_no_room) {
   const TextLayout layout = layOut("goals   \n  - one", box(100, 100, HorizontalAlignment::Right));
   ASSERT_EQ(layout.runs.size(), 2u);
   EXPECT_EQ(layout.runs[0].text, "goals");
@@ -128,7 +128,7 @@ TEST_F(TextLayoutTest, spaces_after_a_line_break_indent_and_trailing_spaces_take
   EXPECT_FLOAT_EQ(layout.runs[1].width, 35.0f);
 }
 
-TEST_F(TextLayoutTest, words_in_one_style_make_one_run_and_a_new_style_starts_another) {
+TEST_F(TextLayouts, words_in_one_style_make_one_run_and_a_new_style_starts_another) {
   const TextLayout layout = layOut("Reach territory <size=200%>2", box(400, 100));
   ASSERT_EQ(layout.runs.size(), 2u);
   EXPECT_EQ(layout.runs[0].text, "Reach territory ");
@@ -138,7 +138,7 @@ TEST_F(TextLayoutTest, words_in_one_style_make_one_run_and_a_new_style_starts_an
   EXPECT_FLOAT_EQ(layout.runs[1].baselineStart.x, layout.runs[0].baselineStart.x + 80);
 }
 
-TEST_F(TextLayoutTest, an_inline_picture_stands_on_the_baseline_as_tall_as_its_line) {
+TEST_F(TextLayouts, an_inline_picture_stands_on_the_baseline_as_tall_as_its_line) {
   const TextLayout layout = layOut("<sprite name=\"Star\"> 12", box(100, 100, HorizontalAlignment::Left));
   ASSERT_EQ(layout.sprites.size(), 1u);
   ASSERT_EQ(layout.runs.size(), 1u);
@@ -148,14 +148,14 @@ TEST_F(TextLayoutTest, an_inline_picture_stands_on_the_baseline_as_tall_as_its_l
   EXPECT_EQ(layout.runs[0].text, " 12");
 }
 
-TEST_F(TextLayoutTest, an_unknown_picture_takes_no_room_and_is_reported) {
+TEST_F(TextLayouts, an_unknown_picture_takes_no_room_and_is_reported) {
   const TextLayout layout = layOut("a<sprite name=\"Nowhere\">b", box(100, 100));
   EXPECT_TRUE(layout.sprites.empty());
   EXPECT_EQ(layout.unknownSprites, (std::vector<std::string>{"Nowhere"}));
   EXPECT_FLOAT_EQ(layout.bounds.width, 10.0f);
 }
 
-TEST_F(TextLayoutTest, a_strike_through_crosses_exactly_the_struck_words) {
+TEST_F(TextLayouts, a_strike_through_crosses_exactly_the_struck_words) {
   const TextLayout layout = layOut("<s> - done </s>next", box(100, 100, HorizontalAlignment::Left));
   ASSERT_EQ(layout.strikes.size(), 1u);
   const float baseline = layout.runs[0].baselineStart.y;
@@ -165,14 +165,14 @@ TEST_F(TextLayoutTest, a_strike_through_crosses_exactly_the_struck_words) {
   EXPECT_FLOAT_EQ(bar.y + bar.height / 2, baseline + engine::kStrikeHeight * 10);
 }
 
-TEST_F(TextLayoutTest, empty_text_covers_nothing) {
+TEST_F(TextLayouts, empty_text_covers_nothing) {
   const TextLayout layout = layOut("", box(100, 100));
   EXPECT_TRUE(layout.runs.empty());
   EXPECT_FLOAT_EQ(layout.bounds.width, 0.0f);
   EXPECT_FLOAT_EQ(layout.bounds.height, 0.0f);
 }
 
-TEST_F(TextLayoutTest, an_empty_line_keeps_its_height) {
+TEST_F(TextLayouts, an_empty_line_keeps_its_height) {
   const TextLayout oneBreak = layOut("a\n\nb", box(100, 100));
   ASSERT_EQ(oneBreak.runs.size(), 2u);
   EXPECT_FLOAT_EQ(oneBreak.runs[0].baselineStart.y - oneBreak.runs[1].baselineStart.y, 25.0f);

@@ -1,4 +1,3 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "game/support/RunScene.h"
@@ -8,13 +7,9 @@ namespace {
 
 using game_test::RunScene;
 
-void PressKey(engine::InputSystem& input, SDL_Keycode key) {
-  SDL_Event event{};
-  event.type = SDL_KEYDOWN;
-  event.key.keysym.sym = key;
-  input.handleEvent(event);
-  event.type = SDL_KEYUP;
-  input.handleEvent(event);
+void PressKey(engine::InputSystem& input, engine::Key key) {
+  input.setKeyDown(key, true);
+  input.setKeyDown(key, false);
 }
 
 int TimedRunStarts(const engine::Analytics& analytics) {
@@ -26,18 +21,18 @@ int TimedRunStarts(const engine::Analytics& analytics) {
 TEST(RunShortcutKeys, r_plays_the_scenes_run_again_and_escape_goes_to_the_menu) {
   struct Case {
     const char* scene;
-    SDL_Keycode key;
+    engine::Key key;
     const char* next;
   };
   const Case cases[] = {
-      {SceneNames::TimeRun, SDLK_r, SceneNames::TimeRun},
-      {SceneNames::InfiniteRun, SDLK_r, SceneNames::InfiniteRun},
-      {SceneNames::Tutorial, SDLK_r, SceneNames::Tutorial},
-      {SceneNames::TimeRun, SDLK_ESCAPE, SceneNames::Menu},
-      {SceneNames::InfiniteRun, SDLK_ESCAPE, SceneNames::Menu},
+      {SceneNames::TimeRun, engine::Key::R, SceneNames::TimeRun},
+      {SceneNames::InfiniteRun, engine::Key::R, SceneNames::InfiniteRun},
+      {SceneNames::Tutorial, engine::Key::R, SceneNames::Tutorial},
+      {SceneNames::TimeRun, engine::Key::Escape, SceneNames::Menu},
+      {SceneNames::InfiniteRun, engine::Key::Escape, SceneNames::Menu},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.scene) + (c.key == SDLK_r ? " R" : " Escape"));
+    SCOPED_TRACE(std::string(c.scene) + (c.key == engine::Key::R ? " R" : " Escape"));
     RunScene scene(c.scene);
     const engine::Ref<GameMode> before = scene.mode();
     PressKey(scene.input, c.key);
@@ -50,9 +45,9 @@ TEST(RunShortcutKeys, r_plays_the_scenes_run_again_and_escape_goes_to_the_menu) 
 TEST(RunShortcutKeys, a_second_press_during_the_switch_does_not_switch_again) {
   RunScene scene(SceneNames::TimeRun);
   ASSERT_EQ(TimedRunStarts(scene.game.analytics()), 1);
-  PressKey(scene.input, SDLK_r);
+  PressKey(scene.input, engine::Key::R);
   scene.game.runFrames(2);
-  PressKey(scene.input, SDLK_r);
+  PressKey(scene.input, engine::Key::R);
   scene.game.runSeconds(1.5);
   EXPECT_EQ(TimedRunStarts(scene.game.analytics()), 2);
 }

@@ -6,6 +6,7 @@
 
 #include "game/app/RunReport.h"
 #include "game/online/ObjectivesTestSupport.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableRecord{"this_versions_with_two_objectives",
                        RecordWith({{E::ReachT4, true}, {E::FeverMode5X, false}}),
                        "[Achievement] Can't find saved achievements"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::ByCaseName{});
 
 TEST_F(LoadingObjectives, a_new_player_starts_without_touching_the_rest_of_the_record) {
   game::AppData stored;
@@ -211,7 +212,9 @@ TEST_P(TheLevel, follows_the_first_active_objective_and_sets_the_score_multiplie
 INSTANTIATE_TEST_SUITE_P(Objectives, TheLevel,
                          ::testing::Values(LevelCase{1, 10}, LevelCase{2, 12}, LevelCase{5, 18}, LevelCase{9, 26},
                                            LevelCase{10, 28}),
-                         [](const auto& info) { return "level_" + std::to_string(info.param.level); });
+                         [](const ::testing::TestParamInfo<LevelCase>& testCase) {
+                           return "level_" + std::to_string(testCase.param.level);
+                         });
 
 // --- texts --------------------------------------------------------------------
 

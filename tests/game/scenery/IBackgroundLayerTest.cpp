@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/scenery/IBackgroundLayer.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST(LayerVisibility, setting_the_shown_flag_to_its_current_value_tells_no_rende
 }
 
 struct ParallaxCase {
-  const char* behaviour;
+  const char* name;
   eTranslateType type;
   Vector2 coefficients;
   std::optional<Vector2> wolfMove;
@@ -56,20 +57,21 @@ TEST_P(Parallax, copies_its_share_of_the_wolfs_movement) {
   scene.layer.m_TranslateType = c.type;
   scene.layer.m_TranslateCoef = c.coefficients;
   scene.layer.ApplyParallax(c.wolfMove);
-  EXPECT_EQ(scene.layer.moves, c.expectedMoves) << c.behaviour;
+  EXPECT_EQ(scene.layer.moves, c.expectedMoves) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Layers, Parallax,
     ::testing::Values(
-        ParallaxCase{"without a player wolf no layer moves", eTranslateType::RelToCameraXY, {1, 1}, std::nullopt, {}},
-        ParallaxCase{"a layer on both axes copies both shares", eTranslateType::RelToCameraXY, {0.5f, 0.25f},
+        ParallaxCase{"without_a_player_wolf_no_layer_moves", eTranslateType::RelToCameraXY, {1, 1}, std::nullopt, {}},
+        ParallaxCase{"a_layer_on_both_axes_copies_both_shares", eTranslateType::RelToCameraXY, {0.5f, 0.25f},
                      Vector2{4, 8}, {{2, 2}}},
-        ParallaxCase{"a horizontal layer never moves vertically", eTranslateType::RelToCameraX, {0.5f, 1},
+        ParallaxCase{"a_horizontal_layer_never_moves_vertically", eTranslateType::RelToCameraX, {0.5f, 1},
                      Vector2{4, -30}, {{2, 0}}},
-        ParallaxCase{"a fixed layer stays where it is", eTranslateType::None, {1, 1}, Vector2{4, 8}, {}},
-        ParallaxCase{"a coefficient of 0 leaves the layer fixed in the world", eTranslateType::RelToCameraXY, {0, 0},
-                     Vector2{4, 8}, {{0, 0}}}));
+        ParallaxCase{"a_fixed_layer_stays_where_it_is", eTranslateType::None, {1, 1}, Vector2{4, 8}, {}},
+        ParallaxCase{"a_coefficient_of_0_leaves_the_layer_fixed_in_the_world", eTranslateType::RelToCameraXY, {0, 0},
+                     Vector2{4, 8}, {{0, 0}}}),
+    test_support::ByCaseName{});
 
 TEST(Parallax, a_scene_without_a_player_controller_moves_no_layer_over_its_frames) {
   LayerInScene scene;

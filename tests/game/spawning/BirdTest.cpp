@@ -6,6 +6,7 @@
 #include "game/spawning/SpawnerTemplates.h"
 #include "game/spawning/Spawner_BirdFlock.h"
 #include "game/spawning/SpawningTestSupport.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -70,7 +71,10 @@ TEST_P(BirdMirror, a_bird_heading_past_straight_up_shows_its_drawn_part_mirrored
 INSTANTIATE_TEST_SUITE_P(Birds, BirdMirror,
                          ::testing::Values(MirrorCase{0, 1}, MirrorCase{45, 1}, MirrorCase{90, 1}, MirrorCase{91, -1},
                                            MirrorCase{135, -1}, MirrorCase{180, -1}, MirrorCase{269, -1},
-                                           MirrorCase{-10, -1}, MirrorCase{370, 1}));
+                                           MirrorCase{-10, -1}, MirrorCase{370, 1}),
+                         [](const ::testing::TestParamInfo<MirrorCase>& testCase) {
+                           return "heading_" + test_support::numberInName(testCase.param.heading) + "_degrees";
+                         });
 
 TEST_F(Birds, a_bird_flies_on_along_its_heading_wavering_a_little_and_is_back_in_its_pool_after_4_s) {
   Bird& bird = Release(60, {10, 5});

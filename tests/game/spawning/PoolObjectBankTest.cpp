@@ -29,7 +29,7 @@ class Recorder : public PoolObject {
   int m_Number;
 };
 
-class PoolObjectBankTest : public ::testing::Test {
+class PoolObjectBanks : public ::testing::Test {
  protected:
   game::PoolObjectTemplate recorderTemplate() {
     return [this](engine::World& world) -> engine::GameObject& {
@@ -50,7 +50,7 @@ class PoolObjectBankTest : public ::testing::Test {
   using Calls = std::vector<std::string>;
 };
 
-TEST_F(PoolObjectBankTest, an_empty_bank_makes_an_object_that_goes_in_is_created_then_comes_out) {
+TEST_F(PoolObjectBanks, an_empty_bank_makes_an_object_that_goes_in_is_created_then_comes_out) {
   PoolObjectBank& pool = bank();
   EXPECT_EQ(made, 0);
   PoolObject* object = pool.GetPoolObject();
@@ -60,7 +60,7 @@ TEST_F(PoolObjectBankTest, an_empty_bank_makes_an_object_that_goes_in_is_created
   EXPECT_EQ(pool.PooledCount(), 0u);
 }
 
-TEST_F(PoolObjectBankTest, the_last_object_returned_is_the_first_handed_out) {
+TEST_F(PoolObjectBanks, the_last_object_returned_is_the_first_handed_out) {
   PoolObjectBank& pool = bank();
   PoolObject* a = pool.GetPoolObject();
   PoolObject* b = pool.GetPoolObject();
@@ -71,14 +71,14 @@ TEST_F(PoolObjectBankTest, the_last_object_returned_is_the_first_handed_out) {
   EXPECT_EQ(made, 2);
 }
 
-TEST_F(PoolObjectBankTest, a_bank_makes_its_copies_when_it_is_created_and_hands_out_the_last_made_first) {
+TEST_F(PoolObjectBanks, a_bank_makes_its_copies_when_it_is_created_and_hands_out_the_last_made_first) {
   PoolObjectBank& pool = bank(3);
   EXPECT_EQ(calls, (Calls{"in 1", "created 1", "in 2", "created 2", "in 3", "created 3"}));
   EXPECT_EQ(pool.PooledCount(), 3u);
   EXPECT_EQ(numberOf(pool.GetPoolObject()), 3);
 }
 
-TEST_F(PoolObjectBankTest, the_bank_grows_to_the_most_objects_out_at_once_and_never_shrinks) {
+TEST_F(PoolObjectBanks, the_bank_grows_to_the_most_objects_out_at_once_and_never_shrinks) {
   PoolObjectBank& pool = bank(1);
   std::vector<PoolObject*> out;
   for (int i = 0; i < 4; ++i) out.push_back(pool.GetPoolObject());
@@ -88,14 +88,14 @@ TEST_F(PoolObjectBankTest, the_bank_grows_to_the_most_objects_out_at_once_and_ne
   EXPECT_EQ(made, 4);
 }
 
-TEST_F(PoolObjectBankTest, init_pool_adds_copies_of_a_new_template_to_what_the_pool_holds) {
+TEST_F(PoolObjectBanks, init_pool_adds_copies_of_a_new_template_to_what_the_pool_holds) {
   PoolObjectBank& pool = bank(2);
   pool.InitPool(recorderTemplate(), 3);
   EXPECT_EQ(pool.PooledCount(), 5u);
   EXPECT_EQ(made, 5);
 }
 
-TEST_F(PoolObjectBankTest, a_pooled_object_destroyed_while_it_waits_is_never_handed_out) {
+TEST_F(PoolObjectBanks, a_pooled_object_destroyed_while_it_waits_is_never_handed_out) {
   PoolObjectBank& pool = bank(2);
   PoolObject* second = pool.GetPoolObject();
   pool.MoveToPool(*second);
@@ -106,7 +106,7 @@ TEST_F(PoolObjectBankTest, a_pooled_object_destroyed_while_it_waits_is_never_han
   EXPECT_EQ(numberOf(next), 1);
 }
 
-TEST_F(PoolObjectBankTest, a_bank_without_a_usable_template_logs_and_hands_out_nothing) {
+TEST_F(PoolObjectBanks, a_bank_without_a_usable_template_logs_and_hands_out_nothing) {
   PoolObjectBank& empty = engine.world().createObject("Empty").addComponent<PoolObjectBank>();
   EXPECT_EQ(empty.GetPoolObject(), nullptr);
   EXPECT_EQ(engine::Log::errorCount(), 1u);

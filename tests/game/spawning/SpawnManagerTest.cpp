@@ -5,6 +5,7 @@
 
 #include "game/spawning/SpawnManager.h"
 #include "game/spawning/SpawningTestSupport.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Walk, SpawnManagerFirstFrames,
                          ::testing::Values(FirstFramesCase{"in_its_second_frame", 0, true},
                                            FirstFramesCase{"in_its_fifth_frame", 3, true},
                                            FirstFramesCase{"in_its_sixth_frame", 4, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::ByCaseName{});
 
 TEST(SpawnManagerWalk, keeps_at_most_45_m_beyond_the_screens_right_edge) {
   OneFactoryWalk walk;
@@ -157,7 +158,10 @@ TEST_P(SpawnManagerStep, a_refused_point_is_offered_again_one_step_on_and_a_succ
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Walk, SpawnManagerStep, ::testing::Values(1.0f, 2.5f));
+INSTANTIATE_TEST_SUITE_P(Walk, SpawnManagerStep, ::testing::Values(1.0f, 2.5f),
+                         [](const ::testing::TestParamInfo<float>& testCase) {
+                           return "every_" + test_support::numberInName(testCase.param) + "_m";
+                         });
 
 TEST(SpawnManagerDraw, the_factory_drawn_is_asked_until_it_places_something) {
   WalkWorld world;
@@ -238,9 +242,9 @@ TEST_P(SpawnManagerLevel, spawns_only_once_the_players_level_is_above_its_minimu
 INSTANTIATE_TEST_SUITE_P(Walk, SpawnManagerLevel,
                          ::testing::Values(LevelCase{0, 1, true}, LevelCase{2, 1, false}, LevelCase{2, 2, false},
                                            LevelCase{2, 3, true}),
-                         [](const auto& info) {
-                           return "minimum_" + std::to_string(info.param.levelMin) + "_at_level_" +
-                                  std::to_string(info.param.playerLevel);
+                         [](const ::testing::TestParamInfo<LevelCase>& testCase) {
+                           return "minimum_" + std::to_string(testCase.param.levelMin) + "_at_level_" +
+                                  std::to_string(testCase.param.playerLevel);
                          });
 
 TEST(SpawnManagerEnd, an_inactive_manager_offers_nothing_until_it_is_active_again) {

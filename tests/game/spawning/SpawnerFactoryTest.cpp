@@ -12,6 +12,7 @@
 #include "game/spawning/SpawnerTemplates.h"
 #include "game/spawning/SpawningTestSupport.h"
 #include "game/terrain/SlopeCurve.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -21,9 +22,9 @@ using spawning_test::WalkWorld;
 
 // A slope zigzagging every 30 m between 0 and 10 (keypoint 0 a trough, 1 a
 // crest, 2 a trough...), with no manager of its own, and a pool of markers.
-class FactoryTest : public ::testing::Test {
+class SpawnerFactories : public ::testing::Test {
  protected:
-  FactoryTest() {
+  SpawnerFactories() {
     world.build({}, {});
     bank = &world.markerBank();
   }
@@ -42,7 +43,7 @@ class FactoryTest : public ::testing::Test {
 
 // --- Stars -------------------------------------------------------------------
 
-class StarRows : public FactoryTest {
+class StarRows : public SpawnerFactories {
  protected:
   // Where a row lining the valley ending segment `index` must lie.
   std::vector<engine::Vector3> RowAround(std::size_t valley) {
@@ -123,7 +124,7 @@ TEST(StarRowsInAWalk, stars_line_only_the_valleys_each_once) {
 
 // --- Boosts ------------------------------------------------------------------
 
-TEST_F(FactoryTest, a_boost_sits_on_the_lower_keypoint_of_the_segment_offered) {
+TEST_F(SpawnerFactories, a_boost_sits_on_the_lower_keypoint_of_the_segment_offered) {
   auto& boosts = Add<game::SpawnerFactory_Accelerator>(FromMarkers());
   for (std::size_t segment : {0u, 1u}) {
     const engine::Vector2 a = Keypoints()[segment].position;
@@ -137,7 +138,7 @@ TEST_F(FactoryTest, a_boost_sits_on_the_lower_keypoint_of_the_segment_offered) {
 
 // --- Clouds ------------------------------------------------------------------
 
-TEST_F(FactoryTest, a_cloud_floats_near_the_cloud_line_over_the_point_and_hangs_on_the_slope) {
+TEST_F(SpawnerFactories, a_cloud_floats_near_the_cloud_line_over_the_point_and_hangs_on_the_slope) {
   auto& clouds = world.engine.world().createObject("Clouds").addComponent<game::SpawnerFactory_Cloud>(
       game::SpawnerFactory_Cloud::Definition{
           .Factory = {.PoolObjectBank = &world.engine.world()
@@ -179,7 +180,7 @@ struct LeanCase {
   bool bPlaced;
 };
 
-class StandingDecor : public FactoryTest, public ::testing::WithParamInterface<LeanCase> {};
+class StandingDecor : public SpawnerFactories, public ::testing::WithParamInterface<LeanCase> {};
 
 TEST_P(StandingDecor, stands_leaning_with_the_slope_only_where_it_is_neither_too_steep_nor_too_flat) {
   const LeanCase& c = GetParam();
@@ -205,6 +206,12 @@ INSTANTIATE_TEST_SUITE_P(Decor, StandingDecor,
                          ::testing::Values(LeanCase{0, 0, 90, true}, LeanCase{80, 0, 90, true},
                                            LeanCase{10, 0, 14, true}, LeanCase{-10, 0, 14, true},
                                            LeanCase{20, 0, 14, false}, LeanCase{-20, 0, 14, false},
-                                           LeanCase{3, 5, 30, false}, LeanCase{-8, 5, 30, true}));
+                                           LeanCase{3, 5, 30, false}, LeanCase{-8, 5, 30, true}),
+                         [](const ::testing::TestParamInfo<LeanCase>& testCase) {
+                           const LeanCase& c = testCase.param;
+                           return "slope_" + test_support::numberInName(c.slopeDegrees) + "_degrees_within_" +
+                                  test_support::numberInName(c.angleMin) + "_to_" +
+                                  test_support::numberInName(c.angleMax);
+                         });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/spawning/Spawner_Accelerator.h"
 #include "game/spawning/Spawner_Coin.h"
 #include "game/spawning/SpawningTestSupport.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Spawners, SpawnerLeavingTheScreen,
                                            LeavingCase{"a_picture_just_inside", true, 1, false},
                                            LeavingCase{"nothing_drawn_just_off_the_left", false, -1, true},
                                            LeavingCase{"nothing_drawn_just_inside", false, 1, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::ByCaseName{});
 
 // --- Pickups taken by the player's wolf -----------------------------------------
 
@@ -153,8 +154,10 @@ TEST_P(BoostsInTheCoachedRun, exist_only_once_the_coached_first_run_is_done) {
   EXPECT_EQ(boosts.PooledCount(), bShowInGameTuto ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Spawners, BoostsInTheCoachedRun, ::testing::Bool(), [](const auto& info) {
-  return info.param ? std::string("none_while_it_is_pending") : std::string("some_after_it");
-});
+INSTANTIATE_TEST_SUITE_P(Spawners, BoostsInTheCoachedRun, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& testCase) {
+                           return testCase.param ? std::string("none_while_it_is_pending")
+                                                 : std::string("some_after_it");
+                         });
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/spawning/SpawningTestSupport.h"
 #include "game/spawning/TreeColors.h"
 #include "game/terrain/SlopeParams.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Trees, TreeLeafColors,
                                                     WithHue(kSecondaryHue, 0.3f), WithHue(kSecondaryHue, 0.2f)},
                                            LeafCase{"white_and_colour", Type::WhiteAndColor, WithHue(kPrimaryHue, 0.5f),
                                                     WithHue(kPrimaryHue, 0.2f)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::ByCaseName{});
 
 TEST(TreeLeafColorsOutsideThePalettes, leave_the_leaves_as_they_were) {
   EXPECT_FALSE(game::TreeLeafColorsFor(Territory(Type::COUNT), kPalettes));

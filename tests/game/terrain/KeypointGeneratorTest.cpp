@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "game/terrain/KeypointGenerator.h"
 #include "game/terrain/SlopeTestSupport.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST(KeypointUnit, is_the_unit_times_its_multiplier) {
 // A hill whose rise and fall each take one variation: its two keypoints, in
 // multiples of the hill unit, before the variations are added.
 struct VariedHillCase {
-  const char* family;
+  const char* name;
   void (KeypointGenerator::*generate)(std::vector<SlopeKeypoint>&);
   float upDx, rise, downDx, fall;
 };
@@ -77,27 +78,28 @@ TEST_P(VariedHill, climbs_and_falls_by_its_unit_share_plus_one_variation_each) {
 
   (slope.generator.*c.generate)(slope.keypoints);
 
-  ASSERT_EQ(slope.keypoints.size(), 3u) << c.family;
+  ASSERT_EQ(slope.keypoints.size(), 3u) << c.name;
   const float crest = c.rise * kUy + variationUp;
-  EXPECT_NEAR(slope.keypoints[1].position.x, c.upDx * kUx, 1e-4) << c.family;
-  EXPECT_NEAR(slope.keypoints[1].position.y, crest, 1e-4) << c.family;
-  EXPECT_NEAR(slope.keypoints[2].position.x, (c.upDx + c.downDx) * kUx, 1e-4) << c.family;
-  EXPECT_NEAR(slope.keypoints[2].position.y, crest - (c.fall * kUy + variationDown), 1e-4) << c.family;
-  EXPECT_EQ(slope.keypoints[2].groundHeight, 0) << c.family;
-  EXPECT_EQ(slope.keypoints[1].index, 1) << c.family;
-  EXPECT_EQ(slope.keypoints[2].index, 2) << c.family;
+  EXPECT_NEAR(slope.keypoints[1].position.x, c.upDx * kUx, 1e-4) << c.name;
+  EXPECT_NEAR(slope.keypoints[1].position.y, crest, 1e-4) << c.name;
+  EXPECT_NEAR(slope.keypoints[2].position.x, (c.upDx + c.downDx) * kUx, 1e-4) << c.name;
+  EXPECT_NEAR(slope.keypoints[2].position.y, crest - (c.fall * kUy + variationDown), 1e-4) << c.name;
+  EXPECT_EQ(slope.keypoints[2].groundHeight, 0) << c.name;
+  EXPECT_EQ(slope.keypoints[1].index, 1) << c.name;
+  EXPECT_EQ(slope.keypoints[2].index, 2) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     HillFamilies, VariedHill,
-    ::testing::Values(VariedHillCase{"Simple", &KeypointGenerator::GenerateHill_Simple, 1, 1, 1, 1},
-                      VariedHillCase{"Flat", &KeypointGenerator::GenerateHill_Flat, 0.7f, 0.6f, 0.7f, 0.6f},
-                      VariedHillCase{"Medium", &KeypointGenerator::GenerateHill_Medium, 0.75f, 0.7f, 0.75f, 0.7f},
-                      VariedHillCase{"Long", &KeypointGenerator::GenerateHill_Long, 1.5f, 1.2f, 1.5f, 1.2f},
-                      VariedHillCase{"LongBefore", &KeypointGenerator::GenerateHill_LongBefore, 1.5f, 1.2f, 1, 1.2f},
-                      VariedHillCase{"LongAfter", &KeypointGenerator::GenerateHill_LongAfter, 0.75f, 0.65f, 2, 0.65f},
-                      VariedHillCase{"TutoInGame", &KeypointGenerator::GenerateHill_TutoInGame, 1.4f, 1.2f, 1.4f,
-                                     1.2f}));
+    ::testing::Values(VariedHillCase{"simple", &KeypointGenerator::GenerateHill_Simple, 1, 1, 1, 1},
+                      VariedHillCase{"flat", &KeypointGenerator::GenerateHill_Flat, 0.7f, 0.6f, 0.7f, 0.6f},
+                      VariedHillCase{"medium", &KeypointGenerator::GenerateHill_Medium, 0.75f, 0.7f, 0.75f, 0.7f},
+                      VariedHillCase{"long", &KeypointGenerator::GenerateHill_Long, 1.5f, 1.2f, 1.5f, 1.2f},
+                      VariedHillCase{"long_before", &KeypointGenerator::GenerateHill_LongBefore, 1.5f, 1.2f, 1, 1.2f},
+                      VariedHillCase{"long_after", &KeypointGenerator::GenerateHill_LongAfter, 0.75f, 0.65f, 2, 0.65f},
+                      VariedHillCase{"tuto_in_game", &KeypointGenerator::GenerateHill_TutoInGame, 1.4f, 1.2f, 1.4f,
+                                     1.2f}),
+    test_support::ByCaseName{});
 
 TEST(HillFamilies, a_simple_climb_raises_the_ground_by_half_a_unit_without_variations) {
   GeneratorOnSlope slope;

@@ -13,6 +13,7 @@
 #include "game/terrain/KG_Run.h"
 #include "game/terrain/KG_Tuto.h"
 #include "game/terrain/SlopeTestSupport.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -107,7 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
         LevelCase{10, {&KG::GenerateHill_Simple, &KG::GenerateHill_Flat, &KG::GenerateHill_Medium,
                        &KG::GenerateHill_LongAfter, &KG::GenerateHill_LongBefore, &KG::GenerateHill_SimpleUp,
                        &KG::GenerateHill_SimpleUp, &KG::GenerateHill_CliffGood,
-                       &KG::GenerateMainSlopeKeypointsAlternative1, &KG::GenerateMainSlopeKeypoints2Alternative1}}));
+                       &KG::GenerateMainSlopeKeypointsAlternative1, &KG::GenerateMainSlopeKeypoints2Alternative1}}),
+    [](const ::testing::TestParamInfo<LevelCase>& testCase) {
+      return "level_" + test_support::numberInName(testCase.param.level);
+    });
 
 TEST(KG_Run, the_first_territory_of_the_coached_run_is_made_of_tutorial_hills) {
   engine::PreferenceStore store{std::filesystem::temp_directory_path() / "tundrel-terrain-tests-never-written.json"};

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/terrain/SlopeCurve.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ SlopeKeypoint at(float x, float y, float groundHeight = 0) { return SlopeKeypoin
 float riseHeight(float t) { return 5 - 5 * std::cos(kPi * t); }
 
 struct HeightCase {
-  const char* behaviour;
+  const char* name;
   float x;
   float expected;
 };
@@ -26,24 +27,25 @@ class SlopeHeight : public ::testing::TestWithParam<HeightCase> {};
 
 TEST_P(SlopeHeight, follows_half_a_cosine_wave_between_two_keypoints) {
   const HeightCase& c = GetParam();
-  EXPECT_NEAR(game::GetSlopeHeight(at(0, 0), at(10, 10), c.x), c.expected, 1e-5) << c.behaviour;
+  EXPECT_NEAR(game::GetSlopeHeight(at(0, 0), at(10, 10), c.x), c.expected, 1e-5) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Curve, SlopeHeight,
-    ::testing::Values(HeightCase{"the first keypoint is a trough", 0, 0},
-                      HeightCase{"halfway is halfway up", 5, 5},
-                      HeightCase{"the second keypoint is a crest", 10, 10},
-                      HeightCase{"a quarter along is below the straight line", 2.5f, riseHeight(0.25f)},
-                      HeightCase{"past the second keypoint reads its height", 12, 10},
-                      HeightCase{"before the first keypoint reads its height", -3, 0}));
+    ::testing::Values(HeightCase{"the_first_keypoint_is_a_trough", 0, 0},
+                      HeightCase{"halfway_is_halfway_up", 5, 5},
+                      HeightCase{"the_second_keypoint_is_a_crest", 10, 10},
+                      HeightCase{"a_quarter_along_is_below_the_straight_line", 2.5f, riseHeight(0.25f)},
+                      HeightCase{"past_the_second_keypoint_reads_its_height", 12, 10},
+                      HeightCase{"before_the_first_keypoint_reads_its_height", -3, 0}),
+    test_support::ByCaseName{});
 
 TEST(SlopeHeight, a_descent_mirrors_a_rise) {
   EXPECT_NEAR(game::GetSlopeHeight(at(0, 10), at(10, 0), 2.5f), 10 - riseHeight(0.25f), 1e-5);
 }
 
 struct DirectionCase {
-  const char* behaviour;
+  const char* name;
   float x;
   float chordFrom, chordTo;  // fractions of the segment the chord spans
 };
@@ -55,16 +57,17 @@ TEST_P(SlopeDirection, is_the_chord_over_the_tenth_ahead) {
   const Vector2 chord =
       Vector2{10 * (c.chordTo - c.chordFrom), riseHeight(c.chordTo) - riseHeight(c.chordFrom)}.normalized();
   const Vector2 direction = game::GetSlopeDirection(at(0, 0), at(10, 10), c.x);
-  EXPECT_NEAR(direction.x, chord.x, 1e-5) << c.behaviour;
-  EXPECT_NEAR(direction.y, chord.y, 1e-5) << c.behaviour;
-  EXPECT_NEAR(direction.length(), 1, 1e-5) << c.behaviour;
+  EXPECT_NEAR(direction.x, chord.x, 1e-5) << c.name;
+  EXPECT_NEAR(direction.y, chord.y, 1e-5) << c.name;
+  EXPECT_NEAR(direction.length(), 1, 1e-5) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Curve, SlopeDirection,
-                         ::testing::Values(DirectionCase{"at the trough, up and right", 0, 0, 0.1f},
-                                           DirectionCase{"in the middle, the steepest", 5, 0.5f, 0.6f},
-                                           DirectionCase{"near the crest, the segment's last tenth", 9.5f, 0.9f, 1},
-                                           DirectionCase{"at the crest, the segment's last tenth", 10, 0.9f, 1}));
+                         ::testing::Values(DirectionCase{"at_the_trough_up_and_right", 0, 0, 0.1f},
+                                           DirectionCase{"in_the_middle_the_steepest", 5, 0.5f, 0.6f},
+                                           DirectionCase{"near_the_crest_the_segments_last_tenth", 9.5f, 0.9f, 1},
+                                           DirectionCase{"at_the_crest_the_segments_last_tenth", 10, 0.9f, 1}),
+                         test_support::ByCaseName{});
 
 TEST(SlopeHeightDirection, gives_the_height_and_the_direction_of_the_separate_queries) {
   float height = 0;

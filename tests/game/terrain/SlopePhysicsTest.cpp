@@ -44,7 +44,7 @@ class RampFromOrigin : public KeypointGenerator {
 
 // A main slope with its collision builder, and a player controller alone on
 // its object (no pawn, no body) where the wolf would be.
-class SlopePhysicsTest : public ::testing::Test {
+class SlopeColliders : public ::testing::Test {
  protected:
   engine::Engine engine;
   engine::PhysicsSystem physics{engine};
@@ -84,7 +84,7 @@ class SlopePhysicsTest : public ::testing::Test {
   }
 };
 
-TEST_F(SlopePhysicsTest, stretches_of_50_m_follow_one_a_frame_from_the_first_keypoint_to_30_m_ahead_of_the_player) {
+TEST_F(SlopeColliders, stretches_of_50_m_follow_one_a_frame_from_the_first_keypoint_to_30_m_ahead_of_the_player) {
   build<Zigzag<300>>();
   frames(1);
   const float firstX = slope().Keypoints().front().position.x;
@@ -114,13 +114,13 @@ TEST_F(SlopePhysicsTest, stretches_of_50_m_follow_one_a_frame_from_the_first_key
   EXPECT_EQ(last.front(), beforeLast.back());
 }
 
-TEST_F(SlopePhysicsTest, keypoints_closer_than_a_metre_are_passed_over_between_two_samples) {
+TEST_F(SlopeColliders, keypoints_closer_than_a_metre_are_passed_over_between_two_samples) {
   build<Zigzag<3>>();
   frames(1);
   expectOnTheCurve(stretch(0), slope().Keypoints().front().position.x);
 }
 
-TEST_F(SlopePhysicsTest, sampling_past_the_last_keypoint_makes_the_slope_grow) {
+TEST_F(SlopeColliders, sampling_past_the_last_keypoint_makes_the_slope_grow) {
   // Short chunks read few keypoints: the slope grows only as far as asked.
   Slope::Definition definition = terrain_test::MainSlopeDefinition();
   definition.DistanceChunk = 10;
@@ -134,7 +134,7 @@ TEST_F(SlopePhysicsTest, sampling_past_the_last_keypoint_makes_the_slope_grow) {
   expectOnTheCurve(stretch(1), 49);
 }
 
-TEST_F(SlopePhysicsTest, a_sample_two_metres_into_a_rise_from_0_to_10_over_10_m_is_0_955_high) {
+TEST_F(SlopeColliders, a_sample_two_metres_into_a_rise_from_0_to_10_over_10_m_is_0_955_high) {
   build<RampFromOrigin>();
   frames(1);
   const std::vector<engine::Vector2>& points = stretch(0);

@@ -28,9 +28,9 @@ constexpr double kFrame = 1.0 / 60.0;
 
 // The prompt service as a game scene holds it, with a current game mode whose
 // state the tests set, and the tweens that play the prompts' animations.
-class GUIPromptTest : public ::testing::Test {
+class GUIPrompts : public ::testing::Test {
  protected:
-  GUIPromptTest() {
+  GUIPrompts() {
     // The manager only has to know the current mode: it opens no scene here.
     auto& manager = engine.world().createObject("GameModeManager").addComponent<game::GameModeManager>();
     manager.setEnabled(false);
@@ -72,14 +72,14 @@ class GUIPromptTest : public ::testing::Test {
   using Texts = std::vector<std::string>;
 };
 
-TEST_F(GUIPromptTest, the_service_is_the_instance_of_its_scene_until_it_goes) {
+TEST_F(GUIPrompts, the_service_is_the_instance_of_its_scene_until_it_goes) {
   ASSERT_NE(GUIPrompt::Instance(), nullptr);
   engine.world().findObject("GUIPrompt")->destroy();
   frames(1);
   EXPECT_EQ(GUIPrompt::Instance(), nullptr);
 }
 
-TEST_F(GUIPromptTest, centre_prompts_show_one_after_the_other_in_the_order_asked) {
+TEST_F(GUIPrompts, centre_prompts_show_one_after_the_other_in_the_order_asked) {
   print("Territory 2", EGUIPromptType::CenterScreen);
   print("Territory 3", EGUIPromptType::CenterScreen);
   print("Territory 4", EGUIPromptType::CenterScreen);
@@ -105,7 +105,7 @@ TEST_F(GUIPromptTest, centre_prompts_show_one_after_the_other_in_the_order_asked
   EXPECT_TRUE(shownIn("PromptCenterScreen").empty());
 }
 
-TEST_F(GUIPromptTest, centre_and_top_right_prompts_queue_independently_and_show_together) {
+TEST_F(GUIPrompts, centre_and_top_right_prompts_queue_independently_and_show_together) {
   print("Territory 2", EGUIPromptType::CenterScreen);
   print("Goal reached", EGUIPromptType::TopRight);
   print("Another goal", EGUIPromptType::TopRight);
@@ -116,7 +116,7 @@ TEST_F(GUIPromptTest, centre_and_top_right_prompts_queue_independently_and_show_
   EXPECT_EQ(prompts().NbPromptsCenterScreenWaiting(), 0u);
 }
 
-TEST_F(GUIPromptTest, simple_prompts_pile_up_and_are_never_counted) {
+TEST_F(GUIPrompts, simple_prompts_pile_up_and_are_never_counted) {
   for (int i = 0; i < 9; ++i) print("+" + std::to_string(i), EGUIPromptType::Simple);
   EXPECT_EQ(shownIn("PromptSimple").size(), 9u);  // more than the bank held: it grew
   EXPECT_EQ(PromptShow::GetNbPromptCenterScreenShowing(), 0);
@@ -125,7 +125,7 @@ TEST_F(GUIPromptTest, simple_prompts_pile_up_and_are_never_counted) {
   EXPECT_TRUE(shownIn("PromptSimple").empty());
 }
 
-TEST_F(GUIPromptTest, a_prompt_plays_on_the_unscaled_clock) {
+TEST_F(GUIPrompts, a_prompt_plays_on_the_unscaled_clock) {
   engine.time().setTimeScale(0);
   print("Territory 2", EGUIPromptType::CenterScreen);
   // The frame it starts in shows its beginning; then 0.3 s in, 1.6 s held and
@@ -133,7 +133,7 @@ TEST_F(GUIPromptTest, a_prompt_plays_on_the_unscaled_clock) {
   EXPECT_NEAR(framesUntilNoCenterPrompt(), 145, 1);
 }
 
-TEST_F(GUIPromptTest, a_prompt_scales_in_holds_and_fades_out_before_it_returns_to_its_pool) {
+TEST_F(GUIPrompts, a_prompt_scales_in_holds_and_fades_out_before_it_returns_to_its_pool) {
   print("Territory 2", EGUIPromptType::CenterScreen);
   engine::GameObject* prompt = engine.world().findObject("PromptCenterScreen")->children().back();
   const auto* opacity = prompt->getComponent<engine::OpacityGroup>();
@@ -147,7 +147,7 @@ TEST_F(GUIPromptTest, a_prompt_scales_in_holds_and_fades_out_before_it_returns_t
   EXPECT_EQ(engine.world().findObject("PromptCenterScreen")->getComponent<game::PoolObjectBank>()->PooledCount(), 2u);
 }
 
-TEST_F(GUIPromptTest, a_prompt_takes_the_text_and_colour_it_was_given) {
+TEST_F(GUIPrompts, a_prompt_takes_the_text_and_colour_it_was_given) {
   prompts().PrintMessage("<sprite name=\"IconUp\">\n<size=60%>240", EGUIPromptPriotity::Medium, Color(1, 0, 0, 1),
                          EGUIPromptType::Simple);
   engine::GameObject* prompt = engine.world().findObject("PromptSimple")->children().back();
@@ -156,7 +156,7 @@ TEST_F(GUIPromptTest, a_prompt_takes_the_text_and_colour_it_was_given) {
   EXPECT_EQ(label->color(), Color(1, 0, 0, 1));
 }
 
-TEST_F(GUIPromptTest, nothing_is_shown_once_the_run_is_over_and_waiting_prompts_never_come) {
+TEST_F(GUIPrompts, nothing_is_shown_once_the_run_is_over_and_waiting_prompts_never_come) {
   print("Territory 2", EGUIPromptType::CenterScreen);
   print("Territory 3", EGUIPromptType::CenterScreen);
   mode.GameOver();
@@ -168,7 +168,7 @@ TEST_F(GUIPromptTest, nothing_is_shown_once_the_run_is_over_and_waiting_prompts_
   EXPECT_EQ(prompts().NbPromptsCenterScreenWaiting(), 1u);
 }
 
-TEST_F(GUIPromptTest, an_invalid_type_is_logged_and_shown_as_a_simple_prompt) {
+TEST_F(GUIPrompts, an_invalid_type_is_logged_and_shown_as_a_simple_prompt) {
   std::vector<std::string> errors;
   engine::Log::setListener([&](engine::LogLevel level, std::string_view line) {
     if (level == engine::LogLevel::Error) errors.emplace_back(line);
@@ -179,7 +179,7 @@ TEST_F(GUIPromptTest, an_invalid_type_is_logged_and_shown_as_a_simple_prompt) {
   EXPECT_EQ(shownIn("PromptSimple"), (Texts{"Odd"}));
 }
 
-TEST_F(GUIPromptTest, a_new_service_counts_from_nothing) {
+TEST_F(GUIPrompts, a_new_service_counts_from_nothing) {
   print("Territory 2", EGUIPromptType::CenterScreen);
   print("Goal", EGUIPromptType::TopRight);
   engine.world().findObject("GUIPrompt")->destroy();

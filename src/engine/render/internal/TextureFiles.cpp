@@ -1,4 +1,4 @@
-#include "engine/render/TextureFiles.h"
+#include "engine/render/internal/TextureFiles.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

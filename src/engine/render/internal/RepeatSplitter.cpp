@@ -1,4 +1,4 @@
-#include "engine/render/RepeatSplitter.h"
+#include "engine/render/internal/RepeatSplitter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/render/BandWorkers.h"
+#include "engine/render/internal/BandWorkers.h"
 
 #include <algorithm>
 

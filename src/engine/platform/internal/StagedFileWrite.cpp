@@ -1,4 +1,4 @@
-#include "engine/platform/StagedFileWrite.h"
+#include "engine/platform/internal/StagedFileWrite.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,0 +1,37 @@
+# Checks the names of every test in the test programs against the naming rule
+# written in tests/CMakeLists.txt. Run by ctest as test_names with
+# -DTEST_PROGRAMS=first,second.
+cmake_minimum_required(VERSION 3.25)
+
+string(REPLACE "," ";" programs "${TEST_PROGRAMS}")
+set(faults "")
+foreach(program IN LISTS programs)
+  execute_process(COMMAND "${program}" --gtest_list_tests OUTPUT_VARIABLE listing RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "${program} could not list its tests")
+  endif()
+  string(REPLACE "\n" ";" lines "${listing}")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE " *#.*" "" line "${line}")
+    if(line STREQUAL "")
+      continue()
+    elseif(line MATCHES "^  (.*)$")
+      set(test "${CMAKE_MATCH_1}")
+      if(NOT test MATCHES "^[a-z0-9_]+(/[a-z0-9_]*[a-z][a-z0-9_]*)?$")
+        list(APPEND faults "  ${suite}.${test}")
+      endif()
+    else()
+      string(REGEX REPLACE "\\.$" "" suite "${line}")
+      if(NOT suite MATCHES "^([A-Z][A-Za-z0-9_]*/)?[A-Z][A-Za-z0-9_]*$" OR suite MATCHES "Test$")
+        list(APPEND faults "  ${suite} (the suite)")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
+if(faults)
+  list(REMOVE_DUPLICATES faults)
+  list(JOIN faults "\n" report)
+  message(FATAL_ERROR "Test names that break the naming rule of tests/CMakeLists.txt (Suite in "
+                      "UpperCamelCase without a Test suffix, test_name and case_name in lower_snake_case):\n${report}")
+endif()
