@@ -3,17 +3,19 @@
 #   scripts/install-deps.sh            building and playing the game
 #   scripts/install-deps.sh --tests    also the tests and the benchmarks
 #   scripts/install-deps.sh --package  also checking the Debian package in a fresh Debian 12
+#   scripts/install-deps.sh --audio-tools  also rendering the music and effects and measuring sound files
 # Safe to run again: it asks apt only for what is missing, and refreshes the
 # package lists only when something is.
 set -euo pipefail
 
-# The compiler and build tools, the libraries the game links, the font it
-# shows its texts in, and rsvg-convert, which renders the icon's sizes.
+# The compiler and build tools, the libraries the game links (libvorbis reads
+# the music), the font it shows its texts in, and rsvg-convert, which renders
+# the icon's sizes.
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   librsvg2-dev libcairo2-dev librsvg2-bin
-  libbox2d-dev nlohmann-json3-dev
+  libbox2d-dev nlohmann-json3-dev libvorbis-dev
   fonts-dejavu-core fonts-comfortaa
 )
 case "${1:-}" in
@@ -27,8 +29,13 @@ case "${1:-}" in
   --package)
     packages+=(dpkg-dev debootstrap)
     ;;
+  --audio-tools)
+    # Our synthesiser and composer are python3; FluidSynth plays the scores
+    # on Debian's General MIDI soundfont, oggenc encodes them, sox measures.
+    packages+=(python3 fluidsynth fluid-soundfont-gm vorbis-tools sox)
+    ;;
   *)
-    echo "usage: $0 [--tests | --package]" >&2
+    echo "usage: $0 [--tests | --package | --audio-tools]" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,282 @@
+#include "engine/audio/AudioFiles.h"
+
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <limits>
+#include <optional>
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+struct PcmFormat {
+  int channels = 0;
+  int rate = 0;
+};
+
+// Keeps the first two channels (a mono sound is heard in both ears).
+std::vector<std::int16_t> toStereo(const std::vector<std::int16_t>& samples, int channels) {
+  if (channels == 2) return samples;
+  const std::size_t frames = samples.size() / static_cast<std::size_t>(channels);
+  std::vector<std::int16_t> stereo(frames * 2);
+  for (std::size_t frame = 0; frame < frames; ++frame) {
+    const std::int16_t left = samples[frame * static_cast<std::size_t>(channels)];
+    const std::int16_t right = channels > 1 ? samples[frame * static_cast<std::size_t>(channels) + 1] : left;
+    stereo[frame * 2] = left;
+    stereo[frame * 2 + 1] = right;
+  }
+  return stereo;
+}
+
+std::vector<std::int16_t> toMixerFormat(const std::vector<std::int16_t>& samples, PcmFormat format) {
+  return resampleInterleaved(toStereo(samples, format.channels), 2, format.rate, AudioClip::kSampleRate);
+}
+
+std::int64_t framesAtMixerRate(std::int64_t frames, int rate) {
+  return frames * AudioClip::kSampleRate / rate;
+}
+
+// --- WAV ---
+
+std::uint32_t readU32(const unsigned char* bytes) {
+  return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+         static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+}
+std::uint16_t readU16(const unsigned char* bytes) {
+  return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
+}
+
+struct WavContents {
+  PcmFormat format;
+  std::vector<std::int16_t> samples;
+};
+
+// The samples of a RIFF WAVE file, or a reason it cannot be read.
+std::optional<WavContents> parseWav(const std::vector<unsigned char>& file, std::string& why) {
+  if (file.size() < 12 || std::memcmp(file.data(), "RIFF", 4) != 0 || std::memcmp(file.data() + 8, "WAVE", 4) != 0) {
+    why = "not a WAV file";
+    return std::nullopt;
+  }
+  int audioFormat = 0, bits = 0;
+  PcmFormat format;
+  std::size_t at = 12;
+  while (at + 8 <= file.size()) {
+    const unsigned char* chunk = file.data() + at;
+    const std::size_t size = readU32(chunk + 4);
+    const std::size_t body = at + 8;
+    if (body + size > file.size()) break;
+    if (std::memcmp(chunk, "fmt ", 4) == 0 && size >= 16) {
+      audioFormat = readU16(chunk + 8);
+      format.channels = readU16(chunk + 10);
+      format.rate = static_cast<int>(readU32(chunk + 12));
+      bits = readU16(chunk + 22);
+    } else if (std::memcmp(chunk, "data", 4) == 0) {
+      const bool pcm16 = audioFormat == 1 && bits == 16;
+      const bool float32 = audioFormat == 3 && bits == 32;
+      if ((!pcm16 && !float32) || format.channels < 1 || format.rate < 1000) {
+        why = "only 16-bit or float WAV files are read";
+        return std::nullopt;
+      }
+      WavContents contents{format, {}};
+      const unsigned char* data = file.data() + body;
+      if (pcm16) {
+        contents.samples.resize(size / 2);
+        for (std::size_t i = 0; i < contents.samples.size(); ++i) {
+          contents.samples[i] = static_cast<std::int16_t>(readU16(data + i * 2));
+        }
+      } else {
+        contents.samples.resize(size / 4);
+        for (std::size_t i = 0; i < contents.samples.size(); ++i) {
+          float value = 0;
+          const std::uint32_t bitsOf = readU32(data + i * 4);
+          std::memcpy(&value, &bitsOf, sizeof value);
+          contents.samples[i] = toSample16(value);
+        }
+      }
+      contents.samples.resize(contents.samples.size() - contents.samples.size() % static_cast<std::size_t>(format.channels));
+      return contents;
+    }
+    at = body + size + (size & 1);
+  }
+  why = "no sound data in the file";
+  return std::nullopt;
+}
+
+std::shared_ptr<AudioClip> loadWav(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string why = "cannot read the file";
+  const std::optional<WavContents> wav = in.is_open() ? parseWav(file, why) : std::nullopt;
+  if (!wav) {
+    Log::error(format("Cannot load the sound {0}: {1}", path, why));
+    return nullptr;
+  }
+  std::vector<std::int16_t> samples = toMixerFormat(wav->samples, wav->format);
+  const auto frames = static_cast<std::int64_t>(samples.size() / 2);
+  return std::make_shared<AudioClip>(path, frames,
+                                     [samples = std::move(samples)]() mutable { return std::move(samples); });
+}
+
+// --- OGG Vorbis ---
+
+// An open Vorbis file, closed when it goes.
+class VorbisFile {
+ public:
+  explicit VorbisFile(const std::string& path) : m_bOpen(ov_fopen(path.c_str(), &m_File) == 0) {}
+  ~VorbisFile() {
+    if (m_bOpen) ov_clear(&m_File);
+  }
+  VorbisFile(const VorbisFile&) = delete;
+  VorbisFile& operator=(const VorbisFile&) = delete;
+
+  bool isOpen() const { return m_bOpen; }
+  PcmFormat format() {
+    const vorbis_info* info = ov_info(&m_File, -1);
+    return info ? PcmFormat{info->channels, static_cast<int>(info->rate)} : PcmFormat{};
+  }
+  std::int64_t frameCount() { return ov_pcm_total(&m_File, -1); }
+
+  std::vector<std::int16_t> decodeAll() {
+    std::vector<std::int16_t> samples;
+    char buffer[16384];
+    int section = 0;
+    for (;;) {
+      const long bytes = ov_read(&m_File, buffer, sizeof buffer, 0, 2, 1, &section);
+      if (bytes == OV_HOLE) continue;  // a gap in the stream: carry on after it
+      if (bytes <= 0) break;
+      const std::size_t count = static_cast<std::size_t>(bytes) / 2;
+      const std::size_t start = samples.size();
+      samples.resize(start + count);
+      std::memcpy(samples.data() + start, buffer, count * 2);
+    }
+    return samples;
+  }
+
+ private:
+  OggVorbis_File m_File{};
+  bool m_bOpen;
+};
+
+std::shared_ptr<AudioClip> loadOgg(const std::string& path) {
+  VorbisFile file(path);
+  const PcmFormat format = file.isOpen() ? file.format() : PcmFormat{};
+  const std::int64_t frames = file.isOpen() ? file.frameCount() : -1;
+  if (format.channels < 1 || format.rate < 1000 || frames < 0) {
+    Log::error(engine::format("Cannot load the sound {0}: not an OGG Vorbis file we can read", path));
+    return nullptr;
+  }
+  auto decode = [path, format] {
+    VorbisFile again(path);
+    if (!again.isOpen()) {
+      Log::error(engine::format("Cannot decode the sound {0}: it plays as silence", path));
+      return std::vector<std::int16_t>{};
+    }
+    return toMixerFormat(again.decodeAll(), format);
+  };
+  return std::make_shared<AudioClip>(path, framesAtMixerRate(frames, format.rate), decode);
+}
+
+bool endsWith(const std::string& text, std::string_view end) {
+  return text.size() >= end.size() && std::equal(end.rbegin(), end.rend(), text.rbegin(), [](char a, char b) {
+           return a == std::tolower(static_cast<unsigned char>(b));
+         });
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> loadAudioFile(const std::string& path) {
+  if (endsWith(path, ".wav")) return loadWav(path);
+  if (endsWith(path, ".ogg")) return loadOgg(path);
+  Log::error(format("Cannot load the sound {0}: only .wav and .ogg files are read", path));
+  return nullptr;
+}
+
+std::vector<std::int16_t> resampleInterleaved(const std::vector<std::int16_t>& samples, int channels, int fromRate,
+                                              int toRate) {
+  if (fromRate == toRate || samples.empty()) return samples;
+  const auto step = static_cast<std::size_t>(channels);
+  const std::size_t inFrames = samples.size() / step;
+  const auto outFrames = static_cast<std::size_t>(static_cast<std::int64_t>(inFrames) * toRate / fromRate);
+  std::vector<std::int16_t> out(outFrames * step);
+  const double ratio = static_cast<double>(fromRate) / toRate;
+  for (std::size_t frame = 0; frame < outFrames; ++frame) {
+    const double at = static_cast<double>(frame) * ratio;
+    const auto index = static_cast<std::size_t>(at);
+    const auto fraction = static_cast<float>(at - static_cast<double>(index));
+    const std::size_t next = std::min(index + 1, inFrames - 1);
+    for (std::size_t channel = 0; channel < step; ++channel) {
+      const float a = samples[index * step + channel];
+      const float b = samples[next * step + channel];
+      out[frame * step + channel] = static_cast<std::int16_t>(a + (b - a) * fraction);
+    }
+  }
+  return out;
+}
+
+// --- Writing ---
+
+namespace {
+
+void putU32(char* at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) at[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+void putU16(char* at, std::uint16_t value) {
+  at[0] = static_cast<char>(value & 0xFF);
+  at[1] = static_cast<char>(value >> 8);
+}
+
+}  // namespace
+
+WavFileWriter::WavFileWriter(const std::string& path) : m_File(path, std::ios::binary | std::ios::trunc) {
+  if (m_File.is_open()) writeHeader(0);
+}
+
+WavFileWriter::~WavFileWriter() { finish(); }
+
+void WavFileWriter::writeHeader(std::uint32_t dataBytes) {
+  constexpr int kBytesPerFrame = AudioClip::kChannels * 2;
+  char header[44];
+  std::memcpy(header, "RIFF", 4);
+  putU32(header + 4, 36 + dataBytes);
+  std::memcpy(header + 8, "WAVEfmt ", 8);
+  putU32(header + 16, 16);
+  putU16(header + 20, 1);  // integer PCM
+  putU16(header + 22, AudioClip::kChannels);
+  putU32(header + 24, AudioClip::kSampleRate);
+  putU32(header + 28, AudioClip::kSampleRate * kBytesPerFrame);
+  putU16(header + 32, kBytesPerFrame);
+  putU16(header + 34, 16);
+  std::memcpy(header + 36, "data", 4);
+  putU32(header + 40, dataBytes);
+  m_File.seekp(0);
+  m_File.write(header, sizeof header);
+}
+
+void WavFileWriter::write(const float* interleavedStereo, int frames) {
+  if (!isOpen() || frames <= 0) return;
+  const auto count = static_cast<std::size_t>(frames) * AudioClip::kChannels;
+  m_Scratch.resize(count);
+  std::transform(interleavedStereo, interleavedStereo + count, m_Scratch.begin(), toSample16);
+  // Little-endian on the machines we build for, as WAV wants.
+  m_File.write(reinterpret_cast<const char*>(m_Scratch.data()), static_cast<std::streamsize>(count * 2));
+  m_DataBytes += count * 2;
+}
+
+bool WavFileWriter::finish() {
+  if (m_bFinished) return isOpen();
+  m_bFinished = true;
+  if (!isOpen()) return false;
+  const std::uint64_t limit = std::numeric_limits<std::uint32_t>::max() - 36;
+  writeHeader(static_cast<std::uint32_t>(std::min(m_DataBytes, limit)));
+  m_File.flush();
+  const bool bGood = m_File.good();
+  m_File.close();
+  return bGood;
+}
+
+}  // namespace engine

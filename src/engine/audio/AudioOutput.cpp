@@ -1,0 +1,85 @@
+#include "engine/audio/AudioOutput.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// The device asks for this many frames at a time (23 ms).
+constexpr int kDeviceChunkFrames = 1024;
+// The queue is kept this far ahead of the device: three chunks (70 ms),
+// room for a frame twice as long as it should be.
+constexpr int kFirstTargetFrames = 3 * kDeviceChunkFrames;
+// Each underrun adds a chunk, up to this (186 ms).
+constexpr int kLongestTargetFrames = 8 * kDeviceChunkFrames;
+constexpr int kBytesPerFrame = AudioClip::kChannels * static_cast<int>(sizeof(float));
+
+}  // namespace
+
+void RecordingAudioOutput::submit(const float* interleavedStereo, int frames) {
+  if (m_File) m_File->write(interleavedStereo, frames);
+  if (m_bKeepSamples) m_Samples.insert(m_Samples.end(), interleavedStereo, interleavedStereo + frames * 2);
+}
+
+std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log::info(format("No sound: {0}", SDL_GetError()));
+    return nullptr;
+  }
+  SDL_AudioSpec wanted{};
+  wanted.freq = AudioClip::kSampleRate;
+  wanted.format = AUDIO_F32SYS;
+  wanted.channels = AudioClip::kChannels;
+  wanted.samples = kDeviceChunkFrames;
+  SDL_AudioSpec obtained{};
+  // No changes allowed: SDL converts to whatever the device really wants.
+  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+  if (device == 0) {
+    Log::info(format("No sound device: {0}", SDL_GetError()));
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  Log::info(format("Sound through the {0} driver", SDL_GetCurrentAudioDriver()));
+  auto output = std::unique_ptr<SdlAudioOutput>(new SdlAudioOutput(device));
+  output->m_TargetFrames = kFirstTargetFrames;
+  return output;
+}
+
+SdlAudioOutput::~SdlAudioOutput() {
+  SDL_CloseAudioDevice(m_Device);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int SdlAudioOutput::framesToMix(int /*framesCovered*/) {
+  const int queued = static_cast<int>(SDL_GetQueuedAudioSize(m_Device)) / kBytesPerFrame;
+  if (m_bStarted && queued == 0) {
+    if (!m_bInUnderrun) {
+      ++m_UnderrunCount;
+      Log::warning(format("Sound underrun: the game fell behind the sound device (queue now {0} ms ahead)",
+                          std::min(m_TargetFrames + kDeviceChunkFrames, kLongestTargetFrames) * 1000 /
+                              AudioClip::kSampleRate));
+      m_TargetFrames = std::min(m_TargetFrames + kDeviceChunkFrames, kLongestTargetFrames);
+    }
+    m_bInUnderrun = true;
+  } else {
+    m_bInUnderrun = false;
+  }
+  return std::max(0, m_TargetFrames - queued);
+}
+
+void SdlAudioOutput::submit(const float* interleavedStereo, int frames) {
+  if (frames <= 0) return;
+  SDL_QueueAudio(m_Device, interleavedStereo, static_cast<Uint32>(frames * kBytesPerFrame));
+  if (!m_bStarted) {
+    m_bStarted = true;
+    SDL_PauseAudioDevice(m_Device, 0);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioFiles.h"
+
+namespace engine {
+
+// Where the mix goes. The audio system asks, each frame, how many frames to
+// mix given how many the frame just simulated covers, and hands them over.
+class AudioOutput {
+ public:
+  virtual ~AudioOutput() = default;
+  // False for an output that hears nothing: the mixer then only moves its
+  // voices on, so that sounds still end when they would have.
+  virtual bool rendersSound() const { return true; }
+  virtual int framesToMix(int framesCovered) { return framesCovered; }
+  virtual void submit(const float* interleavedStereo, int frames) = 0;
+};
+
+// No sound device (tests, a machine without one, a headless run that keeps
+// no sound): nothing is mixed and nothing fails.
+class NullAudioOutput final : public AudioOutput {
+ public:
+  bool rendersSound() const override { return false; }
+  void submit(const float* /*interleavedStereo*/, int /*frames*/) override {}
+};
+
+// The mix of a headless run, exactly the frames its simulation covers, kept
+// in memory for whoever reads it (tests, benchmarks) or written to a file.
+class RecordingAudioOutput final : public AudioOutput {
+ public:
+  RecordingAudioOutput() = default;
+  // Streams the mix into a 16-bit stereo WAV file as it comes.
+  explicit RecordingAudioOutput(std::unique_ptr<WavFileWriter> file) : m_File(std::move(file)) {}
+
+  void submit(const float* interleavedStereo, int frames) override;
+  // Keeps the samples in memory too (off by default: an hour of run is big).
+  void keepSamples(bool keep) { m_bKeepSamples = keep; }
+  const std::vector<float>& samples() const { return m_Samples; }
+  // Completes the file, if there is one; false when it could not be written.
+  bool finish() { return !m_File || m_File->finish(); }
+
+ private:
+  std::unique_ptr<WavFileWriter> m_File;
+  std::vector<float> m_Samples;
+  bool m_bKeepSamples = false;
+};
+
+// The machine's sound device through SDL. The mix is made on the game's
+// thread at the end of each frame and queued a few frames ahead of the
+// device, so there is nothing shared with the device's thread but SDL's own
+// queue. A frame that comes too late to keep the queue from running dry is
+// an underrun: logged once per burst, and the queue is kept a little longer
+// from then on.
+class SdlAudioOutput final : public AudioOutput {
+ public:
+  // None when there is no sound device; the reason is logged as information.
+  static std::unique_ptr<SdlAudioOutput> open();
+  ~SdlAudioOutput() override;
+  SdlAudioOutput(const SdlAudioOutput&) = delete;
+  SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
+
+  int framesToMix(int framesCovered) override;
+  void submit(const float* interleavedStereo, int frames) override;
+  int underrunCount() const { return m_UnderrunCount; }
+
+ private:
+  explicit SdlAudioOutput(std::uint32_t device) : m_Device(device) {}
+
+  std::uint32_t m_Device;
+  int m_TargetFrames;
+  bool m_bStarted = false;
+  bool m_bInUnderrun = false;
+  int m_UnderrunCount = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundGenerator.h"
+
+namespace engine {
+
+// What a sound is for, counted apart in the mixer's statistics.
+enum class AudioGroup { Music, Effects, Ambient };
+inline constexpr int kAudioGroupCount = 3;
+
+// Which clock a sound follows: a game-clock sound holds while the game's
+// time scale is 0 (a paused game) and goes on where it was; an unscaled
+// sound (the interface's) plays whatever the game does. A slowed game does
+// not slow its sounds: slow motion coaches the player, and a dragged sound
+// would only sound broken.
+enum class AudioClock { Game, Unscaled };
+
+struct VoiceId {
+  std::uint32_t index = 0;
+  std::uint32_t generation = 0;
+  explicit constexpr operator bool() const { return generation != 0; }
+  constexpr bool operator==(const VoiceId&) const = default;
+};
+
+struct VoiceSettings {
+  float volume = 1;  // a gain: 1 leaves the clip as it is
+  float pitch = 1;   // a speed: 2 is an octave up and twice as short
+  float pan = 0;     // -1 left, 0 centre, +1 right
+  bool loop = false;
+  AudioGroup group = AudioGroup::Effects;
+  AudioClock clock = AudioClock::Game;
+};
+
+// Our own small mixer: clips and generators summed at 44.1 kHz in stereo,
+// with the pitch applied by resampling, volume changes spread over each
+// block so they never click, a short fade on every stop, and a limiter on
+// the sum so that it never goes past full scale. It is a plain object fed
+// by whoever drives it, so the same mix plays on a device and renders into a
+// file, sample for sample.
+class Mixer {
+ public:
+  // The sum never goes above this: -0.5 dBFS, so that a 16-bit rounding
+  // still stays under full scale.
+  static constexpr float kCeiling = 0.944f;
+  // A stop fades out over this many frames (about 6 ms) instead of cutting.
+  static constexpr int kStopFadeFrames = 256;
+
+  Mixer();
+
+  VoiceId play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings, double startSeconds = 0);
+  VoiceId play(std::shared_ptr<SoundGenerator> generator, const VoiceSettings& settings);
+  // Ends a voice with a short fade; it reads as stopped at once.
+  void stop(VoiceId id);
+  void stopAll();
+
+  // Playing: started, not paused, not yet at its end nor stopped. A voice
+  // held by a paused game still plays.
+  bool isPlaying(VoiceId id) const;
+  bool isPaused(VoiceId id) const;
+  void setPaused(VoiceId id, bool paused);
+  double positionSeconds(VoiceId id) const;
+  void setPositionSeconds(VoiceId id, double seconds);
+  void setVolume(VoiceId id, float volume);
+  void setPitch(VoiceId id, float pitch);
+  void setPan(VoiceId id, float pan);
+  void setLoop(VoiceId id, bool loop);
+
+  // While held, game-clock voices neither sound nor move on.
+  void setGameClockHeld(bool held) { m_bGameClockHeld = held; }
+
+  // The next `frames` frames of the mix, interleaved stereo, into `out`.
+  void mix(float* out, int frames);
+  // Moves every voice on by `frames` without computing a sound: what a
+  // machine without a sound device does, so that sounds still end on time.
+  void advance(int frames);
+
+  std::size_t activeVoiceCount() const;
+  // Voices started in each group since the mixer was made.
+  int startedCount(AudioGroup group) const { return m_Started[static_cast<std::size_t>(group)]; }
+
+ private:
+  struct Voice {
+    std::uint32_t generation = 1;
+    bool bActive = false;
+    std::shared_ptr<const AudioClip> clip;
+    std::shared_ptr<SoundGenerator> generator;
+    VoiceSettings settings;
+    double position = 0;  // in frames of the clip
+    float appliedVolume = 0;  // where the last block's volume ramp ended
+    bool bPaused = false;
+    bool bFirstBlock = true;
+    int stopFadeLeft = -1;  // frames of the stop fade left; -1 while not stopping
+  };
+
+  VoiceId start(Voice voice);
+  Voice* find(VoiceId id);
+  const Voice* find(VoiceId id) const;
+  bool isHeld(const Voice& voice) const;
+  void release(Voice& voice);
+  // Adds the voice's next frames into the mix buffer; false once it has ended.
+  bool render(Voice& voice, float* out, int frames);
+  bool renderClip(Voice& voice, float* out, int frames, float gainFrom, float gainTo);
+  void renderGenerator(Voice& voice, float* out, int frames, float gainFrom, float gainTo);
+  bool skip(Voice& voice, int frames);
+  void limit(float* out, int frames);
+
+  std::vector<Voice> m_Voices;
+  std::vector<std::uint32_t> m_FreeSlots;
+  std::vector<float> m_GeneratorScratch;
+  std::array<int, kAudioGroupCount> m_Started{};
+  bool m_bGameClockHeld = false;
+  float m_LimiterGain = 1;
+  float m_LimiterRelease;
+};
+
+}  // namespace engine
