@@ -17,6 +17,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameStatistics.h"
 #include "engine/core/Log.h"
@@ -45,7 +47,8 @@ constexpr double kDefaultHeadlessSeconds = 60.0;
 constexpr const char* kUsage =
     "usage: tundrel [--scene NAME] [--data-dir DIR] [--lang CODE] [--seed N] [--window WxH] [--fullscreen]\n"
     "       tundrel --headless [--scene NAME] [--seconds S | --frames N] [--autopilot] [--seed N]\n"
-    "               [--report FILE|-] [--screenshot FILE.png [--at SECONDS]] [--window WxH] [--data-dir DIR]\n";
+    "               [--report FILE|-] [--screenshot FILE.png [--at SECONDS]] [--window WxH] [--data-dir DIR]\n"
+    "               [--audio-out FILE.wav]\n";
 
 struct LaunchOptions {
   bool headless = false;
@@ -62,6 +65,7 @@ struct LaunchOptions {
   std::optional<std::string> report;
   std::optional<std::string> screenshot;
   std::optional<double> screenshotAt;
+  std::optional<std::string> audioOut;
 };
 
 // --- the command line ---------------------------------------------------------
@@ -136,7 +140,7 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string_view
       return std::nullopt;
     } else if (flag != "--scene" && flag != "--data-dir" && flag != "--lang" && flag != "--seed" &&
                flag != "--window" && flag != "--seconds" && flag != "--frames" && flag != "--report" &&
-               flag != "--screenshot" && flag != "--at") {
+               flag != "--screenshot" && flag != "--at" && flag != "--audio-out") {
       error = "unknown option " + std::string(flag);
       return std::nullopt;
     } else if (!value(v)) {
@@ -169,6 +173,9 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string_view
     } else if (flag == "--screenshot") {
       if (!v.ends_with(".png")) return invalid(v, "a file name ending in .png");
       options.screenshot = std::string(v);
+    } else if (flag == "--audio-out") {
+      if (!v.ends_with(".wav")) return invalid(v, "a file name ending in .wav");
+      options.audioOut = std::string(v);
     } else if (flag == "--at") {
       double at = 0;
       if (!parsePositiveSeconds(v, at, true)) return invalid(v, "a number of seconds of 0 or more");
@@ -181,6 +188,10 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string_view
   }
   if (options.screenshotAt && !options.screenshot) {
     error = "--at goes with --screenshot";
+    return std::nullopt;
+  }
+  if (options.audioOut && !options.headless) {
+    error = "--audio-out goes with --headless";
     return std::nullopt;
   }
   return options;
@@ -204,8 +215,22 @@ nlohmann::ordered_json orNull(const std::optional<T>& value) {
   return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
 }
 
+nlohmann::ordered_json musicHeldJson(const game::RunReport& run) {
+  nlohmann::ordered_json spans = nlohmann::ordered_json::array();
+  for (const auto& [from, to] : run.musicHeld) spans.push_back({from, to});
+  return spans;
+}
+
+// Rounded to a hundredth of a decibel: the report is read by people too.
+std::optional<double> roundedDecibels(std::optional<double> decibels) {
+  if (!decibels) return std::nullopt;
+  return std::round(*decibels * 100.0) / 100.0;
+}
+
 bool writeReport(const std::string& destination, engine::Engine& engine, std::uint64_t seed,
-                 const engine::FrameStatistics& frames, const game::RunReport& run) {
+                 const engine::FrameStatistics& frames, const game::RunReport& run, const engine::AudioSystem& audio) {
+  // Sound figures only for a run whose sound was mixed.
+  const bool bMixed = audio.framesMixed() > 0;
   const nlohmann::ordered_json report = {
       {"scene", run.scene},
       {"seed", seed},
@@ -228,6 +253,10 @@ bool writeReport(const std::string& destination, engine::Engine& engine, std::ui
       {"frame_ms", frameTimesJson(frames)},
       {"peak_rss_kb", peakResidentKilobytes()},
       {"log_errors", engine::Log::errorCount()},
+      {"audio_peak_dbfs", orNull(roundedDecibels(audio.peakDbfs()))},
+      {"audio_effects_played", bMixed ? nlohmann::ordered_json(audio.mixer().startedCount(engine::AudioGroup::Effects))
+                                      : nlohmann::ordered_json(nullptr)},
+      {"audio_music_held", bMixed ? musicHeldJson(run) : nlohmann::ordered_json(nullptr)},
   };
   const std::string text = report.dump(2) + "\n";
   if (destination == "-") {
@@ -279,7 +308,8 @@ std::int64_t headlessFrameCount(const LaunchOptions& options) {
 
 // As fast as the machine runs, 1/60 s of game a frame, nothing drawn but the
 // screenshot asked for.
-int runHeadless(engine::Engine& engine, const LaunchOptions& options, engine::FrameStatistics& frames) {
+int runHeadless(engine::Engine& engine, const LaunchOptions& options, engine::FrameStatistics& frames,
+                engine::RecordingAudioOutput* audioOut) {
   engine::RenderSystem render(engine, std::make_unique<engine::NullRenderBackend>());
   ScreenshotTaker screenshot(options, render);
   const std::int64_t count = headlessFrameCount(options);
@@ -289,6 +319,10 @@ int runHeadless(engine::Engine& engine, const LaunchOptions& options, engine::Fr
     screenshot.afterFrame(engine.time().unscaledTime());
   }
   screenshot.atEnd();
+  if (audioOut && !audioOut->finish()) {
+    std::fprintf(stderr, "tundrel: cannot write the sound to %s\n", options.audioOut->c_str());
+    return 1;
+  }
   return screenshot.failed() ? 1 : 0;
 }
 
@@ -395,6 +429,24 @@ int main(int argc, char** argv) {
   engine::PhysicsSystem physics(engine);
   engine::WebBrowser browser(engine, options.headless ? engine::WebBrowser::Mode::LogOnly : engine::WebBrowser::Mode::Open);
   engine::TweenSystem tweens(engine);
+  // Sound: the device in the window; a headless run mixes only for
+  // --audio-out, exactly the frames it simulates.
+  engine::RecordingAudioOutput* audioOut = nullptr;
+  std::unique_ptr<engine::AudioSystem> audio;
+  if (options.audioOut) {
+    auto file = std::make_unique<engine::WavFileWriter>(*options.audioOut);
+    if (!file->isOpen()) {
+      std::fprintf(stderr, "tundrel: --audio-out cannot write to %s\n", options.audioOut->c_str());
+      return 2;
+    }
+    auto output = std::make_unique<engine::RecordingAudioOutput>(std::move(file));
+    audioOut = output.get();
+    audio = std::make_unique<engine::AudioSystem>(engine, std::move(output));
+  } else if (options.headless) {
+    audio = std::make_unique<engine::AudioSystem>(engine, std::make_unique<engine::NullAudioOutput>());
+  } else {
+    audio = engine::AudioSystem::forWindow(engine);
+  }
 
   if (options.autopilot) game::Autopilot::Attach(engine.world());
 
@@ -402,12 +454,13 @@ int main(int argc, char** argv) {
   engine.scenes().loadSceneNow("Startup");
 
   engine::FrameStatistics frames;
-  const int status = options.headless ? runHeadless(engine, options, frames) : runWindowed(engine, options, frames);
+  const int status =
+      options.headless ? runHeadless(engine, options, frames, audioOut) : runWindowed(engine, options, frames);
   const game::RunReport run = game::RunReport::collect(engine);
   engine.quit();
 
   engine::Localization::setInstance(nullptr);
   engine::Analytics::setInstance(nullptr);
-  if (options.report && !writeReport(*options.report, engine, seed, frames, run)) return 1;
+  if (options.report && !writeReport(*options.report, engine, seed, frames, run, *audio)) return 1;
   return status;
 }

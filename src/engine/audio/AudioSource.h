@@ -16,7 +16,7 @@ namespace engine {
 class AudioSource : public Component {
  public:
   struct Definition {
-    std::shared_ptr<const AudioClip> Clip;
+    std::shared_ptr<const AudioClip> Clip = nullptr;
     float Volume = 1;
     float Pitch = 1;
     float Pan = 0;
@@ -76,7 +76,7 @@ class AudioSource : public Component {
 class ProceduralAudioSource : public Component {
  public:
   struct Definition {
-    std::shared_ptr<SoundGenerator> Generator;
+    std::shared_ptr<SoundGenerator> Generator = nullptr;
     float Volume = 1;
     AudioGroup Group = AudioGroup::Ambient;
     AudioClock Clock = AudioClock::Game;

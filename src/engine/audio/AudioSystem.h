@@ -31,6 +31,7 @@ class AudioSystem : public EngineSystem {
   static AudioSystem* current();
 
   Mixer& mixer() { return m_Mixer; }
+  const Mixer& mixer() const { return m_Mixer; }
   bool rendersSound() const { return m_Output->rendersSound(); }
 
   // Frames of sound mixed so far, and the loudest sample among them.

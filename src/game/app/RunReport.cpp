@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/app/App.h"
+#include "game/audio/GameMusic.h"
 #include "game/flow/GameMode.h"
 #include "game/flow/GameModeManager.h"
 #include "game/flow/ScoreManager.h"
@@ -42,6 +43,7 @@ RunReport RunReport::collect(engine::Engine& engine) {
     report.objectiveLevel = achievements->GetLevel();
   }
   CollectPlayerWolf(report);
+  if (const GameMusic* music = GameMusic::Instance()) report.musicHeld = music->FlatLevelHolds();
   return report;
 }
 

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 class Engine;
@@ -28,6 +30,9 @@ struct RunReport {
   std::optional<int> boosts;
   std::optional<int> cloudTouches;
   std::optional<int> objectiveLevel;
+  // Spans of the run, in seconds from its start, in which the music was held
+  // off for a territory's flat stretch.
+  std::vector<std::pair<double, double>> musicHeld;
 
   static RunReport collect(engine::Engine& engine);
 };

@@ -9,6 +9,7 @@
 #include "game/online/GameAchievementManager.h"
 #include "game/scenery/CameraShake.h"
 #include "game/scenery/GameCamera.h"
+#include "game/scenes/AudioScenery.h"
 #include "game/scenes/SceneBuilders.h"
 
 namespace game {
@@ -60,6 +61,11 @@ void buildStartupScene(engine::World& world) {
   // them) ---
   longLivedObject(world, "GameAchievementManager").addComponent<GameAchievementManager>();
   // --- end of objectives ---
+
+  // --- Sound: the music, the wind and the interface's sounds, made after the
+  // application (the switches are in its record) ---
+  buildAudio(world);
+  // --- end of sound ---
 }
 
 }  // namespace game

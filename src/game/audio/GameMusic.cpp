@@ -1,0 +1,232 @@
+#include "game/audio/GameMusic.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+#include "game/app/App.h"
+#include "game/audio/AudioEffect.h"
+
+namespace game {
+namespace {
+
+// The switches live in the stored record; without one (a scene built on its
+// own in a test) everything is on.
+AudioData* Switches() {
+  App* app = App::Singleton();
+  return app ? &app->Data().Audio : nullptr;
+}
+
+float SmoothStep(float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  return t * t * (3 - 2 * t);
+}
+
+}  // namespace
+
+GameMusic::GameMusic(Definition definition)
+    : m_Musics(std::move(definition.Musics)),
+      m_AudioOnUpAsButton(std::move(definition.AudioOnUpAsButton)),
+      m_AmbientSound(definition.AmbientSound),
+      m_EffectPrefab(std::move(definition.EffectPrefab)),
+      m_Source1(definition.Source1),
+      m_Source2(definition.Source2),
+      m_CurrentAudioSource(definition.Source1),
+      m_LastAudioSource(definition.Source2),
+      m_FadeDuration(definition.FadeDuration) {}
+
+void GameMusic::onCreate() {
+  s_Instance = this;
+  if (m_Source1) m_InitialVolume = m_Source1->volume();
+}
+
+void GameMusic::onStart() { SetAmbientActive(bPlayAmbient()); }
+
+void GameMusic::onDestroy() {
+  if (s_Instance == this) s_Instance = nullptr;
+}
+
+double GameMusic::Now() const { return engine().time().time(); }
+
+// --- Switches ---
+
+bool GameMusic::bPlayMusic() const {
+  const AudioData* audio = Switches();
+  return !audio || audio->bMusicOn;
+}
+
+void GameMusic::bPlayMusic(bool bOn) {
+  if (bOn != bPlayMusic()) {
+    if (bOn) {
+      if (engine::AudioSource* current = m_CurrentAudioSource.get()) {
+        current->setVolume(m_InitialVolume);
+        current->setTime(0);
+        current->play();
+      }
+    } else {
+      Stop();
+    }
+  }
+  if (AudioData* audio = Switches()) audio->bMusicOn = bOn;
+}
+
+bool GameMusic::bPlayAudioEffect() const {
+  const AudioData* audio = Switches();
+  return !audio || audio->bEffectOn;
+}
+
+void GameMusic::bPlayAudioEffect(bool bOn) {
+  if (AudioData* audio = Switches()) audio->bEffectOn = bOn;
+}
+
+bool GameMusic::bPlayAmbient() const {
+  const AudioData* audio = Switches();
+  return !audio || audio->bAmbientOn;
+}
+
+void GameMusic::bPlayAmbient(bool bOn) {
+  if (bOn != bPlayAmbient()) SetAmbientActive(bOn);
+  if (AudioData* audio = Switches()) audio->bAmbientOn = bOn;
+}
+
+void GameMusic::SetAmbientActive(bool bActive) {
+  if (engine::Component* ambient = m_AmbientSound.get()) ambient->setEnabled(bActive);
+}
+
+// --- Tracks ---
+
+void GameMusic::PlayNextMusic() {
+  // A resume that comes before a pause's fade-out has ended stops the fading
+  // track as the end of the fade would have, instead of fading the new one out.
+  if (m_bMute || m_bFadeOff) {
+    Stop();
+    m_bMute = false;
+    m_bFadeOff = false;
+  }
+  if (!bPlayMusic() || m_Musics.empty()) return;
+  const int count = static_cast<int>(m_Musics.size());
+  // With a single track there is no other to choose: it plays again.
+  int index = count == 1 ? 0 : m_CurrentMusicIndex;
+  while (index == m_CurrentMusicIndex && count > 1) index = m_Random.range(0, count);
+  Play(m_Musics[static_cast<std::size_t>(index)]);
+  m_CurrentMusicIndex = index;
+}
+
+void GameMusic::Play(const SoundClip& clip) {
+  engine::AudioSource* current = m_CurrentAudioSource.get();
+  if (current && current->isPlaying() && current->clip() == clip) return;
+  std::swap(m_CurrentAudioSource, m_LastAudioSource);
+  current = m_CurrentAudioSource.get();
+  if (!current) return;
+  current->setClip(clip);
+  current->setTime(0);
+  if (!bPlayMusic()) return;
+  const engine::AudioSource* last = m_LastAudioSource.get();
+  if (last && last->isPlaying()) {
+    m_StartTime = Now();
+    current->setVolume(0);
+  } else {
+    current->setVolume(m_InitialVolume);
+  }
+  current->play();
+}
+
+void GameMusic::Stop() {
+  for (engine::AudioSource* source : {m_Source1.get(), m_Source2.get()}) {
+    if (!source) continue;
+    if (source->isPlaying()) source->stop();
+    source->setVolume(m_InitialVolume);
+  }
+}
+
+// --- Fades ---
+
+float GameMusic::FadeShare(float duration) const {
+  const float elapsed = static_cast<float>(Now() - m_StartTime);
+  const float share = duration > 0 ? elapsed / duration : 1.0f;
+  return std::clamp(m_InitialVolume * SmoothStep(share), 0.0f, m_InitialVolume);
+}
+
+void GameMusic::onUpdate() {
+  if (m_bMute) return;
+  if (m_bFadeOff) {
+    UpdateFadeOff();
+  } else {
+    UpdateCrossFade();
+  }
+}
+
+void GameMusic::UpdateCrossFade() {
+  engine::AudioSource* current = m_CurrentAudioSource.get();
+  engine::AudioSource* last = m_LastAudioSource.get();
+  if (last && last->isPlaying()) {
+    const float incoming = FadeShare(m_FadeDuration);
+    if (current) current->setVolume(incoming);
+    last->setVolume(m_InitialVolume - incoming);
+    if (last->volume() <= kFadeEndVolume) {
+      last->stop();
+      if (current) current->setVolume(m_InitialVolume);
+    }
+  } else if (!current || !current->isPlaying()) {
+    PlayNextMusic();
+  }
+}
+
+void GameMusic::UpdateFadeOff() {
+  engine::AudioSource* current = m_CurrentAudioSource.get();
+  if (!current || !current->isPlaying()) return;
+  current->setVolume(m_InitialVolume - FadeShare(m_FadeOffDuration));
+  if (current->volume() <= kFadeEndVolume) {
+    current->stop();
+    current->setVolume(m_InitialVolume);
+    m_bMute = true;
+    m_bFadeOff = false;
+  }
+}
+
+void GameMusic::PauseGame(bool bFlatLevel, float fadeOffDuration) {
+  if (bFlatLevel && !m_bFlatLevelNoMusic) {
+    m_bFlatLevelNoMusic = true;
+    const double now = engine().time().unscaledTime();
+    m_FlatLevelHolds.emplace_back(now, now);
+  }
+  if (bPlayMusic()) Mute(fadeOffDuration);
+}
+
+void GameMusic::ResumeGame(bool bFlatLevel) {
+  if (!bPlayMusic()) return;
+  if (bFlatLevel) {
+    PlayNextMusic();
+    if (m_bFlatLevelNoMusic) m_FlatLevelHolds.back().second = engine().time().unscaledTime();
+    m_bFlatLevelNoMusic = false;
+  } else if (!m_bFlatLevelNoMusic) {
+    PlayNextMusic();
+  }
+}
+
+void GameMusic::Mute(float fadeOffDuration) {
+  m_FadeOffDuration = fadeOffDuration;
+  m_bFadeOff = true;
+  m_StartTime = Now();
+}
+
+std::vector<std::pair<double, double>> GameMusic::FlatLevelHolds() const {
+  std::vector<std::pair<double, double>> holds = m_FlatLevelHolds;
+  if (m_bFlatLevelNoMusic && !holds.empty()) holds.back().second = engine().time().unscaledTime();
+  return holds;
+}
+
+// --- Effects ---
+
+void GameMusic::PlayAudioEffect(const SoundClip& clip) {
+  if (!bPlayAudioEffect() || !m_EffectPrefab) return;
+  m_EffectPrefab(world()).PlayEffect(clip);
+}
+
+SoundClip GameMusic::GetAudioOnUpAsButton() {
+  if (m_AudioOnUpAsButton.empty()) return nullptr;
+  m_IndexAudioUpAsButton = (m_IndexAudioUpAsButton + 1) % static_cast<int>(m_AudioOnUpAsButton.size());
+  return m_AudioOnUpAsButton[static_cast<std::size_t>(m_IndexAudioUpAsButton)];
+}
+
+}  // namespace game

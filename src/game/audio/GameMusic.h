@@ -1,0 +1,122 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+
+namespace game {
+
+class AudioEffect;
+
+using SoundClip = std::shared_ptr<const engine::AudioClip>;
+
+// The single owner of the music and keeper of the three sound switches. It
+// plays the tracks in a random order, a different one each time, cross-fading
+// between its two players; fades the music out when a run is paused (and
+// holds it off over a territory's flat stretch) and starts a new track when
+// the run goes on; switches the ambient wind on and off. Every sound effect
+// of the game asks it first whether effects are on.
+class GameMusic : public engine::Component {
+ public:
+  // Builds a one-shot effect player: an object with an AudioEffect and its source.
+  using EffectTemplate = std::function<AudioEffect&(engine::World&)>;
+
+  struct Definition {
+    std::vector<SoundClip> Musics;             // at least two, so that tracks can alternate
+    std::vector<SoundClip> AudioOnUpAsButton;  // handed out in turn
+    EffectTemplate EffectPrefab;
+    float FadeDuration = 1;                    // seconds of a cross-fade
+    // The two players, and the ambient sound, on objects the scene made.
+    engine::AudioSource* Source1 = nullptr;
+    engine::AudioSource* Source2 = nullptr;
+    engine::Component* AmbientSound = nullptr;
+  };
+
+  // A fade ends when its outgoing volume is this low, not at 0.
+  static constexpr float kFadeEndVolume = 0.05f;
+
+  explicit GameMusic(Definition definition);
+
+  static GameMusic* Instance() { return s_Instance; }
+  // Whether sound effects may play now: the switch, or true without music keeper.
+  static bool IsAudioEffectOn() { return !s_Instance || s_Instance->bPlayAudioEffect(); }
+
+  bool bPlayMusic() const;
+  void bPlayMusic(bool bOn);
+  bool bPlayAudioEffect() const;
+  void bPlayAudioEffect(bool bOn);
+  bool bPlayAmbient() const;
+  void bPlayAmbient(bool bOn);
+
+  // A different random track, cross-fading from the one playing.
+  void PlayNextMusic();
+  // Fades the music out over fadeOffDuration seconds; with bFlatLevel, for a
+  // territory's flat stretch, so that only the end of the stretch restarts it.
+  void PauseGame(bool bFlatLevel, float fadeOffDuration);
+  void ResumeGame(bool bFlatLevel);
+  void Play(const SoundClip& clip);
+  void Stop();
+  // The pause's fade-out, whatever the music switch says.
+  void Mute(float fadeOffDuration);
+  void PlayAudioEffect(const SoundClip& clip);
+  SoundClip GetAudioOnUpAsButton();
+
+  // What the tests and the report read.
+  int CurrentMusicIndex() const { return m_CurrentMusicIndex; }
+  bool bMute() const { return m_bMute; }
+  bool bFadeOff() const { return m_bFadeOff; }
+  bool bFlatLevelNoMusic() const { return m_bFlatLevelNoMusic; }
+  float InitialVolume() const { return m_InitialVolume; }
+  engine::AudioSource* CurrentAudioSource() const { return m_CurrentAudioSource.get(); }
+  engine::AudioSource* LastAudioSource() const { return m_LastAudioSource.get(); }
+  // The spans, in unscaled seconds, in which the music was held off for a
+  // flat stretch (the last one may still be open: it ends now).
+  std::vector<std::pair<double, double>> FlatLevelHolds() const;
+
+ protected:
+  void onCreate() override;
+  void onStart() override;
+  void onUpdate() override;
+  void onDestroy() override;
+
+ private:
+  double Now() const;
+  // The eased share of a fade of `duration` seconds begun at m_StartTime.
+  float FadeShare(float duration) const;
+  void UpdateCrossFade();
+  void UpdateFadeOff();
+  void SetAmbientActive(bool bActive);
+
+  static inline GameMusic* s_Instance = nullptr;
+
+  int m_CurrentMusicIndex = -1;
+  std::vector<SoundClip> m_Musics;
+  std::vector<SoundClip> m_AudioOnUpAsButton;
+  int m_IndexAudioUpAsButton = 0;
+  engine::Ref<engine::Component> m_AmbientSound;
+  bool m_bFlatLevelNoMusic = false;
+  EffectTemplate m_EffectPrefab;
+  float m_FadeOffDuration = 1;
+  engine::Ref<engine::AudioSource> m_Source1;
+  engine::Ref<engine::AudioSource> m_Source2;
+  engine::Ref<engine::AudioSource> m_CurrentAudioSource;
+  engine::Ref<engine::AudioSource> m_LastAudioSource;
+  float m_FadeDuration;
+  double m_StartTime = 0;
+  float m_InitialVolume = 1;
+  bool m_bMute = false;
+  bool m_bFadeOff = false;
+  std::vector<std::pair<double, double>> m_FlatLevelHolds;
+  // The tracks' order: a stream of its own, so that the music never changes
+  // the hills the game draws.
+  engine::Random m_Random{0x4D55534943};
+};
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#include "game/audio/SoundFxManager.h"
+
+#include "game/audio/SoundFx.h"
+#include "game/spawning/PoolObjectBank.h"
+
+namespace game {
+
+void SoundFxManager::onCreate() {
+  s_Instance = this;
+  m_PoolSoundFx = getComponent<PoolObjectBank>();
+}
+
+void SoundFxManager::onDestroy() {
+  if (s_Instance == this) s_Instance = nullptr;
+}
+
+void SoundFxManager::PlayFx(const SoundClip& clip, float pitchVariation) {
+  if (!GameMusic::IsAudioEffectOn() || !clip) return;
+  PoolObjectBank* pool = m_PoolSoundFx.get();
+  auto* player = pool ? dynamic_cast<SoundFx*>(pool->GetPoolObject()) : nullptr;
+  if (player) player->Play(clip, 1 + m_Random.range(-pitchVariation, pitchVariation));
+}
+
+void SoundFxManager::PlayButtonFx() {
+  if (m_ButtonClips.empty()) return;
+  PlayFx(m_Random.pick(m_ButtonClips), kButtonPitchVariation);
+}
+
+void SoundFxManager::PlayLevelUpFx() { PlayFx(m_LevelUpClip, 0); }
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "game/audio/GameMusic.h"
+
+namespace game {
+
+class PoolObjectBank;
+
+// Plays the interface's short sounds (buttons, tabs, the level-up) through
+// a small pool of players on its own object, only while effects are on.
+class SoundFxManager : public engine::Component {
+ public:
+  struct Definition {
+    std::vector<SoundClip> ButtonClips;
+    SoundClip LevelUpClip;
+  };
+
+  // A button press or a tab change detunes its click by up to this share.
+  static constexpr float kButtonPitchVariation = 0.15f;
+
+  explicit SoundFxManager(Definition definition)
+      : m_ButtonClips(std::move(definition.ButtonClips)), m_LevelUpClip(std::move(definition.LevelUpClip)) {}
+
+  static SoundFxManager* Singleton() { return s_Instance; }
+
+  // Plays the clip at a pitch of 1 give or take up to pitchVariation.
+  void PlayFx(const SoundClip& clip, float pitchVariation);
+  void PlayButtonFx();
+  void PlayLevelUpFx();
+
+ protected:
+  void onCreate() override;
+  void onDestroy() override;
+
+ private:
+  static inline SoundFxManager* s_Instance = nullptr;
+
+  engine::Ref<PoolObjectBank> m_PoolSoundFx;
+  std::vector<SoundClip> m_ButtonClips;
+  SoundClip m_LevelUpClip;
+  // A stream of its own: a click never changes the hills the game draws.
+  engine::Random m_Random{0x534658};
+};
+
+}  // namespace game
