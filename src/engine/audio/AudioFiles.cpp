@@ -233,16 +233,56 @@ void putU16(char* at, std::uint16_t value) {
 }  // namespace
 
 WavFileWriter::WavFileWriter(const std::string& path) : m_File(path, std::ios::binary | std::ios::trunc) {
-  if (m_File.is_open()) writeHeader(0);
+  if (m_File.is_open()) writeHeader(0, 0);
 }
 
 WavFileWriter::~WavFileWriter() { finish(); }
 
-void WavFileWriter::writeHeader(std::uint32_t dataBytes) {
+void WavFileWriter::addRegion(std::int64_t startFrame, std::int64_t lengthFrames) {
+  const auto limit = static_cast<std::int64_t>(std::numeric_limits<std::uint32_t>::max());
+  m_Regions.emplace_back(static_cast<std::uint32_t>(std::clamp<std::int64_t>(startFrame, 0, limit)),
+                         static_cast<std::uint32_t>(std::clamp<std::int64_t>(lengthFrames, 0, limit)));
+}
+
+std::uint64_t WavFileWriter::writeRegions() {
+  if (m_Regions.empty()) return 0;
+  if (m_DataBytes & 1) m_File.put(0);  // chunks start on even bytes
+  const auto count = static_cast<std::uint32_t>(m_Regions.size());
+  std::vector<char> cue(12 + 24 * static_cast<std::size_t>(count));
+  std::memcpy(cue.data(), "cue ", 4);
+  putU32(cue.data() + 4, 4 + 24 * count);
+  putU32(cue.data() + 8, count);
+  // The list: one labelled text entry per cue, giving the region's length.
+  constexpr std::uint32_t kEntryBytes = 8 + 20;
+  std::vector<char> list(12 + static_cast<std::size_t>(kEntryBytes) * count, 0);
+  std::memcpy(list.data(), "LIST", 4);
+  putU32(list.data() + 4, 4 + kEntryBytes * count);
+  std::memcpy(list.data() + 8, "adtl", 4);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    char* point = cue.data() + 12 + 24 * static_cast<std::size_t>(i);
+    putU32(point, i + 1);
+    putU32(point + 4, m_Regions[i].first);
+    std::memcpy(point + 8, "data", 4);
+    putU32(point + 12, 0);
+    putU32(point + 16, 0);
+    putU32(point + 20, m_Regions[i].first);
+    char* entry = list.data() + 12 + static_cast<std::size_t>(kEntryBytes) * i;
+    std::memcpy(entry, "ltxt", 4);
+    putU32(entry + 4, 20);
+    putU32(entry + 8, i + 1);
+    putU32(entry + 12, m_Regions[i].second);
+    std::memcpy(entry + 16, "rgn ", 4);
+  }
+  m_File.write(cue.data(), static_cast<std::streamsize>(cue.size()));
+  m_File.write(list.data(), static_cast<std::streamsize>(list.size()));
+  return (m_DataBytes & 1) + cue.size() + list.size();
+}
+
+void WavFileWriter::writeHeader(std::uint32_t dataBytes, std::uint64_t extraBytes) {
   constexpr int kBytesPerFrame = AudioClip::kChannels * 2;
   char header[44];
   std::memcpy(header, "RIFF", 4);
-  putU32(header + 4, 36 + dataBytes);
+  putU32(header + 4, static_cast<std::uint32_t>(36 + dataBytes + extraBytes));
   std::memcpy(header + 8, "WAVEfmt ", 8);
   putU32(header + 16, 16);
   putU16(header + 20, 1);  // integer PCM
@@ -272,7 +312,9 @@ bool WavFileWriter::finish() {
   m_bFinished = true;
   if (!isOpen()) return false;
   const std::uint64_t limit = std::numeric_limits<std::uint32_t>::max() - 36;
-  writeHeader(static_cast<std::uint32_t>(std::min(m_DataBytes, limit)));
+  m_File.seekp(0, std::ios::end);
+  const std::uint64_t regionBytes = writeRegions();
+  writeHeader(static_cast<std::uint32_t>(std::min(m_DataBytes, limit)), regionBytes);
   m_File.flush();
   const bool bGood = m_File.good();
   m_File.close();

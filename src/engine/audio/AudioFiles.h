@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -20,7 +21,9 @@ std::vector<std::int16_t> resampleInterleaved(const std::vector<std::int16_t>& s
                                               int toRate);
 
 // A 16-bit stereo WAV file at the mixer's rate, written as samples arrive:
-// the sizes in its header are filled in when it is finished.
+// the sizes in its header are filled in when it is finished. Regions added
+// (a start frame and a length) are written after the samples as cue points
+// with their lengths, which sound editors show as labelled regions.
 class WavFileWriter {
  public:
   explicit WavFileWriter(const std::string& path);
@@ -30,16 +33,20 @@ class WavFileWriter {
 
   bool isOpen() const { return m_File.is_open() && m_File.good(); }
   void write(const float* interleavedStereo, int frames);
+  void addRegion(std::int64_t startFrame, std::int64_t lengthFrames);
   // Completes the header; false when the file could not be written whole.
   bool finish();
 
  private:
-  void writeHeader(std::uint32_t dataBytes);
+  void writeHeader(std::uint32_t dataBytes, std::uint64_t extraBytes);
+  // The cue chunk and its list of region lengths; their size in bytes.
+  std::uint64_t writeRegions();
 
   std::ofstream m_File;
   std::uint64_t m_DataBytes = 0;
   bool m_bFinished = false;
   std::vector<std::int16_t> m_Scratch;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> m_Regions;
 };
 
 }  // namespace engine

@@ -27,6 +27,10 @@ void RecordingAudioOutput::submit(const float* interleavedStereo, int frames) {
   if (m_bKeepSamples) m_Samples.insert(m_Samples.end(), interleavedStereo, interleavedStereo + frames * 2);
 }
 
+void RecordingAudioOutput::voiceStarted(std::int64_t atFrame, const StartedVoice& voice) {
+  if (m_File && voice.group == AudioGroup::Effects) m_File->addRegion(atFrame, std::max<std::int64_t>(0, voice.lengthFrames));
+}
+
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::info(format("No sound: {0}", SDL_GetError()));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/audio/AudioFiles.h"
+#include "engine/audio/Mixer.h"
 
 namespace engine {
 
@@ -18,6 +19,8 @@ class AudioOutput {
   virtual bool rendersSound() const { return true; }
   virtual int framesToMix(int framesCovered) { return framesCovered; }
   virtual void submit(const float* interleavedStereo, int frames) = 0;
+  // A voice starts at this frame of the output.
+  virtual void voiceStarted(std::int64_t /*atFrame*/, const StartedVoice& /*voice*/) {}
 };
 
 // No sound device (tests, a machine without one, a headless run that keeps
@@ -30,6 +33,7 @@ class NullAudioOutput final : public AudioOutput {
 
 // The mix of a headless run, exactly the frames its simulation covers, kept
 // in memory for whoever reads it (tests, benchmarks) or written to a file.
+// The file marks where each effect sounds, as a region of its own.
 class RecordingAudioOutput final : public AudioOutput {
  public:
   RecordingAudioOutput() = default;
@@ -37,6 +41,7 @@ class RecordingAudioOutput final : public AudioOutput {
   explicit RecordingAudioOutput(std::unique_ptr<WavFileWriter> file) : m_File(std::move(file)) {}
 
   void submit(const float* interleavedStereo, int frames) override;
+  void voiceStarted(std::int64_t atFrame, const StartedVoice& voice) override;
   // Keeps the samples in memory too (off by default: an hour of run is big).
   void keepSamples(bool keep) { m_bKeepSamples = keep; }
   const std::vector<float>& samples() const { return m_Samples; }

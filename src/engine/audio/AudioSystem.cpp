@@ -48,6 +48,7 @@ void AudioSystem::onFrameEnd() {
   m_FramesCovered = std::max(m_FramesCovered, coveredUntil);
   m_Mixer.setGameClockHeld(m_Engine.time().timeScale() <= 0);
   if (!m_Output->rendersSound()) {
+    m_Mixer.takeStartedVoices();
     m_Mixer.advance(covered);
     return;
   }
@@ -56,6 +57,8 @@ void AudioSystem::onFrameEnd() {
 
 void AudioSystem::mixFrames(int frames) {
   m_Block.resize(static_cast<std::size_t>(kBlockFrames) * 2);
+  // Voices started this frame sound from its first mixed frame on.
+  for (const StartedVoice& voice : m_Mixer.takeStartedVoices()) m_Output->voiceStarted(m_FramesMixed, voice);
   while (frames > 0) {
     const int count = std::min(frames, kBlockFrames);
     m_Mixer.mix(m_Block.data(), count);

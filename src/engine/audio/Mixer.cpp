@@ -45,7 +45,14 @@ VoiceId Mixer::start(Voice voice) {
   voice.bActive = true;
   voice.appliedVolume = voice.settings.volume;
   m_Voices[index] = std::move(voice);
-  ++m_Started[static_cast<std::size_t>(m_Voices[index].settings.group)];
+  const Voice& started = m_Voices[index];
+  ++m_Started[static_cast<std::size_t>(started.settings.group)];
+  std::int64_t length = -1;
+  if (started.clip && !started.settings.loop && started.settings.pitch > 0) {
+    length = static_cast<std::int64_t>(
+        std::ceil((static_cast<double>(started.clip->frameCount()) - started.position) / started.settings.pitch));
+  }
+  m_NewVoices.push_back({started.settings.group, length});
   return {index, m_Voices[index].generation};
 }
 

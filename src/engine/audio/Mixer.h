@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -26,6 +27,13 @@ struct VoiceId {
   std::uint32_t generation = 0;
   explicit constexpr operator bool() const { return generation != 0; }
   constexpr bool operator==(const VoiceId&) const = default;
+};
+
+// A voice that started since the mixer was last asked: its group and how
+// many frames of the mix it will last (-1: until stopped).
+struct StartedVoice {
+  AudioGroup group;
+  std::int64_t lengthFrames;
 };
 
 struct VoiceSettings {
@@ -83,6 +91,8 @@ class Mixer {
   std::size_t activeVoiceCount() const;
   // Voices started in each group since the mixer was made.
   int startedCount(AudioGroup group) const { return m_Started[static_cast<std::size_t>(group)]; }
+  // The voices started since the last call, in the order they started.
+  std::vector<StartedVoice> takeStartedVoices() { return std::exchange(m_NewVoices, {}); }
 
  private:
   struct Voice {
@@ -114,6 +124,7 @@ class Mixer {
   std::vector<std::uint32_t> m_FreeSlots;
   std::vector<float> m_GeneratorScratch;
   std::array<int, kAudioGroupCount> m_Started{};
+  std::vector<StartedVoice> m_NewVoices;
   bool m_bGameClockHeld = false;
   float m_LimiterGain = 1;
   float m_LimiterRelease;

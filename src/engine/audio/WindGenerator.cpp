@@ -52,6 +52,13 @@ float WindGenerator::BandFilter::process(float input, float tuning, float dampin
   return band;
 }
 
+// A one-pole high-pass near 35 Hz.
+float WindGenerator::RumbleFilter::process(float input) {
+  lastOutput = input - lastInput + 0.995f * lastOutput;
+  lastInput = input;
+  return lastOutput;
+}
+
 void WindGenerator::generate(float* out, int frames) {
   const float driveEase = easeCoefficient(m_Definition.DriveEaseSeconds, kControlFrames);
   const float damping = 2.0f * (1.0f - std::clamp(m_Definition.Resonance, 0.0f, 0.95f));
@@ -80,8 +87,8 @@ void WindGenerator::generate(float* out, int frames) {
       m_BrownRight = 0.985f * m_BrownRight + 0.06f * noise();
       const float left = m_Left.process(noise(), tuningLeft, damping) + m_BrownLeft;
       const float right = m_Right.process(noise(), tuningRight, damping) + m_BrownRight;
-      out[frame * 2] = left * level * 0.5f;
-      out[frame * 2 + 1] = right * level * 0.5f;
+      out[frame * 2] = m_RumbleLeft.process(left) * level * 0.5f;
+      out[frame * 2 + 1] = m_RumbleRight.process(right) * level * 0.5f;
     }
   }
 }

@@ -40,6 +40,12 @@ class WindGenerator final : public SoundGenerator {
     float band = 0;
     float process(float input, float tuning, float damping);
   };
+  // Takes out what is below hearing's use (a rumble that only muddies).
+  struct RumbleFilter {
+    float lastInput = 0;
+    float lastOutput = 0;
+    float process(float input);
+  };
 
   float noise();
   void aimNextGust();
@@ -56,6 +62,8 @@ class WindGenerator final : public SoundGenerator {
   BandFilter m_Right;
   float m_BrownLeft = 0;
   float m_BrownRight = 0;
+  RumbleFilter m_RumbleLeft;
+  RumbleFilter m_RumbleRight;
 };
 
 }  // namespace engine

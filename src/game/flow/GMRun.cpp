@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/services/Localization.h"
+#include "game/audio/GameMusic.h"
 #include "game/flow/CameraFade.h"
 #include "game/flow/Game.h"
 #include "game/flow/ScoreManager.h"
@@ -44,6 +45,7 @@ void GMRun::ShowCenterPrompt(const char* termKey) { game::ShowCenterPrompt(engin
 
 void GMRun::StartNewRun() {
   if (GameAchievementManager* achievements = GameAchievementManager::Instance()) achievements->StartNewGameplay();
+  if (GameMusic* music = GameMusic::Instance()) music->PlayNextMusic();
   if (ShuttlePlayerController* player = PlayerController()) player->StartGameplay();
   if (ScoreManager* score = ScoreManager::Singleton()) score->NewScore();
 }

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/audio/GameMusic.h"
 #include "game/flow/WolfTemplate.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
@@ -16,10 +17,19 @@ class GameObject;
 
 namespace game {
 
+// The sounds of the player's wolf's moments.
+struct PlayerWolfSounds {
+  SoundClip Howl;   // the end of a run, the controller's own
+  SoundClip Fever;  // fever starts
+  SoundClip Sweep;  // about to sweep
+  SoundClip Crash;
+};
+
 // What the player's wolf is made of. The root carries the body that physics
-// moves, its collider tagged "Player" and the controller; a child carries
-// the pawn and what draws the wolf, so that the wolf turns along its motion
-// while the body below it slides without turning.
+// moves, its collider tagged "Player", the controller and its howl; a child
+// carries the pawn and what draws the wolf, so that the wolf turns along its
+// motion while the body below it slides without turning; more children carry
+// the sounds of the run's moments.
 struct PlayerWolfDefinition {
   engine::RigidbodyDef Body;
   engine::CircleDef Collider;
@@ -29,6 +39,7 @@ struct PlayerWolfDefinition {
   ShuttlePawn::Definition Pawn;
   // Dresses the pawn's object: the wolf's sprite renderer and animator.
   std::function<void(engine::GameObject& pawn)> DressPawn;
+  PlayerWolfSounds Sounds;
 };
 
 // The collider tag by which triggers know the player's wolf.

@@ -1,6 +1,7 @@
 #include "game/runner/ShuttlePawn.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -13,6 +14,7 @@
 #include "game/app/App.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameUtils.h"
+#include "game/runner/EffectManager.h"
 #include "game/runner/RunRewards.h"
 #include "game/runner/ShuttlePlayerController.h"
 #include "game/runner/WolfLook.h"
@@ -255,9 +257,19 @@ void ShuttlePawn::ResetJumpStrike() {
 // --- Landing and take-off ---
 
 void ShuttlePawn::OnGroundStart() {
+  if (IsPlayerControlled() && !m_bImmobilized) StartLandingEffect();
   if (engine::Animator* animator = WolfAnimator()) animator->setBool(WolfAnimatorParameter::bJump, false);
   // A landing on the rising face of the next hill, in a run that counts.
   if (m_SlopeDirection.y > 0 && Game::IsListeningToPlayerInput() && !m_bImmobilized) Crash();
+}
+
+// A puff under the wolf's feet, turned with the slope it lands on.
+void ShuttlePawn::StartLandingEffect() {
+  EffectManager* effects = EffectManager::Singleton();
+  if (!effects) return;
+  const float radians = std::atan2(m_SlopeDirection.y, m_SlopeDirection.x);
+  const engine::Vector3 feet{kLandingEffectDepth * std::sin(radians), -kLandingEffectDepth * std::cos(radians), -0.1f};
+  effects->StartEffect(kLandingEffectName, GetTransformParent().position() + feet, radians * 57.29578f);
 }
 
 void ShuttlePawn::OnGroundStop() {

@@ -55,6 +55,10 @@ class ShuttlePawn : public engine::Component, public OnGroundStartReceiver, publ
   static constexpr float kBoostSpeedOnFlat = 20;
   // The fever prompt follows the fever's points by this much.
   static constexpr float kFeverPromptDelay = 0.3f;
+  // The scene's named effect started under a landing player's wolf, this far
+  // below its root.
+  static constexpr const char* kLandingEffectName = "SoftLanding";
+  static constexpr float kLandingEffectDepth = 1.3f;
   // How long the running animation takes to come to rest.
   static constexpr float kAnimatorRestDampTime = 0.1f;
 
@@ -141,6 +145,7 @@ class ShuttlePawn : public engine::Component, public OnGroundStartReceiver, publ
   void Sweep();
   void ResetJumpStrike();
   void Crash();
+  void StartLandingEffect();
   void AddJumpPoints();
   engine::Routine DoFeverPrompt(float delay);
 

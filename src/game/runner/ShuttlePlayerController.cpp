@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Events.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "engine/render/Animator.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Localization.h"
+#include "game/audio/GameMusic.h"
 #include "game/flow/GMTimeRun.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameMode.h"
@@ -292,6 +294,14 @@ void ShuttlePlayerController::GameOver() {
   const ShuttlePawn* pawn = Pawn();
   engine::Animator* animator = pawn ? pawn->WolfAnimator() : nullptr;
   if (animator) animator->setTrigger(WolfAnimatorParameter::Howl);
+  startRoutine(Howl(kHowlDelay));
+}
+
+engine::Routine ShuttlePlayerController::Howl(float delay) {
+  co_await engine::WaitForSeconds{delay};
+  engine::AudioSource* howl = getComponent<engine::AudioSource>();
+  if (howl && GameMusic::IsAudioEffectOn()) howl->play();
+  co_await engine::WaitForSeconds{0.5f};
 }
 
 // --- Counters watched by objectives ---

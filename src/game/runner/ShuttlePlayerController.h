@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Routine.h"
 #include "engine/core/World.h"
 #include "game/runner/ShuttleController.h"
 
@@ -65,8 +66,10 @@ class ShuttlePlayerController : public ShuttleController {
 
   // The main slope has started: the wolf is placed on its first crest.
   void OnMainSlopeReady(Slope& slope);
-  // The run is over: the wolf howls.
+  // The run is over: the wolf howls, half a second later, with the sound
+  // source of its own object.
   void GameOver();
+  static constexpr float kHowlDelay = 0.5f;
   // Turns the wolf half-way towards its direction of travel.
   void OnSetOrientation();
   // The camera follows the wolf (or jumps to it).
@@ -116,6 +119,7 @@ class ShuttlePlayerController : public ShuttleController {
   bool PressDown(engine::Rigidbody2D& body);
   void KeepMinimumSpeed(engine::Rigidbody2D& body);
 
+  engine::Routine Howl(float delay);
   void AddTimeForNewTerritory();
   void AnnounceTerritory(int territory) const;
 

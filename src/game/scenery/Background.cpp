@@ -1,5 +1,8 @@
 #include "game/scenery/Background.h"
 
+#include "engine/audio/AudioSource.h"
+#include "game/audio/GameMusic.h"
+#include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
 #include "game/terrain/Slope.h"
 
@@ -10,6 +13,7 @@ void Background::onDestroy() {
 }
 
 void Background::onStart() {
+  m_LevelChangeAudioFx = getComponent<engine::AudioSource>();
   const Slope* mainSlope = Slope::InstanceMainSlope();
   if (mainSlope && !mainSlope->Keypoints().empty()) m_NextSlopeParam = mainSlope->Keypoints().front().slopeParams;
   ChangeBackground(true);
@@ -44,7 +48,11 @@ engine::Routine Background::ShowBackground(bool bImmediate) {
 }
 
 void Background::OnNewBackgroundShown() {
-  if (ShuttlePlayerController* player = ShuttlePlayerController::Instance()) player->OnLevelChange();
+  ShuttlePlayerController* player = ShuttlePlayerController::Instance();
+  if (player) player->OnLevelChange();
+  const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
+  engine::AudioSource* sound = m_LevelChangeAudioFx.get();
+  if (pawn && pawn->NbLevels() > 1 && sound && GameMusic::IsAudioEffectOn()) sound->play();
   m_bChanging = false;
 }
 

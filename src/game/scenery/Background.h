@@ -4,17 +4,26 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/core/World.h"
 
 namespace game {
 
 struct SlopeParams;
+}  // namespace game
+
+namespace engine {
+class AudioSource;
+}  // namespace engine
+
+namespace game {
 
 // The owner of the scenery's look, one per game scene. When the player's
 // wolf crosses into a new territory the background plays its change: what
 // stands in the scenery leaves, everything is recoloured for the new
 // territory, the scenery comes back, and only then does the run count the
-// territory. At scene start the same change, without its waits, makes the
-// run's first territory.
+// territory, with the chime of a new territory (the sound source on its
+// object). At scene start the same change, without its waits and silent,
+// makes the run's first territory.
 class Background : public engine::Component {
  public:
   // The scenery stays empty this long before it is recoloured.
@@ -59,6 +68,7 @@ class Background : public engine::Component {
   bool m_bReady = false;
   bool m_bChanging = false;
   std::shared_ptr<const SlopeParams> m_NextSlopeParam;
+  engine::Ref<engine::AudioSource> m_LevelChangeAudioFx;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/WindGenerator.h"
 #include "game/audio/AudioEffect.h"
+#include "game/audio/GameSounds.h"
 #include "game/audio/SoundFx.h"
 #include "game/audio/SoundFxManager.h"
 #include "game/flow/PersistentGameObject.h"
@@ -60,11 +61,6 @@ void PrepareForPlaying(const std::vector<SoundClip>& clips) {
 }
 
 }  // namespace
-
-engine::AudioSource& AddRunSound(engine::GameObject& object, SoundClip clip) {
-  return object.addComponent<engine::AudioSource>(
-      engine::AudioSource::Definition{.Clip = std::move(clip), .Volume = GameMix::kEffectVolume});
-}
 
 void buildAudio(engine::World& world) {
   engine::World::CreationBatch batch(world);

@@ -24,8 +24,9 @@ void buildInfiniteRunScene(engine::World& world) {
   // --- end of terrain ---
 
   // --- Runner: what the player's wolf slides on, built ahead of it along
-  // the main slope ---
+  // the main slope, and the thump of its landings ---
   buildSlopePhysics(world, mainSlope, SlopePhysicsDefinition{});
+  buildRunEffects(world);
   // --- end of runner ---
 
   // --- Spawning: as in the timed run (TimeRunScene.cpp): the same hills and

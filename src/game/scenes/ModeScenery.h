@@ -4,20 +4,23 @@
 
 #include "engine/core/World.h"
 #include "game/flow/RunShortcutKeys.h"
+#include "game/audio/GameSounds.h"
 #include "game/flow/ScoreManager.h"
 #include "game/scenery/Background.h"
 
 namespace game {
 
 // A game scene's mode, with the score keeper it resets and, after both, the
-// background: the background's first territory is counted for the wolf the
+// background with its territory chime: the background's first territory is counted for the wolf the
 // mode makes, so it must start after the mode (and after the main slope).
 template <class Mode, class Definition>
 Mode& buildModeAndBackground(engine::World& world, Definition definition) {
   engine::World::CreationBatch batch(world);
   world.createObject("ScoreManager").addComponent<ScoreManager>();
   Mode& mode = world.createObject("GameMode").addComponent<Mode>(std::move(definition));
-  world.createObject("Background").addComponent<Background>();
+  engine::GameObject& background = world.createObject("Background");
+  background.addComponent<Background>();
+  AddRunSound(background, GameSounds::Territory());
   return mode;
 }
 

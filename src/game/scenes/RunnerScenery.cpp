@@ -1,3 +1,6 @@
+#include "game/audio/GameSounds.h"
+#include "game/brio/fx/brio_SpecialFXManaged.h"
+#include "game/runner/EffectManager.h"
 #include "game/scenes/RunnerScenery.h"
 
 #include "engine/core/GameObject.h"
@@ -51,10 +54,23 @@ PlayerWolfDefinition playerWolfTuning() {
   wolf.ColliderMaterial = {.offset = {0, -0.2f}, .friction = kWolfOnSnowFriction, .bounciness = 0};
   wolf.Pawn.bImmobilized = true;  // still until the slope is ready and the run starts
   wolf.DressPawn = [](engine::GameObject& pawn) { DressWolf(pawn); };
+  wolf.Sounds = {.Howl = GameSounds::Howl(),
+                 .Fever = GameSounds::Fever(),
+                 .Sweep = GameSounds::Sweep(),
+                 .Crash = GameSounds::Crash()};
   return wolf;
 }
 
 WolfTemplate playerWolfPrefab() { return MakePlayerWolfTemplate(playerWolfTuning()); }
+
+void buildRunEffects(engine::World& world) {
+  engine::World::CreationBatch batch(world);
+  engine::GameObject& manager = world.createObject("EffectManager");
+  manager.addComponent<EffectManager>();
+  engine::GameObject& landing = world.createObject(ShuttlePawn::kLandingEffectName, &manager);
+  AddRunSound(landing, GameSounds::Landing());
+  landing.addComponent<Brio::FX::brio_SpecialFXManaged>();
+}
 
 void buildSlopePhysics(engine::World& world, Slope& mainSlope, const SlopePhysicsDefinition& definition) {
   engine::World::CreationBatch batch(world);

@@ -19,6 +19,10 @@ struct SlopePhysicsDefinition {
   float Friction = 0.05f;  // as the wolf's: see playerWolfTuning()
 };
 
+// The scene's named one-shot effects under their manager: "SoftLanding",
+// the soft thump of a landing.
+void buildRunEffects(engine::World& world);
+
 // The two chains of edges that the main slope's collision is built into
 // ahead of the player's wolf, and their builder, under the slope's object.
 void buildSlopePhysics(engine::World& world, Slope& mainSlope, const SlopePhysicsDefinition& definition);

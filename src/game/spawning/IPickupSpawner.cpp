@@ -1,14 +1,17 @@
 #include "game/spawning/IPickupSpawner.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleEmitter.h"
+#include "game/audio/GameMusic.h"
 
 namespace game {
 
 IPickupSpawner::IPickupSpawner(Definition definition)
     : Spawner(definition.Drawn),
       m_Collider(definition.Collider),
-      m_ParticleSystemOnPickedUp(definition.ParticleSystemOnPickedUp) {}
+      m_ParticleSystemOnPickedUp(definition.ParticleSystemOnPickedUp),
+      m_AudioSourceOnPickedUp(definition.AudioSourceOnPickedUp) {}
 
 void IPickupSpawner::OnMoveFromPool() {
   Spawner::OnMoveFromPool();
@@ -44,5 +47,22 @@ bool IPickupSpawner::IsPickupEffectOver() const {
   const engine::ParticleEmitter* burst = m_ParticleSystemOnPickedUp.get();
   return !burst || !burst->isAlive();
 }
+
+void IPickupSpawner::PlayPickupSound() {
+  engine::AudioSource* sound = m_AudioSourceOnPickedUp.get();
+  if (sound && GameMusic::IsAudioEffectOn()) sound->play();
+  m_bPickupSoundPlayed = sound && sound->isPlaying();
+}
+
+void IPickupSpawner::EnablePickupSound(bool bEnabled) {
+  if (engine::AudioSource* sound = m_AudioSourceOnPickedUp.get()) sound->setEnabled(bEnabled);
+}
+
+bool IPickupSpawner::IsPickupSoundOver() const {
+  const engine::AudioSource* sound = m_AudioSourceOnPickedUp.get();
+  return !sound || !sound->isPlaying();
+}
+
+bool IPickupSpawner::HasPickupEffect() const { return static_cast<bool>(m_ParticleSystemOnPickedUp); }
 
 }  // namespace game

@@ -1,19 +1,26 @@
 #include "game/spawning/SpawnerPicked.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleEmitter.h"
+#include "game/audio/GameMusic.h"
 
 namespace game {
 
 void SpawnerPicked::OnPickedUp(ShuttlePlayerController& /*controller*/) {
   m_bPickedUp = true;
   if (engine::ParticleEmitter* particles = m_ParticleSystem.get()) particles->play();
+  engine::AudioSource* sound = m_AudioSource.get();
+  if (sound && GameMusic::IsAudioEffectOn()) sound->play();
 }
 
 void SpawnerPicked::onUpdate() {
   if (!m_bPickedUp) return;
   const engine::ParticleEmitter* particles = m_ParticleSystem.get();
-  if (!particles || !particles->isAlive()) gameObject().destroy();
+  const engine::AudioSource* sound = m_AudioSource.get();
+  const bool bParticlesOver = !particles || !particles->isAlive();
+  const bool bSoundOver = !sound || !sound->isPlaying();
+  if (bParticlesOver && bSoundOver) gameObject().destroy();
 }
 
 }  // namespace game

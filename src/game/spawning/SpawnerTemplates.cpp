@@ -1,3 +1,4 @@
+#include "game/audio/GameSounds.h"
 #include "game/spawning/SpawnerTemplates.h"
 
 #include "engine/core/GameObject.h"
@@ -133,6 +134,7 @@ struct PickupLook {
   float Height = 0;
   float TriggerRadius = 0;
   engine::ParticleEmitterDefinition Burst;
+  SoundClip Sound;
 };
 
 PickupLook StarLook() {
@@ -140,7 +142,8 @@ PickupLook StarLook() {
           .SortingOrder = kStarSortingOrder,
           .Height = kStarHeight,
           .TriggerRadius = kStarTriggerRadius,
-          .Burst = StarBurst()};
+          .Burst = StarBurst(),
+          .Sound = GameSounds::Star()};
 }
 
 PickupLook BoostLook() {
@@ -148,7 +151,8 @@ PickupLook BoostLook() {
           .SortingOrder = kBoostSortingOrder,
           .Height = kBoostHeight,
           .TriggerRadius = kBoostTriggerRadius,
-          .Burst = BoostBurst()};
+          .Burst = BoostBurst(),
+          .Sound = GameSounds::Boost()};
 }
 
 // What a pickup is made of, as its kind holds it.
@@ -156,6 +160,7 @@ struct PickupParts {
   engine::SpriteRenderer& Sprite;
   engine::Collider2D& Collider;
   engine::ParticleEmitter& Burst;
+  engine::AudioSource& Sound;
 };
 
 PickupParts BuildPickup(engine::World& world, engine::GameObject& root, PickupLook look) {
@@ -166,7 +171,7 @@ PickupParts BuildPickup(engine::World& world, engine::GameObject& root, PickupLo
       root.addComponent<engine::CircleCollider2D>(engine::CircleDef{.radius = look.TriggerRadius},
                                                   engine::ColliderDef{.offset = {0, look.Height}, .isTrigger = true});
   engine::ParticleEmitter& emitter = AddEmitter(world, root, "Burst", {0, look.Height}, std::move(look.Burst));
-  return {renderer, collider, emitter};
+  return {renderer, collider, emitter, AddRunSound(root, std::move(look.Sound))};
 }
 
 }  // namespace
@@ -179,6 +184,7 @@ PoolObjectTemplate MakeStarTemplate() {
         .Drawn = {.Renderer = &parts.Sprite, .SpriteRenderer = {}},
         .Collider = &parts.Collider,
         .ParticleSystemOnPickedUp = &parts.Burst,
+        .AudioSourceOnPickedUp = &parts.Sound,
     });
     return root;
   };
@@ -192,6 +198,7 @@ PoolObjectTemplate MakeBoostTemplate() {
         .Drawn = {.Renderer = {}, .SpriteRenderer = &parts.Sprite},
         .Collider = &parts.Collider,
         .ParticleSystemOnPickedUp = &parts.Burst,
+        .AudioSourceOnPickedUp = &parts.Sound,
     });
     return root;
   };
@@ -246,8 +253,10 @@ engine::GameObject& BuildPickedStar(engine::World& world, engine::Vector2 positi
   engine::World::CreationBatch batch(world);
   engine::GameObject& root = world.createObject("PickedStar");
   root.transform().setPosition({position, 0});
-  const PickupParts parts = BuildPickup(world, root, StarLook());
-  root.addComponent<SpawnerPicked>(SpawnerPicked::Definition{.ParticleSystem = &parts.Burst});
+  PickupLook look = StarLook();
+  look.Sound = GameSounds::Pickup();
+  const PickupParts parts = BuildPickup(world, root, std::move(look));
+  root.addComponent<SpawnerPicked>(SpawnerPicked::Definition{.ParticleSystem = &parts.Burst, .AudioSource = &parts.Sound});
   return root;
 }
 

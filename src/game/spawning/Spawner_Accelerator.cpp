@@ -11,11 +11,13 @@ namespace game {
 void Spawner_Accelerator::OnMoveFromPool() {
   IPickupSpawner::OnMoveFromPool();
   Show(spriteRenderer(), true);
+  EnablePickupSound(true);
 }
 
 void Spawner_Accelerator::OnMoveToPool() {
   Show(spriteRenderer(), false);
   StopPickupParticles();
+  EnablePickupSound(false);
   IPickupSpawner::OnMoveToPool();
 }
 
@@ -24,6 +26,7 @@ void Spawner_Accelerator::OnPickUp(ShuttlePlayerController& controller) {
   controller.RequestBoost(kBoostStrength);
   if (const GameUtils* utils = GameUtils::Singleton()) ShowPointsPrompt(utils->SpriteBoost(), std::nullopt);
   Show(spriteRenderer(), false);
+  PlayPickupSound();
   PlayPickupParticles();
 }
 

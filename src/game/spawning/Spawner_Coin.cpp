@@ -23,11 +23,18 @@ void Spawner_Coin::OnPickUp(ShuttlePlayerController& controller) {
   if (ShuttlePawn* pawn = controller.Pawn()) pawn->NbCoinPicked(pawn->NbCoinPicked() + 1);
   if (ScoreManager* score = ScoreManager::Singleton()) score->AddScoreAndMultiply(kPoints);
   PlayPickupParticles();
+  PlayPickupSound();
   Show(Renderer(), false);
   if (GameAchievementManager* achievements = GameAchievementManager::Instance()) {
     achievements->Unlock(EGameAchievement::Collect20Stars);
     achievements->Unlock(EGameAchievement::Collect60Stars);
   }
+}
+
+bool Spawner_Coin::IsDone() const {
+  if (!bPickedUp()) return false;
+  if (!HasPickupEffect() && !bPickupSoundPlayed()) return true;
+  return (HasPickupEffect() && IsPickupEffectOver()) || (bPickupSoundPlayed() && IsPickupSoundOver());
 }
 
 }  // namespace game

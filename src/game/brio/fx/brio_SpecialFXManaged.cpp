@@ -1,0 +1,55 @@
+#include "game/brio/fx/brio_SpecialFXManaged.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/ParticleEmitter.h"
+
+namespace Brio::FX {
+
+void brio_SpecialFXManaged::onCreate() {
+  std::vector<engine::ParticleEmitter*> emitters;
+  gameObject().collectComponentsInChildren(emitters);
+  for (engine::ParticleEmitter* emitter : emitters) {
+    emitter->stop();
+    m_ParticleSystems.emplace_back(emitter);
+  }
+  std::vector<engine::AudioSource*> sources;
+  gameObject().collectComponentsInChildren(sources);
+  const float halfRange = m_PitchModulationRange / 2;
+  for (engine::AudioSource* source : sources) {
+    source->setPitch(source->pitch() + m_Random.range(-halfRange, halfRange));
+    source->setPlayOnCreate(false);
+    source->stop();
+    m_AudioSources.emplace_back(source);
+  }
+  setEnabled(false);
+}
+
+void brio_SpecialFXManaged::Play(bool bWithSound) {
+  setEnabled(true);
+  for (const auto& emitter : m_ParticleSystems) {
+    if (!emitter) continue;
+    emitter->clear();
+    emitter->play();
+  }
+  if (!bWithSound) return;
+  for (const auto& source : m_AudioSources) {
+    if (source) source->play();
+  }
+}
+
+bool brio_SpecialFXManaged::IsPlaying() const {
+  for (const auto& emitter : m_ParticleSystems) {
+    if (emitter && emitter->isAlive()) return true;
+  }
+  for (const auto& source : m_AudioSources) {
+    if (source && source->isPlaying()) return true;
+  }
+  return false;
+}
+
+void brio_SpecialFXManaged::onUpdate() {
+  if (!IsPlaying()) setEnabled(false);
+}
+
+}  // namespace Brio::FX
