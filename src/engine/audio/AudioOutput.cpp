@@ -18,6 +18,8 @@ constexpr int kDeviceChunkFrames = 1024;
 constexpr int kFirstTargetFrames = 3 * kDeviceChunkFrames;
 // Each underrun adds a chunk, up to this (186 ms).
 constexpr int kLongestTargetFrames = 8 * kDeviceChunkFrames;
+// Queued before a scene load: half a second.
+constexpr int kLoadCushionFrames = AudioClip::kSampleRate / 2;
 constexpr int kBytesPerFrame = AudioClip::kChannels * static_cast<int>(sizeof(float));
 
 }  // namespace
@@ -60,7 +62,7 @@ SdlAudioOutput::~SdlAudioOutput() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-int SdlAudioOutput::framesToMix(int /*framesCovered*/) {
+int SdlAudioOutput::framesToMix(int /*framesCovered*/, bool bLongFrameAhead) {
   const int queued = static_cast<int>(SDL_GetQueuedAudioSize(m_Device)) / kBytesPerFrame;
   if (m_bStarted && queued == 0) {
     if (!m_bInUnderrun) {
@@ -74,7 +76,7 @@ int SdlAudioOutput::framesToMix(int /*framesCovered*/) {
   } else {
     m_bInUnderrun = false;
   }
-  return std::max(0, m_TargetFrames - queued);
+  return std::max(0, (bLongFrameAhead ? kLoadCushionFrames : m_TargetFrames) - queued);
 }
 
 void SdlAudioOutput::submit(const float* interleavedStereo, int frames) {

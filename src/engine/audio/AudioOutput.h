@@ -17,7 +17,9 @@ class AudioOutput {
   // False for an output that hears nothing: the mixer then only moves its
   // voices on, so that sounds still end when they would have.
   virtual bool rendersSound() const { return true; }
-  virtual int framesToMix(int framesCovered) { return framesCovered; }
+  // bLongFrameAhead: the next frame will be long (a scene loads at the end of
+  // this one), so a device had better have more queued.
+  virtual int framesToMix(int framesCovered, bool /*bLongFrameAhead*/) { return framesCovered; }
   virtual void submit(const float* interleavedStereo, int frames) = 0;
   // A voice starts at this frame of the output.
   virtual void voiceStarted(std::int64_t /*atFrame*/, const StartedVoice& /*voice*/) {}
@@ -57,9 +59,10 @@ class RecordingAudioOutput final : public AudioOutput {
 // The machine's sound device through SDL. The mix is made on the game's
 // thread at the end of each frame and queued a few frames ahead of the
 // device, so there is nothing shared with the device's thread but SDL's own
-// queue. A frame that comes too late to keep the queue from running dry is
-// an underrun: logged once per burst, and the queue is kept a little longer
-// from then on.
+// queue. Before a scene loads, the queue is filled for half a second, so
+// the music plays on through the load. A frame that comes too late to keep
+// the queue from running dry is an underrun: logged once per burst, and the
+// queue is kept a little longer from then on.
 class SdlAudioOutput final : public AudioOutput {
  public:
   // None when there is no sound device; the reason is logged as information.
@@ -68,7 +71,7 @@ class SdlAudioOutput final : public AudioOutput {
   SdlAudioOutput(const SdlAudioOutput&) = delete;
   SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
 
-  int framesToMix(int framesCovered) override;
+  int framesToMix(int framesCovered, bool bLongFrameAhead) override;
   void submit(const float* interleavedStereo, int frames) override;
   int underrunCount() const { return m_UnderrunCount; }
 

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -52,10 +53,11 @@ void AudioSystem::onFrameEnd() {
     m_Mixer.advance(covered);
     return;
   }
-  mixFrames(m_Output->framesToMix(covered));
+  mixFrames(m_Output->framesToMix(covered, m_Engine.scenes().isLoadPending()));
 }
 
 void AudioSystem::mixFrames(int frames) {
+  const auto start = std::chrono::steady_clock::now();
   m_Block.resize(static_cast<std::size_t>(kBlockFrames) * 2);
   // Voices started this frame sound from its first mixed frame on.
   for (const StartedVoice& voice : m_Mixer.takeStartedVoices()) m_Output->voiceStarted(m_FramesMixed, voice);
@@ -67,6 +69,7 @@ void AudioSystem::mixFrames(int frames) {
     m_FramesMixed += count;
     frames -= count;
   }
+  m_MixSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace engine

@@ -39,6 +39,8 @@ class AudioSystem : public EngineSystem {
   float peak() const { return m_Peak; }
   // The loudest sample in dB of full scale; none when nothing was mixed.
   std::optional<double> peakDbfs() const;
+  // Wall-clock seconds spent mixing so far (what the sound costs the game).
+  double mixSeconds() const { return m_MixSeconds; }
 
   void onFrameEnd() override;
 
@@ -52,6 +54,7 @@ class AudioSystem : public EngineSystem {
   std::int64_t m_FramesCovered = 0;
   std::int64_t m_FramesMixed = 0;
   float m_Peak = 0;
+  double m_MixSeconds = 0;
 };
 
 }  // namespace engine
