@@ -1,5 +1,6 @@
 #include "game/audio/SoundFxManager.h"
 
+#include "engine/ui/Button.h"
 #include "game/audio/SoundFx.h"
 #include "game/spawning/PoolObjectBank.h"
 
@@ -8,10 +9,16 @@ namespace game {
 void SoundFxManager::onCreate() {
   s_Instance = this;
   m_PoolSoundFx = getComponent<PoolObjectBank>();
+  // Every button of the interface, and so every tab, clicks through here.
+  engine::Button::setPressSound([] {
+    if (SoundFxManager* effects = Singleton()) effects->PlayButtonFx();
+  });
 }
 
 void SoundFxManager::onDestroy() {
-  if (s_Instance == this) s_Instance = nullptr;
+  if (s_Instance != this) return;
+  s_Instance = nullptr;
+  engine::Button::setPressSound({});
 }
 
 void SoundFxManager::PlayFx(const SoundClip& clip, float pitchVariation) {

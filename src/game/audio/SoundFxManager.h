@@ -12,7 +12,8 @@ namespace game {
 class PoolObjectBank;
 
 // Plays the interface's short sounds (buttons, tabs, the level-up) through
-// a small pool of players on its own object, only while effects are on.
+// a small pool of players on its own object, only while effects are on. It
+// gives the interface's buttons their click.
 class SoundFxManager : public engine::Component {
  public:
   struct Definition {
