@@ -32,7 +32,8 @@ exits_2_with_a_message() {  # a bad command line: status 2 and one line saying w
 for bad in "--headless --frames 0" "--headless --seconds -1" "--headless --seconds 0" "--bogus" \
            "--headless --frames 10 --seconds 1" "--headless --frames ten" "--window 12x" \
            "--headless --scene Nowhere --frames 1" "--lang 123" "--headless --at 2" \
-           "--headless --screenshot shot.jpg" "--seed -4" "--scene" "--headless --headless"; do
+           "--headless --screenshot shot.jpg" "--seed -4" "--scene" "--headless --headless" \
+           "--headless --audio-out run.mp3" "--audio-out run.wav" "--headless --audio-out /nonexistent/run.wav"; do
   # shellcheck disable=SC2086
   check "'$bad' is refused with status 2" exits_2_with_a_message $bad
 done
@@ -61,6 +62,17 @@ sys.exit(0 if keys == expected and record["Version"] == 3 and record["Game"]["Nb
 check "prefs.json holds the record with its keys in order, version 3, two launches" record_keys_in_order
 check "the report names its frames" test "$(json_field "$work/report2.json" frames)" = 120
 check "a clean run logs no error" test "$(json_field "$work/report2.json" log_errors)" = 0
+
+# The sound of a run: the same seed gives the same bytes, and the report says what was mixed.
+for take in 1 2; do
+  "$tundrel" --headless --scene TimeRun --frames 240 --seed 3 --data-dir "$work/sound$take" \
+    --audio-out "$work/sound$take.wav" --report "$work/sound$take.json" 2>/dev/null
+done
+check "two runs of one seed write the same sound" cmp -s "$work/sound1.wav" "$work/sound2.wav"
+check "four seconds of sound are 44.1 kHz stereo 16-bit" \
+  python3 -c 'import sys, wave; w = wave.open(sys.argv[1]); sys.exit(0 if (w.getframerate(), w.getnchannels(), w.getsampwidth(), w.getnframes()) == (44100, 2, 2, 176400) else 1)' "$work/sound1.wav"
+check "the report gives the mix's peak" python3 -c 'import json, sys; v = json.load(open(sys.argv[1]))["audio_peak_dbfs"]; sys.exit(0 if v is not None and -60 < v < -0.3 else 1)' "$work/sound1.json"
+check "a run without --audio-out reports no sound figures" test "$(json_field "$work/report2.json" audio_peak_dbfs)" = null
 
 damaged="$work/damaged"
 mkdir -p "$damaged"

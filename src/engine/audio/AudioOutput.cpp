@@ -13,11 +13,11 @@ namespace {
 
 // The device asks for this many frames at a time (23 ms).
 constexpr int kDeviceChunkFrames = 1024;
-// The queue is kept this far ahead of the device: three chunks (70 ms),
-// room for a frame twice as long as it should be.
-constexpr int kFirstTargetFrames = 3 * kDeviceChunkFrames;
-// Each underrun adds a chunk, up to this (186 ms).
-constexpr int kLongestTargetFrames = 8 * kDeviceChunkFrames;
+// The queue is kept this far ahead of the device: four chunks (93 ms),
+// room for a frame five times as long as it should be.
+constexpr int kFirstTargetFrames = 4 * kDeviceChunkFrames;
+// Each underrun adds a chunk, up to this (279 ms).
+constexpr int kLongestTargetFrames = 12 * kDeviceChunkFrames;
 // Queued before a scene load: half a second.
 constexpr int kLoadCushionFrames = AudioClip::kSampleRate / 2;
 constexpr int kBytesPerFrame = AudioClip::kChannels * static_cast<int>(sizeof(float));

@@ -9,6 +9,23 @@ namespace {
 // How fast the limiter lets the level come back after a peak.
 constexpr float kLimiterReleaseSeconds = 0.2f;
 
+// A voice's gain in each ear over one block: the pan, and the volume gliding
+// from where the last block left it.
+struct BlockGains {
+  float left;
+  float right;
+  float from;
+  float step;
+
+  BlockGains(float pan, float gainFrom, float gainTo, int frames)
+      : left(pan > 0 ? 1 - pan : 1),
+        right(pan < 0 ? 1 + pan : 1),
+        from(gainFrom),
+        step(frames > 0 ? (gainTo - gainFrom) / static_cast<float>(frames) : 0) {}
+
+  float at(int frame) const { return from + step * static_cast<float>(frame); }
+};
+
 }  // namespace
 
 Mixer::Mixer()
@@ -189,11 +206,8 @@ bool Mixer::renderClip(Voice& voice, float* out, int frames, float gainFrom, flo
   const std::vector<std::int16_t>& samples = voice.clip->samples();
   const auto length = static_cast<std::int64_t>(voice.clip->frameCount());
   if (length <= 0) return false;
-  const float pan = voice.settings.pan;
-  const float leftPan = pan > 0 ? 1 - pan : 1;
-  const float rightPan = pan < 0 ? 1 + pan : 1;
+  const BlockGains gains(voice.settings.pan, gainFrom, gainTo, frames);
   const double step = voice.settings.pitch;
-  const float gainStep = frames > 0 ? (gainTo - gainFrom) / static_cast<float>(frames) : 0;
   double position = voice.position;
   for (int frame = 0; frame < frames; ++frame) {
     auto index = static_cast<std::int64_t>(position);
@@ -210,9 +224,9 @@ bool Mixer::renderClip(Voice& voice, float* out, int frames, float gainFrom, flo
     const float left = fromSample16(samples[a]) + (fromSample16(samples[b]) - fromSample16(samples[a])) * fraction;
     const float right =
         fromSample16(samples[a + 1]) + (fromSample16(samples[b + 1]) - fromSample16(samples[a + 1])) * fraction;
-    const float gain = gainFrom + gainStep * static_cast<float>(frame);
-    out[frame * 2] += left * gain * leftPan;
-    out[frame * 2 + 1] += right * gain * rightPan;
+    const float gain = gains.at(frame);
+    out[frame * 2] += left * gain * gains.left;
+    out[frame * 2 + 1] += right * gain * gains.right;
     position += step;
   }
   voice.position = position;
@@ -222,14 +236,11 @@ bool Mixer::renderClip(Voice& voice, float* out, int frames, float gainFrom, flo
 void Mixer::renderGenerator(Voice& voice, float* out, int frames, float gainFrom, float gainTo) {
   m_GeneratorScratch.resize(static_cast<std::size_t>(frames) * 2);
   voice.generator->generate(m_GeneratorScratch.data(), frames);
-  const float pan = voice.settings.pan;
-  const float leftPan = pan > 0 ? 1 - pan : 1;
-  const float rightPan = pan < 0 ? 1 + pan : 1;
-  const float gainStep = frames > 0 ? (gainTo - gainFrom) / static_cast<float>(frames) : 0;
+  const BlockGains gains(voice.settings.pan, gainFrom, gainTo, frames);
   for (int frame = 0; frame < frames; ++frame) {
-    const float gain = gainFrom + gainStep * static_cast<float>(frame);
-    out[frame * 2] += m_GeneratorScratch[static_cast<std::size_t>(frame) * 2] * gain * leftPan;
-    out[frame * 2 + 1] += m_GeneratorScratch[static_cast<std::size_t>(frame) * 2 + 1] * gain * rightPan;
+    const float gain = gains.at(frame);
+    out[frame * 2] += m_GeneratorScratch[static_cast<std::size_t>(frame) * 2] * gain * gains.left;
+    out[frame * 2 + 1] += m_GeneratorScratch[static_cast<std::size_t>(frame) * 2 + 1] * gain * gains.right;
   }
 }
 
