@@ -12,6 +12,7 @@
 #include "game/audio/GameMusic.h"
 #include "game/audio/SoundFx.h"
 #include "game/audio/SoundFxManager.h"
+#include "game/flow/GameModeManager.h"
 #include "game/spawning/PoolObjectBank.h"
 #include "game/support/GameFixture.h"
 
@@ -373,6 +374,29 @@ TEST(SoundEffects, the_up_clips_are_handed_out_in_turn_from_the_second) {
   EXPECT_EQ(fixture.music().GetAudioOnUpAsButton()->name(), "up1");
   EXPECT_EQ(fixture.music().GetAudioOnUpAsButton()->name(), "up2");
   EXPECT_EQ(fixture.music().GetAudioOnUpAsButton()->name(), "up0");
+}
+
+// --- the game's own music keeper -----------------------------------------
+
+TEST(GameMusicAcrossScenes, the_menus_music_carries_into_a_run_and_cross_fades_to_a_new_track) {
+  GameFixture game;
+  engine::AudioSystem audio(game.engine(), std::make_unique<engine::NullAudioOutput>());
+  game.launch("Menu");
+  game.runSeconds(2);
+  GameMusic* music = GameMusic::Instance();
+  ASSERT_NE(music, nullptr);
+  const int menuTrack = music->CurrentMusicIndex();
+  ASSERT_TRUE(music->CurrentAudioSource()->isPlaying());
+
+  GameModeManager::Singleton()->GoToTimeRun();
+  game.runSeconds(GameModeManager::kSceneSwitchSeconds + 0.1);
+  ASSERT_EQ(game.activeScene(), "TimeRun");
+  EXPECT_EQ(GameMusic::Instance(), music);
+  EXPECT_NE(music->CurrentMusicIndex(), menuTrack);
+  EXPECT_TRUE(music->CurrentAudioSource()->isPlaying());
+  EXPECT_TRUE(music->LastAudioSource()->isPlaying());  // the menu's track fading out
+  game.runSeconds(1);
+  EXPECT_FALSE(music->LastAudioSource()->isPlaying());
 }
 
 }  // namespace
