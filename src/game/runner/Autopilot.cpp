@@ -43,7 +43,28 @@ void Autopilot::onUpdate() {
     Hold(false);
     return;
   }
-  Hold(ShouldHold(*player, *slope));
+  switch (CoachingAdvice()) {
+    case ECoachingAdvice::Hold:
+      Hold(true);
+      return;
+    case ECoachingAdvice::LetGo:
+      Hold(false);
+      return;
+    case ECoachingAdvice::Keep:
+      return;
+    case ECoachingAdvice::None:
+      Hold(ShouldHold(*player, *slope));
+      return;
+  }
+}
+
+ECoachingAdvice Autopilot::CoachingAdvice() {
+  for (const ICoachingScreen* screen : m_CoachingScreens.in(world())) {
+    const auto* component = dynamic_cast<const engine::Component*>(screen);
+    if (component->isPendingDestroy() || !component->isActiveAndEnabled()) continue;
+    if (const ECoachingAdvice advice = screen->Advice(); advice != ECoachingAdvice::None) return advice;
+  }
+  return ECoachingAdvice::None;
 }
 
 bool Autopilot::IsTouchAwaited() const {

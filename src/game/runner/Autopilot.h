@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/World.h"
+#include "game/runner/ICoachingScreen.h"
 
 namespace engine {
 class GameObject;
@@ -18,8 +20,10 @@ class Slope;
 // wolf is, how fast it goes, and the hills ahead. It presses on the way down
 // so the wolf gathers speed, lets go on the way up so it flies off the crest,
 // presses again in the air when the wolf will come down on a descent, and
-// taps where the game waits for a touch. It acts only through the pointer,
-// one frame behind what it sees, as a hand would.
+// taps where the game waits for a touch. While a coaching screen is up (the
+// coached first run's hint, the tutorial's balloon) it does what the coaching
+// says instead. It acts only through the pointer, one frame behind what it
+// sees, as a hand would.
 class Autopilot : public engine::Component {
  public:
   // A bot that lives across scene loads, for the whole run of the launcher.
@@ -36,6 +40,8 @@ class Autopilot : public engine::Component {
 
  private:
   bool IsTouchAwaited() const;
+  // What the coaching on screen asks for, if any is shown.
+  ECoachingAdvice CoachingAdvice();
   bool ShouldHold(const ShuttlePlayerController& player, Slope& slope);
   bool ShouldHoldInFlight(const ShuttlePlayerController& player, Slope& slope, int cursor);
   // Whether a dive from here comes down where the ground falls away, landing
@@ -48,6 +54,7 @@ class Autopilot : public engine::Component {
   void Hold(bool bHold);
 
   bool m_bHolding = false;
+  engine::ComponentsOfKind<ICoachingScreen> m_CoachingScreens;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/scenes/SpawningScenery.h"
 #include "game/scenes/TerrainScenery.h"
 #include "game/terrain/KG_Run.h"
+#include "game/tutorial/TutoInGameTemplate.h"
 #include "game/ui/GUIPromptTemplate.h"
 #include "game/ui/GUIScoreTemplate.h"
 
@@ -50,6 +51,11 @@ void buildTimeRunScene(engine::World& world) {
   // goals), on their own canvas ---
   BuildGUIPrompt(world);
   // --- end of prompts ---
+
+  // --- Tutorial: a new player's first run is coached (hints, slow motion);
+  // last, so that a returning player's run is built as it always was ---
+  BuildTutoInGame(world);
+  // --- end of tutorial ---
 }
 
 // --- Spawning ---

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+class GameObject;
+class Label;
+class SlicedImage;
+class World;
+}  // namespace engine
+
+namespace game {
+
+// The look the tutorials share with the game's screens: snow-white cards
+// with slate text, and white text on a soft shadow over the world, on the
+// 1920 x 1080 canvas.
+namespace TutoLook {
+
+inline constexpr engine::Color kSlate{0x2B / 255.0f, 0x3A / 255.0f, 0x4A / 255.0f, 1};
+// Everything that matters stays this far inside the screen's edges.
+inline constexpr float kSafeMargin = 64;
+inline constexpr float kCardPadding = 48;
+inline constexpr float kTitleSize = 72;
+inline constexpr float kBodySize = 44;
+
+// A picture of the tutorials' art (assets/tutorial/<name>.svg), whole.
+engine::Sprite Picture(const std::string& name);
+
+// A card filling its parent's rectangle: its shadow spreads beyond it.
+engine::SlicedImage& BuildCard(engine::World& world, engine::GameObject& parent);
+
+// A label showing a term in the current language, filling its object's
+// rectangle: slate on a card, or white on a soft shadow over the world.
+engine::Label& AddCardText(engine::GameObject& object, std::string term, float fontSize);
+engine::Label& AddWorldText(engine::GameObject& object, std::string term, float fontSize);
+
+}  // namespace TutoLook
+
+}  // namespace game
