@@ -20,8 +20,15 @@ void GameModeManager::onStart() {
   // A launch that asked for a game scene (a tool, a test) goes there.
   const std::string& launchScene = scenes.launchScene();
   if (!launchScene.empty() && launchScene != SceneNames::Startup && scenes.loadScene(launchScene)) return;
+  scenes.loadScene(FirstSceneName());
+}
+
+const char* GameModeManager::FirstSceneName() {
   // A new player opens straight into the coached timed run.
-  scenes.loadScene(App::IsInGameTutoPending() ? SceneNames::TimeRun : SceneNames::Menu);
+  if (App::IsInGameTutoPending()) return SceneNames::TimeRun;
+  if (kMenuOffersRuns) return SceneNames::Menu;
+  // Where the menu's play button would go.
+  return GMTuto::IsTutoCompleted() ? SceneNames::TimeRun : SceneNames::Tutorial;
 }
 
 void GameModeManager::onUpdate() {

@@ -34,7 +34,8 @@ Autopilot& Autopilot::Attach(engine::World& world) {
 void Autopilot::onUpdate() {
   const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
   Slope* slope = Slope::InstanceMainSlope();
-  if (IsTouchAwaited()) {
+  const ECoachingAdvice advice = CoachingAdvice();
+  if (IsTouchAwaited() || advice == ECoachingAdvice::Tap) {
     // A tap: down this frame, up the next.
     Hold(!m_bHolding);
     return;
@@ -43,7 +44,7 @@ void Autopilot::onUpdate() {
     Hold(false);
     return;
   }
-  switch (CoachingAdvice()) {
+  switch (advice) {
     case ECoachingAdvice::Hold:
       Hold(true);
       return;
@@ -53,18 +54,23 @@ void Autopilot::onUpdate() {
     case ECoachingAdvice::Keep:
       return;
     case ECoachingAdvice::None:
+    case ECoachingAdvice::Tap:
       Hold(ShouldHold(*player, *slope));
       return;
   }
 }
 
 ECoachingAdvice Autopilot::CoachingAdvice() {
+  // A page waiting for a touch covers whatever else coaches.
+  ECoachingAdvice advice = ECoachingAdvice::None;
   for (const ICoachingScreen* screen : m_CoachingScreens.in(world())) {
     const auto* component = dynamic_cast<const engine::Component*>(screen);
     if (component->isPendingDestroy() || !component->isActiveAndEnabled()) continue;
-    if (const ECoachingAdvice advice = screen->Advice(); advice != ECoachingAdvice::None) return advice;
+    const ECoachingAdvice shown = screen->Advice();
+    if (shown == ECoachingAdvice::Tap) return shown;
+    if (advice == ECoachingAdvice::None) advice = shown;
   }
-  return ECoachingAdvice::None;
+  return advice;
 }
 
 bool Autopilot::IsTouchAwaited() const {

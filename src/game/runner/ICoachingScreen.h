@@ -11,6 +11,7 @@ enum class ECoachingAdvice : std::int32_t {
   Hold = 1,   // press (and keep pressing)
   LetGo = 2,  // release (and stay released)
   Keep = 3,   // coaching on screen, asking for no change: go on as before
+  Tap = 4,    // a page waits for a touch to go away
 };
 
 // A screen that coaches the player through a run: the coached first run's

@@ -7,6 +7,7 @@
 #include "game/scenes/TerrainScenery.h"
 #include "game/spawning/SpawnerTemplates.h"
 #include "game/terrain/KG_Tuto.h"
+#include "game/tutorial/TutoScreensTemplate.h"
 #include "game/ui/GUIPromptTemplate.h"
 
 namespace game {
@@ -68,6 +69,11 @@ void buildTutorialScene(engine::World& world) {
   // goals), on their own canvas ---
   BuildGUIPrompt(world);
   // --- end of prompts ---
+
+  // --- Tutorial: the balloon that tells the player what to do along the
+  // course, and the help page the first crash opens ---
+  BuildTutoScreens(world);
+  // --- end of tutorial ---
 }
 
 }  // namespace game

@@ -20,6 +20,8 @@ namespace game {
 namespace TutoLook {
 
 inline constexpr engine::Color kSlate{0x2B / 255.0f, 0x3A / 255.0f, 0x4A / 255.0f, 1};
+// Slate for the fine print of a card.
+inline constexpr engine::Color kSlateFaint{0x2B / 255.0f, 0x3A / 255.0f, 0x4A / 255.0f, 0.6f};
 // Everything that matters stays this far inside the screen's edges.
 inline constexpr float kSafeMargin = 64;
 inline constexpr float kCardPadding = 48;

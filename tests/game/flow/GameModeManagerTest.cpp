@@ -11,7 +11,12 @@ namespace {
 
 using game_test::GameFixture;
 
-TEST(FirstScene, a_new_player_opens_into_the_timed_run_and_a_returning_one_into_the_menu) {
+TEST(FirstScene, a_new_player_opens_into_the_coached_run_and_a_returning_one_where_the_menu_would_send_them) {
+  // Until the menu has pages to start a run from, a returning player goes
+  // where its play button would: the timed run, or the tutorial scene while
+  // it is not passed.
+  const char* const returningPlayersScene = GameModeManager::kMenuOffersRuns ? SceneNames::Menu : SceneNames::TimeRun;
+  const char* const tutorialPendingScene = GameModeManager::kMenuOffersRuns ? SceneNames::Menu : SceneNames::Tutorial;
   struct Case {
     const char* stored;  // nullptr: a first launch
     const char* firstScene;
@@ -19,7 +24,8 @@ TEST(FirstScene, a_new_player_opens_into_the_timed_run_and_a_returning_one_into_
   const Case cases[] = {
       {nullptr, SceneNames::TimeRun},
       {R"({"Version":3,"Tuto":{"bShowInGameTuto":true}})", SceneNames::TimeRun},
-      {R"({"Version":3,"Tuto":{"bShowInGameTuto":false}})", SceneNames::Menu},
+      {R"({"Version":3,"Tuto":{"bShowInGameTuto":false}})", returningPlayersScene},
+      {R"({"Version":3,"Tuto":{"bShowInGameTuto":false,"bNeedTuto":true}})", tutorialPendingScene},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored ? c.stored : "first launch");

@@ -1,0 +1,68 @@
+#include "game/tutorial/GUITutoPage.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/OpacityGroup.h"
+#include "game/runner/ShuttlePlayerController.h"
+#include "game/ui/GUIPrompt.h"
+
+namespace game {
+
+void GUITutoPage::Show(std::string taunt) {
+  engine::OpacityGroup* page = m_Page.get();
+  if (m_bUp || !page) return;
+  m_bUp = true;
+  m_Taunt = std::move(taunt);
+  page->setAlpha(0);
+  page->gameObject().setActive(true);
+  Fade(1, kShowSeconds, &GUITutoPage::OnTutoPageShow);
+}
+
+void GUITutoPage::OnTutoPageShow() {
+  if (ShuttlePlayerController* player = ShuttlePlayerController::Instance()) {
+    player->Pause(EControllerPauseReason::TouchHelper);
+  }
+  m_bShowing = true;
+}
+
+void GUITutoPage::onUpdate() {
+  const engine::InputSystem* input = engine::InputSystem::current();
+  const engine::TweenSystem* tweens = engine::TweenSystem::current();
+  const bool bFading = tweens && tweens->isPlaying(m_Fade);
+  if (m_bShowing && !bFading && input && input->wasPressedThisFrame()) Fade(0, kHideSeconds, &GUITutoPage::OnTutoHidden);
+}
+
+void GUITutoPage::OnTutoHidden() {
+  m_bShowing = false;
+  m_bUp = false;
+  if (engine::OpacityGroup* page = m_Page.get()) page->gameObject().setActive(false);
+  if (ShuttlePlayerController* player = ShuttlePlayerController::Instance()) {
+    player->Unpause(EControllerPauseReason::TouchHelper);
+  }
+  if (GUIPrompt* prompt = GUIPrompt::Instance(); prompt && !m_Taunt.empty()) {
+    prompt->PrintMessage(m_Taunt, EGUIPromptPriotity::High, engine::Color::white(), EGUIPromptType::CenterScreen);
+  }
+}
+
+ECoachingAdvice GUITutoPage::Advice() const {
+  return m_bShowing ? ECoachingAdvice::Tap : ECoachingAdvice::None;
+}
+
+void GUITutoPage::Fade(float alpha, float seconds, void (GUITutoPage::*whenDone)()) {
+  engine::TweenSystem* tweens = engine::TweenSystem::current();
+  engine::OpacityGroup* page = m_Page.get();
+  if (!tweens || !page) {
+    (this->*whenDone)();
+    return;
+  }
+  m_Fade = engine::fadeOpacity(*tweens, *page, alpha,
+                               {.duration = seconds,
+                                .ease = engine::Ease::OutQuad,
+                                .clock = engine::TweenClock::Unscaled,
+                                .owner = this,
+                                .onComplete = [this, whenDone] { (this->*whenDone)(); }});
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
+
+namespace game {
+
+class GUITutoPage;
+
+// In the tutorial, the first crash (a landing on a rise) opens the help page,
+// which shows how the wolf is ridden; putting it away brings the taunt.
+class TutoHelpOnCrash : public engine::Component {
+ public:
+  struct Definition {
+    engine::Ref<GUITutoPage> Page;
+    std::string TauntTerm;  // the taunt's localized term
+  };
+
+  explicit TutoHelpOnCrash(Definition definition)
+      : m_Page(definition.Page), m_TauntTerm(std::move(definition.TauntTerm)) {}
+
+ protected:
+  void onUpdate() override;
+
+ private:
+  engine::Ref<GUITutoPage> m_Page;
+  std::string m_TauntTerm;
+  bool m_bShown = false;
+};
+
+}  // namespace game

@@ -1,0 +1,137 @@
+#include "game/tutorial/TutoScreensTemplate.h"
+
+#include <array>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/OpacityGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/tutorial/GUITutoPage.h"
+#include "game/tutorial/TutoHelpOnCrash.h"
+#include "game/tutorial/TutoLook.h"
+#include "game/tutorial/UIWorldTuto.h"
+
+namespace game {
+namespace {
+
+using engine::Vector2;
+
+// Above the HUD (0), below the prompts (20); the help page over the balloon.
+constexpr int kBalloonCanvasOrder = 10;
+constexpr int kHelpCanvasOrder = 15;
+
+// The balloon's words: larger than body text, read while playing.
+constexpr float kBalloonTextSize = 60;
+// The pointer's picture (140 x 120) points down; its top 34 px, the base,
+// run under the card.
+constexpr Vector2 kPointerSize{140, 120};
+constexpr Vector2 kPointerPivot{0.5f, 86.0f / 120.0f};
+
+// The help page: a card of three pictures with their captions.
+constexpr Vector2 kHelpCardSize{1500, 760};
+constexpr float kHelpTitleHeight = 110;
+constexpr float kHelpPictureSize = 280;
+constexpr float kHelpCaptionHeight = 150;
+constexpr float kHelpFooterHeight = 70;
+constexpr engine::Color kBackdrop{0.04f, 0.09f, 0.15f, 0.4f};
+struct HelpPicture {
+  const char* picture;
+  const char* caption;
+};
+constexpr std::array<HelpPicture, 3> kHelpPictures{{
+    {"HintPress", "Tutorial/TouchGroundAccelerate2"},
+    {"HintRelease", "Tutorial/ReleaseUp"},
+    {"HintLand", "Tutorial/GoodLanding"},
+}};
+
+engine::GameObject& BuildPanelText(engine::World& world, engine::GameObject& parent, const char* name, Vector2 anchor,
+                                   Vector2 size, Vector2 position) {
+  engine::GameObject& object = world.createObject(name, &parent);
+  object.addComponent<engine::RectTransform>().pinTo(anchor, size, position);
+  return object;
+}
+
+UIWorldTuto& BuildBalloon(engine::World& world) {
+  engine::GameObject& canvas = world.createObject("UIWorldTuto");
+  canvas.addComponent<engine::Canvas>().setSortingOrder(kBalloonCanvasOrder);
+  engine::GameObject& balloon = world.createObject("Balloon", &canvas);
+  balloon.addComponent<engine::RectTransform>().pinTo({0, 0}, UIWorldTuto::kDefaultSize);
+  // Behind the card, so that its base disappears under it.
+  engine::GameObject& pointerObject = world.createObject("Pointer", &balloon);
+  auto& pointer = pointerObject.addComponent<engine::RectTransform>();
+  pointer.setAnchors({0, 0}, {0, 0});
+  pointer.setPivot(kPointerPivot);
+  pointer.setSizeDelta(kPointerSize);
+  pointerObject.addComponent<engine::Image>(TutoLook::Picture("BalloonPointer")).setRaycastTarget(false);
+  TutoLook::BuildCard(world, balloon);
+
+  engine::GameObject& text = world.createObject("Text", &balloon);
+  auto& textRect = text.addComponent<engine::RectTransform>();
+  textRect.stretchOverParent();
+  textRect.setOffsets({TutoLook::kCardPadding, TutoLook::kCardPadding},
+                      {-TutoLook::kCardPadding, -TutoLook::kCardPadding});
+  auto& label = text.addComponent<engine::Label>();
+  label.setFontSize(kBalloonTextSize);
+  label.setColor(TutoLook::kSlate);
+  balloon.setActive(false);
+
+  return canvas.addComponent<UIWorldTuto>(
+      UIWorldTuto::Definition{.NextToTargetText = &label, .NextToTargetCanvas = &balloon, .Pointer = &pointer});
+}
+
+void BuildHelpColumns(engine::World& world, engine::GameObject& card) {
+  const float columnWidth = (kHelpCardSize.x - 2 * TutoLook::kCardPadding) / kHelpPictures.size();
+  const float pictureTop = -TutoLook::kCardPadding - kHelpTitleHeight;
+  for (std::size_t i = 0; i < kHelpPictures.size(); ++i) {
+    const float x = TutoLook::kCardPadding + columnWidth * (static_cast<float>(i) + 0.5f) - kHelpCardSize.x / 2;
+    engine::GameObject& picture = BuildPanelText(world, card, "Picture", {0.5f, 1},
+                                                 {kHelpPictureSize, kHelpPictureSize}, {x, pictureTop});
+    picture.addComponent<engine::Image>(TutoLook::Picture(kHelpPictures[i].picture)).setPreserveAspect(true);
+    engine::GameObject& caption =
+        BuildPanelText(world, card, "Caption", {0.5f, 1}, {columnWidth - 40, kHelpCaptionHeight},
+                       {x, pictureTop - kHelpPictureSize - 10});
+    TutoLook::AddCardText(caption, kHelpPictures[i].caption, 40);
+  }
+}
+
+GUITutoPage& BuildHelpPage(engine::World& world) {
+  engine::GameObject& canvas = world.createObject("GUITutoPage");
+  canvas.addComponent<engine::Canvas>().setSortingOrder(kHelpCanvasOrder);
+  engine::GameObject& page = world.createObject("Page", &canvas);
+  page.addComponent<engine::RectTransform>().stretchOverParent();
+  auto& group = page.addComponent<engine::OpacityGroup>();
+
+  // Over the whole screen: the touch that puts the page away is for the page.
+  engine::GameObject& backdrop = world.createObject("Backdrop", &page);
+  backdrop.addComponent<engine::RectTransform>().stretchOverParent();
+  backdrop.addComponent<engine::Image>().setColor(kBackdrop);
+
+  engine::GameObject& card = world.createObject("HelpCard", &page);
+  card.addComponent<engine::RectTransform>().pinTo({0.5f, 0.5f}, kHelpCardSize);
+  TutoLook::BuildCard(world, card);
+  engine::GameObject& title =
+      BuildPanelText(world, card, "Title", {0.5f, 1}, {kHelpCardSize.x, kHelpTitleHeight}, {0, -TutoLook::kCardPadding});
+  TutoLook::AddCardText(title, "Tutorial/HelpTitle", TutoLook::kTitleSize);
+  BuildHelpColumns(world, card);
+  engine::GameObject& footer = BuildPanelText(world, card, "Footer", {0.5f, 0}, {kHelpCardSize.x, kHelpFooterHeight},
+                                              {0, TutoLook::kCardPadding});
+  TutoLook::AddCardText(footer, "Tutorial/TapToGoOn", TutoLook::kBodySize).setColor(TutoLook::kSlateFaint);
+  page.setActive(false);
+
+  return canvas.addComponent<GUITutoPage>(GUITutoPage::Definition{.Page = &group});
+}
+
+}  // namespace
+
+void BuildTutoScreens(engine::World& world) {
+  engine::World::CreationBatch batch(world);
+  BuildBalloon(world);
+  GUITutoPage& page = BuildHelpPage(world);
+  world.createObject("TutoHelpOnCrash")
+      .addComponent<TutoHelpOnCrash>(TutoHelpOnCrash::Definition{.Page = &page, .TauntTerm = "Tutorial/Taunt"});
+}
+
+}  // namespace game
