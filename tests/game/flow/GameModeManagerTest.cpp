@@ -72,7 +72,7 @@ TEST(SceneSwitch, each_destination_loads_its_scene_or_the_tutorial_while_it_is_n
     SCOPED_TRACE(c.name);
     GameFixture game;
     game.storeRecord(R"({"Version":3,"Tuto":{"bShowInGameTuto":false}})");
-    game.launch();
+    game.launch(SceneNames::Menu);
     ASSERT_EQ(game.activeScene(), SceneNames::Menu);
     App::Singleton()->Data().Tuto.bNeedTuto = c.bNeedTuto;
 

@@ -121,6 +121,8 @@ struct ModeInPlay {
   RecordingMode* mode = nullptr;
 
   ModeInPlay() {
+    // The timed run without its coaching, which would slow the clock.
+    game.storeRecord(R"({"Version":3,"Tuto":{"bShowInGameTuto":false}})");
     game.launch();
     mode = &game.world().createObject("Mode").addComponent<RecordingMode>();
     game.runFrames(1);

@@ -40,6 +40,20 @@ class RegularHills : public game::KeypointGenerator {
   }
 };
 
+// The two keypoints of the slope around x (slope frame).
+inline std::pair<game::SlopeKeypoint, game::SlopeKeypoint> SegmentAt(const game::Slope& slope, float x) {
+  const std::vector<game::SlopeKeypoint>& keypoints = slope.Keypoints();
+  std::size_t i = 1;
+  while (i + 1 < keypoints.size() && keypoints[i].position.x < x) ++i;
+  return {keypoints[i - 1], keypoints[i]};
+}
+
+// The curve's height at x (slope frame).
+inline float GroundHeight(const game::Slope& slope, float x) {
+  const auto [k0, k1] = SegmentAt(slope, x);
+  return game::GetSlopeHeight(k0, k1, x);
+}
+
 // A scene with what the player's wolf needs to run: the game's controller
 // (input listened to or not), a main slope from the given generator with its
 // collision chains, and the player's wolf from the game's own template, which
@@ -82,10 +96,7 @@ class RunnerWorld {
   game::Game& game() { return *game::Game::Instance(); }
 
   // The curve's height at x (slope frame), and its steepness (dy/dx) there.
-  float groundHeight(float x) {
-    const auto [k0, k1] = segmentAt(x);
-    return game::GetSlopeHeight(k0, k1, x);
-  }
+  float groundHeight(float x) { return GroundHeight(slope(), x); }
   float groundSlope(float x) {
     const auto [k0, k1] = segmentAt(x);
     const float length = k1.position.x - k0.position.x;
@@ -94,12 +105,7 @@ class RunnerWorld {
   }
 
  private:
-  std::pair<game::SlopeKeypoint, game::SlopeKeypoint> segmentAt(float x) {
-    const std::vector<game::SlopeKeypoint>& keypoints = slope().Keypoints();
-    std::size_t i = 1;
-    while (i + 1 < keypoints.size() && keypoints[i].position.x < x) ++i;
-    return {keypoints[i - 1], keypoints[i]};
-  }
+  std::pair<game::SlopeKeypoint, game::SlopeKeypoint> segmentAt(float x) { return SegmentAt(slope(), x); }
 };
 
 }  // namespace runner_test

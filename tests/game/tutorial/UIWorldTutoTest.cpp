@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/services/Analytics.h"
+#include "engine/ui/Label.h"
+#include "game/flow/GMTuto.h"
+#include "game/flow/Game.h"
+#include "game/support/RunScene.h"
+#include "game/tutorial/UIWorldTuto.h"
+
+namespace game {
+namespace {
+
+using EState = UIWorldTuto::EState;
+using game_test::RunScene;
+
+// A player who has never opened the tutorial scene.
+constexpr const char* kTutorialPending = R"({"Version":3,"Tuto":{"bNeedTuto":true,"bShowInGameTuto":false}})";
+
+TEST(UIWorldTutoStates, follow_the_wolf_along_the_course) {
+  struct Case {
+    const char* name;
+    UIWorldTuto::WolfReading wolf;
+    EState state;
+  };
+  const Case cases[] = {
+      {"waiting on the starting crest", {.X = 150, .bOnGround = true, .SlopeDirectionY = 0}, EState::Start},
+      {"on a descent, not holding",
+       {.X = 180, .bOnGround = true, .SlopeDirectionY = -0.5f, .PercentSlope = 0.3f}, EState::GroundDown},
+      {"on a descent, holding",
+       {.X = 180, .bOnGround = true, .SlopeDirectionY = -0.5f, .PercentSlope = 0.3f, .bFingerDown = true},
+       EState::None},
+      {"between 80 and 85 % of a descent, not holding",
+       {.X = 220, .bOnGround = true, .SlopeDirectionY = -0.2f, .PercentSlope = 0.82f}, EState::None},
+      {"at the bottom of a descent, holding",
+       {.X = 222, .bOnGround = true, .SlopeDirectionY = -0.1f, .PercentSlope = 0.9f, .bFingerDown = true},
+       EState::Release},
+      {"at the bottom of a descent, not holding",
+       {.X = 222, .bOnGround = true, .SlopeDirectionY = -0.1f, .PercentSlope = 0.9f}, EState::UpDoneWell},
+      {"on a rise, holding",
+       {.X = 240, .bOnGround = true, .SlopeDirectionY = 0.4f, .PercentSlope = 0.3f, .bFingerDown = true},
+       EState::Release},
+      {"on a rise, not holding", {.X = 240, .bOnGround = true, .SlopeDirectionY = 0.4f}, EState::UpDoneWell},
+      {"in the air before the middle stretch", {.X = 250}, EState::None},
+      {"in the air over the middle stretch", {.X = 350}, EState::FlyDown},
+      {"on the level middle stretch", {.X = 330, .bOnGround = true, .SlopeDirectionY = 0}, EState::None},
+      {"past the middle stretch, before the end", {.X = 400}, EState::None},
+      {"past the end", {.X = 430, .bOnGround = true, .SlopeDirectionY = 0}, EState::Success},
+  };
+  for (const Case& c : cases) EXPECT_EQ(UIWorldTuto::StateFor(c.wolf), c.state) << c.name;
+}
+
+// The tutorial scene, one frame after it loaded: its wolf waits for the
+// first touch on the starting crest.
+class TutorialScene {
+ public:
+  explicit TutorialScene(const char* record = kTutorialPending) : scene(SceneNames::Tutorial, record) {}
+
+  UIWorldTuto& balloon() { return *scene.game.world().findComponent<UIWorldTuto>(); }
+  std::string text() {
+    return scene.game.world().findObject("Balloon")->findChild("Text")->getComponent<engine::Label>()->text();
+  }
+  float timeScale() { return scene.game.engine().time().timeScale(); }
+
+  RunScene scene;
+};
+
+TEST(UIWorldTuto, welcomes_the_player_on_the_starting_crest_and_marks_the_tutorial_as_seen) {
+  TutorialScene tutorial;
+  EXPECT_EQ(tutorial.balloon().State(), EState::Start);
+  EXPECT_TRUE(tutorial.balloon().IsShown());
+  EXPECT_EQ(tutorial.text(), "Tutorial/Welcome");
+  EXPECT_EQ(tutorial.balloon().BalloonSize(), engine::Vector2(1500, 500));
+  EXPECT_TRUE(GMTuto::IsTutoCompleted());
+  EXPECT_NE(tutorial.scene.game.recordOnDisk().find(R"("bNeedTuto":false)"), std::string::npos);
+  const auto& events = tutorial.scene.game.analytics().keptEvents();
+  EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const auto& e) { return e.name == "StartTutorial"; }), 1);
+  tutorial.scene.game.runFrames(1);
+  EXPECT_NEAR(tutorial.timeScale(), 0.85f, 1e-6);
+}
+
+TEST(UIWorldTuto, each_state_says_its_words_at_its_size_and_pace) {
+  struct Case {
+    EState state;
+    const char* text;  // nullptr: the balloon is hidden
+    engine::Vector2 size;
+    float timeScale;
+  };
+  const Case cases[] = {
+      {EState::GroundDown, "Tutorial/TouchGroundAccelerate2", {1500, 225}, 0.2f},
+      {EState::Release, "Tutorial/ReleaseUp", {1500, 400}, 0.01f},
+      {EState::UpDoneWell, "Tutorial/ReleaseUp", {1500, 400}, 0.2f},
+      {EState::FlyDown, "Tutorial/TouchGroundAccelerate", {1500, 225}, 0.2f},
+      {EState::None, nullptr, {1500, 225}, 0.85f},
+  };
+  TutorialScene tutorial;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.state));
+    tutorial.balloon().SetState(c.state);
+    EXPECT_EQ(tutorial.balloon().IsShown(), c.text != nullptr);
+    if (c.text) {
+      EXPECT_EQ(tutorial.text(), c.text);
+    }
+    EXPECT_EQ(tutorial.balloon().BalloonSize(), c.size);
+    EXPECT_NEAR(tutorial.balloon().DesiredTimeScale(), c.timeScale, 1e-6);
+  }
+}
+
+TEST(UIWorldTuto, stops_with_the_game_and_sets_its_pace_again_when_the_game_goes_on) {
+  TutorialScene tutorial;
+  Game::Instance()->bGamePaused(true);
+  tutorial.scene.game.engine().time().setTimeScale(0);
+  tutorial.scene.game.runFrames(3);
+  EXPECT_FLOAT_EQ(tutorial.timeScale(), 0);
+  Game::Instance()->bGamePaused(false);
+  tutorial.scene.game.runFrames(1);
+  EXPECT_NEAR(tutorial.timeScale(), 0.85f, 1e-6) << "the welcome's pace";
+}
+
+TEST(UIWorldTuto, ends_with_its_success_sequence_on_the_real_clock_and_hands_over_to_the_timed_run) {
+  TutorialScene tutorial;
+  tutorial.scene.game.log().clear();
+  tutorial.balloon().SetState(EState::Success);
+  EXPECT_TRUE(tutorial.scene.game.log().has(UIWorldTuto::kSuccessLogLine));
+  struct Line {
+    double at;  // seconds since the success
+    const char* text;
+    engine::Vector2 size;
+  };
+  const Line lines[] = {
+      {0.5, "Tutorial/WellDone", {1500, 225}},  {2, "Tutorial/GoodLanding", {1500, 300}},
+      {6, "Tutorial/Fever", {1500, 400}},       {11, "Tutorial/TimeOut", {1500, 300}},
+      {15, "Tutorial/Congrats", {1500, 300}},
+  };
+  double elapsed = 0;
+  for (const Line& line : lines) {
+    SCOPED_TRACE(line.text);
+    tutorial.scene.game.runSeconds(line.at - elapsed);
+    elapsed = line.at;
+    EXPECT_EQ(tutorial.text(), line.text);
+    EXPECT_EQ(tutorial.balloon().BalloonSize(), line.size);
+    EXPECT_EQ(tutorial.balloon().State(), EState::Success) << "wherever the wolf has gone meanwhile";
+    EXPECT_FLOAT_EQ(tutorial.timeScale(), 1);
+  }
+  tutorial.scene.game.runSeconds(16.9 - elapsed);
+  EXPECT_EQ(tutorial.scene.game.activeScene(), SceneNames::Tutorial);
+  // Seventeen seconds, then the half-second fade of the scene switch.
+  tutorial.scene.game.runSeconds(0.7);
+  EXPECT_EQ(tutorial.scene.game.activeScene(), SceneNames::TimeRun);
+}
+
+}  // namespace
+}  // namespace game
