@@ -29,9 +29,12 @@ void GUITutoPage::OnTutoPageShow() {
 
 void GUITutoPage::onUpdate() {
   const engine::InputSystem* input = engine::InputSystem::current();
+  if (IsWaitingForTouch() && input && input->wasPressedThisFrame()) Fade(0, kHideSeconds, &GUITutoPage::OnTutoHidden);
+}
+
+bool GUITutoPage::IsWaitingForTouch() const {
   const engine::TweenSystem* tweens = engine::TweenSystem::current();
-  const bool bFading = tweens && tweens->isPlaying(m_Fade);
-  if (m_bShowing && !bFading && input && input->wasPressedThisFrame()) Fade(0, kHideSeconds, &GUITutoPage::OnTutoHidden);
+  return m_bShowing && !(tweens && tweens->isPlaying(m_Fade));
 }
 
 void GUITutoPage::OnTutoHidden() {
@@ -47,7 +50,7 @@ void GUITutoPage::OnTutoHidden() {
 }
 
 ECoachingAdvice GUITutoPage::Advice() const {
-  return m_bShowing ? ECoachingAdvice::Tap : ECoachingAdvice::None;
+  return IsWaitingForTouch() ? ECoachingAdvice::Tap : ECoachingAdvice::None;
 }
 
 void GUITutoPage::Fade(float alpha, float seconds, void (GUITutoPage::*whenDone)()) {

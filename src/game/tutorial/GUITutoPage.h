@@ -43,6 +43,8 @@ class GUITutoPage : public engine::Component, public ICoachingScreen {
   void onUpdate() override;
 
  private:
+  // Up, and not on its way out.
+  bool IsWaitingForTouch() const;
   void Fade(float alpha, float seconds, void (GUITutoPage::*whenDone)());
 
   engine::Ref<engine::OpacityGroup> m_Page;

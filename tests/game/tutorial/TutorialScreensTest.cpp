@@ -7,7 +7,10 @@
 #include "engine/ui/Label.h"
 #include "game/flow/GMTuto.h"
 #include "game/flow/Game.h"
+#include "game/runner/ShuttlePawn.h"
+#include "game/runner/ShuttlePlayerController.h"
 #include "game/support/RunScene.h"
+#include "game/tutorial/GUITutoPage.h"
 #include "game/tutorial/UIWorldTuto.h"
 
 namespace game {
@@ -63,6 +66,22 @@ class TutorialScene {
     return scene.game.world().findObject("Balloon")->findChild("Text")->getComponent<engine::Label>()->text();
   }
   float timeScale() { return scene.game.engine().time().timeScale(); }
+  GUITutoPage& helpPage() { return *scene.game.world().findComponent<GUITutoPage>(); }
+  // Whether a centre-screen prompt shows this text.
+  bool IsPromptShown(const std::string& text) {
+    const engine::GameObject* bank = scene.game.world().findObject("PromptCenterScreen");
+    for (const engine::GameObject* prompt : bank->children()) {
+      const auto* label = prompt->getComponentInChildren<engine::Label>();
+      if (prompt->activeInHierarchy() && label && label->text() == text) return true;
+    }
+    return false;
+  }
+  void Tap() {
+    scene.input.press({960, 540});
+    scene.game.runFrames(1);
+    scene.input.release();
+    scene.game.runFrames(1);
+  }
 
   RunScene scene;
 };
@@ -149,6 +168,54 @@ TEST(UIWorldTuto, ends_with_its_success_sequence_on_the_real_clock_and_hands_ove
   // Seventeen seconds, then the half-second fade of the scene switch.
   tutorial.scene.game.runSeconds(0.7);
   EXPECT_EQ(tutorial.scene.game.activeScene(), SceneNames::TimeRun);
+}
+
+TEST(GUITutoPage, holds_the_wolf_while_it_is_up_and_sends_the_taunt_when_a_touch_puts_it_away) {
+  TutorialScene tutorial;
+  ShuttlePlayerController& wolf = *ShuttlePlayerController::Instance();
+  GUITutoPage& page = tutorial.helpPage();
+  EXPECT_EQ(page.Advice(), ECoachingAdvice::None);
+  page.Show("Again!");
+  tutorial.scene.game.runSeconds(0.4);
+  EXPECT_TRUE(page.bShowing());
+  EXPECT_TRUE(wolf.IsPausedBecause(EControllerPauseReason::TouchHelper));
+  EXPECT_EQ(page.Advice(), ECoachingAdvice::Tap);
+
+  tutorial.Tap();
+  EXPECT_EQ(page.Advice(), ECoachingAdvice::None) << "on its way out";
+  tutorial.scene.game.runSeconds(0.3);
+  EXPECT_FALSE(page.bShowing());
+  EXPECT_FALSE(wolf.IsPausedBecause(EControllerPauseReason::TouchHelper));
+  EXPECT_TRUE(tutorial.IsPromptShown("Again!"));
+}
+
+TEST(GUITutoPage, opens_at_the_first_crash_of_the_tutorial_only) {
+  TutorialScene tutorial;
+  tutorial.scene.modeAs<GMTuto>().ReadyToStart();
+  ShuttlePlayerController& wolf = *ShuttlePlayerController::Instance();
+  engine::Rigidbody2D& body = *wolf.Rigidbody();
+  // Down onto the rise from 226 to 266, from high above it.
+  body.setPosition({245, 40});
+  body.setVelocity({10, -40});
+  for (int frame = 0; frame < 120 && wolf.Pawn()->GetRunStatistics().NbCrashes == 0; ++frame) {
+    tutorial.scene.game.runFrames(1);
+  }
+  ASSERT_EQ(wolf.Pawn()->GetRunStatistics().NbCrashes, 1);
+  tutorial.scene.game.runSeconds(0.4);
+  EXPECT_TRUE(tutorial.helpPage().bShowing());
+  tutorial.Tap();
+  tutorial.scene.game.runSeconds(0.3);
+  EXPECT_TRUE(tutorial.IsPromptShown("Tutorial/Taunt"));
+
+  // Down onto the same rise again: no page this time.
+  body.setPosition({245, 40});
+  body.setVelocity({10, -40});
+  for (int frame = 0; frame < 120 && wolf.Pawn()->GetRunStatistics().NbCrashes == 1; ++frame) {
+    tutorial.scene.game.runFrames(1);
+  }
+  ASSERT_EQ(wolf.Pawn()->GetRunStatistics().NbCrashes, 2);
+  tutorial.scene.game.runSeconds(0.4);
+  EXPECT_FALSE(tutorial.helpPage().bShowing());
 }
 
 }  // namespace
