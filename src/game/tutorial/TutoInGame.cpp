@@ -71,18 +71,11 @@ TutoInGame::TutoInGame(Definition definition)
 
 // --- The stored flag ---
 
-void TutoInGame::MarkInGameTutoDone() {
+void TutoInGame::StoreInGameTutoPending(bool bPending) {
   App* app = App::Singleton();
   if (!app) return;
-  app->Data().Tuto.bShowInGameTuto = false;
-  // A player who quits now must never be coached again.
-  app->Save();
-}
-
-void TutoInGame::MarkInGameTutoPending() {
-  App* app = App::Singleton();
-  if (!app) return;
-  app->Data().Tuto.bShowInGameTuto = true;
+  app->Data().Tuto.bShowInGameTuto = bPending;
+  // A player who quits now must find it so at the next launch.
   app->Save();
 }
 
@@ -159,7 +152,7 @@ void TutoInGame::EndCoachingAtFeverOrFlatStretch(const ShuttlePlayerController& 
   m_ShouldHideTuto = true;
   engine::Log::info(kDoneLogLine);
   if (engine::Analytics* analytics = engine::Analytics::instance()) analytics->tutorialComplete();
-  MarkInGameTutoDone();
+  StoreInGameTutoPending(false);
 }
 
 bool TutoInGame::FadeOutSlowMotion() {

@@ -84,10 +84,9 @@ class TutoInGame : public engine::Component, public ICoachingScreen {
   TutoInGame();
   explicit TutoInGame(Definition definition);
 
-  // The coached run is over for good: the stored record says so at once.
-  static void MarkInGameTutoDone();
-  // The next timed run is coached again (the replay button).
-  static void MarkInGameTutoPending();
+  // Whether the next timed run is coached, stored at once: false when the
+  // coaching is over for good, true again for a replay.
+  static void StoreInGameTutoPending(bool bPending);
 
   // The time scale's slow-motion factor at this speed of the wolf, before the
   // slowing while the player presses against a rise.

@@ -76,6 +76,18 @@ class TutorialScene {
     }
     return false;
   }
+  // Throws the wolf down onto the rise from 226 to 266 and plays until it
+  // lands there; the crashes of the run so far.
+  int CrashOntoTheFirstRise() {
+    ShuttlePlayerController& wolf = *ShuttlePlayerController::Instance();
+    const int before = wolf.Pawn()->GetRunStatistics().NbCrashes;
+    wolf.Rigidbody()->setPosition({245, 40});
+    wolf.Rigidbody()->setVelocity({10, -40});
+    for (int frame = 0; frame < 120 && wolf.Pawn()->GetRunStatistics().NbCrashes == before; ++frame) {
+      scene.game.runFrames(1);
+    }
+    return wolf.Pawn()->GetRunStatistics().NbCrashes;
+  }
   void Tap() {
     scene.input.press({960, 540});
     scene.game.runFrames(1);
@@ -192,15 +204,7 @@ TEST(GUITutoPage, holds_the_wolf_while_it_is_up_and_sends_the_taunt_when_a_touch
 TEST(GUITutoPage, opens_at_the_first_crash_of_the_tutorial_only) {
   TutorialScene tutorial;
   tutorial.scene.modeAs<GMTuto>().ReadyToStart();
-  ShuttlePlayerController& wolf = *ShuttlePlayerController::Instance();
-  engine::Rigidbody2D& body = *wolf.Rigidbody();
-  // Down onto the rise from 226 to 266, from high above it.
-  body.setPosition({245, 40});
-  body.setVelocity({10, -40});
-  for (int frame = 0; frame < 120 && wolf.Pawn()->GetRunStatistics().NbCrashes == 0; ++frame) {
-    tutorial.scene.game.runFrames(1);
-  }
-  ASSERT_EQ(wolf.Pawn()->GetRunStatistics().NbCrashes, 1);
+  ASSERT_EQ(tutorial.CrashOntoTheFirstRise(), 1);
   tutorial.scene.game.runSeconds(0.4);
   EXPECT_TRUE(tutorial.helpPage().bShowing());
   tutorial.Tap();
@@ -208,12 +212,7 @@ TEST(GUITutoPage, opens_at_the_first_crash_of_the_tutorial_only) {
   EXPECT_TRUE(tutorial.IsPromptShown("Tutorial/Taunt"));
 
   // Down onto the same rise again: no page this time.
-  body.setPosition({245, 40});
-  body.setVelocity({10, -40});
-  for (int frame = 0; frame < 120 && wolf.Pawn()->GetRunStatistics().NbCrashes == 1; ++frame) {
-    tutorial.scene.game.runFrames(1);
-  }
-  ASSERT_EQ(wolf.Pawn()->GetRunStatistics().NbCrashes, 2);
+  ASSERT_EQ(tutorial.CrashOntoTheFirstRise(), 2);
   tutorial.scene.game.runSeconds(0.4);
   EXPECT_FALSE(tutorial.helpPage().bShowing());
 }
