@@ -14,13 +14,14 @@ float ClampInto(float value, float lo, float hi) { return std::max(lo, std::min(
 TutoBalloonPlacement TutoBalloonLayout::Place(engine::Vector2 canvasSize, engine::Vector2 wolf,
                                               engine::Vector2 cardSize) {
   const float width = std::min(cardSize.x, canvasSize.x - 2 * kSafeMargin);
-  const float height = std::min(cardSize.y, canvasSize.y - 2 * kSafeMargin);
   const float top = canvasSize.y - kSafeMargin;
-
-  TutoBalloonPlacement placement;
   const float roomAbove = top - (wolf.y + kGapFromWolf);
   const float roomBelow = wolf.y - kGapFromWolf - kSafeMargin;
-  placement.bAboveWolf = roomAbove >= height || roomAbove >= roomBelow;
+
+  TutoBalloonPlacement placement;
+  placement.bAboveWolf = roomAbove >= cardSize.y || roomAbove >= roomBelow;
+  const float room = placement.bAboveWolf ? roomAbove : roomBelow;
+  const float height = std::min({cardSize.y, canvasSize.y - 2 * kSafeMargin, std::max(room, kMinCardHeight)});
   const float wantedY = placement.bAboveWolf ? wolf.y + kGapFromWolf : wolf.y - kGapFromWolf - height;
   const float x = ClampInto(wolf.x - width / 2, kSafeMargin, canvasSize.x - kSafeMargin - width);
   const float y = ClampInto(wantedY, kSafeMargin, top - height);

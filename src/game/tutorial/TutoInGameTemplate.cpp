@@ -28,11 +28,12 @@ constexpr float kHintPictureSize = 320;
 constexpr float kHintTextHeight = 110;
 constexpr float kHintTextSize = 52;
 
-// The welcome card: low, a little left of the middle, under the wolf's first crest and
-// clear of the hint.
-constexpr Vector2 kWelcomeAnchor{0.42f, 0};
-constexpr Vector2 kWelcomeSize{1000, 330};
-constexpr Vector2 kWelcomePosition{0, TutoLook::kSafeMargin};
+// The welcome card: high on the left, under the timer, where the sky is
+// while the wolf waits lower down on its first crest, and clear of the hint
+// on every screen shape.
+constexpr Vector2 kWelcomeAnchor{0, 1};
+constexpr Vector2 kWelcomeSize{960, 330};
+constexpr Vector2 kWelcomePosition{TutoLook::kSafeMargin, -240};
 constexpr float kWelcomeTitleHeight = 100;
 
 engine::GameObject& BuildHintText(engine::World& world, engine::GameObject& hint, const char* name,

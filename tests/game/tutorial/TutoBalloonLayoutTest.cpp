@@ -19,15 +19,17 @@ TEST(TutoBalloonLayout, keeps_the_card_on_screen_clear_of_the_wolf_with_its_poin
     Vector2 wolf;
     Vector2 card;
     bool bAbove;
+    float height;  // of the card placed
   };
   const Case cases[] = {
-      {"a wolf low on the left, as it runs: the card above it", {1920, 1080}, {300, 300}, {1500, 225}, true},
-      {"a wolf high on its crest: the card below it", {1920, 1080}, {300, 800}, {1500, 500}, false},
-      {"a wolf above the middle, the card too tall for the room above it", {1920, 1080}, {300, 600}, {1500, 300},
-       false},
-      {"a wolf off the screen's left edge", {1920, 1080}, {-200, 300}, {1500, 225}, true},
-      {"a 4:3 screen narrower than the card", {1610, 1288}, {515, 400}, {1500, 400}, true},
-      {"a 21:9 screen", {2520, 1080}, {230, 420}, {1500, 300}, true},
+      {"a wolf low on the left, as it runs: the card above it", {1920, 1080}, {300, 300}, {1500, 225}, true, 225},
+      {"a wolf high on its crest: the card below it", {1920, 1080}, {300, 800}, {1500, 500}, false, 500},
+      {"a wolf above the middle, the card too tall for the room above it", {1920, 1080}, {300, 560}, {1500, 300},
+       false, 300},
+      {"a wolf off the screen's left edge", {1920, 1080}, {-200, 300}, {1500, 225}, true, 225},
+      {"a 4:3 screen narrower than the card", {1610, 1288}, {515, 400}, {1500, 400}, true, 400},
+      {"a 21:9 screen, too short for the card on either side: it gives up its spare height", {2217, 935},
+       {230, 427}, {1500, 400}, true, 274},
   };
   constexpr float kMargin = TutoBalloonLayout::kSafeMargin;
   for (const Case& c : cases) {
@@ -39,7 +41,7 @@ TEST(TutoBalloonLayout, keeps_the_card_on_screen_clear_of_the_wolf_with_its_poin
     EXPECT_GE(card.y, kMargin - 1e-3f);
     EXPECT_LE(card.xMax(), c.canvas.x - kMargin + 1e-3f);
     EXPECT_LE(card.yMax(), c.canvas.y - kMargin + 1e-3f);
-    EXPECT_FLOAT_EQ(card.height, c.card.y);
+    EXPECT_FLOAT_EQ(card.height, c.height);
     EXPECT_FLOAT_EQ(card.width, std::min(c.card.x, c.canvas.x - 2 * kMargin));
     // Clear of the wolf, on its side of it.
     if (c.bAbove) {
