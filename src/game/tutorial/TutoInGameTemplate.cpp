@@ -56,7 +56,7 @@ engine::OpacityGroup& BuildWelcomePanel(engine::World& world, engine::GameObject
   title.addComponent<engine::RectTransform>().pinTo(
       {0.5f, 1}, {kWelcomeSize.x - 2 * TutoLook::kCardPadding, kWelcomeTitleHeight},
       {0, -TutoLook::kCardPadding});
-  TutoLook::AddCardText(title, "Tutorial/InGameWelcome", TutoLook::kTitleSize);
+  TutoLook::AddCardTitle(title, "Tutorial/InGameWelcome");
 
   engine::GameObject& text = world.createObject("Text", &panel);
   auto& textRect = text.addComponent<engine::RectTransform>();

@@ -7,8 +7,8 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Label;
-class SlicedImage;
 class World;
 }  // namespace engine
 
@@ -28,15 +28,19 @@ inline constexpr float kCardPadding = 48;
 inline constexpr float kTitleSize = 72;
 inline constexpr float kBodySize = 44;
 
-// A picture of the tutorials' art (assets/tutorial/<name>.svg), whole.
+// A picture of the tutorials' art (assets/tutorial/<name>.svg), whole,
+// rasterised as sharp as the interface's own pictures.
 engine::Sprite Picture(const std::string& name);
 
-// A card filling its parent's rectangle: its shadow spreads beyond it.
-engine::SlicedImage& BuildCard(engine::World& world, engine::GameObject& parent);
+// The interface's card filling its parent's rectangle: its shadow spreads
+// beyond it.
+engine::Image& BuildCard(engine::World& world, engine::GameObject& parent);
 
 // A label showing a term in the current language, filling its object's
-// rectangle: slate on a card, or white on a soft shadow over the world.
+// rectangle: slate on a card (a title in the rounded display face), or white
+// on a soft shadow over the world.
 engine::Label& AddCardText(engine::GameObject& object, std::string term, float fontSize);
+engine::Label& AddCardTitle(engine::GameObject& object, std::string term);
 engine::Label& AddWorldText(engine::GameObject& object, std::string term, float fontSize);
 
 }  // namespace TutoLook

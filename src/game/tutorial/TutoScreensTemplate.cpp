@@ -114,7 +114,7 @@ GUITutoPage& BuildHelpPage(engine::World& world) {
   TutoLook::BuildCard(world, card);
   engine::GameObject& title =
       BuildPanelText(world, card, "Title", {0.5f, 1}, {kHelpCardSize.x, kHelpTitleHeight}, {0, -TutoLook::kCardPadding});
-  TutoLook::AddCardText(title, "Tutorial/HelpTitle", TutoLook::kTitleSize);
+  TutoLook::AddCardTitle(title, "Tutorial/HelpTitle");
   BuildHelpColumns(world, card);
   engine::GameObject& footer = BuildPanelText(world, card, "Footer", {0.5f, 0}, {kHelpCardSize.x, kHelpFooterHeight},
                                               {0, TutoLook::kCardPadding});

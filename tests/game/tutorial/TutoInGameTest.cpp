@@ -146,7 +146,7 @@ TEST_P(CoachingEnd, is_for_good_stored_at_once_and_brings_the_game_back_to_full_
 }
 
 INSTANTIATE_TEST_SUITE_P(TutoInGame, CoachingEnd, ::testing::Values("the_first_flat_stretch", "the_first_fever"),
-                         [](const auto& info) { return std::string("at_") + info.param; });
+                         [](const auto& testCase) { return std::string("at_") + testCase.param; });
 
 }  // namespace
 }  // namespace game
