@@ -5,6 +5,9 @@
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LocalizedLabel.h"
+#include <array>
+
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InterfaceSprites.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +23,26 @@ constexpr float kCardShadowMargin = 24;
 
 const engine::TextShadow kWorldTextShadow{engine::Color(0, 0, 0, 0.55f), {4, -4}, 3};
 
+constexpr engine::Vector2 kRoundButtonSize{128, 128};
+constexpr engine::Vector2 kIconSize{76, 76};
+constexpr engine::Vector2 kPillSize{520, 140};
+constexpr float kPillSliceBorder = 70;
+constexpr float kPillTextSize = 56;
+
+struct HowToPlayPicture {
+  const char* picture;
+  const char* caption;
+};
+constexpr std::array<HowToPlayPicture, 3> kHowToPlay{{
+    {"HintPress", "Tutorial/TouchGroundAccelerate2"},
+    {"HintRelease", "Tutorial/ReleaseUp"},
+    {"HintLand", "Tutorial/GoodLanding"},
+}};
+constexpr float kCaptionHeight = 200;
+constexpr float kCaptionGap = 16;
+// A picture takes this share of its column's width.
+constexpr float kPictureShare = 0.56f;
+
 engine::Label& AddText(engine::GameObject& object, std::string term, float fontSize) {
   auto& label = object.addComponent<engine::Label>();
   label.setFontSize(fontSize);
@@ -28,7 +51,21 @@ engine::Label& AddText(engine::GameObject& object, std::string term, float fontS
   return label;
 }
 
+engine::Image& AddInterfacePicture(engine::GameObject& object, const char* name, float sliceBorder = 0) {
+  auto& image = object.addComponent<engine::Image>(engine::InterfaceSprites::picture(name));
+  image.setSliceBorder(sliceBorder);
+  image.setPreserveAspect(sliceBorder == 0);
+  return image;
+}
+
 }  // namespace
+
+engine::GameObject& BuildBox(engine::World& world, engine::GameObject& parent, const char* name,
+                             engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 position) {
+  engine::GameObject& object = world.createObject(name, &parent);
+  object.addComponent<engine::RectTransform>().pinTo(anchor, size, position);
+  return object;
+}
 
 engine::Sprite Picture(const std::string& name) {
   return engine::Sprite::whole(
@@ -40,8 +77,7 @@ engine::Image& BuildCard(engine::World& world, engine::GameObject& parent) {
   auto& rect = object.addComponent<engine::RectTransform>();
   rect.stretchOverParent();
   rect.setOffsets({-kCardShadowMargin, -kCardShadowMargin}, {kCardShadowMargin, kCardShadowMargin});
-  auto& card = object.addComponent<engine::Image>(engine::InterfaceSprites::picture(kCardPicture));
-  card.setSliceBorder(kCardSliceBorder);
+  engine::Image& card = AddInterfacePicture(object, kCardPicture, kCardSliceBorder);
   // Cards show; the buttons on them take the touches.
   card.setRaycastTarget(false);
   return card;
@@ -63,6 +99,48 @@ engine::Label& AddWorldText(engine::GameObject& object, std::string term, float 
   engine::Label& label = AddText(object, std::move(term), fontSize);
   label.setShadow(kWorldTextShadow);
   return label;
+}
+
+engine::Button& BuildRoundButton(engine::World& world, engine::GameObject& parent, const char* icon,
+                                 engine::Vector2 anchor, engine::Vector2 position) {
+  engine::GameObject& object = BuildBox(world, parent, icon, anchor, kRoundButtonSize, position);
+  engine::Image& disc = AddInterfacePicture(object, "ButtonRound");
+  engine::GameObject& glyph = BuildBox(world, object, "Glyph", {0.5f, 0.5f}, kIconSize);
+  AddInterfacePicture(glyph, icon).setColor(kSlate);
+  glyph.getComponent<engine::Image>()->setRaycastTarget(false);
+  auto& button = object.addComponent<engine::Button>(&disc);
+  button.setCornerRadius(kRoundButtonSize.x / 2);
+  return button;
+}
+
+engine::Button& BuildPill(engine::World& world, engine::GameObject& parent, std::string term, bool bColoured,
+                          engine::Vector2 anchor, engine::Vector2 position) {
+  engine::GameObject& object = BuildBox(world, parent, "Pill", anchor, kPillSize, position);
+  engine::Image& image = AddInterfacePicture(object, bColoured ? "PillColoured" : "PillWhite", kPillSliceBorder);
+  if (bColoured) image.setColor(kActionColour);
+  engine::GameObject& text = world.createObject("Text", &object);
+  text.addComponent<engine::RectTransform>().stretchOverParent();
+  engine::Label& label = AddCardText(text, std::move(term), kPillTextSize);
+  label.setFontFace(engine::FontFace::Display);
+  if (bColoured) label.setColor(engine::Color::white());
+  auto& button = object.addComponent<engine::Button>(&image);
+  button.setCornerRadius(kPillSize.y / 2);
+  return button;
+}
+
+void BuildHowToPlay(engine::World& world, engine::GameObject& parent, engine::Vector2 size) {
+  const float columnWidth = size.x / kHowToPlay.size();
+  const float pictureSize = columnWidth * kPictureShare;
+  for (std::size_t i = 0; i < kHowToPlay.size(); ++i) {
+    const float x = columnWidth * (static_cast<float>(i) + 0.5f) - size.x / 2;
+    engine::GameObject& picture = BuildBox(world, parent, "Picture", {0.5f, 1}, {pictureSize, pictureSize}, {x, 0});
+    picture.addComponent<engine::Image>(Picture(kHowToPlay[i].picture)).setPreserveAspect(true);
+    engine::GameObject& caption = BuildBox(world, parent, "Caption", {0.5f, 1}, {columnWidth - 40, kCaptionHeight},
+                                           {x, -pictureSize - kCaptionGap});
+    // Read from the top down, however many lines a language needs.
+    AddCardText(caption, kHowToPlay[i].caption, kCaptionSize)
+        .setAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Top);
+  }
 }
 
 }  // namespace game::TutoLook

@@ -1,7 +1,5 @@
 #include "game/tutorial/TutoScreensTemplate.h"
 
-#include <array>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -12,6 +10,7 @@
 #include "game/tutorial/GUITutoPage.h"
 #include "game/tutorial/TutoHelpOnCrash.h"
 #include "game/tutorial/TutoLook.h"
+#include "game/tutorial/UITutoTemplate.h"
 #include "game/tutorial/UIWorldTuto.h"
 
 namespace game {
@@ -19,9 +18,10 @@ namespace {
 
 using engine::Vector2;
 
-// Above the HUD (0), below the prompts (20); the help page over the balloon.
+// Above the HUD (0), below the prompts (20); the help page over the balloon,
+// the tutorial's own screens over both.
 constexpr int kBalloonCanvasOrder = 10;
-constexpr int kHelpCanvasOrder = 15;
+constexpr int kHelpCanvasOrder = 14;
 
 // The balloon's words: larger than body text, read while playing.
 constexpr float kBalloonTextSize = 60;
@@ -30,29 +30,12 @@ constexpr float kBalloonTextSize = 60;
 constexpr Vector2 kPointerSize{140, 120};
 constexpr Vector2 kPointerPivot{0.5f, 86.0f / 120.0f};
 
-// The help page: a card of three pictures with their captions.
+// The help page: a card of how to play, in three pictures.
 constexpr Vector2 kHelpCardSize{1500, 760};
 constexpr float kHelpTitleHeight = 110;
-constexpr float kHelpPictureSize = 280;
-constexpr float kHelpCaptionHeight = 150;
+constexpr Vector2 kHowToPlaySize{kHelpCardSize.x - 2 * TutoLook::kCardPadding, 460};
 constexpr float kHelpFooterHeight = 70;
 constexpr engine::Color kBackdrop{0.04f, 0.09f, 0.15f, 0.4f};
-struct HelpPicture {
-  const char* picture;
-  const char* caption;
-};
-constexpr std::array<HelpPicture, 3> kHelpPictures{{
-    {"HintPress", "Tutorial/TouchGroundAccelerate2"},
-    {"HintRelease", "Tutorial/ReleaseUp"},
-    {"HintLand", "Tutorial/GoodLanding"},
-}};
-
-engine::GameObject& BuildPanelText(engine::World& world, engine::GameObject& parent, const char* name, Vector2 anchor,
-                                   Vector2 size, Vector2 position) {
-  engine::GameObject& object = world.createObject(name, &parent);
-  object.addComponent<engine::RectTransform>().pinTo(anchor, size, position);
-  return object;
-}
 
 UIWorldTuto& BuildBalloon(engine::World& world) {
   engine::GameObject& canvas = world.createObject("UIWorldTuto");
@@ -82,21 +65,6 @@ UIWorldTuto& BuildBalloon(engine::World& world) {
       UIWorldTuto::Definition{.NextToTargetText = &label, .NextToTargetCanvas = &balloon, .Pointer = &pointer});
 }
 
-void BuildHelpColumns(engine::World& world, engine::GameObject& card) {
-  const float columnWidth = (kHelpCardSize.x - 2 * TutoLook::kCardPadding) / kHelpPictures.size();
-  const float pictureTop = -TutoLook::kCardPadding - kHelpTitleHeight;
-  for (std::size_t i = 0; i < kHelpPictures.size(); ++i) {
-    const float x = TutoLook::kCardPadding + columnWidth * (static_cast<float>(i) + 0.5f) - kHelpCardSize.x / 2;
-    engine::GameObject& picture = BuildPanelText(world, card, "Picture", {0.5f, 1},
-                                                 {kHelpPictureSize, kHelpPictureSize}, {x, pictureTop});
-    picture.addComponent<engine::Image>(TutoLook::Picture(kHelpPictures[i].picture)).setPreserveAspect(true);
-    engine::GameObject& caption =
-        BuildPanelText(world, card, "Caption", {0.5f, 1}, {columnWidth - 40, kHelpCaptionHeight},
-                       {x, pictureTop - kHelpPictureSize - 10});
-    TutoLook::AddCardText(caption, kHelpPictures[i].caption, 40);
-  }
-}
-
 GUITutoPage& BuildHelpPage(engine::World& world) {
   engine::GameObject& canvas = world.createObject("GUITutoPage");
   canvas.addComponent<engine::Canvas>().setSortingOrder(kHelpCanvasOrder);
@@ -109,15 +77,16 @@ GUITutoPage& BuildHelpPage(engine::World& world) {
   backdrop.addComponent<engine::RectTransform>().stretchOverParent();
   backdrop.addComponent<engine::Image>().setColor(kBackdrop);
 
-  engine::GameObject& card = world.createObject("HelpCard", &page);
-  card.addComponent<engine::RectTransform>().pinTo({0.5f, 0.5f}, kHelpCardSize);
+  engine::GameObject& card = TutoLook::BuildBox(world, page, "HelpCard", {0.5f, 0.5f}, kHelpCardSize);
   TutoLook::BuildCard(world, card);
-  engine::GameObject& title =
-      BuildPanelText(world, card, "Title", {0.5f, 1}, {kHelpCardSize.x, kHelpTitleHeight}, {0, -TutoLook::kCardPadding});
+  engine::GameObject& title = TutoLook::BuildBox(world, card, "Title", {0.5f, 1}, {kHelpCardSize.x, kHelpTitleHeight},
+                                                 {0, -TutoLook::kCardPadding});
   TutoLook::AddCardTitle(title, "Tutorial/HelpTitle");
-  BuildHelpColumns(world, card);
-  engine::GameObject& footer = BuildPanelText(world, card, "Footer", {0.5f, 0}, {kHelpCardSize.x, kHelpFooterHeight},
-                                              {0, TutoLook::kCardPadding});
+  engine::GameObject& howToPlay = TutoLook::BuildBox(world, card, "HowToPlay", {0.5f, 1}, kHowToPlaySize,
+                                                     {0, -TutoLook::kCardPadding - kHelpTitleHeight});
+  TutoLook::BuildHowToPlay(world, howToPlay, kHowToPlaySize);
+  engine::GameObject& footer = TutoLook::BuildBox(world, card, "Footer", {0.5f, 0},
+                                                  {kHelpCardSize.x, kHelpFooterHeight}, {0, TutoLook::kCardPadding});
   TutoLook::AddCardText(footer, "Tutorial/TapToGoOn", TutoLook::kBodySize).setColor(TutoLook::kSlateFaint);
   page.setActive(false);
 
@@ -132,6 +101,7 @@ void BuildTutoScreens(engine::World& world) {
   GUITutoPage& page = BuildHelpPage(world);
   world.createObject("TutoHelpOnCrash")
       .addComponent<TutoHelpOnCrash>(TutoHelpOnCrash::Definition{.Page = &page, .TauntTerm = "Tutorial/Taunt"});
+  BuildUITuto(world);
 }
 
 }  // namespace game

@@ -65,6 +65,9 @@ constexpr SuccessLine kSuccessLines[] = {
     {"Tutorial/Congrats", {1500, 300}, 3},
 };
 
+// The balloon shows in every state but the silent one.
+bool IsSpeaking(EState state) { return state != EState::None; }
+
 bool IsFingerDown() {
   const engine::InputSystem* input = engine::InputSystem::current();
   return input && input->isPressed();
@@ -128,12 +131,8 @@ void UIWorldTuto::SetState(EState state) {
   m_State = state;
   m_BalloonSize = kDefaultSize;
   m_DesiredTimeScale = DesiredTimeScaleOf(state);
-  if (const StateLook* look = LookOf(state)) {
-    Say(look->term, look->size);
-    ShowBalloon(true);
-  } else {
-    ShowBalloon(state == EState::Success);
-  }
+  if (const StateLook* look = LookOf(state)) Say(look->term, look->size);
+  ShowBalloon(IsSpeaking(state));
   // Its first words: the player has seen the tutorial.
   if (state == EState::Start) GMTuto::TutoCompleted();
   if (state == EState::Success) {
@@ -184,7 +183,10 @@ ECoachingAdvice UIWorldTuto::Advice() const {
 
 void UIWorldTuto::onUpdate() {
   const Game* game = Game::Instance();
-  if (game && game->bGamePaused()) return;
+  // The pause's card covers the game; the balloon waits behind it unseen.
+  const bool bPaused = game && game->bGamePaused();
+  ShowBalloon(!bPaused && IsSpeaking(m_State));
+  if (bPaused) return;
   engine().time().setTimeScale(m_DesiredTimeScale);
   // The success sequence, once begun, plays to its end wherever the wolf runs.
   if (m_State == EState::Success) return;

@@ -10,7 +10,11 @@
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
 #include "game/support/RunScene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TabStrip.h"
 #include "game/tutorial/GUITutoPage.h"
+#include "game/tutorial/UIBtnResetTuto.h"
+#include "game/tutorial/UITuto.h"
 #include "game/tutorial/UIWorldTuto.h"
 
 namespace game {
@@ -67,6 +71,20 @@ class TutorialScene {
   }
   float timeScale() { return scene.game.engine().time().timeScale(); }
   GUITutoPage& helpPage() { return *scene.game.world().findComponent<GUITutoPage>(); }
+  UITuto& screens() { return *scene.game.world().findComponent<UITuto>(); }
+  // A button of the tutorial's screens, by the icon it shows; nullptr once gone.
+  engine::Button* button(const char* icon) {
+    engine::GameObject* object = scene.game.world().findObject(icon);
+    return object ? object->getComponent<engine::Button>() : nullptr;
+  }
+  engine::Button& resume() {
+    return *scene.game.world().findObject(UITuto::kPausedState)->findChild("Pill")->getComponent<engine::Button>();
+  }
+  bool IsShown(const char* screen) { return scene.game.world().findObject(screen)->activeInHierarchy(); }
+  void Click(engine::Button& clicked) {
+    clicked.onClick().raise();
+    scene.game.runSeconds(0.6);  // the screens' quarter-second waits and fades
+  }
   // Whether a centre-screen prompt shows this text.
   bool IsPromptShown(const std::string& text) {
     const engine::GameObject* bank = scene.game.world().findObject("PromptCenterScreen");
@@ -139,15 +157,17 @@ TEST(UIWorldTuto, each_state_says_its_words_at_its_size_and_pace) {
   }
 }
 
-TEST(UIWorldTuto, stops_with_the_game_and_sets_its_pace_again_when_the_game_goes_on) {
+TEST(UIWorldTuto, stops_and_hides_with_the_game_and_comes_back_at_its_pace_when_the_game_goes_on) {
   TutorialScene tutorial;
   Game::Instance()->bGamePaused(true);
   tutorial.scene.game.engine().time().setTimeScale(0);
   tutorial.scene.game.runFrames(3);
   EXPECT_FLOAT_EQ(tutorial.timeScale(), 0);
+  EXPECT_FALSE(tutorial.balloon().IsShown());
   Game::Instance()->bGamePaused(false);
   tutorial.scene.game.runFrames(1);
   EXPECT_NEAR(tutorial.timeScale(), 0.85f, 1e-6) << "the welcome's pace";
+  EXPECT_TRUE(tutorial.balloon().IsShown());
 }
 
 TEST(UIWorldTuto, ends_with_its_success_sequence_on_the_real_clock_and_hands_over_to_the_timed_run) {
@@ -215,6 +235,59 @@ TEST(GUITutoPage, opens_at_the_first_crash_of_the_tutorial_only) {
   ASSERT_EQ(tutorial.CrashOntoTheFirstRise(), 2);
   tutorial.scene.game.runSeconds(0.4);
   EXPECT_FALSE(tutorial.helpPage().bShowing());
+}
+
+TEST(UITuto, pauses_the_game_on_its_pause_button_and_goes_on_with_resume) {
+  TutorialScene tutorial;
+  ASSERT_NE(tutorial.button("IconPause"), nullptr);
+  EXPECT_TRUE(tutorial.IsShown(UITuto::kPlayingState));
+  EXPECT_FALSE(tutorial.IsShown(UITuto::kPausedState));
+  EXPECT_EQ(tutorial.resume().onClick().size(), 0u) << "the resume button waits for the pause";
+
+  for (int pause = 0; pause < 2; ++pause) {
+    SCOPED_TRACE(pause == 0 ? "first pause" : "second pause");
+    tutorial.Click(*tutorial.button("IconPause"));
+    EXPECT_TRUE(tutorial.screens().IsPaused());
+    EXPECT_TRUE(Game::Instance()->bGamePaused());
+    EXPECT_TRUE(tutorial.IsShown(UITuto::kPausedState));
+    EXPECT_FALSE(tutorial.IsShown(UITuto::kPlayingState));
+    EXPECT_EQ(tutorial.resume().onClick().size(), 1u) << "one handler at a time";
+    EXPECT_EQ(tutorial.button("IconPause")->onClick().size(), 0u);
+
+    tutorial.Click(tutorial.resume());
+    EXPECT_FALSE(tutorial.screens().IsPaused());
+    EXPECT_FALSE(Game::Instance()->bGamePaused());
+    EXPECT_TRUE(tutorial.IsShown(UITuto::kPlayingState));
+    EXPECT_FALSE(tutorial.IsShown(UITuto::kPausedState));
+    EXPECT_EQ(tutorial.resume().onClick().size(), 0u);
+  }
+}
+
+TEST(UITuto, opens_the_pause_on_how_to_play_from_its_help_button) {
+  TutorialScene tutorial;
+  ASSERT_NE(tutorial.button("IconHelp"), nullptr);
+  tutorial.Click(*tutorial.button("IconHelp"));
+  EXPECT_TRUE(tutorial.screens().IsPaused());
+  EXPECT_EQ(tutorial.scene.game.world().findComponent<engine::TabStrip>()->current(), UITuto::kHelpTab);
+}
+
+TEST(TutoHelpBtn, goes_once_the_player_no_longer_needs_help) {
+  {
+    TutorialScene stillLearning;
+    EXPECT_NE(stillLearning.button("IconHelp"), nullptr);
+  }
+  TutorialScene pastTheThirdTerritory(R"({"Version":3,"Tuto":{"bShowHelpButton":false}})");
+  EXPECT_EQ(pastTheThirdTerritory.button("IconHelp"), nullptr);
+  EXPECT_NE(pastTheThirdTerritory.button("IconPause"), nullptr);
+}
+
+TEST(UIBtnResetTuto, coaches_the_next_timed_run_again_and_starts_it) {
+  TutorialScene tutorial(R"({"Version":3,"Tuto":{"bShowInGameTuto":false}})");
+  tutorial.Click(*tutorial.button("IconHelp"));  // its pill is on the help tab
+  tutorial.scene.game.world().findComponent<UIBtnResetTuto>()->getComponent<engine::Button>()->onClick().raise();
+  tutorial.scene.game.runFrames(2);
+  EXPECT_NE(tutorial.scene.game.recordOnDisk().find(R"("bShowInGameTuto":true)"), std::string::npos);
+  EXPECT_EQ(tutorial.scene.game.activeScene(), SceneNames::TimeRun);
 }
 
 }  // namespace
