@@ -26,8 +26,9 @@ class GameModeManager : public engine::Component {
   static GameModeManager* Singleton() { return s_Instance; }
   // The current mode of the application's manager, or nullptr without one.
   static GameMode* Current() { return s_Instance ? s_Instance->CurrentGameMode() : nullptr; }
-  // The scene a launch opens: the coached timed run for a new player, the
-  // menu for a returning one.
+  // The scene a launch opens: the coached timed run for a new player; for a
+  // returning one the menu, or, while the menu cannot start a run, where its
+  // play button would go.
   static const char* FirstSceneName();
 
   // The mode of the scene shown, or nullptr (the mode of a scene that was
