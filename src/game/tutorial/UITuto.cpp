@@ -1,6 +1,7 @@
 #include "game/tutorial/UITuto.h"
 
 #include "engine/ui/TabStrip.h"
+#include "game/audio/GameMusic.h"
 #include "game/flow/Game.h"
 
 namespace game {
@@ -62,8 +63,9 @@ void UITuto::EndPlaying() {
 void UITuto::StartPaused() {
   if (engine::TabStrip* tabs = m_PauseTab.get()) tabs->select(m_TabToOpen);
   m_ResumeClick.bind(m_BtnResume.get(), [this] { OnClickResume(); });
-  // Every wolf stops with the game.
+  // Every wolf stops with the game, and the music fades out.
   if (Game* game = Game::Instance()) game->bGamePaused(true);
+  if (GameMusic* music = GameMusic::Instance()) music->PauseGame(false, kMusicFadeOffSeconds);
   ShowScreen(kPausedState);
 }
 
@@ -74,6 +76,7 @@ void UITuto::UpdatePaused() {
 void UITuto::EndPaused() {
   m_ResumeClick.unbind();
   if (Game* game = Game::Instance()) game->bGamePaused(false);
+  if (GameMusic* music = GameMusic::Instance()) music->ResumeGame(false);
 }
 
 void UITuto::ShowScreen(const char* state) {

@@ -14,11 +14,11 @@ class TabStrip;
 namespace game {
 
 // The tutorial scene's screens: while playing, a pause button and a help
-// button over the world; paused, the world stops and blurs behind a card of
-// tabs (the sound switches, and how to play) with a resume button. The two
-// screens are the two states of a small state machine; the pause and help
-// buttons ask for the pause (each opening its own tab), the resume button
-// asks for the game again.
+// button over the world; paused, the world stops and blurs and the music
+// fades out behind a card of tabs (the sound switches, and how to play) with
+// a resume button. The two screens are the two states of a small state
+// machine; the pause and help buttons ask for the pause (each opening its own
+// tab), the resume button asks for the game again.
 class UITuto : public UITransitionManager {
  public:
   struct Definition {
@@ -37,6 +37,7 @@ class UITuto : public UITransitionManager {
   // Each screen shows over this long after as long a wait, and hides over
   // this long at once.
   static constexpr float kTransitionSeconds = 0.25f;
+  static constexpr float kMusicFadeOffSeconds = 1;
 
   explicit UITuto(Definition definition);
 

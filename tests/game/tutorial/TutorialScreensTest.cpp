@@ -11,6 +11,9 @@
 #include "game/runner/ShuttlePlayerController.h"
 #include "game/support/RunScene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/audio/GUIAudioToggle.h"
+#include "game/audio/GameMusic.h"
 #include "engine/ui/TabStrip.h"
 #include "game/tutorial/GUITutoPage.h"
 #include "game/tutorial/UIBtnResetTuto.h"
@@ -249,6 +252,9 @@ TEST(UITuto, pauses_the_game_on_its_pause_button_and_goes_on_with_resume) {
     tutorial.Click(*tutorial.button("IconPause"));
     EXPECT_TRUE(tutorial.screens().IsPaused());
     EXPECT_TRUE(Game::Instance()->bGamePaused());
+    EXPECT_TRUE(GameMusic::Instance()->bFadeOff() || GameMusic::Instance()->bMute()) << "the music goes";
+    EXPECT_EQ(tutorial.scene.game.world().findComponent<engine::TabStrip>()->current(), UITuto::kScoreTab)
+        << "the sound switches";
     EXPECT_TRUE(tutorial.IsShown(UITuto::kPausedState));
     EXPECT_FALSE(tutorial.IsShown(UITuto::kPlayingState));
     EXPECT_EQ(tutorial.resume().onClick().size(), 1u) << "one handler at a time";
@@ -257,10 +263,30 @@ TEST(UITuto, pauses_the_game_on_its_pause_button_and_goes_on_with_resume) {
     tutorial.Click(tutorial.resume());
     EXPECT_FALSE(tutorial.screens().IsPaused());
     EXPECT_FALSE(Game::Instance()->bGamePaused());
+    EXPECT_FALSE(GameMusic::Instance()->bFadeOff() || GameMusic::Instance()->bMute()) << "a new track";
     EXPECT_TRUE(tutorial.IsShown(UITuto::kPlayingState));
     EXPECT_FALSE(tutorial.IsShown(UITuto::kPausedState));
     EXPECT_EQ(tutorial.resume().onClick().size(), 0u);
   }
+}
+
+TEST(UITuto, the_pauses_sound_switches_turn_the_sounds_off_and_on_again) {
+  TutorialScene tutorial;
+  tutorial.Click(*tutorial.button("IconPause"));
+  GameMusic& music = *GameMusic::Instance();
+  auto* musicSwitch = tutorial.scene.game.world().findComponent<GUIMusic>();
+  auto* effectsSwitch = tutorial.scene.game.world().findComponent<GUIAudioEffect>();
+  auto* ambientSwitch = tutorial.scene.game.world().findComponent<GUIAmbientSound>();
+  ASSERT_TRUE(musicSwitch && effectsSwitch && ambientSwitch);
+  for (GUIAudioToggle* soundSwitch : std::initializer_list<GUIAudioToggle*>{musicSwitch, effectsSwitch, ambientSwitch}) {
+    tutorial.Click(*soundSwitch->getComponent<engine::Button>());
+  }
+  EXPECT_FALSE(music.bPlayMusic());
+  EXPECT_FALSE(music.bPlayAudioEffect());
+  EXPECT_FALSE(music.bPlayAmbient());
+  EXPECT_EQ(musicSwitch->getComponent<engine::Image>()->sprite().texture(), musicSwitch->CurrentSprite().texture());
+  tutorial.Click(*musicSwitch->getComponent<engine::Button>());
+  EXPECT_TRUE(music.bPlayMusic());
 }
 
 TEST(UITuto, opens_the_pause_on_how_to_play_from_its_help_button) {
