@@ -7,6 +7,11 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+Window* g_CurrentWindow = nullptr;
+}  // namespace
+
+Window* Window::current() { return g_CurrentWindow; }
 
 std::unique_ptr<Window> Window::open(Engine& engine, const WindowSettings& settings) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -26,9 +31,13 @@ std::unique_ptr<Window> Window::open(Engine& engine, const WindowSettings& setti
   return std::unique_ptr<Window>(new Window(engine, window));
 }
 
-Window::Window(Engine& engine, SDL_Window* window) : m_Engine(engine), m_Window(window) { updateScreen(); }
+Window::Window(Engine& engine, SDL_Window* window) : m_Engine(engine), m_Window(window) {
+  updateScreen();
+  g_CurrentWindow = this;
+}
 
 Window::~Window() {
+  if (g_CurrentWindow == this) g_CurrentWindow = nullptr;
   SDL_DestroyWindow(m_Window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -43,6 +52,19 @@ int Window::pixelHeight() const {
   int width = 0, height = 0;
   SDL_GetWindowSizeInPixels(m_Window, &width, &height);
   return height;
+}
+
+bool Window::setFullscreen(bool fullscreen) {
+  if (SDL_SetWindowFullscreen(m_Window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::warning(format("Cannot {0} full screen: {1}", fullscreen ? "go" : "leave", SDL_GetError()));
+    return false;
+  }
+  updateScreen();
+  return true;
+}
+
+bool Window::isFullscreen() const {
+  return (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
 void Window::updateScreen() {

@@ -39,6 +39,13 @@ class Window {
 
   void pumpEvents();
 
+  // The game's window, or none (headless runs, tests).
+  static Window* current();
+  // Borderless at the desktop's size, or back to a window; false when the
+  // platform refused (the reason is logged).
+  bool setFullscreen(bool fullscreen);
+  bool isFullscreen() const;
+
   // Called with true when the window gains the keyboard focus, false when it
   // loses it (the launcher connects Engine::sendApplicationFocus).
   void setFocusCallback(std::function<void(bool focused)> callback) { m_OnFocus = std::move(callback); }

@@ -12,6 +12,7 @@ void UITransitionManager::onCreate() {
 
 void UITransitionManager::UpdateTransition(const std::string& state, float durationShow, float delayBeforeShow,
                                            float durationHide, float delayBeforeHide) {
+  m_UIState = state;
   m_TransitionsThatNeedShowing.clear();
   startRoutine(HideTransitions(state, durationHide, delayBeforeHide));
   startRoutine(ShowTransitions(state, durationShow, delayBeforeShow));

@@ -24,6 +24,9 @@ class UITransitionManager : public engine::Component {
   void UpdateTransition(const std::string& state, float durationShow, float delayBeforeShow, float durationHide,
                         float delayBeforeHide);
 
+  // The UI state last asked for (empty before the first), as the launcher's
+  // report names the screen shown.
+  const std::string& UIState() const { return m_UIState; }
   const std::vector<engine::Ref<UITransition>>& Transitions() const { return m_Transitions; }
   const std::vector<engine::Ref<UITransition>>& TransitionsThatNeedShowing() const {
     return m_TransitionsThatNeedShowing;
@@ -43,6 +46,7 @@ class UITransitionManager : public engine::Component {
 
   std::vector<engine::Ref<UITransition>> m_Transitions;
   std::vector<engine::Ref<UITransition>> m_TransitionsThatNeedShowing;
+  std::string m_UIState;
 };
 
 }  // namespace game

@@ -1,0 +1,69 @@
+#include "game/app/GameSettings.h"
+
+#include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Window.h"
+#include "engine/services/Localization.h"
+
+namespace game {
+namespace {
+
+engine::PreferenceStore* Store() {
+  engine::Engine* engine = engine::Engine::current();
+  return engine ? engine->preferences() : nullptr;
+}
+
+void Remember(const char* key, const std::string& value) {
+  engine::PreferenceStore* store = Store();
+  if (!store) return;
+  store->setString(key, value);
+  store->save();
+}
+
+}  // namespace
+
+std::string GameSettings::StoredLanguage(const engine::PreferenceStore& store) {
+  return store.getString(kKeyLanguage, "");
+}
+
+bool GameSettings::ChooseLanguage(const std::string& code) {
+  engine::Localization* localization = engine::Localization::instance();
+  if (!localization || !localization->hasLanguage(code)) return false;
+  localization->setLanguage(code);
+  Remember(kKeyLanguage, code);
+  return true;
+}
+
+std::string GameSettings::CurrentLanguage() {
+  const engine::Localization* localization = engine::Localization::instance();
+  return localization ? localization->language() : std::string(engine::Localization::kDefaultLanguage);
+}
+
+bool GameSettings::StoredFullscreen(const engine::PreferenceStore& store) {
+  return store.getString(kKeyFullscreen, "false") == "true";
+}
+
+void GameSettings::ChooseFullscreen(bool bFullscreen) {
+  if (engine::Window* window = engine::Window::current()) window->setFullscreen(bFullscreen);
+  Remember(kKeyFullscreen, bFullscreen ? "true" : "false");
+}
+
+bool GameSettings::IsFullscreen() {
+  if (const engine::Window* window = engine::Window::current()) return window->isFullscreen();
+  const engine::PreferenceStore* store = Store();
+  return store && StoredFullscreen(*store);
+}
+
+void FullscreenShortcut::onStart() {
+  const engine::PreferenceStore* store = engine().preferences();
+  engine::Window* window = engine::Window::current();
+  if (store && window && GameSettings::StoredFullscreen(*store) && !window->isFullscreen()) window->setFullscreen(true);
+}
+
+void FullscreenShortcut::onUpdate() {
+  const engine::InputSystem* input = engine::InputSystem::current();
+  if (input && input->wasKeyPressed(engine::Key::F11)) GameSettings::ChooseFullscreen(!GameSettings::IsFullscreen());
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class PreferenceStore;
+}
+
+namespace game {
+
+// The player's choices that belong to this computer rather than to their
+// progress: the language and whether the game fills the screen. They live in
+// the preference store beside the record (keys "Language" and "Fullscreen"),
+// so an older record reads as it always did and a reset of progress keeps
+// them. Each change is applied at once and stored at once.
+class GameSettings {
+ public:
+  static constexpr const char* kKeyLanguage = "Language";
+  static constexpr const char* kKeyFullscreen = "Fullscreen";
+
+  // The stored language, or empty when the player never chose one.
+  static std::string StoredLanguage(const engine::PreferenceStore& store);
+  // Speaks the language now and remembers it; false for a language the game
+  // does not speak (nothing changes).
+  static bool ChooseLanguage(const std::string& code);
+  static std::string CurrentLanguage();
+
+  static bool StoredFullscreen(const engine::PreferenceStore& store);
+  // Fills the screen or goes back to a window, and remembers it; without a
+  // window (a headless run) only the choice is kept.
+  static void ChooseFullscreen(bool bFullscreen);
+  static bool IsFullscreen();
+};
+
+// F11 fills the screen or goes back to a window, on every screen of the game;
+// at launch the stored choice is applied. Lives for the whole application.
+class FullscreenShortcut : public engine::Component {
+ protected:
+  void onStart() override;
+  void onUpdate() override;
+};
+
+}  // namespace game

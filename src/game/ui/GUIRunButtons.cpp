@@ -1,0 +1,67 @@
+#include "game/ui/GUIRunButtons.h"
+
+#include "engine/services/Analytics.h"
+#include "game/flow/GMInfiniteRun.h"
+#include "game/flow/GMMenuRun.h"
+#include "game/flow/Game.h"
+#include "game/flow/GMTimeRun.h"
+#include "game/flow/GMTuto.h"
+#include "game/flow/GameModeManager.h"
+#include "game/online/GameAchievementManager.h"
+#include "game/runner/ShuttlePawn.h"
+#include "game/runner/ShuttlePlayerController.h"
+
+namespace game {
+
+void SendRunButtonEvent(const std::string& suffix) {
+  const GameMode* mode = GameModeManager::Current();
+  engine::Analytics* analytics = engine::Analytics::instance();
+  if (!mode || !analytics) return;
+  const std::string prefix = "Btn_" + mode->GetModeName();
+  if (mode->eGameModeState() == EGameModeState::Over) {
+    analytics->customEvent(prefix + "_GameOver" + suffix);
+    return;
+  }
+  const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
+  const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
+  analytics->customEvent(prefix + "_Pause" + suffix, {{"Level", "Level_" + std::to_string(pawn ? pawn->NbLevels() : 0)},
+                                                      {"Time", mode->TotalGameTime()}});
+}
+
+void GUIPauseMenuBtn::onEnable() { m_Click.bind(getComponent<engine::Button>(), [this] { OnPress(); }); }
+
+void GUIPauseMenuBtn::OnPress() {
+  if (m_bSendAnalytics) SendRunButtonEvent("_ToMenu");
+  GoToMenu();
+}
+
+void GUIPauseMenuBtn::GoToMenu() {
+  // The music picks up again here once it exists.
+  if (GameModeManager* manager = GameModeManager::Singleton()) manager->GoToMenu();
+}
+
+void GUIPauseRestartBtn::onEnable() { m_Click.bind(getComponent<engine::Button>(), [this] { OnPress(); }); }
+
+void GUIPauseRestartBtn::OnPress() {
+  SendRunButtonEvent("_Restart");
+  GameModeManager* manager = GameModeManager::Singleton();
+  const GameMode* mode = GameModeManager::Current();
+  if (!manager || !mode) return;
+  if (dynamic_cast<const GMTimeRun*>(mode)) {
+    if (GameAchievementManager* goals = GameAchievementManager::Instance()) goals->LevelUp(-1);
+    manager->GoToTimeRun();
+  } else if (dynamic_cast<const GMInfiniteRun*>(mode)) {
+    manager->GoToInfiniteRun();
+  } else if (dynamic_cast<const GMTuto*>(mode)) {
+    manager->GoToTuto();
+  }
+}
+
+void GUIPlayBtn::onEnable() { m_Click.bind(getComponent<engine::Button>(), [this] { OnPress(); }); }
+
+void GUIPlayBtn::OnPress() {
+  Game::SetInfiniteModeActive(m_Mode == EGameMode::Infinite);
+  GMMenuRun::PlayTimeRun();
+}
+
+}  // namespace game

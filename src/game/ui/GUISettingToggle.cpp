@@ -1,0 +1,62 @@
+#include "game/ui/GUISettingToggle.h"
+
+#include "engine/core/GameObject.h"
+#include "game/app/App.h"
+#include "game/app/GameSettings.h"
+#include "game/ui/InterfaceKit.h"
+
+namespace game {
+namespace {
+
+// A switch of the record's sound block.
+GUISettingToggle::Definition AudioSwitch(bool AudioData::*flag) {
+  return {.Get = [flag] { return !App::Singleton() || App::Singleton()->Data().Audio.*flag; },
+          .Set =
+              [flag](bool bOn) {
+                App* app = App::Singleton();
+                if (!app) return;
+                app->Data().Audio.*flag = bOn;
+                app->Save();
+              }};
+}
+
+}  // namespace
+
+GUISettingToggle::Definition GUISettingToggle::MusicSwitch() { return AudioSwitch(&AudioData::bMusicOn); }
+GUISettingToggle::Definition GUISettingToggle::EffectsSwitch() { return AudioSwitch(&AudioData::bEffectOn); }
+GUISettingToggle::Definition GUISettingToggle::AmbientSwitch() { return AudioSwitch(&AudioData::bAmbientOn); }
+GUISettingToggle::Definition GUISettingToggle::FullscreenSwitch() {
+  return {.Get = [] { return GameSettings::IsFullscreen(); }, .Set = [](bool bOn) { GameSettings::ChooseFullscreen(bOn); }};
+}
+
+void GUISettingToggle::onEnable() {
+  m_Toggle = getComponent<engine::Toggle>();
+  engine::Toggle* toggle = m_Toggle.get();
+  if (!toggle) return;
+  if (m_Definition.Get) toggle->setIsOn(m_Definition.Get(), false);
+  m_Listener = toggle->onValueChanged().add([this](bool bOn) {
+    if (m_Definition.Set) m_Definition.Set(bOn);
+  });
+}
+
+void GUISettingToggle::onDisable() {
+  if (engine::Toggle* toggle = m_Toggle.get(); toggle && m_Listener) toggle->onValueChanged().remove(m_Listener);
+  m_Listener = 0;
+}
+
+void GUILanguageBtn::onEnable() {
+  m_Click.bind(getComponent<engine::Button>(), [this] { GameSettings::ChooseLanguage(m_Code); });
+}
+
+void GUILanguageBtn::onLateUpdate() {
+  engine::Button* button = getComponent<engine::Button>();
+  if (!button) return;
+  const bool bSpoken = GameSettings::CurrentLanguage() == m_Code;
+  const engine::Color wanted = bSpoken ? InterfaceLook::kAction : engine::Color::white();
+  if (button->baseColour() != wanted) button->setBaseColour(wanted);
+  if (engine::Label* label = gameObject().getComponentInChildren<engine::Label>()) {
+    label->setColor(bSpoken ? engine::Color::white() : InterfaceLook::kSlate);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,99 @@
+#include "game/ui/InterfaceKit.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/InterfaceSprites.h"
+#include "engine/ui/LocalizedLabel.h"
+#include "engine/ui/RectTransform.h"
+
+namespace game {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+// The drawings' corner sizes, in their own pixels.
+constexpr float kCardSlice = 60;
+constexpr float kPillSlice = 70;
+constexpr float kRoundGlyph = 76;
+}  // namespace
+
+GameObject& InterfaceKit::box(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 size,
+                              Vector2 position) const {
+  GameObject& object = m_World.createObject(name, &parent);
+  object.addComponent<engine::RectTransform>().pinTo(anchor, size, position);
+  return object;
+}
+
+GameObject& InterfaceKit::fill(GameObject& parent, const std::string& name) const {
+  GameObject& object = m_World.createObject(name, &parent);
+  object.addComponent<engine::RectTransform>().stretchOverParent();
+  return object;
+}
+
+engine::Image& InterfaceKit::picture(GameObject& object, const std::string& sprite, Color tint, float slice) const {
+  auto& image = object.addComponent<engine::Image>(engine::InterfaceSprites::picture(sprite));
+  image.setColor(tint);
+  image.setSliceBorder(slice);
+  image.setPreserveAspect(slice == 0);
+  return image;
+}
+
+engine::Label& InterfaceKit::text(GameObject& parent, const std::string& words, float size, Color colour,
+                                  engine::FontFace face, engine::HorizontalAlignment align) const {
+  GameObject& object = fill(parent, "Text");
+  auto& label = object.addComponent<engine::Label>(words);
+  label.setFontSize(size);
+  label.setColor(colour);
+  label.setFontFace(face);
+  label.setAlignment(align, engine::VerticalAlignment::Middle);
+  return label;
+}
+
+engine::Label& InterfaceKit::term(GameObject& parent, const std::string& termKey, float size, Color colour,
+                                  engine::FontFace face, engine::HorizontalAlignment align) const {
+  engine::Label& label = text(parent, "", size, colour, face, align);
+  label.gameObject().addComponent<engine::LocalizedLabel>(termKey);
+  return label;
+}
+
+engine::Label& InterfaceKit::worldText(GameObject& parent, const std::string& words, float size,
+                                       engine::FontFace face) const {
+  engine::Label& label = text(parent, words, size, Color::white(), face);
+  label.setShadow(InterfaceLook::kOverWorldShadow);
+  label.setRaycastTarget(false);
+  return label;
+}
+
+GameObject& InterfaceKit::card(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 size,
+                               Vector2 position) const {
+  GameObject& object = box(parent, name, anchor, size, position);
+  picture(object, "Card", InterfaceLook::kCardWhite, kCardSlice);
+  return object;
+}
+
+engine::Button& InterfaceKit::roundButton(GameObject& parent, const std::string& name, const std::string& icon,
+                                          Vector2 anchor, Vector2 position) const {
+  GameObject& object = box(parent, name, anchor, InterfaceLook::kRoundButton, position);
+  engine::Image& disc = picture(object, "ButtonRound");
+  GameObject& glyph = box(object, "Glyph", {0.5f, 0.5f}, {kRoundGlyph, kRoundGlyph});
+  picture(glyph, icon, InterfaceLook::kSlate).setRaycastTarget(false);
+  auto& button = object.addComponent<engine::Button>(&disc);
+  button.setCornerRadius(InterfaceLook::kRoundButton.x / 2);
+  return button;
+}
+
+engine::Button& InterfaceKit::pill(GameObject& parent, const std::string& name, const std::string& termKey,
+                                   bool bColoured, Vector2 anchor, Vector2 position, Vector2 size) const {
+  GameObject& object = box(parent, name, anchor, size, position);
+  engine::Image& image = picture(object, bColoured ? "PillColoured" : "PillWhite",
+                                 bColoured ? InterfaceLook::kAction : Color::white(), kPillSlice);
+  term(object, termKey, InterfaceLook::kButton, bColoured ? Color::white() : InterfaceLook::kSlate,
+       engine::FontFace::Display)
+      .setRaycastTarget(false);
+  auto& button = object.addComponent<engine::Button>(&image);
+  button.setCornerRadius(size.y / 2);
+  return button;
+}
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/brio/ai/brio_SimpleFSM.h"
+#include "game/ui/UIPageElement.h"
+#include "game/ui/UITransitionManager.h"
+
+namespace game {
+
+// The menu's screens: the main one (the carousel of runs, the best score,
+// the goals) and the settings, which the gear button opens and closes again
+// (Escape and a controller's B close them too). Nothing shows until the
+// menu's run has started.
+class UIGMMenu : public UITransitionManager {
+ public:
+  struct Definition {
+    engine::Ref<engine::Button> BtnSetting;
+    engine::Ref<engine::Label> TextScore;
+    // The goals' label: it shows the goals in full in the current language.
+    engine::Ref<engine::Label> TextGoals;
+  };
+
+  static constexpr const char* kStateMain = "Main";
+  static constexpr const char* kStateSetting = "Setting";
+  static constexpr const char* kPageMain = "Main";
+  static constexpr const char* kPageSettings = "Settings";
+  static constexpr float kSwitchSeconds = 0.3f;
+
+  explicit UIGMMenu(Definition definition);
+
+  static UIGMMenu* Singleton() { return s_Instance; }
+
+  // The menu's run has started: the main screen comes.
+  void OnEndOnTransition();
+  void OnClickSetting();
+  void OnClickMain();
+  // The goals' label is about to be translated: it shows the goals in full.
+  void OnLocalizationChangedForGoals(std::string& translation) const;
+
+  // The best score and the goals as the record now has them (after a reset).
+  void RefreshRecordTexts();
+
+  bool IsInMain() const { return m_FSM.GetCurrentState() == &m_StateMain; }
+  bool IsInSetting() const { return m_FSM.GetCurrentState() == &m_StateSetting; }
+
+ protected:
+  void onCreate() override;
+  void onStart() override;
+  void onUpdate() override;
+  void onDestroy() override;
+
+ private:
+  void OnMainStart();
+  void OnSettingStart();
+  void ShowPage(const char* pageState);
+  void OnBack();
+
+  static inline UIGMMenu* s_Instance = nullptr;
+
+  engine::Ref<engine::Button> m_BtnSetting;
+  engine::Ref<engine::Label> m_TextScore;
+  engine::Ref<engine::Label> m_TextGoals;
+  engine::Ref<UIPageElement> m_MenuPage;
+  engine::ClickBinding m_SettingClick;
+  Brio::AI::brio_SimpleFSM m_FSM;
+  Brio::AI::brio_SimpleFSM::State m_StateMain;
+  Brio::AI::brio_SimpleFSM::State m_StateSetting;
+};
+
+}  // namespace game

@@ -1,0 +1,177 @@
+#include "game/ui/UIGame.h"
+
+#include "engine/core/Log.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Localization.h"
+#include "engine/tween/Tweens.h"
+#include "game/app/App.h"
+#include "game/flow/GameModeManager.h"
+#include "game/flow/ScoreManager.h"
+#include "game/online/GameAchievementManager.h"
+#include "game/runner/ShuttlePawn.h"
+#include "game/runner/ShuttlePlayerController.h"
+#include "game/ui/UIInfiniteRun.h"
+
+namespace game {
+namespace {
+
+// The timings of the end-of-run steps: show, delay before show, hide, delay
+// before hide.
+struct StepTimings {
+  float show, showDelay, hide, hideDelay;
+};
+constexpr StepTimings kLevelUpStage1{0.5f, 0.25f, 0.25f, 0};
+constexpr StepTimings kLevelUpStage2AfterLevelUp{0.5f, 0.75f, 0.5f, 0};
+constexpr StepTimings kLevelUpStage2{0.5f, 0.25f, 0.25f, 0};
+constexpr StepTimings kScore{0.5f, 1, 0.5f, 0.25f};
+
+int PlayerTerritory() {
+  const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
+  const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
+  return pawn ? pawn->NbLevels() : 0;
+}
+
+void SetText(const engine::Ref<engine::Label>& label, std::string text) {
+  if (engine::Label* shown = label.get()) shown->setText(std::move(text));
+}
+
+std::string FullGoalsText() {
+  const GameAchievementManager* goals = GameAchievementManager::Instance();
+  return goals ? goals->GetCurrentAchievementsStrFull() : std::string();
+}
+
+}  // namespace
+
+UIGame::UIGame(Definition definition)
+    : UIGameMode(std::move(definition.GameMode)),
+      m_BtnLevelUpNext(definition.BtnLevelUpNext),
+      m_PanelGoals(definition.PanelGoals),
+      m_TextGoals(definition.TextGoals),
+      m_TextScore(definition.TextScore),
+      m_TextTerritory(definition.TextTerritory),
+      m_TextGameOverLevelUp(definition.TextGameOverLevelUp),
+      m_TextLevelUpStage1NewLevel(definition.TextLevelUpStage1NewLevel),
+      m_TextGameOverLevelUpStage2(definition.TextGameOverLevelUpStage2),
+      m_TextGameOverScore(definition.TextGameOverScore) {}
+
+void UIGame::onCreate() {
+  UIGameMode::onCreate();
+  s_Instance = this;
+}
+
+void UIGame::onDestroy() {
+  UIGameMode::onDestroy();
+  if (engine::TweenSystem* tweens = engine::TweenSystem::current()) tweens->stop(m_LevelUpPunch);
+  if (s_Instance == this) s_Instance = nullptr;
+}
+
+void UIGame::StartUp() {
+  m_StateLevelUp = {.OnStart = [this](auto*) { OnLevelUpStart(); },
+                    .OnUpdate = {},
+                    .OnEnd = [this](auto*) { OnLevelUpEnd(); }};
+  m_StateScore = {.OnStart = [this](auto*) { OnScoreStart(); }, .OnUpdate = {}, .OnEnd = {}};
+  UIGameMode::StartUp();
+  if (const GameAchievementManager* goals = GameAchievementManager::Instance()) {
+    SetText(m_TextGoals, goals->GetCurrentAchievementsBulletPointStr());
+  }
+  // The coached first run has its own welcome.
+  if (App::IsInGameTutoPending()) HideGoals(0);
+}
+
+void UIGame::HideGoals(float duration) {
+  UITransition* panel = m_PanelGoals.get();
+  if (!panel) return;
+  panel->Duration(duration);
+  panel->Hide();
+  m_PanelGoals = nullptr;
+}
+
+void UIGame::OnPausedStart() {
+  HideGoals(kPlayPauseHide);
+  UIGameMode::OnPausedStart();
+  SetText(m_TextScore, FullGoalsText());
+  SetText(m_TextTerritory, UIInfiniteRun::TerritoryText());
+}
+
+void UIGame::OnBack() {
+  if (IsLevelingUp()) {
+    // Escape skips to the score once the next button is there to press.
+    const engine::Button* next = m_BtnLevelUpNext.get();
+    if (next && next->isAvailable()) OnClickLevelUpNext();
+    return;
+  }
+  UIGameMode::OnBack();
+}
+
+void UIGame::StartLevelUp() { m_FSM.ReplaceState(m_StateLevelUp); }
+
+void UIGame::OnClickLevelUpNext() {
+  if (IsLevelingUp()) m_FSM.ReplaceState(m_StateScore);
+}
+
+std::string UIGame::GameOverScoreText(int territory, int score, int bestScore) {
+  std::string text = "<line-height=125%><size=150%>" + engine::translate("Run/Territory") + " " +
+                     std::to_string(territory) + "\n<size=125%><sprite name=\"UI_Star\"> " + std::to_string(score) +
+                     " " + engine::translate("Run/Points") + "\n<size=100%>";
+  if (score < bestScore) return text + engine::translate("Run/BestScore") + ": " + std::to_string(bestScore);
+  return text + engine::translate("Run/NewBestScore");
+}
+
+void UIGame::OnLevelUpStart() {
+  m_LevelUpNextClick.bind(m_BtnLevelUpNext.get(), [this] { OnClickLevelUpNext(); });
+  const int territory = PlayerTerritory();
+  const ScoreManager* score = ScoreManager::Singleton();
+  const int lastScore = score ? score->LastScore() : 0;
+  ScoreManager::AddScoreToPlayerBestScore(lastScore);
+  SetText(m_TextGameOverScore, GameOverScoreText(territory, lastScore, ScoreManager::GetPlayerBestScore()));
+  SetText(m_TextGameOverLevelUp, FullGoalsText());
+  ReportTheRun(territory);
+  GameAchievementManager* goals = GameAchievementManager::Instance();
+  m_bLeveledUp = goals && goals->LevelUp(-1);
+  SetText(m_TextGameOverLevelUpStage2, FullGoalsText());
+  if (goals) SetText(m_TextLevelUpStage1NewLevel, engine::translate("Misc/Level") + " " + std::to_string(goals->GetLevel()));
+  startRoutine(m_bLeveledUp ? LevelUpSequence() : ShortSequence());
+}
+
+// The leaderboard and the analytics hear of the run.
+void UIGame::ReportTheRun(int territory) {
+  if (const ScoreManager* score = ScoreManager::Singleton()) {
+    score->ReportScore(
+        [](bool bSuccess) { engine::Log::info(std::string("Score reported: ") + (bSuccess ? "True" : "False")); });
+  }
+  const GameMode* mode = GameModeManager::Current();
+  engine::Analytics* analytics = engine::Analytics::instance();
+  if (!mode || !analytics) return;
+  analytics->customEvent("On_" + mode->GetModeName() + "_GameOver",
+                         {{"Level", "Level_" + std::to_string(territory)}, {"Time", mode->TotalGameTime()}});
+}
+
+engine::Routine UIGame::LevelUpSequence() {
+  co_await engine::WaitForUnscaledSeconds{kWaitBeforeResult};
+  UpdateTransition(kStateLevelUpStage1, kLevelUpStage1.show, kLevelUpStage1.showDelay, kLevelUpStage1.hide,
+                   kLevelUpStage1.hideDelay);
+  co_await engine::WaitForUnscaledSeconds{kWaitBeforeLevelUpPunch};
+  // The level-up sound joins here once the sound effects exist.
+  engine::TweenSystem* tweens = engine::TweenSystem::current();
+  if (engine::Label* newLevel = m_TextLevelUpStage1NewLevel.get(); tweens && newLevel) {
+    m_LevelUpPunch = engine::punchScale(*tweens, newLevel->gameObject(), {1, 1, 1},
+                                        {.duration = kLevelUpPunchSeconds,
+                                         .clock = engine::TweenClock::Unscaled,
+                                         .target = &newLevel->gameObject()});
+  }
+  co_await engine::WaitForUnscaledSeconds{kLevelUpPunchSeconds};
+  const StepTimings& t = kLevelUpStage2AfterLevelUp;
+  UpdateTransition(kStateLevelUpStage2, t.show, t.showDelay, t.hide, t.hideDelay);
+}
+
+engine::Routine UIGame::ShortSequence() {
+  co_await engine::WaitForUnscaledSeconds{kWaitBeforeResult};
+  const StepTimings& t = kLevelUpStage2;
+  UpdateTransition(kStateLevelUpStage2, t.show, t.showDelay, t.hide, t.hideDelay);
+}
+
+void UIGame::OnLevelUpEnd() { m_LevelUpNextClick.unbind(); }
+
+void UIGame::OnScoreStart() { UpdateTransition(kStateScore, kScore.show, kScore.showDelay, kScore.hide, kScore.hideDelay); }
+
+}  // namespace game

@@ -1,0 +1,116 @@
+#include "game/ui/UIGameMode.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Cursor.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InterfaceInput.h"
+#include "game/flow/Game.h"
+
+namespace game {
+
+UIGameMode::UIGameMode(Definition definition)
+    : m_BtnPause(definition.BtnPause),
+      m_BtnHelp(definition.BtnHelp),
+      m_BtnResume(definition.BtnResume),
+      m_PauseTab(definition.PauseTab) {}
+
+void UIGameMode::onStart() {
+  StartUp();
+  if (engine::InterfaceInput* input = engine::InterfaceInput::current()) input->setBackHandler([this] { OnBack(); });
+}
+
+void UIGameMode::onDestroy() {
+  if (engine::InterfaceInput* input = engine::InterfaceInput::current()) input->setBackHandler({});
+}
+
+void UIGameMode::StartUp() {
+  m_StatePlaying = {.OnStart = [this](auto*) { OnPlayingStart(); },
+                    .OnUpdate = [this] { OnPlayingUpdate(); },
+                    .OnEnd = [this](auto*) { OnPlayingEnd(); }};
+  m_StatePaused = {.OnStart = [this](auto*) { OnPausedStart(); },
+                   .OnUpdate = [this] { OnPausedUpdate(); },
+                   .OnEnd = [this](auto*) { OnPausedEnd(); }};
+  m_FSM.PushState(m_StatePlaying, true);
+}
+
+void UIGameMode::onUpdate() {
+  UITransitionManager::onUpdate();
+  if (const engine::InputSystem* input = engine::InputSystem::current()) {
+    if (input->wasNavigated(engine::Navigation::Pause) || input->wasKeyPressed(engine::Key::P)) TogglePause();
+    if (input->wasKeyPressed(engine::Key::H)) ToggleInterfaceShown();
+  }
+  m_FSM.Update();
+}
+
+void UIGameMode::TogglePause() {
+  if (IsPlaying()) {
+    OnClickPause();
+  } else if (IsPaused()) {
+    OnClickResume();
+  }
+}
+
+void UIGameMode::OnBack() { TogglePause(); }
+
+void UIGameMode::ToggleInterfaceShown() {
+  engine::Canvas* canvas = engine::Canvas::of(gameObject());
+  if (!canvas) return;
+  canvas->setEnabled(!canvas->enabled());
+  engine::setCursorVisible(canvas->enabled());
+}
+
+// A game that loses the window's focus, or goes to the background, pauses:
+// nobody is there to play it.
+void UIGameMode::onApplicationFocus(bool focused) {
+  if (!focused && IsPlaying()) OnClickPause();
+}
+
+void UIGameMode::onApplicationPause(bool paused) {
+  if (paused && IsPlaying()) OnClickPause();
+}
+
+void UIGameMode::OnClickPause() {
+  m_bWantToPause = true;
+  m_TabToOpen = PauseTabName();
+}
+
+void UIGameMode::OnClickHelp() {
+  m_bWantToPause = true;
+  m_TabToOpen = kTabHelp;
+}
+
+void UIGameMode::OnClickResume() { m_bWantToPause = false; }
+
+void UIGameMode::OnPlayingStart() {
+  m_PauseClick.bind(m_BtnPause.get(), [this] { OnClickPause(); });
+  m_HelpClick.bind(m_BtnHelp.get(), [this] { OnClickHelp(); });
+  UpdateTransition(kStatePlaying, kPlayPauseShow, kPlayPauseShowDelay, kPlayPauseHide, 0);
+}
+
+void UIGameMode::OnPlayingUpdate() {
+  if (m_bWantToPause) m_FSM.ReplaceState(m_StatePaused);
+}
+
+void UIGameMode::OnPlayingEnd() {
+  m_PauseClick.unbind();
+  m_HelpClick.unbind();
+}
+
+void UIGameMode::OnPausedStart() {
+  if (UITab* tabs = m_PauseTab.get()) tabs->SetTab(m_TabToOpen);
+  m_ResumeClick.bind(m_BtnResume.get(), [this] { OnClickResume(); });
+  if (Game* game = Game::Instance()) game->bGamePaused(true);
+  UpdateTransition(kStatePaused, kPlayPauseShow, kPlayPauseShowDelay, kPlayPauseHide, 0);
+}
+
+void UIGameMode::OnPausedUpdate() {
+  if (!m_bWantToPause) m_FSM.ReplaceState(m_StatePlaying);
+}
+
+void UIGameMode::OnPausedEnd() {
+  m_ResumeClick.unbind();
+  if (Game* game = Game::Instance()) game->bGamePaused(false);
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "game/ui/UIInfiniteRun.h"
+
+#include "engine/services/Localization.h"
+#include "game/runner/ShuttlePawn.h"
+#include "game/runner/ShuttlePlayerController.h"
+
+namespace game {
+
+std::string UIInfiniteRun::TerritoryText() {
+  const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
+  const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
+  return engine::translate("Run/Territory") + " " + std::to_string(pawn ? pawn->NbLevels() : 0);
+}
+
+void UIInfiniteRun::OnPausedStart() {
+  if (engine::Label* label = m_TextTerritory.get()) label->setText(TerritoryText());
+  UIGameMode::OnPausedStart();
+}
+
+}  // namespace game

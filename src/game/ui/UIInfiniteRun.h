@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/ui/Label.h"
+#include "game/ui/UIGameMode.h"
+
+namespace game {
+
+// The infinite run's screens: its pause page also says how far the wolf got.
+class UIInfiniteRun : public UIGameMode {
+ public:
+  struct Definition {
+    UIGameMode::Definition GameMode;
+    engine::Ref<engine::Label> TextTerritory;
+  };
+
+  explicit UIInfiniteRun(Definition definition)
+      : UIGameMode(std::move(definition.GameMode)), m_TextTerritory(definition.TextTerritory) {}
+
+  // "Territory N" for the player's wolf now (N is 0 without one).
+  static std::string TerritoryText();
+
+ protected:
+  void OnPausedStart() override;
+
+ private:
+  engine::Ref<engine::Label> m_TextTerritory;
+};
+
+}  // namespace game

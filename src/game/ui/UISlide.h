@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/tween/TweenSystem.h"
+#include "game/ui/UITransition.h"
+
+namespace game {
+
+// A transition that slides its object in and out: Show() places it at 0
+// (out of view), activates it and eases it to 1 (in place) over its duration;
+// Hide() eases it back to 0 and deactivates it. A quadratic ease-in on the
+// unscaled clock. What a position means is the kind of slide's.
+class UISlide : public UITransition {
+ public:
+  using UITransition::UITransition;
+
+  void Show() override;
+  void Hide() override;
+
+  // Puts the object at a position between out of view (0) and in place (1).
+  virtual void Place(float alpha) = 0;
+
+ protected:
+  void onDestroy() override;
+
+ private:
+  void Slide(float from, float to, bool bThenHide);
+
+  engine::TweenId m_Slide;
+};
+
+// Slides in from 1000 canvas units to the right of its place.
+class UIHorizontalSlide : public UISlide {
+ public:
+  static constexpr float kDistance = 1000;
+
+  using UISlide::UISlide;
+  void Place(float alpha) override;
+
+ protected:
+  void onCreate() override;
+
+ private:
+  engine::Vector2 m_InitialPosition;
+};
+
+// Slides in from the side of its parent it comes from: its box enters from
+// just past the left edge (LeftToRight) or the right edge (RightToLeft).
+class UISliderHorizontal : public UISlide {
+ public:
+  enum class ESlideType : std::int32_t { LeftToRight = 0, RightToLeft = 1 };
+
+  struct Definition {
+    UITransition::Definition Transition{};
+    ESlideType eSLideType = ESlideType::LeftToRight;
+  };
+
+  UISliderHorizontal() = default;
+  explicit UISliderHorizontal(Definition definition)
+      : UISlide(std::move(definition.Transition)), m_eSLideType(definition.eSLideType) {}
+
+  void Place(float alpha) override;
+
+ protected:
+  void onCreate() override;
+
+ private:
+  ESlideType m_eSLideType = ESlideType::LeftToRight;
+  engine::Vector2 m_OriginalAnchorMin, m_OriginalAnchorMax;
+  engine::Vector2 m_AnchorMinHidden, m_AnchorMaxHidden;
+};
+
+}  // namespace game
