@@ -36,6 +36,7 @@
 #include "engine/services/Localization.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/InterfaceInput.h"
+#include "game/app/GameSettings.h"
 #include "game/app/RunReport.h"
 #include "game/runner/Autopilot.h"
 #include "game/scenes/Scenes.h"
@@ -250,6 +251,9 @@ bool writeReport(const std::string& destination, engine::Engine& engine, std::ui
       {"boosts", orNull(run.boosts)},
       {"cloud_touches", orNull(run.cloudTouches)},
       {"objective_level", orNull(run.objectiveLevel)},
+      {"runs_started", orNull(run.runsStarted)},
+      {"runs_finished", orNull(run.runsFinished)},
+      {"ui_state", orNull(run.uiState)},
       {"frame_ms", frameTimesJson(frames)},
       {"peak_rss_kb", peakResidentKilobytes()},
       {"log_errors", engine::Log::errorCount()},
@@ -415,7 +419,10 @@ int main(int argc, char** argv) {
   engine::Analytics::setInstance(&analytics);
   engine::Localization localization;
   localization.loadTableFile(engine::Localization::defaultTableFile());
-  localization.setLanguage(engine::Localization::chooseLanguage(options.language));
+  // The language asked for, else the one the player chose in the settings,
+  // else the system's.
+  const std::string language = options.language.empty() ? game::GameSettings::StoredLanguage(preferences) : options.language;
+  localization.setLanguage(engine::Localization::chooseLanguage(language));
   engine::Localization::setInstance(&localization);
   // Systems take their turns in the frame in the order they are made: input
   // first, then physics; tweens advance at the frame's end, before anything

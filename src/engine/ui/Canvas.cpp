@@ -39,7 +39,15 @@ float Canvas::scaleFactorFor(Vector2 screenPixels, Vector2 referenceResolution, 
   return std::exp2(engine::lerp(widthLog, heightLog, matchWidthOrHeight));
 }
 
-float Canvas::scaleFactor() const { return scaleFactorFor(screenSize(), m_ReferenceResolution, m_MatchWidthOrHeight); }
+float Canvas::scaleFactor() const {
+  if (m_bExpand) {
+    const Vector2 screen = screenSize();
+    // The smaller ratio: the side that would be short matches the reference.
+    const bool bWidthShort = screen.x * m_ReferenceResolution.y < screen.y * m_ReferenceResolution.x;
+    return scaleFactorFor(screen, m_ReferenceResolution, bWidthShort ? 0.0f : 1.0f);
+  }
+  return scaleFactorFor(screenSize(), m_ReferenceResolution, m_MatchWidthOrHeight);
+}
 
 Vector2 Canvas::size() const { return screenSize() / scaleFactor(); }
 

@@ -28,6 +28,11 @@ class Canvas : public Component, public InterfaceDrawer {
   void setReferenceResolution(Vector2 resolution) { m_ReferenceResolution = resolution; }
   float matchWidthOrHeight() const { return m_MatchWidthOrHeight; }
   void setMatchWidthOrHeight(float match) { m_MatchWidthOrHeight = clamp01(match); }
+  // Expanding, the canvas is never smaller than the reference resolution on
+  // either side: the reference fits whole in any window shape, and the
+  // extra room of a wider or taller window is added to the other side.
+  bool expands() const { return m_bExpand; }
+  void setExpand(bool expand) { m_bExpand = expand; }
   int sortingOrder() const { return m_SortingOrder; }
   void setSortingOrder(int order) { m_SortingOrder = order; }
 
@@ -55,6 +60,7 @@ class Canvas : public Component, public InterfaceDrawer {
 
   Vector2 m_ReferenceResolution{1920, 1080};
   float m_MatchWidthOrHeight = 0.5f;
+  bool m_bExpand = false;
   int m_SortingOrder = 0;
 };
 

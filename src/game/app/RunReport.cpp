@@ -9,6 +9,7 @@
 #include "game/online/GameAchievementManager.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
+#include "game/ui/UITransitionManager.h"
 
 namespace game {
 namespace {
@@ -41,6 +42,14 @@ RunReport RunReport::collect(engine::Engine& engine) {
   if (App::Singleton()) report.bestScore = ScoreManager::GetPlayerBestScore();
   if (const GameAchievementManager* achievements = GameAchievementManager::Instance()) {
     report.objectiveLevel = achievements->GetLevel();
+  }
+  if (const GameModeManager* manager = GameModeManager::Singleton()) {
+    report.runsStarted = manager->NbRunsStarted();
+    report.runsFinished = manager->NbRunsFinished();
+  }
+  // The screen shown: the scene's controller that has a UI state.
+  for (const UITransitionManager* screens : engine.world().findComponents<UITransitionManager>()) {
+    if (screens->isActiveAndEnabled() && !screens->UIState().empty()) report.uiState = screens->UIState();
   }
   CollectPlayerWolf(report);
   if (const GameMusic* music = GameMusic::Instance()) report.musicHeld = music->FlatLevelHolds();

@@ -33,6 +33,9 @@ struct RunReport {
   // Spans of the run, in seconds from its start, in which the music was held
   // off for a territory's flat stretch.
   std::vector<std::pair<double, double>> musicHeld;
+  std::optional<int> runsStarted;
+  std::optional<int> runsFinished;
+  std::optional<std::string> uiState;
 
   static RunReport collect(engine::Engine& engine);
 };

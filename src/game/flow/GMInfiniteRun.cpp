@@ -1,5 +1,7 @@
 #include "game/flow/GMInfiniteRun.h"
 
+#include "game/flow/GameModeManager.h"
+
 namespace game {
 
 void GMInfiniteRun::OnWaitingStart() {
@@ -12,6 +14,7 @@ void GMInfiniteRun::OnWaitingStart() {
 void GMInfiniteRun::OnRunningStart() {
   GMRun::OnRunningStart();
   ReleasePlayer();
+  if (GameModeManager* manager = GameModeManager::Singleton()) manager->CountRunStarted();
 }
 
 }  // namespace game

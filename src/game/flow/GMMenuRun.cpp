@@ -3,6 +3,7 @@
 #include "game/flow/Game.h"
 #include "game/flow/GameModeManager.h"
 #include "game/runner/ShuttlePlayerController.h"
+#include "game/ui/UIGMMenu.h"
 
 namespace game {
 
@@ -11,6 +12,11 @@ void GMMenuRun::OnWaitingStart() {
   FadeIn(kFadeInSeconds);
   // No touch starts the menu's wolf: it waits only for the slope.
   if (ShuttlePlayerController* player = PlayerController()) player->Unpause(EControllerPauseReason::WaitForPlayerStart);
+}
+
+void GMMenuRun::OnRunningStart() {
+  GMRun::OnRunningStart();
+  if (UIGMMenu* screens = UIGMMenu::Singleton()) screens->OnEndOnTransition();
 }
 
 void GMMenuRun::PlayTimeRun() {

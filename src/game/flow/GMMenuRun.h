@@ -26,6 +26,8 @@ class GMMenuRun : public GMRun {
 
  protected:
   void OnWaitingStart() override;
+  // The camera has reached the wolf: the menu's screens come.
+  void OnRunningStart() override;
 };
 
 }  // namespace game

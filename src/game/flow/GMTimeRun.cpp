@@ -6,10 +6,12 @@
 #include "engine/services/Analytics.h"
 #include "game/app/App.h"
 #include "game/flow/Game.h"
+#include "game/flow/GameModeManager.h"
 #include "game/flow/ScoreManager.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
 #include "game/scenery/Background.h"
+#include "game/ui/UIGame.h"
 
 namespace game {
 
@@ -39,6 +41,8 @@ void GMTimeRun::SendStartEvent() {
 void GMTimeRun::OnRunningStart() {
   GMRun::OnRunningStart();
   ReleasePlayer();
+  if (GameModeManager* manager = GameModeManager::Singleton()) manager->CountRunStarted();
+  if (UIGame* screens = UIGame::Instance()) screens->OnPlayerStartPlaying();
 }
 
 void GMTimeRun::OnRunningUpdate() {
@@ -65,6 +69,9 @@ void GMTimeRun::OnRunningEnd() {
 void GMTimeRun::OnOverStart() {
   GMRun::OnOverStart();
   StopRun();
+  if (GameModeManager* manager = GameModeManager::Singleton()) manager->CountRunFinished();
+  // The end screens save the best score, report it and level the goals up.
+  if (UIGame* screens = UIGame::Instance()) screens->StartLevelUp();
 }
 
 }  // namespace game

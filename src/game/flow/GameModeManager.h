@@ -38,6 +38,13 @@ class GameModeManager : public engine::Component {
   // to Waiting. Giving the current mode again does nothing.
   void CurrentGameMode(GameMode* mode);
 
+  // Runs the player began (their first touch) and timed runs that ended,
+  // since launch.
+  int NbRunsStarted() const { return m_NbRunsStarted; }
+  int NbRunsFinished() const { return m_NbRunsFinished; }
+  void CountRunStarted() { ++m_NbRunsStarted; }
+  void CountRunFinished() { ++m_NbRunsFinished; }
+
   void GoToMenu();
   // The timed run, or the tutorial scene while it has not been passed.
   void GoToTimeRun();
@@ -60,6 +67,8 @@ class GameModeManager : public engine::Component {
 
   engine::Ref<GameMode> m_CurrentGameMode;
   engine::RoutineId m_SceneSwitch;  // the switch under way, if any
+  int m_NbRunsStarted = 0;
+  int m_NbRunsFinished = 0;
 };
 
 }  // namespace game

@@ -13,9 +13,6 @@ void RunShortcutKeys::onUpdate() {
   if (input->wasKeyPressed(engine::Key::R)) {
     (manager->*m_Restart)();
     m_bLeaving = true;
-  } else if (input->wasKeyPressed(engine::Key::Escape)) {
-    manager->GoToMenu();
-    m_bLeaving = true;
   }
 }
 

@@ -5,9 +5,9 @@
 
 namespace game {
 
-// Keyboard shortcuts of the play scenes on a desktop: R plays the scene's run
-// again, Escape goes back to the menu. Both switch scenes through the
-// game-mode manager, behind its fade, at most once.
+// The keyboard shortcut of the play scenes on a desktop: R plays the scene's
+// run again, through the game-mode manager, behind its fade, at most once.
+// (Escape pauses: the screens handle it.)
 class RunShortcutKeys : public engine::Component {
  public:
   explicit RunShortcutKeys(GameModeManager::Restart restart) : m_Restart(restart) {}

@@ -8,6 +8,7 @@
 #include "game/terrain/KG_InfiniteRun.h"
 #include "game/ui/GUIPromptTemplate.h"
 #include "game/ui/GUIScoreTemplate.h"
+#include "game/ui/RunScreensTemplate.h"
 
 namespace game {
 
@@ -36,10 +37,11 @@ void buildInfiniteRunScene(engine::World& world) {
 
   // --- Modes: the infinite run on the main slope, with the player's wolf,
   // the score keeper and the background that counts the territories; the
-  // score read-out (no clock); R plays again, Escape goes to the menu ---
+  // score read-out (no clock); R plays again; the pause screens ---
   buildModeAndBackground<GMInfiniteRun>(
       world, GMRun::Definition{.PlayerPrefab = playerWolfPrefab(), .MainSlope = &mainSlope});
   BuildGUIScore(world);
+  BuildUIInfiniteRun(world);
   buildRunShortcutKeys(world, &GameModeManager::GoToInfiniteRun);
   // --- end of modes ---
 

@@ -6,6 +6,7 @@
 #include "game/scenes/TerrainScenery.h"
 #include "game/terrain/KG_Menu.h"
 #include "game/ui/GUIPromptTemplate.h"
+#include "game/ui/MenuScreenTemplate.h"
 
 namespace game {
 
@@ -74,6 +75,11 @@ void buildMenuScene(engine::World& world) {
   // goals), on their own canvas ---
   BuildGUIPrompt(world);
   // --- end of prompts ---
+
+  // --- Screens: the name, the best score, the runs' carousel, the goals and
+  // the settings ---
+  BuildUIGMMenu(world);
+  // --- end of screens ---
 }
 
 }  // namespace game

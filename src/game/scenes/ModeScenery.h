@@ -24,7 +24,7 @@ Mode& buildModeAndBackground(engine::World& world, Definition definition) {
   return mode;
 }
 
-// R plays the scene's run again, Escape goes to the menu.
+// R plays the scene's run again.
 inline void buildRunShortcutKeys(engine::World& world, GameModeManager::Restart restart) {
   world.createObject("RunShortcutKeys").addComponent<RunShortcutKeys>(restart);
 }

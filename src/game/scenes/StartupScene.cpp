@@ -2,6 +2,7 @@
 #include "engine/render/BlurBehind.h"
 #include "engine/render/Camera.h"
 #include "game/app/App.h"
+#include "game/app/GameSettings.h"
 #include "game/flow/CameraFade.h"
 #include "game/flow/GameModeManager.h"
 #include "game/flow/GameUtils.h"
@@ -45,6 +46,8 @@ void buildStartupScene(engine::World& world) {
   longLivedObject(world, "GameModeManager").addComponent<GameModeManager>();
   buildGameCamera(longLivedObject(world, "GameCamera"));
   longLivedObject(world, "CameraFade").addComponent<CameraFade>();
+  // F11 on every screen; the stored choice applied at launch.
+  longLivedObject(world, "FullscreenShortcut").addComponent<FullscreenShortcut>();
   // Reached from every game scene, so it outlives them too.
   longLivedObject(world, "GameUtils")
       .addComponent<GameUtils>(GameUtils::Definition{

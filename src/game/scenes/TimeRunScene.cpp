@@ -9,6 +9,7 @@
 #include "game/tutorial/TutoInGameTemplate.h"
 #include "game/ui/GUIPromptTemplate.h"
 #include "game/ui/GUIScoreTemplate.h"
+#include "game/ui/RunScreensTemplate.h"
 
 namespace game {
 
@@ -37,13 +38,15 @@ void buildTimeRunScene(engine::World& world) {
 
   // --- Modes: the timed run on the main slope, with the player's wolf, the
   // score keeper and the background that counts the territories; the score
-  // and time read-out; R plays again, Escape goes to the menu ---
+  // and time read-out; R plays again; the screens
+  // (pause, end of run) ---
   buildModeAndBackground<GMTimeRun>(
       world, GMTimeRun::Definition{
                  .Run = {.PlayerPrefab = playerWolfPrefab(), .MainSlope = &mainSlope},
                  .InitialGameTime = 60,  // a minute to reach as far as the wolf can
              });
   BuildGUIScore(world);
+  BuildUIGame(world);
   buildRunShortcutKeys(world, &GameModeManager::GoToTimeRun);
   // --- end of modes ---
 

@@ -9,6 +9,7 @@
 #include "game/terrain/KG_Tuto.h"
 #include "game/tutorial/TutoScreensTemplate.h"
 #include "game/ui/GUIPromptTemplate.h"
+#include "game/ui/RunScreensTemplate.h"
 
 namespace game {
 
@@ -58,11 +59,12 @@ void buildTutorialScene(engine::World& world) {
   // --- end of spawning ---
 
   // --- Modes: the tutorial on the main slope, with the player's wolf, the
-  // score keeper and the background; R starts it again, Escape goes to the
-  // menu ---
+  // score keeper and the background; R starts it again; the pause and help
+  // buttons and the pause page ---
   buildModeAndBackground<GMTuto>(
       world, GMRun::Definition{.PlayerPrefab = playerWolfPrefab(), .MainSlope = &mainSlope});
   buildRunShortcutKeys(world, &GameModeManager::GoToTuto);
+  BuildUITutoScreens(world);
   // --- end of modes ---
 
   // --- Prompts: the messages flashed over the game (territories, points,

@@ -36,9 +36,11 @@ void UIMenuSliderElement::Initialize(UIMenu& menu, int tabIndex, engine::Color c
   }
   if (engine::Label* label = m_Definition.Label.get()) {
     engine::GameObject& object = label->gameObject();
-    auto* localized = object.getComponent<engine::LocalizedLabel>();
-    if (!localized) localized = &object.addComponent<engine::LocalizedLabel>();
-    localized->setTerm(tab->SliderLabel());
+    if (auto* localized = object.getComponent<engine::LocalizedLabel>()) {
+      localized->setTerm(tab->SliderLabel());
+    } else {
+      object.addComponent<engine::LocalizedLabel>(tab->SliderLabel());
+    }
   }
 }
 

@@ -1,0 +1,282 @@
+#include "game/ui/MenuScreenTemplate.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InterfaceSprites.h"
+#include "engine/ui/LocalizedLabel.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "game/ui/GUIResetBtn.h"
+#include "game/ui/GUIRunButtons.h"
+#include "game/ui/GUISettingToggle.h"
+#include "game/ui/InterfaceKit.h"
+#include "game/ui/RunScreensTemplate.h"
+#include "game/ui/UIBlur.h"
+#include "game/ui/UIBtnOpenWebPage.h"
+#include "game/ui/UIFader.h"
+#include "game/ui/UIGMMenu.h"
+#include "game/ui/UIMenu.h"
+#include "game/ui/UIMenuSliderElement.h"
+#include "game/ui/UIMenuSwipeDetection.h"
+#include "game/ui/UIPageElement.h"
+#include "game/ui/UISlide.h"
+#include "game/ui/UI_StartTuto.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+namespace Look = InterfaceLook;
+
+constexpr Vector2 kCarouselSize{820, 720};
+constexpr Vector2 kTabCard{760, 560};
+constexpr Vector2 kSliderBar{820, 110};
+constexpr Vector2 kSettingsCard{1400, 820};
+
+// The run kinds' colours in the slider bar.
+const Color kTimedColour{0.25f, 0.62f, 0.86f, 1};
+const Color kInfiniteColour{0.36f, 0.72f, 0.50f, 1};
+const Color kTutorialColour{0.96f, 0.66f, 0.30f, 1};
+
+GameObject& FadingPart(const InterfaceKit& kit, GameObject& parent, const std::string& name,
+                       std::vector<std::string> states) {
+  GameObject& part = kit.fill(parent, name);
+  part.addComponent<UIFader>(UIFader::Definition{.Transition = {.Transitions = std::move(states)}, .bHideBeforeStart = true});
+  return part;
+}
+
+const std::vector<std::string> kBothStates{UIGMMenu::kStateMain, UIGMMenu::kStateSetting};
+
+// Top-left: the name, and the best score under a trophy.
+engine::Label& BuildTitle(const InterfaceKit& kit, GameObject& root) {
+  GameObject& part = FadingPart(kit, root, "Title", kBothStates);
+  const float left = Look::kSafeMargin;
+  GameObject& name = kit.box(part, "Name", {0, 1}, {900, 130}, {left, -left});
+  kit.worldText(name, "Tundrel", Look::kBigNumber).setAlignment(engine::HorizontalAlignment::Left,
+                                                               engine::VerticalAlignment::Middle);
+  GameObject& trophy = kit.box(part, "Trophy", {0, 1}, {72, 72}, {left, -left - 140});
+  kit.picture(trophy, "IconTrophy").setRaycastTarget(false);
+  GameObject& caption = kit.box(part, "BestLabel", {0, 1}, {320, 72}, {left + 90, -left - 140});
+  engine::Label& best = kit.worldText(caption, "", Look::kBody, engine::FontFace::Body);
+  best.setAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Middle);
+  best.gameObject().addComponent<engine::LocalizedLabel>("Run/BestScore");
+  GameObject& number = kit.box(part, "BestScore", {0, 1}, {400, 72}, {left + 420, -left - 140});
+  engine::Label& score = kit.worldText(number, "0", 64);
+  score.setAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Middle);
+  return score;
+}
+
+// Top-right: the gear, which turns into a back arrow on the settings.
+engine::Button& BuildSettingsButton(const InterfaceKit& kit, GameObject& root) {
+  const float inset = Look::kSafeMargin;
+  engine::Button& button = kit.roundButton(root, "BtnSetting", "IconSettings", {1, 1}, {-inset, -inset});
+  GameObject& gear = *button.gameObject().findChild("Glyph");
+  gear.addComponent<UIFader>(UIFader::Definition{.Transition = {.Transitions = {UIGMMenu::kStateMain}}, .bHideBeforeStart = true});
+  GameObject& back = kit.box(button.gameObject(), "GlyphBack", {0.5f, 0.5f}, {76, 76});
+  kit.picture(back, "IconBack", Look::kSlate).setRaycastTarget(false);
+  back.addComponent<UIFader>(UIFader::Definition{.Transition = {.Transitions = {UIGMMenu::kStateSetting}}, .bHideBeforeStart = true});
+  return button;
+}
+
+struct RunCard {
+  const char* name;
+  const char* picture;
+  const char* titleTerm;
+  const char* infoTerm;
+  Color colour;
+};
+
+// One card of the carousel: a picture, the run's name, a line about it and
+// its big play pill.
+GameObject& BuildTab(const InterfaceKit& kit, GameObject& tabs, const RunCard& run, engine::Button*& play) {
+  GameObject& tab = kit.fill(tabs, run.name);
+  tab.addComponent<UIMenuTab>(UIMenuTab::Definition{.SliderIcon = engine::InterfaceSprites::picture(run.picture),
+                                                    .SliderLabel = run.titleTerm,
+                                                    .SliderColor = run.colour});
+  GameObject& card = kit.card(tab, "Card", {0.5f, 0.5f}, kTabCard);
+  GameObject& picture = kit.box(card, "Picture", {0.5f, 1}, {120, 120}, {0, -30});
+  kit.picture(picture, run.picture, run.colour);
+  GameObject& title = kit.box(card, "Title", {0.5f, 1}, {700, 100}, {0, -158});
+  kit.term(title, run.titleTerm, Look::kTitle, Look::kSlate, engine::FontFace::Display);
+  GameObject& info = kit.box(card, "Info", {0.5f, 1}, {700, 100}, {0, -262});
+  kit.term(info, run.infoTerm, Look::kFine, Look::kSlateSoft);
+  play = &kit.pill(card, "BtnPlay", "Menu/Play", true, {0.5f, 0}, {0, 48});
+  play->setBaseColour(run.colour);
+  return tab;
+}
+
+// An entry of the slider bar: a tinted pill with the run's icon, and its
+// name beside the icon while its card is in view.
+GameObject& BuildSliderElement(engine::World& world, GameObject& bar) {
+  const InterfaceKit kit(world);
+  GameObject& element = kit.box(bar, "SliderElement", {0, 0.5f}, {kSliderBar.x / 3, kSliderBar.y});
+  GameObject& pill = kit.box(element, "Background", {0.5f, 0.5f}, {0, 0});
+  pill.getComponent<engine::RectTransform>()->setAnchors({0, 0}, {1, 1});
+  pill.getComponent<engine::RectTransform>()->setOffsets({6, 6}, {-6, -6});
+  engine::Image& background = kit.picture(pill, "PillWhite", Color::white(), 70);
+  element.addComponent<engine::Button>(&background).setCornerRadius(50);
+  GameObject& solo = kit.box(element, "IconSolo", {0.5f, 0.5f}, {64, 64});
+  engine::Image& iconSolo = kit.picture(solo, "IconPlay", Color::white());
+  GameObject& detail = kit.box(element, "Icon", {0, 0.5f}, {56, 56}, {30, 0});
+  engine::Image& icon = kit.picture(detail, "IconPlay", Color::white());
+  GameObject& name = kit.box(element, "Label", {0, 0.5f}, {220, 80}, {96, 0});
+  engine::Label& label = kit.text(name, "", Look::kFine, Color::white(), engine::FontFace::Display,
+                                  engine::HorizontalAlignment::Left);
+  label.setWordWrap(false);
+  label.setRaycastTarget(false);
+  iconSolo.setRaycastTarget(false);
+  icon.setRaycastTarget(false);
+  element.addComponent<UIMenuSliderElement>(UIMenuSliderElement::Definition{
+      .IconSolo = &iconSolo,
+      .Icon = &icon,
+      .Label = &label,
+      .ArrowLeft = {},
+      .ArrowRight = {},
+      .Background = &background,
+      .BackgroundSpriteSelected = engine::InterfaceSprites::picture("PillColoured"),
+      .BackgroundSpriteNotSelected = engine::InterfaceSprites::picture("PillColoured")});
+  return element;
+}
+
+// Centre-bottom: the cards of the three runs, dragged sideways or chosen in
+// the slider bar under them.
+void BuildCarousel(const InterfaceKit& kit, GameObject& root) {
+  GameObject& carousel = kit.box(root, "Carousel", {0.5f, 0}, kCarouselSize,
+                                 {-250, Look::kSafeMargin});
+  carousel.addComponent<UIFader>(UIFader::Definition{.Transition = {.Transitions = {UIGMMenu::kStateMain}}, .bHideBeforeStart = true});
+  GameObject& viewport = kit.box(carousel, "Viewport", {0.5f, 1}, {kCarouselSize.x, 590}, {0, 0});
+  GameObject& tabs = kit.fill(viewport, "Tabs");
+  const RunCard runs[] = {
+      {"TabTimedRun", "Timer", "Menu/TimedRun", "Menu/TimedRunInfo", kTimedColour},
+      {"TabInfiniteRun", "IconWolfHead", "Menu/InfiniteRun", "Menu/InfiniteRunInfo", kInfiniteColour},
+      {"TabTutorial", "IconHelp", "Menu/Tutorial", "Menu/TutorialInfo", kTutorialColour},
+  };
+  engine::Button* play = nullptr;
+  GameObject& timed = BuildTab(kit, tabs, runs[0], play);
+  play->gameObject().addComponent<GUIPlayBtn>(EGameMode::Classic);
+  play->setDefaultFocus(true);
+  BuildTab(kit, tabs, runs[1], play);
+  play->gameObject().addComponent<GUIPlayBtn>(EGameMode::Infinite);
+  BuildTab(kit, tabs, runs[2], play);
+  play->gameObject().addComponent<UI_StartTuto>();
+
+  GameObject& bar = kit.box(carousel, "SliderBar", {0.5f, 0}, kSliderBar, {0, 0});
+  carousel.addComponent<UIMenu>(UIMenu::Definition{.TabContainer = tabs.getComponent<engine::RectTransform>(),
+                                                   .SliderContainer = bar.getComponent<engine::RectTransform>(),
+                                                   .SliderElement = &BuildSliderElement,
+                                                   .StartingTab = timed.getComponent<UIMenuTab>()});
+  carousel.addComponent<UIMenuSwipeDetection>();
+}
+
+// On the right: the goals, in full.
+engine::Label& BuildGoalsCard(const InterfaceKit& kit, GameObject& root) {
+  GameObject& card = kit.fill(root, "GoalsCard");
+  auto* rect = card.getComponent<engine::RectTransform>();
+  rect->setAnchors({0.615f, 0.08f}, {0.967f, 0.66f});
+  kit.picture(card, "Card", Look::kCardWhite, 60);
+  card.addComponent<UISliderHorizontal>(UISliderHorizontal::Definition{
+      .Transition = {.Transitions = {UIGMMenu::kStateMain}}, .eSLideType = UISliderHorizontal::ESlideType::RightToLeft});
+  GameObject& title = kit.box(card, "Title", {0.5f, 1}, {560, 80}, {0, -36});
+  kit.term(title, "objective", Look::kButton, Look::kSlate, engine::FontFace::Display);
+  GameObject& text = kit.fill(card, "Goals");
+  text.getComponent<engine::RectTransform>()->setOffsets({40, 40}, {-40, -140});
+  engine::Label& goals = kit.term(text, "objective", 36, Look::kSlate);
+  return goals;
+}
+
+// One switch of the settings: its icon, its name and the toggle.
+void SettingRow(const InterfaceKit& kit, GameObject& card, const char* icon, const char* term,
+                GUISettingToggle::Definition setting, float y) {
+  GameObject& picture = kit.box(card, icon, {0, 1}, {80, 80}, {60, y});
+  kit.picture(picture, icon, Look::kSlate);
+  GameObject& name = kit.box(card, term, {0, 1}, {360, 90}, {170, y + 5});
+  kit.term(name, term, Look::kBody, Look::kSlate, engine::FontFace::Body, engine::HorizontalAlignment::Left);
+  GameObject& toggle = kit.box(card, "Toggle", {0, 1}, {160, 94}, {540, y + 3});
+  engine::Image& track = kit.picture(toggle, "ToggleOff");
+  toggle.addComponent<engine::Toggle>(&track, engine::Toggle::Pictures{engine::InterfaceSprites::picture("ToggleOn"),
+                                                                     engine::InterfaceSprites::picture("ToggleOff")})
+      .setCornerRadius(47);
+  toggle.addComponent<GUISettingToggle>(std::move(setting));
+}
+
+// The settings card: the sound switches and full screen on the left; the
+// language, the reset and the game's pages on the right.
+void BuildSettings(const InterfaceKit& kit, GameObject& root) {
+  GameObject& page = kit.fill(root, "SettingsPage");
+  page.addComponent<UIPageElement>(UIPageElement::Definition{
+      .StatesToOpen = {UIGMMenu::kPageSettings},
+      .PageState = UIGMMenu::kPageSettings,
+      .TransitionDurationOpen = UIGMMenu::kSwitchSeconds,
+      .TransitionOpen = UIPageElement::ETransitionType::Left,
+      .TransitionDurationClose = UIGMMenu::kSwitchSeconds,
+      .TransitionClose = UIPageElement::ETransitionType::Right,
+  });
+  page.addComponent<UIBlur>();
+  GameObject& card = kit.card(page, "SettingsCard", {0.5f, 0.5f}, kSettingsCard, {0, -40});
+  GameObject& title = kit.box(card, "Title", {0.5f, 1}, {1000, 110}, {0, -40});
+  kit.term(title, "Menu/Settings", Look::kTitle, Look::kSlate, engine::FontFace::Display);
+
+  SettingRow(kit, card, "IconMusic", "Menu/Music", GUISettingToggle::MusicSwitch(), -200);
+  SettingRow(kit, card, "IconSpeaker", "Menu/Effects", GUISettingToggle::EffectsSwitch(), -330);
+  SettingRow(kit, card, "IconWind", "Menu/Ambient", GUISettingToggle::AmbientSwitch(), -460);
+  SettingRow(kit, card, "IconFullscreen", "Menu/Fullscreen", GUISettingToggle::FullscreenSwitch(), -590);
+
+  constexpr float kRight = 780;  // the right column's left edge, from the card's
+  GameObject& globe = kit.box(card, "IconGlobe", {0, 1}, {72, 72}, {kRight, -205});
+  kit.picture(globe, "IconGlobe", Look::kSlate);
+  GameObject& language = kit.box(card, "Language", {0, 1}, {440, 90}, {kRight + 100, -195});
+  kit.term(language, "Menu/Language", Look::kBody, Look::kSlate, engine::FontFace::Body, engine::HorizontalAlignment::Left);
+  const std::pair<const char*, const char*> languages[] = {{"en", "English"}, {"fr", "Fran\xC3\xA7" "ais"}};
+  float x = kRight;
+  for (const auto& [code, name] : languages) {
+    GameObject& pill = kit.box(card, std::string("Lang_") + code, {0, 1}, {270, 110}, {x, -315});
+    engine::Image& image = kit.picture(pill, "PillColoured", Color::white(), 55);
+    kit.text(pill, name, Look::kBody, Look::kSlate, engine::FontFace::Display).setRaycastTarget(false);
+    pill.addComponent<engine::Button>(&image).setCornerRadius(55);
+    pill.addComponent<GUILanguageBtn>(code);
+    x += 290;
+  }
+  GameObject& reset = kit.box(card, "BtnReset", {0, 1}, {560, 120}, {kRight, -460});
+  engine::Image& resetPicture = kit.picture(reset, "PillWhite", Color::white(), 60);
+  GameObject& resetIcon = kit.box(reset, "Icon", {0, 0.5f}, {64, 64}, {60, 0});
+  kit.picture(resetIcon, "IconReset", Look::kSlate).setRaycastTarget(false);
+  GameObject& resetLabel = kit.fill(reset, "Label");
+  resetLabel.getComponent<engine::RectTransform>()->setOffsets({100, 0}, {-24, 0});
+  kit.term(resetLabel, GUIResetBtn::kTermReset, 34, Look::kSlate).setRaycastTarget(false);
+  reset.addComponent<engine::Button>(&resetPicture).setCornerRadius(60);
+  reset.addComponent<GUIResetBtn>();
+  kit.roundButton(card, "BtnMoreGames", "IconWolfHead", {0, 1}, {kRight + 120, -620}).gameObject().addComponent<UIBtnMoreGames>();
+  kit.roundButton(card, "BtnNewsletter", "IconGlobe", {0, 1}, {kRight + 300, -620})
+      .gameObject()
+      .addComponent<UIBtnNewsletterSubscribe>();
+}
+
+}  // namespace
+
+GameObject& BuildUIGMMenu(engine::World& world) {
+  engine::World::CreationBatch batch(world);
+  const InterfaceKit kit(world);
+  GameObject& root = world.createObject("UIGMMenu");
+  auto& canvas = root.addComponent<engine::Canvas>();
+  canvas.setSortingOrder(kScreensCanvasOrder);
+  canvas.setExpand(true);
+  root.addComponent<engine::RectTransform>().stretchOverParent();
+  root.addComponent<UIPageElement>(UIPageElement::Definition{.PageState = UIGMMenu::kPageMain,
+                                                             .TransitionDurationOpen = 0,
+                                                             .TransitionOpen = UIPageElement::ETransitionType::Nothing});
+  engine::Label& best = BuildTitle(kit, root);
+  BuildCarousel(kit, root);
+  engine::Label& goals = BuildGoalsCard(kit, root);
+  BuildSettings(kit, root);
+  engine::Button& gear = BuildSettingsButton(kit, root);
+  root.addComponent<UIGMMenu>(UIGMMenu::Definition{.BtnSetting = &gear, .TextScore = &best, .TextGoals = &goals});
+  return root;
+}
+
+}  // namespace game

@@ -1,0 +1,273 @@
+#include "game/ui/RunScreensTemplate.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InterfaceSprites.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "game/ui/GUIRunButtons.h"
+#include "game/ui/GUISettingToggle.h"
+#include "game/ui/InterfaceKit.h"
+#include "game/ui/UIBlur.h"
+#include "game/ui/UIFader.h"
+#include "game/ui/UIGame.h"
+#include "game/ui/UIInfiniteRun.h"
+#include "game/ui/UISwipeDetection.h"
+#include "game/ui/UITab.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+namespace Look = InterfaceLook;
+
+constexpr Vector2 kPauseCard{1100, 720};
+constexpr Vector2 kPauseCardPosition{0, 80};
+constexpr Vector2 kTabSize{340, 104};
+constexpr Vector2 kPanelSize{1004, 540};
+constexpr float kButtonRowY = 70;  // the buttons' bottom edge, under the cards
+
+// A screen's part that fades in the UI states it lists, hidden until then.
+GameObject& FadingPart(const InterfaceKit& kit, GameObject& parent, const std::string& name,
+                       std::vector<std::string> states) {
+  GameObject& part = kit.fill(parent, name);
+  part.addComponent<UIFader>(UIFader::Definition{.Transition = {.Transitions = std::move(states)}, .bHideBeforeStart = true});
+  return part;
+}
+
+GameObject& Canvas(const InterfaceKit& kit, const char* name) {
+  GameObject& root = kit.world().createObject(name);
+  auto& canvas = root.addComponent<engine::Canvas>();
+  canvas.setSortingOrder(kScreensCanvasOrder);
+  canvas.setExpand(true);
+  root.addComponent<engine::RectTransform>().stretchOverParent();
+  return root;
+}
+
+struct Hud {
+  engine::Button* pause;
+  engine::Button* help;
+};
+
+// Top-right: pause, and help beside it.
+Hud BuildHud(const InterfaceKit& kit, GameObject& root) {
+  GameObject& hud = FadingPart(kit, root, "HUD", {UIGameMode::kStatePlaying});
+  const float inset = Look::kSafeMargin;
+  Hud buttons{&kit.roundButton(hud, "BtnPause", "IconPause", {1, 1}, {-inset, -inset}),
+              &kit.roundButton(hud, "BtnHelp", "IconHelp", {1, 1}, {-inset - 160, -inset})};
+  return buttons;
+}
+
+// A tab of the pause card: its button in the strip along the card's top, and its panel.
+GameObject& AddTab(const InterfaceKit& kit, GameObject& card, const std::string& name, const std::string& termKey,
+                   float x) {
+  GameObject& button = kit.box(card, std::string(UITab::kButtonPrefix) + name, {0.5f, 1}, kTabSize, {x, -40});
+  engine::Image& picture = kit.picture(button, "TabIdle", Color::white(), 36);
+  kit.term(button, termKey, 44, Look::kSlate, engine::FontFace::Display).setRaycastTarget(false);
+  button.addComponent<engine::Button>(&picture).setCornerRadius(30);
+  GameObject& panel = kit.box(card, std::string(UITab::kPanelPrefix) + name, {0.5f, 0}, kPanelSize, {0, 40});
+  panel.addComponent<UITabPanel>();
+  return panel;
+}
+
+// How to play, in three pictures.
+void FillHelpPanel(const InterfaceKit& kit, GameObject& panel) {
+  const char* pictures[] = {"HelpDive", "HelpFly", "HelpFever"};
+  const char* captions[] = {"Help/Dive", "Help/Fly", "Help/Fever"};
+  for (int i = 0; i < 3; ++i) {
+    const float x = (static_cast<float>(i) - 1) * 330;
+    GameObject& picture = kit.box(panel, pictures[i], {0.5f, 1}, {300, 188}, {x, -30});
+    kit.picture(picture, pictures[i]);
+    GameObject& caption = kit.box(panel, "Caption", {0.5f, 1}, {316, 200}, {x, -240});
+    kit.term(caption, captions[i], Look::kFine, Look::kSlate);
+  }
+}
+
+// The three sound switches, each with its icon and its name.
+void FillSoundSwitches(const InterfaceKit& kit, GameObject& panel, float top) {
+  struct Row {
+    const char* icon;
+    const char* term;
+    GUISettingToggle::Definition (*setting)();
+  };
+  const Row rows[] = {{"IconMusic", "Menu/Music", &GUISettingToggle::MusicSwitch},
+                      {"IconSpeaker", "Menu/Effects", &GUISettingToggle::EffectsSwitch},
+                      {"IconWind", "Menu/Ambient", &GUISettingToggle::AmbientSwitch}};
+  float y = top;
+  for (const Row& row : rows) {
+    GameObject& icon = kit.box(panel, row.icon, {0, 1}, {80, 80}, {90, y});
+    kit.picture(icon, row.icon, Look::kSlate);
+    GameObject& name = kit.box(panel, row.term, {0, 1}, {440, 90}, {200, y + 5});
+    kit.term(name, row.term, Look::kBody, Look::kSlate, engine::FontFace::Body, engine::HorizontalAlignment::Left);
+    GameObject& toggle = kit.box(panel, "Toggle", {1, 1}, {160, 94}, {-140, y});
+    engine::Image& track = kit.picture(toggle, "ToggleOff");
+    auto& flip = toggle.addComponent<engine::Toggle>(
+        &track, engine::Toggle::Pictures{engine::InterfaceSprites::picture("ToggleOn"),
+                                         engine::InterfaceSprites::picture("ToggleOff")});
+    flip.setCornerRadius(47);
+    toggle.addComponent<GUISettingToggle>(row.setting());
+    y -= 120;
+  }
+}
+
+struct PausePage {
+  engine::Button* resume;
+  UITab* tabs;
+  GameObject* firstPanel;
+};
+
+// The blurred pause page: the card with its two tabs (the first one's panel
+// is left to fill), then home, restart and resume under it. A swipe across
+// the card flips the tabs.
+PausePage BuildPausePage(const InterfaceKit& kit, GameObject& root, const std::string& firstTab,
+                         const std::string& firstTabTerm) {
+  GameObject& page = FadingPart(kit, root, "PausePage", {UIGameMode::kStatePaused});
+  page.addComponent<UIBlur>();
+  GameObject& card = kit.card(page, "PauseCard", {0.5f, 0.5f}, kPauseCard, kPauseCardPosition);
+  auto& tabs = card.addComponent<UITab>(UITab::Definition{.StartingTab = firstTab,
+                                                          .SelectedSprite = engine::InterfaceSprites::picture("TabSelected"),
+                                                          .IdleSprite = engine::InterfaceSprites::picture("TabIdle")});
+  GameObject& first = AddTab(kit, card, firstTab, firstTabTerm, -kTabSize.x / 2 - 10);
+  FillHelpPanel(kit, AddTab(kit, card, UIGameMode::kTabHelp, "Menu/Tab_Help", kTabSize.x / 2 + 10));
+  auto& swipe = card.addComponent<UISwipeDetection>();
+  swipe.CallbackSwipeLeft().add([&tabs] { tabs.StepTab(1); });
+  swipe.CallbackSwipeRight().add([&tabs] { tabs.StepTab(-1); });
+
+  kit.roundButton(page, "BtnHome", "IconHome", {0.5f, 0}, {-360, kButtonRowY}).gameObject().addComponent<GUIPauseMenuBtn>();
+  kit.roundButton(page, "BtnRestart", "IconRestart", {0.5f, 0}, {-200, kButtonRowY})
+      .gameObject()
+      .addComponent<GUIPauseRestartBtn>();
+  engine::Button& resume = kit.pill(page, "BtnResume", "Menu/Resume", true, {0.5f, 0}, {164, kButtonRowY});
+  resume.setDefaultFocus(true);
+  return {&resume, &tabs, &first};
+}
+
+// "Territory N" over the panel's top.
+engine::Label& TerritoryTitle(const InterfaceKit& kit, GameObject& panel) {
+  GameObject& title = kit.box(panel, "Territory", {0.5f, 1}, {1000, 110}, {0, -30});
+  return kit.text(title, "", Look::kTitle, Look::kSlate, engine::FontFace::Display);
+}
+
+UIGameMode::Definition ModeScreens(const Hud& hud, const PausePage& pause) {
+  return {.BtnPause = hud.pause, .BtnHelp = hud.help, .BtnResume = pause.resume, .PauseTab = pause.tabs};
+}
+
+// --- the timed run's own parts ----------------------------------------------
+
+struct GoalsCard {
+  UITransition* panel;
+  engine::Label* goals;
+};
+
+// Under the score at the start of a run: the three goals. Only the
+// controller hides it, once.
+GoalsCard BuildGoalsCard(const InterfaceKit& kit, GameObject& root) {
+  GameObject& card = kit.card(root, "PanelGoals", {0.5f, 1}, {1000, 300}, {0, -220});
+  auto& fader = card.addComponent<UIFader>(UIFader::Definition{.Transition = {.bAllowAutoTransition = false}});
+  GameObject& title = kit.box(card, "Title", {0.5f, 1}, {900, 70}, {0, -36});
+  kit.term(title, "objective", Look::kButton, Look::kSlate, engine::FontFace::Display);
+  GameObject& list = kit.box(card, "Goals", {0.5f, 0}, {900, 170}, {0, 36});
+  engine::Label& goals = kit.text(list, "", Look::kBody, Look::kSlate);
+  return {&fader, &goals};
+}
+
+struct EndOfRun {
+  engine::Button* next;
+  engine::Label* score;
+  engine::Label* goalsBefore;
+  engine::Label* newLevel;
+  engine::Label* goalsAfter;
+};
+
+// The end of a timed run: one blurred card through every stage. Its top says
+// the territory, the points and the best; below, the goals before the
+// level-up with the new level, then the goals after with the next pill; on
+// the score screen the goals stay and restart and home come under the card.
+EndOfRun BuildEndOfRun(const InterfaceKit& kit, GameObject& root) {
+  GameObject& page = FadingPart(kit, root, "ResultPage",
+                                {UIGame::kStateLevelUpStage1, UIGame::kStateLevelUpStage2, UIGame::kStateScore});
+  page.addComponent<UIBlur>();
+  GameObject& card = kit.card(page, "ResultCard", {0.5f, 0.5f}, {1100, 780}, {0, 80});
+  GameObject& scoreBox = kit.box(card, "Score", {0.5f, 1}, {1000, 300}, {0, -40});
+  engine::Label& score = kit.text(scoreBox, "", Look::kButton, Look::kSlate, engine::FontFace::Display);
+
+  GameObject& before = FadingPart(kit, card, "GoalsBefore", {UIGame::kStateLevelUpStage1});
+  GameObject& beforeText = kit.box(before, "Goals", {0.5f, 0}, {1000, 300}, {0, 150});
+  engine::Label& goalsBefore = kit.text(beforeText, "", Look::kBody, Look::kSlate);
+  GameObject& levelBox = kit.box(before, "NewLevel", {0.5f, 0}, {800, 110}, {0, 40});
+  engine::Label& newLevel = kit.text(levelBox, "", Look::kTitle, Look::kAction, engine::FontFace::Display);
+
+  GameObject& after = FadingPart(kit, card, "GoalsAfter", {UIGame::kStateLevelUpStage2, UIGame::kStateScore});
+  GameObject& afterText = kit.box(after, "Goals", {0.5f, 0}, {1000, 360}, {0, 50});
+  engine::Label& goalsAfter = kit.text(afterText, "", Look::kBody, Look::kSlate);
+
+  GameObject& nextPart = FadingPart(kit, page, "Next", {UIGame::kStateLevelUpStage2});
+  engine::Button& next = kit.pill(nextPart, "BtnLevelUpNext", "Menu/Next", true, {0.5f, 0}, {0, kButtonRowY});
+  next.setDefaultFocus(true);
+
+  GameObject& buttons = FadingPart(kit, page, "ScoreButtons", {UIGame::kStateScore});
+  kit.roundButton(buttons, "BtnHome", "IconHome", {0.5f, 0}, {-360, kButtonRowY}).gameObject().addComponent<GUIPauseMenuBtn>();
+  engine::Button& restart = kit.pill(buttons, "BtnRestart", "Menu/PlayAgain", true, {0.5f, 0}, {70, kButtonRowY});
+  restart.gameObject().addComponent<GUIPauseRestartBtn>();
+  restart.setDefaultFocus(true);
+  return {&next, &score, &goalsBefore, &newLevel, &goalsAfter};
+}
+
+}  // namespace
+
+GameObject& BuildUIGame(engine::World& world) {
+  engine::World::CreationBatch batch(world);
+  const InterfaceKit kit(world);
+  GameObject& root = Canvas(kit, "UIGame");
+  const GoalsCard goals = BuildGoalsCard(kit, root);
+  const Hud hud = BuildHud(kit, root);
+  const PausePage pause = BuildPausePage(kit, root, UIGame::kTabScore, "Menu/Tab_Score");
+  engine::Label& territory = TerritoryTitle(kit, *pause.firstPanel);
+  GameObject& goalsBox = kit.box(*pause.firstPanel, "Goals", {0.5f, 0}, {960, 380}, {0, 20});
+  engine::Label& fullGoals = kit.text(goalsBox, "", Look::kBody, Look::kSlate);
+  const EndOfRun end = BuildEndOfRun(kit, root);
+  root.addComponent<UIGame>(UIGame::Definition{.GameMode = ModeScreens(hud, pause),
+                                               .BtnLevelUpNext = end.next,
+                                               .PanelGoals = goals.panel,
+                                               .TextGoals = goals.goals,
+                                               .TextScore = &fullGoals,
+                                               .TextTerritory = &territory,
+                                               .TextGameOverLevelUp = end.goalsBefore,
+                                               .TextLevelUpStage1NewLevel = end.newLevel,
+                                               .TextGameOverLevelUpStage2 = end.goalsAfter,
+                                               .TextGameOverScore = end.score});
+  return root;
+}
+
+GameObject& BuildUIInfiniteRun(engine::World& world) {
+  engine::World::CreationBatch batch(world);
+  const InterfaceKit kit(world);
+  GameObject& root = Canvas(kit, "UIInfiniteRun");
+  const Hud hud = BuildHud(kit, root);
+  const PausePage pause = BuildPausePage(kit, root, "Settings", "Menu/Tab_Settings");
+  engine::Label& territory = TerritoryTitle(kit, *pause.firstPanel);
+  FillSoundSwitches(kit, *pause.firstPanel, -190);
+  root.addComponent<UIInfiniteRun>(UIInfiniteRun::Definition{.GameMode = ModeScreens(hud, pause), .TextTerritory = &territory});
+  return root;
+}
+
+GameObject& BuildUITutoScreens(engine::World& world) {
+  engine::World::CreationBatch batch(world);
+  const InterfaceKit kit(world);
+  GameObject& root = Canvas(kit, "UITutoScreens");
+  const Hud hud = BuildHud(kit, root);
+  const PausePage pause = BuildPausePage(kit, root, "Settings", "Menu/Tab_Settings");
+  GameObject& title = kit.box(*pause.firstPanel, "Title", {0.5f, 1}, {1000, 110}, {0, -30});
+  kit.term(title, "Menu/Settings", Look::kTitle, Look::kSlate, engine::FontFace::Display);
+  FillSoundSwitches(kit, *pause.firstPanel, -190);
+  root.addComponent<UIGameMode>(ModeScreens(hud, pause));
+  return root;
+}
+
+}  // namespace game
