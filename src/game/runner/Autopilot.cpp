@@ -6,6 +6,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameMode.h"
 #include "game/flow/GameModeManager.h"
@@ -13,6 +15,9 @@
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
 #include "game/terrain/Slope.h"
+#include "game/ui/GUIRunButtons.h"
+#include "game/ui/UIGMMenu.h"
+#include "game/ui/UIGame.h"
 
 namespace game {
 namespace {
@@ -32,6 +37,19 @@ Autopilot& Autopilot::Attach(engine::World& world) {
 }
 
 void Autopilot::onUpdate() {
+  if (m_bTapping) {
+    m_bTapping = false;
+    if (engine::InputSystem* input = engine::InputSystem::current()) input->release();
+    return;
+  }
+  const double now = engine().time().unscaledTime();
+  if (const engine::Selectable* button = ButtonToPress(); button && now >= m_NextTapTime) {
+    Hold(false);
+    Tap(*button);
+    // A hand waits to see what the press did before pressing again.
+    m_NextTapTime = now + kSecondsBetweenTaps;
+    return;
+  }
   const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
   Slope* slope = Slope::InstanceMainSlope();
   const ECoachingAdvice advice = CoachingAdvice();
@@ -79,6 +97,33 @@ bool Autopilot::IsTouchAwaited() const {
   const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
   return mode && Game::Instance() && player && mode->eGameModeState() == EGameModeState::Waiting &&
          !dynamic_cast<const GMMenuRun*>(mode) && player->IsPausedOnlyBecause(EControllerPauseReason::WaitForPlayerStart);
+}
+
+engine::Selectable* Autopilot::ButtonToPress() const {
+  auto available = [](engine::Selectable* button) { return button && button->isAvailable() ? button : nullptr; };
+  if (const UIGMMenu* menu = UIGMMenu::Singleton(); menu && menu->IsInMain()) {
+    for (GUIPlayBtn* play : world().findComponents<GUIPlayBtn>()) {
+      if (play->Mode() == EGameMode::Classic) return available(play->getComponent<engine::Button>());
+    }
+  }
+  if (const UIGame* screens = UIGame::Instance(); screens && (screens->IsLevelingUp() || screens->IsShowingScore())) {
+    for (engine::Button* button : world().findComponents<engine::Button>()) {
+      const std::string& name = button->gameObject().name();
+      const bool bGoesOn = screens->IsLevelingUp() ? name == "BtnLevelUpNext" : button->getComponent<GUIPauseRestartBtn>() != nullptr;
+      if (bGoesOn && available(button)) return button;
+    }
+  }
+  return nullptr;
+}
+
+void Autopilot::Tap(const engine::Selectable& button) {
+  engine::InputSystem* input = engine::InputSystem::current();
+  const engine::Canvas* canvas = engine::Canvas::of(button.gameObject());
+  if (!input || !canvas) return;
+  engine::Vector2 middle;
+  for (engine::Vector2 corner : button.canvasCorners()) middle += corner * 0.25f;
+  input->press(canvas->canvasToScreen(middle));
+  m_bTapping = true;
 }
 
 bool Autopilot::ShouldHold(const ShuttlePlayerController& player, Slope& slope) {

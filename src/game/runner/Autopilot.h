@@ -7,6 +7,7 @@
 
 namespace engine {
 class GameObject;
+class Selectable;
 class World;
 }  // namespace engine
 
@@ -22,8 +23,10 @@ class Slope;
 // presses again in the air when the wolf will come down on a descent, and
 // taps where the game waits for a touch. While a coaching screen is up (the
 // coached first run's hint, the tutorial's balloon) it does what the coaching
-// says instead. It acts only through the pointer, one frame behind what it
-// sees, as a hand would.
+// says instead. On the screens it presses the button a player would (play on
+// the menu, next and play again at the end of a run), where the button is
+// drawn. It acts only through the pointer, one frame behind what it sees, as
+// a hand would.
 class Autopilot : public engine::Component {
  public:
   // A bot that lives across scene loads, for the whole run of the launcher.
@@ -34,6 +37,8 @@ class Autopilot : public engine::Component {
   // The slope (vertical part of its direction) below which the ground counts
   // as going down.
   static constexpr float kDescent = -0.06f;
+  // How long the bot waits after pressing a screen's button before it presses one again.
+  static constexpr double kSecondsBetweenTaps = 1.5;
 
  protected:
   void onUpdate() override;
@@ -42,6 +47,10 @@ class Autopilot : public engine::Component {
   bool IsTouchAwaited() const;
   // What the coaching on screen asks for, if any is shown.
   ECoachingAdvice CoachingAdvice();
+  // The button the screen shown offers to go on with, if it is there to press.
+  engine::Selectable* ButtonToPress() const;
+  // Down on the button's middle this frame, up the next.
+  void Tap(const engine::Selectable& button);
   bool ShouldHold(const ShuttlePlayerController& player, Slope& slope);
   bool ShouldHoldInFlight(const ShuttlePlayerController& player, Slope& slope, int cursor);
   // Whether a dive from here comes down where the ground falls away, landing
@@ -55,6 +64,8 @@ class Autopilot : public engine::Component {
 
   bool m_bHolding = false;
   engine::ComponentsOfKind<ICoachingScreen> m_CoachingScreens;
+  bool m_bTapping = false;
+  double m_NextTapTime = 0;
 };
 
 }  // namespace game
