@@ -26,6 +26,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/WebBrowser.h"
+#include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Window.h"
@@ -49,7 +50,7 @@ constexpr const char* kUsage =
     "usage: tundrel [--scene NAME] [--data-dir DIR] [--lang CODE] [--seed N] [--window WxH] [--fullscreen]\n"
     "       tundrel --headless [--scene NAME] [--seconds S | --frames N] [--autopilot] [--seed N]\n"
     "               [--report FILE|-] [--screenshot FILE.png [--at SECONDS]] [--window WxH] [--data-dir DIR]\n"
-    "               [--audio-out FILE.wav]\n";
+    "               [--audio-out FILE.wav] [--input FILE]\n";
 
 struct LaunchOptions {
   bool headless = false;
@@ -67,6 +68,7 @@ struct LaunchOptions {
   std::optional<std::string> screenshot;
   std::optional<double> screenshotAt;
   std::optional<std::string> audioOut;
+  std::optional<std::string> input;
 };
 
 // --- the command line ---------------------------------------------------------
@@ -141,7 +143,7 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string_view
       return std::nullopt;
     } else if (flag != "--scene" && flag != "--data-dir" && flag != "--lang" && flag != "--seed" &&
                flag != "--window" && flag != "--seconds" && flag != "--frames" && flag != "--report" &&
-               flag != "--screenshot" && flag != "--at" && flag != "--audio-out") {
+               flag != "--screenshot" && flag != "--at" && flag != "--audio-out" && flag != "--input") {
       error = "unknown option " + std::string(flag);
       return std::nullopt;
     } else if (!value(v)) {
@@ -177,6 +179,8 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string_view
     } else if (flag == "--audio-out") {
       if (!v.ends_with(".wav")) return invalid(v, "a file name ending in .wav");
       options.audioOut = std::string(v);
+    } else if (flag == "--input") {
+      options.input = std::string(v);
     } else if (flag == "--at") {
       double at = 0;
       if (!parsePositiveSeconds(v, at, true)) return invalid(v, "a number of seconds of 0 or more");
@@ -185,6 +189,10 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string_view
   }
   if (options.seconds && options.frames) {
     error = "--seconds and --frames cannot be given together";
+    return std::nullopt;
+  }
+  if (options.input && !options.headless) {
+    error = "--input goes with --headless";
     return std::nullopt;
   }
   if (options.screenshotAt && !options.screenshot) {
@@ -313,11 +321,17 @@ std::int64_t headlessFrameCount(const LaunchOptions& options) {
 // As fast as the machine runs, 1/60 s of game a frame, nothing drawn but the
 // screenshot asked for.
 int runHeadless(engine::Engine& engine, const LaunchOptions& options, engine::FrameStatistics& frames,
-                engine::RecordingAudioOutput* audioOut) {
+                engine::RecordingAudioOutput* audioOut, std::optional<engine::InputScript>& script) {
   engine::RenderSystem render(engine, std::make_unique<engine::NullRenderBackend>());
   ScreenshotTaker screenshot(options, render);
   const std::int64_t count = headlessFrameCount(options);
+  engine::InputSystem* input = engine::InputSystem::current();
   for (std::int64_t frame = 0; frame < count && !engine.isQuitRequested(); ++frame) {
+    if (script && input) {
+      const engine::Screen& screen = engine.screen();
+      script->playUntil(engine.time().unscaledTime(), *input,
+                        {static_cast<float>(screen.width), static_cast<float>(screen.height)});
+    }
     engine.runFrame(kHeadlessFrameSeconds);
     frames.add(engine.lastSimulationSeconds() * 1000.0);
     screenshot.afterFrame(engine.time().unscaledTime());
@@ -390,6 +404,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   const LaunchOptions& options = *parsed;
+  std::optional<engine::InputScript> script;
+  if (options.input && !(script = engine::InputScript::load(*options.input, error))) {
+    std::fprintf(stderr, "tundrel: --input %s\n%s", error.c_str(), kUsage);
+    return 2;
+  }
 
   const std::uint64_t seed = options.seed.value_or(
       options.headless ? 1 : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
@@ -461,8 +480,8 @@ int main(int argc, char** argv) {
   engine.scenes().loadSceneNow("Startup");
 
   engine::FrameStatistics frames;
-  const int status =
-      options.headless ? runHeadless(engine, options, frames, audioOut) : runWindowed(engine, options, frames);
+  const int status = options.headless ? runHeadless(engine, options, frames, audioOut, script)
+                                       : runWindowed(engine, options, frames);
   const game::RunReport run = game::RunReport::collect(engine);
   engine.quit();
 

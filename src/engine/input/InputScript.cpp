@@ -1,0 +1,134 @@
+#include "engine/input/InputScript.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr std::pair<std::string_view, Key> kKeyNames[] = {
+    {"Space", Key::Space}, {"Return", Key::Return}, {"Enter", Key::Return}, {"Escape", Key::Escape},
+    {"Up", Key::Up},       {"Down", Key::Down},     {"Left", Key::Left},    {"Right", Key::Right},
+    {"Tab", Key::Tab},     {"R", Key::R},           {"P", Key::P},          {"H", Key::H},
+    {"F11", Key::F11},
+};
+
+bool readNumber(std::string_view word, double& out) {
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out);
+  return error == std::errc() && end == word.data() + word.size() && std::isfinite(out);
+}
+
+std::vector<std::string_view> wordsOf(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t at = 0;
+  while (at < line.size()) {
+    const std::size_t start = line.find_first_not_of(" \t\r", at);
+    if (start == std::string_view::npos) break;
+    const std::size_t end = line.find_first_of(" \t\r", start);
+    words.push_back(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    at = end == std::string_view::npos ? line.size() : end;
+  }
+  return words;
+}
+
+// One line as an event; an empty string on success, else what is wrong.
+std::string readEvent(const std::vector<std::string_view>& words, InputScript::Event& event) {
+  if (words.size() < 2) return "expected a time and an event";
+  if (!readNumber(words[0], event.time) || event.time < 0) return "the time is not a number of seconds";
+  const std::string_view verb = words[1];
+  if (verb == "key") {
+    if (words.size() != 3) return "expected key NAME";
+    for (const auto& [name, key] : kKeyNames) {
+      if (name == words[2]) {
+        event.action = InputScript::Action::Key;
+        event.key = key;
+        return {};
+      }
+    }
+    return "unknown key '" + std::string(words[2]) + "'";
+  }
+  if (verb != "down" && verb != "up" && verb != "move") return "unknown event '" + std::string(verb) + "'";
+  if (words.size() != 4) return "expected " + std::string(verb) + " X Y";
+  double x = 0, y = 0;
+  if (!readNumber(words[2], x) || !readNumber(words[3], y)) return "the point is not two numbers";
+  event.action = verb == "down" ? InputScript::Action::Down : verb == "up" ? InputScript::Action::Up
+                                                                           : InputScript::Action::Move;
+  event.point = {static_cast<float>(x), static_cast<float>(y)};
+  return {};
+}
+
+}  // namespace
+
+std::optional<InputScript> InputScript::parse(std::string_view text, std::string& error) {
+  InputScript script;
+  std::size_t lineNumber = 0;
+  std::size_t at = 0;
+  while (at <= text.size()) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    const std::string_view line = text.substr(at, end - at);
+    at = end + 1;
+    ++lineNumber;
+    const std::vector<std::string_view> words = wordsOf(line);
+    if (words.empty() || words.front().starts_with('#')) continue;
+    Event event;
+    std::string problem = readEvent(words, event);
+    if (problem.empty() && !script.m_Events.empty() && event.time < script.m_Events.back().time) {
+      problem = "the time goes back";
+    }
+    if (!problem.empty()) {
+      error = "line " + std::to_string(lineNumber) + ": " + problem + ": '" + std::string(line) + "'";
+      return std::nullopt;
+    }
+    script.m_Events.push_back(event);
+  }
+  return script;
+}
+
+std::optional<InputScript> InputScript::load(const std::string& file, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "cannot read " + file;
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::optional<InputScript> script = parse(text.str(), error);
+  if (!script) error = file + " " + error;
+  return script;
+}
+
+void InputScript::playUntil(double time, InputSystem& input, Vector2 screenSize) {
+  for (Key key : m_KeysToRelease) input.setKeyDown(key, false);
+  m_KeysToRelease.clear();
+  const Vector2 scale{screenSize.x / kScriptScreen.x, screenSize.y / kScriptScreen.y};
+  for (; m_Next < m_Events.size() && m_Events[m_Next].time <= time + 1e-9; ++m_Next) {
+    const Event& event = m_Events[m_Next];
+    const Vector2 point{event.point.x * scale.x, event.point.y * scale.y};
+    switch (event.action) {
+      case Action::Down:
+        input.moveMouse(point);
+        input.press(point);
+        m_bPressed = true;
+        break;
+      case Action::Move:
+        input.moveMouse(point);
+        if (m_bPressed) input.press(point);
+        break;
+      case Action::Up:
+        input.moveMouse(point);
+        if (m_bPressed) input.press(point);
+        input.release();
+        m_bPressed = false;
+        break;
+      case Action::Key:
+        input.setKeyDown(event.key, true);
+        m_KeysToRelease.push_back(event.key);
+        break;
+    }
+  }
+}
+
+}  // namespace engine
