@@ -51,11 +51,9 @@ GameObject& FadingPart(const InterfaceKit& kit, GameObject& parent, const std::s
   return part;
 }
 
-const std::vector<std::string> kBothStates{UIGMMenu::kStateMain, UIGMMenu::kStateSetting};
-
 // Top-left: the name, and the best score under a trophy.
 engine::Label& BuildTitle(const InterfaceKit& kit, GameObject& root) {
-  GameObject& part = FadingPart(kit, root, "Title", kBothStates);
+  GameObject& part = FadingPart(kit, root, "Title", {UIGMMenu::kStateMain});
   const float left = Look::kSafeMargin;
   GameObject& name = kit.box(part, "Name", {0, 1}, {900, 130}, {left, -left});
   kit.worldText(name, "Tundrel", Look::kBigNumber).setAlignment(engine::HorizontalAlignment::Left,

@@ -16,6 +16,7 @@
 #include "game/ui/UIFader.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/UIInfiniteRun.h"
+#include "game/ui/UIRate.h"
 #include "game/ui/UISwipeDetection.h"
 #include "game/ui/UITab.h"
 
@@ -31,6 +32,11 @@ constexpr Vector2 kPauseCard{1100, 720};
 constexpr Vector2 kPauseCardPosition{0, 80};
 constexpr Vector2 kTabSize{340, 104};
 constexpr Vector2 kPanelSize{1004, 540};
+constexpr Vector2 kResultCard{1100, 780};
+constexpr Vector2 kResultCardPosition{0, 80};
+// The result's lines at 150 %, 125 % and 100 % of this; the goals' six lines.
+constexpr float kResultFont = 48;
+constexpr float kGoalsFont = 36;
 constexpr float kButtonRowY = 70;  // the buttons' bottom edge, under the cards
 
 // A screen's part that fades in the UI states it lists, hidden until then.
@@ -193,29 +199,36 @@ EndOfRun BuildEndOfRun(const InterfaceKit& kit, GameObject& root) {
   GameObject& page = FadingPart(kit, root, "ResultPage",
                                 {UIGame::kStateLevelUpStage1, UIGame::kStateLevelUpStage2, UIGame::kStateScore});
   page.addComponent<UIBlur>();
-  GameObject& card = kit.card(page, "ResultCard", {0.5f, 0.5f}, {1100, 780}, {0, 80});
-  GameObject& scoreBox = kit.box(card, "Score", {0.5f, 1}, {1000, 300}, {0, -40});
-  engine::Label& score = kit.text(scoreBox, "", Look::kButton, Look::kSlate, engine::FontFace::Display);
+  GameObject& card = kit.card(page, "ResultCard", {0.5f, 0.5f}, kResultCard, kResultCardPosition);
+  GameObject& scoreBox = kit.box(card, "Score", {0.5f, 1}, {1000, 250}, {0, -40});
+  engine::Label& score = kit.text(scoreBox, "", kResultFont, Look::kSlate, engine::FontFace::Display);
 
-  GameObject& before = FadingPart(kit, card, "GoalsBefore", {UIGame::kStateLevelUpStage1});
-  GameObject& beforeText = kit.box(before, "Goals", {0.5f, 0}, {1000, 300}, {0, 150});
-  engine::Label& goalsBefore = kit.text(beforeText, "", Look::kBody, Look::kSlate);
-  GameObject& levelBox = kit.box(before, "NewLevel", {0.5f, 0}, {800, 110}, {0, 40});
-  engine::Label& newLevel = kit.text(levelBox, "", Look::kTitle, Look::kAction, engine::FontFace::Display);
+  // The stages' parts lie over the card, each on its own (a part inside
+  // another would wait for the outer one to come alive).
+  GameObject& beforePart = FadingPart(kit, root, "GoalsBefore", {UIGame::kStateLevelUpStage1});
+  GameObject& before = kit.box(beforePart, "OverCard", {0.5f, 0.5f}, kResultCard, kResultCardPosition);
+  GameObject& beforeText = kit.box(before, "Goals", {0.5f, 0}, {1000, 380}, {0, 60});
+  engine::Label& goalsBefore = kit.text(beforeText, "", kGoalsFont, Look::kSlate);
+  // The new level punches where the next pill will come.
+  GameObject& levelBox = kit.box(beforePart, "NewLevel", {0.5f, 0}, {800, 140}, {0, kButtonRowY});
+  engine::Label& newLevel = kit.worldText(levelBox, "", Look::kTitle);
 
-  GameObject& after = FadingPart(kit, card, "GoalsAfter", {UIGame::kStateLevelUpStage2, UIGame::kStateScore});
-  GameObject& afterText = kit.box(after, "Goals", {0.5f, 0}, {1000, 360}, {0, 50});
-  engine::Label& goalsAfter = kit.text(afterText, "", Look::kBody, Look::kSlate);
+  GameObject& after = kit.box(FadingPart(kit, root, "GoalsAfter", {UIGame::kStateLevelUpStage2, UIGame::kStateScore}),
+                              "OverCard", {0.5f, 0.5f}, kResultCard, kResultCardPosition);
+  GameObject& afterText = kit.box(after, "Goals", {0.5f, 0}, {1000, 380}, {0, 60});
+  engine::Label& goalsAfter = kit.text(afterText, "", kGoalsFont, Look::kSlate);
 
-  GameObject& nextPart = FadingPart(kit, page, "Next", {UIGame::kStateLevelUpStage2});
+  GameObject& nextPart = FadingPart(kit, root, "Next", {UIGame::kStateLevelUpStage2});
   engine::Button& next = kit.pill(nextPart, "BtnLevelUpNext", "Menu/Next", true, {0.5f, 0}, {0, kButtonRowY});
   next.setDefaultFocus(true);
 
-  GameObject& buttons = FadingPart(kit, page, "ScoreButtons", {UIGame::kStateScore});
+  GameObject& buttons = FadingPart(kit, root, "ScoreButtons", {UIGame::kStateScore});
   kit.roundButton(buttons, "BtnHome", "IconHome", {0.5f, 0}, {-360, kButtonRowY}).gameObject().addComponent<GUIPauseMenuBtn>();
   engine::Button& restart = kit.pill(buttons, "BtnRestart", "Menu/PlayAgain", true, {0.5f, 0}, {70, kButtonRowY});
   restart.gameObject().addComponent<GUIPauseRestartBtn>();
   restart.setDefaultFocus(true);
+  // Rating is offered to a player who got far (UIRate decides).
+  kit.roundButton(buttons, "BtnRate", "IconStar", {0.5f, 0}, {420, kButtonRowY}).gameObject().addComponent<UIRate>();
   return {&next, &score, &goalsBefore, &newLevel, &goalsAfter};
 }
 
