@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/UIMenu.h"
+#include "game/ui/UIMenuSwipeDetection.h"
+#include "game/ui/UISwipeDetection.h"
+
+namespace {
+
+using game::UIMenu;
+
+TEST(CarouselMaths, TheTabInViewWidensAndTheBarIsAlwaysFilledAtRest) {
+  constexpr float kBar = 900;
+  for (float position : {0.0f, 1.0f, 2.0f}) {
+    float total = 0;
+    for (int tab = 0; tab < 3; ++tab) total += UIMenu::SliderSizeForTab(kBar, 3, position, tab);
+    EXPECT_NEAR(total, kBar, 1e-3f) << "at " << position;
+  }
+  EXPECT_FLOAT_EQ(UIMenu::SliderSizeForTab(kBar, 3, 1, 1), 360);  // 300 and a fifth more
+  EXPECT_FLOAT_EQ(UIMenu::SliderSizeForTab(kBar, 3, 1, 0), 270);  // the others share what it took
+  EXPECT_FLOAT_EQ(UIMenu::SliderSizeForTab(kBar, 3, 0.5f, 0), 315);  // halfway between wide and narrow
+}
+
+TEST(CarouselMaths, ADragSettlesOnTheNearestTabAndExactlyHalfwayStaysBelow) {
+  struct Case {
+    const char* name;
+    float position;
+    int expected;
+  };
+  const Case cases[] = {{"resting", 1, 1},           {"just past a tab", 1.2f, 1}, {"exactly halfway", 1.5f, 1},
+                        {"over halfway", 1.51f, 2},  {"at the last tab", 2, 2},    {"first tab", 0.49f, 0}};
+  for (const Case& c : cases) EXPECT_EQ(UIMenu::SnapIndex(c.position, 3), c.expected) << c.name;
+}
+
+TEST(CarouselMaths, AnAnimatedChangeTakesItsTimePerTabWithinItsBounds) {
+  const UIMenu menu;
+  EXPECT_FLOAT_EQ(menu.TransitionSeconds(1), 0.4f);
+  EXPECT_FLOAT_EQ(menu.TransitionSeconds(0.2f), 0.3f);  // never quicker than the minimum
+  EXPECT_FLOAT_EQ(menu.TransitionSeconds(-2), 0.6f);    // nor slower than the maximum
+}
+
+// A carousel of a few tabs on a canvas, with the tween system.
+class Carousel : public ::testing::Test {
+ protected:
+  void build(int tabs) {
+    engine::World& world = engine.world();
+    engine::World::CreationBatch batch(world);
+    engine::GameObject& root = world.createObject("Canvas");
+    root.addComponent<engine::Canvas>();
+    root.addComponent<engine::RectTransform>().stretchOverParent();
+    engine::GameObject& container = world.createObject("Tabs", &root);
+    container.addComponent<engine::RectTransform>().stretchOverParent();
+    for (int i = 0; i < tabs; ++i) {
+      engine::GameObject& tab = world.createObject("Tab", &container);
+      tab.addComponent<engine::RectTransform>().stretchOverParent();
+      tab.addComponent<game::UIMenuTab>();
+    }
+    menu = &root.addComponent<UIMenu>(UIMenu::Definition{.TabContainer = container.getComponent<engine::RectTransform>()});
+    swipe = &root.addComponent<game::UIMenuSwipeDetection>();
+    this->container = container.getComponent<engine::RectTransform>();
+  }
+  void frame() { engine.runFrame(kStep); }
+  void seconds(float s) {
+    for (int i = 0; i < static_cast<int>(s / kStep + 0.5f); ++i) frame();
+  }
+  // A drag across the screen from x0 to x1 over some frames, then a release.
+  void drag(float x0, float x1, int frames) {
+    for (int i = 0; i <= frames; ++i) {
+      swipe->Step(true, {x0 + (x1 - x0) * static_cast<float>(i) / static_cast<float>(frames), 300}, kStep, kWidth);
+    }
+  }
+  void release() { swipe->Step(false, {}, kStep, kWidth); }
+  // Coasts until the carousel rests or a few seconds pass.
+  void coast() {
+    for (int i = 0; i < 300 && swipe->MovementType() != game::UIMenuSwipeDetection::EMovementType::Idle; ++i) {
+      release();
+    }
+    seconds(1);
+  }
+
+  static constexpr float kStep = 1.0f / 60;
+  static constexpr float kWidth = 1000;
+  engine::Engine engine;
+  engine::TweenSystem tweens{engine};
+  UIMenu* menu = nullptr;
+  game::UIMenuSwipeDetection* swipe = nullptr;
+  engine::RectTransform* container = nullptr;
+};
+
+TEST_F(Carousel, TheContainerMovesSoThatTheTabInViewFillsTheScreen) {
+  build(3);
+  frame();
+  EXPECT_EQ(menu->TabIndex(), 0);
+  menu->ShowTab(2, true);
+  EXPECT_FLOAT_EQ(container->anchorMin().x, -2);
+  EXPECT_FLOAT_EQ(container->anchorMax().x, -1);
+  menu->ShowTab(1, false);
+  seconds(0.5f);
+  EXPECT_FLOAT_EQ(menu->TransitionPos(), 1);
+  menu->ShowTab(7, false);  // no such tab
+  EXPECT_EQ(menu->TabIndex(), 1);
+}
+
+TEST_F(Carousel, AShortDragInsideTheDeadZoneMovesNothing) {
+  build(3);
+  frame();
+  drag(500, 508, 4);
+  release();
+  EXPECT_FALSE(menu->bDirtyTransitionPos());
+  EXPECT_FLOAT_EQ(menu->TransitionPos(), 0);
+}
+
+TEST_F(Carousel, ADragOfOverHalfATabSnapsToTheNextAndASlowOneSnapsBack) {
+  build(3);
+  frame();
+  drag(800, 200, 90);  // 0.6 of a screen, slowly, to the left: towards the next tab
+  for (int i = 0; i < 30; ++i) swipe->Step(true, {200, 300}, kStep, kWidth);  // held still: no speed left
+  coast();
+  EXPECT_EQ(menu->TabIndex(), 1);
+  EXPECT_FLOAT_EQ(menu->TransitionPos(), 1);
+
+  drag(500, 700, 60);  // a fifth of a screen back, then held
+  for (int i = 0; i < 30; ++i) swipe->Step(true, {700, 300}, kStep, kWidth);
+  coast();
+  EXPECT_EQ(menu->TabIndex(), 1);
+}
+
+TEST_F(Carousel, AQuickFlickCoastsOnToTheNeighbouringTab) {
+  build(3);
+  frame();
+  drag(600, 450, 2);  // fast but short: 0.15 of a screen in two frames
+  EXPECT_LT(menu->TransitionPos(), 0.5f);
+  coast();
+  EXPECT_EQ(menu->TabIndex(), 1);
+}
+
+TEST_F(Carousel, WithOneTabADragStaysAtTheFirstPosition) {
+  build(1);
+  frame();
+  drag(800, 100, 30);
+  EXPECT_FLOAT_EQ(menu->TransitionPos(), 0);
+  coast();
+  EXPECT_EQ(menu->TabIndex(), 0);
+}
+
+TEST(SwipeDetection, AStraightMoveOfFifteenFramesIsOneSwipePerPress) {
+  engine::Engine engine;
+  auto& detector = engine.world().createObject("Swipe").addComponent<game::UISwipeDetection>();
+  std::vector<game::UISwipeDetection::ESwipeDirection> seen;
+  int lefts = 0;
+  detector.Callback().add([&](auto direction) { seen.push_back(direction); });
+  detector.CallbackSwipeLeft().add([&] { ++lefts; });
+  auto move = [&](engine::Vector2 from, engine::Vector2 step, int frames) {
+    for (int i = 0; i <= frames; ++i) detector.Step(true, from + step * static_cast<float>(i));
+  };
+  move({0, 0}, {2, 0}, 14);  // fourteen moves: not yet
+  EXPECT_TRUE(seen.empty());
+  detector.Step(true, {30, 0});  // the fifteenth
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0], game::UISwipeDetection::ESwipeDirection::Right);
+  move({30, 0}, {2, 0}, 30);  // the same press: nothing more
+  EXPECT_EQ(seen.size(), 1u);
+  detector.Step(false, {});
+  move({0, 0}, {-2, 0.5f}, 8);                                        // a new press, left...
+  for (int i = 1; i <= 14; ++i) detector.Step(true, {-16, 4 + 3.0f * i});  // ...then up: the count restarts
+  EXPECT_EQ(seen.size(), 1u);
+  detector.Step(true, {-16, 49});
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[1], game::UISwipeDetection::ESwipeDirection::Up);
+  EXPECT_EQ(lefts, 0);
+}
+
+}  // namespace
