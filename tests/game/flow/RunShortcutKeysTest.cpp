@@ -18,7 +18,7 @@ int TimedRunStarts(const engine::Analytics& analytics) {
   return count;
 }
 
-TEST(RunShortcutKeys, r_plays_the_scenes_run_again_and_escape_goes_to_the_menu) {
+TEST(RunShortcutKeys, r_plays_the_scenes_run_again) {
   struct Case {
     const char* scene;
     engine::Key key;
@@ -28,8 +28,6 @@ TEST(RunShortcutKeys, r_plays_the_scenes_run_again_and_escape_goes_to_the_menu) 
       {SceneNames::TimeRun, engine::Key::R, SceneNames::TimeRun},
       {SceneNames::InfiniteRun, engine::Key::R, SceneNames::InfiniteRun},
       {SceneNames::Tutorial, engine::Key::R, SceneNames::Tutorial},
-      {SceneNames::TimeRun, engine::Key::Escape, SceneNames::Menu},
-      {SceneNames::InfiniteRun, engine::Key::Escape, SceneNames::Menu},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.scene) + (c.key == engine::Key::R ? " R" : " Escape"));

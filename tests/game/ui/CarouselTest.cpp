@@ -14,7 +14,7 @@ namespace {
 
 using game::UIMenu;
 
-TEST(CarouselMaths, TheTabInViewWidensAndTheBarIsAlwaysFilledAtRest) {
+TEST(CarouselMaths, the_tab_in_view_widens_and_the_bar_is_always_filled_at_rest) {
   constexpr float kBar = 900;
   for (float position : {0.0f, 1.0f, 2.0f}) {
     float total = 0;
@@ -26,7 +26,7 @@ TEST(CarouselMaths, TheTabInViewWidensAndTheBarIsAlwaysFilledAtRest) {
   EXPECT_FLOAT_EQ(UIMenu::SliderSizeForTab(kBar, 3, 0.5f, 0), 315);  // halfway between wide and narrow
 }
 
-TEST(CarouselMaths, ADragSettlesOnTheNearestTabAndExactlyHalfwayStaysBelow) {
+TEST(CarouselMaths, a_drag_settles_on_the_nearest_tab_and_exactly_halfway_stays_below) {
   struct Case {
     const char* name;
     float position;
@@ -37,7 +37,7 @@ TEST(CarouselMaths, ADragSettlesOnTheNearestTabAndExactlyHalfwayStaysBelow) {
   for (const Case& c : cases) EXPECT_EQ(UIMenu::SnapIndex(c.position, 3), c.expected) << c.name;
 }
 
-TEST(CarouselMaths, AnAnimatedChangeTakesItsTimePerTabWithinItsBounds) {
+TEST(CarouselMaths, an_animated_change_takes_its_time_per_tab_within_its_bounds) {
   const UIMenu menu;
   EXPECT_FLOAT_EQ(menu.TransitionSeconds(1), 0.4f);
   EXPECT_FLOAT_EQ(menu.TransitionSeconds(0.2f), 0.3f);  // never quicker than the minimum
@@ -53,16 +53,18 @@ class Carousel : public ::testing::Test {
     engine::GameObject& root = world.createObject("Canvas");
     root.addComponent<engine::Canvas>();
     root.addComponent<engine::RectTransform>().stretchOverParent();
-    engine::GameObject& container = world.createObject("Tabs", &root);
-    container.addComponent<engine::RectTransform>().stretchOverParent();
+    engine::GameObject& tabsObject = world.createObject("Tabs", &root);
+    tabsObject.addComponent<engine::RectTransform>().stretchOverParent();
     for (int i = 0; i < tabs; ++i) {
-      engine::GameObject& tab = world.createObject("Tab", &container);
+      engine::GameObject& tab = world.createObject("Tab", &tabsObject);
       tab.addComponent<engine::RectTransform>().stretchOverParent();
       tab.addComponent<game::UIMenuTab>();
     }
-    menu = &root.addComponent<UIMenu>(UIMenu::Definition{.TabContainer = container.getComponent<engine::RectTransform>()});
+    UIMenu::Definition definition;
+    definition.TabContainer = tabsObject.getComponent<engine::RectTransform>();
+    menu = &root.addComponent<UIMenu>(std::move(definition));
     swipe = &root.addComponent<game::UIMenuSwipeDetection>();
-    this->container = container.getComponent<engine::RectTransform>();
+    container = tabsObject.getComponent<engine::RectTransform>();
   }
   void frame() { engine.runFrame(kStep); }
   void seconds(float s) {
@@ -92,7 +94,7 @@ class Carousel : public ::testing::Test {
   engine::RectTransform* container = nullptr;
 };
 
-TEST_F(Carousel, TheContainerMovesSoThatTheTabInViewFillsTheScreen) {
+TEST_F(Carousel, the_container_moves_so_that_the_tab_in_view_fills_the_screen) {
   build(3);
   frame();
   EXPECT_EQ(menu->TabIndex(), 0);
@@ -106,7 +108,7 @@ TEST_F(Carousel, TheContainerMovesSoThatTheTabInViewFillsTheScreen) {
   EXPECT_EQ(menu->TabIndex(), 1);
 }
 
-TEST_F(Carousel, AShortDragInsideTheDeadZoneMovesNothing) {
+TEST_F(Carousel, a_short_drag_inside_the_dead_zone_moves_nothing) {
   build(3);
   frame();
   drag(500, 508, 4);
@@ -115,7 +117,7 @@ TEST_F(Carousel, AShortDragInsideTheDeadZoneMovesNothing) {
   EXPECT_FLOAT_EQ(menu->TransitionPos(), 0);
 }
 
-TEST_F(Carousel, ADragOfOverHalfATabSnapsToTheNextAndASlowOneSnapsBack) {
+TEST_F(Carousel, a_drag_of_over_half_a_tab_snaps_to_the_next_and_a_slow_one_snaps_back) {
   build(3);
   frame();
   drag(800, 200, 90);  // 0.6 of a screen, slowly, to the left: towards the next tab
@@ -130,7 +132,7 @@ TEST_F(Carousel, ADragOfOverHalfATabSnapsToTheNextAndASlowOneSnapsBack) {
   EXPECT_EQ(menu->TabIndex(), 1);
 }
 
-TEST_F(Carousel, AQuickFlickCoastsOnToTheNeighbouringTab) {
+TEST_F(Carousel, a_quick_flick_coasts_on_to_the_neighbouring_tab) {
   build(3);
   frame();
   drag(600, 450, 2);  // fast but short: 0.15 of a screen in two frames
@@ -139,7 +141,7 @@ TEST_F(Carousel, AQuickFlickCoastsOnToTheNeighbouringTab) {
   EXPECT_EQ(menu->TabIndex(), 1);
 }
 
-TEST_F(Carousel, WithOneTabADragStaysAtTheFirstPosition) {
+TEST_F(Carousel, with_one_tab_a_drag_stays_at_the_first_position) {
   build(1);
   frame();
   drag(800, 100, 30);
@@ -148,7 +150,7 @@ TEST_F(Carousel, WithOneTabADragStaysAtTheFirstPosition) {
   EXPECT_EQ(menu->TabIndex(), 0);
 }
 
-TEST(SwipeDetection, AStraightMoveOfFifteenFramesIsOneSwipePerPress) {
+TEST(SwipeDetection, a_straight_move_of_fifteen_frames_is_one_swipe_per_press) {
   engine::Engine engine;
   auto& detector = engine.world().createObject("Swipe").addComponent<game::UISwipeDetection>();
   std::vector<game::UISwipeDetection::ESwipeDirection> seen;

@@ -62,7 +62,7 @@ constexpr const char* kTwoGoalsDone =
     R"({"Version":3,"Achievement":{"Version":26,"ActiveAchievements":[{"Achievement":0,"bUnlocked":true},)"
     R"({"Achievement":1,"bUnlocked":true},{"Achievement":2,"bUnlocked":false}]},"Tuto":{"bShowInGameTuto":false}})";
 
-TEST(TimedRunScreens, EscapePausesOnTheScoreTabAndTheKeyboardResumes) {
+TEST(TimedRunScreens, escape_pauses_on_the_score_tab_and_the_keyboard_resumes) {
   ScreenScene scene(game::SceneNames::TimeRun);
   scene.game.runSeconds(1);
   scene.key(engine::Key::Escape);
@@ -81,7 +81,7 @@ TEST(TimedRunScreens, EscapePausesOnTheScoreTabAndTheKeyboardResumes) {
   EXPECT_FALSE(game::Game::Instance()->bGamePaused());
 }
 
-TEST(TimedRunScreens, LosingTheWindowsFocusPausesAndTheHelpButtonOpensHelp) {
+TEST(TimedRunScreens, losing_the_windows_focus_pauses_and_the_help_button_opens_help) {
   ScreenScene scene(game::SceneNames::TimeRun);
   scene.game.runSeconds(1);
   scene.game.engine().sendApplicationFocus(false);
@@ -117,7 +117,7 @@ struct RunEnd : ScreenScene {
   double elapsed = 0;
 };
 
-TEST(TimedRunScreens, WithoutALevelUpTheResultShowsAtTwoSeconds) {
+TEST(TimedRunScreens, without_a_level_up_the_result_shows_at_two_seconds) {
   RunEnd end(false);
   EXPECT_TRUE(end.screens().IsLevelingUp());
   end.until(1.95);
@@ -129,7 +129,7 @@ TEST(TimedRunScreens, WithoutALevelUpTheResultShowsAtTwoSeconds) {
   EXPECT_FALSE(end.screens().bLeveledUp());
 }
 
-TEST(TimedRunScreens, ALevelUpShowsTheGoalsBeforeAtTwoSecondsAndAfterAtFourAndThreeQuarters) {
+TEST(TimedRunScreens, a_level_up_shows_the_goals_before_at_two_seconds_and_after_at_four_and_three_quarters) {
   RunEnd end(true);
   end.until(1.95);
   EXPECT_FALSE(end.isShown("GoalsBefore"));
@@ -147,7 +147,7 @@ TEST(TimedRunScreens, ALevelUpShowsTheGoalsBeforeAtTwoSecondsAndAfterAtFourAndTh
   EXPECT_EQ(game::GameAchievementManager::Instance()->GetLevel(), 2);
 }
 
-TEST(TimedRunScreens, TheEndSavesTheBestScoreAndItsTextSaysWhetherItIsNew) {
+TEST(TimedRunScreens, the_end_saves_the_best_score_and_its_text_says_whether_it_is_new) {
   struct Case {
     const char* name;
     int score, best;
@@ -171,7 +171,7 @@ TEST(TimedRunScreens, TheEndSavesTheBestScoreAndItsTextSaysWhetherItIsNew) {
 }
 
 // A player's whole loop through the real screens, played by the bot.
-TEST(Screens, TheBotPlaysFromTheMenuToTheEndScreenAndRestartsThroughItsButton) {
+TEST(Screens, the_bot_plays_from_the_menu_to_the_end_screen_and_restarts_through_its_button) {
   ScreenScene scene(game::SceneNames::Menu);
   game::Autopilot::Attach(scene.game.world());
   game::GameModeManager& manager = *game::GameModeManager::Singleton();
@@ -198,7 +198,7 @@ game::UIGMMenu& OpenSettings(ScreenScene& scene) {
   return *menu;
 }
 
-TEST(MenuScreens, TheGearOpensTheSettingsAndEscapeClosesThem) {
+TEST(MenuScreens, the_gear_opens_the_settings_and_escape_closes_them) {
   ScreenScene scene(game::SceneNames::Menu);
   game::UIGMMenu* menu = &OpenSettings(scene);
   EXPECT_TRUE(scene.isShown("SettingsPage"));
@@ -210,7 +210,7 @@ TEST(MenuScreens, TheGearOpensTheSettingsAndEscapeClosesThem) {
   EXPECT_TRUE(scene.isShown("Carousel"));
 }
 
-TEST(MenuScreens, ResetNeedsASecondTapWithinAQuarterOfASecond) {
+TEST(MenuScreens, reset_needs_a_second_tap_within_a_quarter_of_a_second) {
   ScreenScene scene(game::SceneNames::Menu, R"({"Version":3,"Score":{"BestScore":500},"Tuto":{"bShowInGameTuto":false}})");
   OpenSettings(scene);
   auto* reset = scene.game.world().findComponent<game::GUIResetBtn>();
