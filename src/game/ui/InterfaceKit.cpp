@@ -4,6 +4,8 @@
 #include "engine/ui/InterfaceSprites.h"
 #include "engine/ui/LocalizedLabel.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "game/ui/UIFader.h"
 
 namespace game {
 
@@ -63,6 +65,21 @@ engine::Label& InterfaceKit::worldText(GameObject& parent, const std::string& wo
   label.setShadow(InterfaceLook::kOverWorldShadow);
   label.setRaycastTarget(false);
   return label;
+}
+
+GameObject& InterfaceKit::screensCanvas(const std::string& name, int sortingOrder) const {
+  GameObject& root = m_World.createObject(name);
+  auto& canvas = root.addComponent<engine::Canvas>();
+  canvas.setSortingOrder(sortingOrder);
+  canvas.setExpand(true);
+  root.addComponent<engine::RectTransform>().stretchOverParent();
+  return root;
+}
+
+GameObject& InterfaceKit::fadingPart(GameObject& parent, const std::string& name, std::vector<std::string> states) const {
+  GameObject& part = fill(parent, name);
+  part.addComponent<UIFader>(UIFader::Definition{.Transition = {.Transitions = std::move(states)}, .bHideBeforeStart = true});
+  return part;
 }
 
 GameObject& InterfaceKit::card(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 size,

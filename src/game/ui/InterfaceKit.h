@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
@@ -64,6 +65,14 @@ class InterfaceKit {
   // Text over the world: white with the soft shadow.
   engine::Label& worldText(engine::GameObject& parent, const std::string& words, float size,
                            engine::FontFace face = engine::FontFace::Display) const;
+
+  // A canvas of screens at a sorting order: it expands, so the 1920 x 1080
+  // reference fits whole in any window shape.
+  engine::GameObject& screensCanvas(const std::string& name, int sortingOrder) const;
+  // A part of a screen filling its parent, that fades in the UI states it
+  // lists and is hidden until then.
+  engine::GameObject& fadingPart(engine::GameObject& parent, const std::string& name,
+                                 std::vector<std::string> states) const;
 
   // A snow-white card.
   engine::GameObject& card(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor,

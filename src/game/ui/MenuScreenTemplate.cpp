@@ -44,16 +44,9 @@ const Color kTimedColour{0.25f, 0.62f, 0.86f, 1};
 const Color kInfiniteColour{0.36f, 0.72f, 0.50f, 1};
 const Color kTutorialColour{0.96f, 0.66f, 0.30f, 1};
 
-GameObject& FadingPart(const InterfaceKit& kit, GameObject& parent, const std::string& name,
-                       std::vector<std::string> states) {
-  GameObject& part = kit.fill(parent, name);
-  part.addComponent<UIFader>(UIFader::Definition{.Transition = {.Transitions = std::move(states)}, .bHideBeforeStart = true});
-  return part;
-}
-
 // Top-left: the name, and the best score under a trophy.
 engine::Label& BuildTitle(const InterfaceKit& kit, GameObject& root) {
-  GameObject& part = FadingPart(kit, root, "Title", {UIGMMenu::kStateMain});
+  GameObject& part = kit.fadingPart(root, "Title", {UIGMMenu::kStateMain});
   const float left = Look::kSafeMargin;
   GameObject& name = kit.box(part, "Name", {0, 1}, {900, 130}, {left, -left});
   kit.worldText(name, "Tundrel", Look::kBigNumber).setAlignment(engine::HorizontalAlignment::Left,
@@ -260,11 +253,7 @@ void BuildSettings(const InterfaceKit& kit, GameObject& root) {
 GameObject& BuildUIGMMenu(engine::World& world) {
   engine::World::CreationBatch batch(world);
   const InterfaceKit kit(world);
-  GameObject& root = world.createObject("UIGMMenu");
-  auto& canvas = root.addComponent<engine::Canvas>();
-  canvas.setSortingOrder(kScreensCanvasOrder);
-  canvas.setExpand(true);
-  root.addComponent<engine::RectTransform>().stretchOverParent();
+  GameObject& root = kit.screensCanvas("UIGMMenu", kScreensCanvasOrder);
   root.addComponent<UIPageElement>(UIPageElement::Definition{.PageState = UIGMMenu::kPageMain,
                                                              .TransitionDurationOpen = 0,
                                                              .TransitionOpen = UIPageElement::ETransitionType::Nothing});

@@ -39,23 +39,6 @@ constexpr float kResultFont = 48;
 constexpr float kGoalsFont = 36;
 constexpr float kButtonRowY = 70;  // the buttons' bottom edge, under the cards
 
-// A screen's part that fades in the UI states it lists, hidden until then.
-GameObject& FadingPart(const InterfaceKit& kit, GameObject& parent, const std::string& name,
-                       std::vector<std::string> states) {
-  GameObject& part = kit.fill(parent, name);
-  part.addComponent<UIFader>(UIFader::Definition{.Transition = {.Transitions = std::move(states)}, .bHideBeforeStart = true});
-  return part;
-}
-
-GameObject& Canvas(const InterfaceKit& kit, const char* name) {
-  GameObject& root = kit.world().createObject(name);
-  auto& canvas = root.addComponent<engine::Canvas>();
-  canvas.setSortingOrder(kScreensCanvasOrder);
-  canvas.setExpand(true);
-  root.addComponent<engine::RectTransform>().stretchOverParent();
-  return root;
-}
-
 struct Hud {
   engine::Button* pause;
   engine::Button* help;
@@ -63,7 +46,7 @@ struct Hud {
 
 // Top-right: pause, and help beside it.
 Hud BuildHud(const InterfaceKit& kit, GameObject& root) {
-  GameObject& hud = FadingPart(kit, root, "HUD", {UIGameMode::kStatePlaying});
+  GameObject& hud = kit.fadingPart(root, "HUD", {UIGameMode::kStatePlaying});
   const float inset = Look::kSafeMargin;
   Hud buttons{&kit.roundButton(hud, "BtnPause", "IconPause", {1, 1}, {-inset, -inset}),
               &kit.roundButton(hud, "BtnHelp", "IconHelp", {1, 1}, {-inset - 160, -inset})};
@@ -133,7 +116,7 @@ struct PausePage {
 // the card flips the tabs.
 PausePage BuildPausePage(const InterfaceKit& kit, GameObject& root, const std::string& firstTab,
                          const std::string& firstTabTerm) {
-  GameObject& page = FadingPart(kit, root, "PausePage", {UIGameMode::kStatePaused});
+  GameObject& page = kit.fadingPart(root, "PausePage", {UIGameMode::kStatePaused});
   page.addComponent<UIBlur>();
   GameObject& card = kit.card(page, "PauseCard", {0.5f, 0.5f}, kPauseCard, kPauseCardPosition);
   auto& tabs = card.addComponent<UITab>(UITab::Definition{.StartingTab = firstTab,
@@ -196,7 +179,7 @@ struct EndOfRun {
 // level-up with the new level, then the goals after with the next pill; on
 // the score screen the goals stay and restart and home come under the card.
 EndOfRun BuildEndOfRun(const InterfaceKit& kit, GameObject& root) {
-  GameObject& page = FadingPart(kit, root, "ResultPage",
+  GameObject& page = kit.fadingPart(root, "ResultPage",
                                 {UIGame::kStateLevelUpStage1, UIGame::kStateLevelUpStage2, UIGame::kStateScore});
   page.addComponent<UIBlur>();
   GameObject& card = kit.card(page, "ResultCard", {0.5f, 0.5f}, kResultCard, kResultCardPosition);
@@ -205,7 +188,7 @@ EndOfRun BuildEndOfRun(const InterfaceKit& kit, GameObject& root) {
 
   // The stages' parts lie over the card, each on its own (a part inside
   // another would wait for the outer one to come alive).
-  GameObject& beforePart = FadingPart(kit, root, "GoalsBefore", {UIGame::kStateLevelUpStage1});
+  GameObject& beforePart = kit.fadingPart(root, "GoalsBefore", {UIGame::kStateLevelUpStage1});
   GameObject& before = kit.box(beforePart, "OverCard", {0.5f, 0.5f}, kResultCard, kResultCardPosition);
   GameObject& beforeText = kit.box(before, "Goals", {0.5f, 0}, {1000, 380}, {0, 60});
   engine::Label& goalsBefore = kit.text(beforeText, "", kGoalsFont, Look::kSlate);
@@ -213,16 +196,16 @@ EndOfRun BuildEndOfRun(const InterfaceKit& kit, GameObject& root) {
   GameObject& levelBox = kit.box(beforePart, "NewLevel", {0.5f, 0}, {800, 140}, {0, kButtonRowY});
   engine::Label& newLevel = kit.worldText(levelBox, "", Look::kTitle);
 
-  GameObject& after = kit.box(FadingPart(kit, root, "GoalsAfter", {UIGame::kStateLevelUpStage2, UIGame::kStateScore}),
+  GameObject& after = kit.box(kit.fadingPart(root, "GoalsAfter", {UIGame::kStateLevelUpStage2, UIGame::kStateScore}),
                               "OverCard", {0.5f, 0.5f}, kResultCard, kResultCardPosition);
   GameObject& afterText = kit.box(after, "Goals", {0.5f, 0}, {1000, 380}, {0, 60});
   engine::Label& goalsAfter = kit.text(afterText, "", kGoalsFont, Look::kSlate);
 
-  GameObject& nextPart = FadingPart(kit, root, "Next", {UIGame::kStateLevelUpStage2});
+  GameObject& nextPart = kit.fadingPart(root, "Next", {UIGame::kStateLevelUpStage2});
   engine::Button& next = kit.pill(nextPart, "BtnLevelUpNext", "Menu/Next", true, {0.5f, 0}, {0, kButtonRowY});
   next.setDefaultFocus(true);
 
-  GameObject& buttons = FadingPart(kit, root, "ScoreButtons", {UIGame::kStateScore});
+  GameObject& buttons = kit.fadingPart(root, "ScoreButtons", {UIGame::kStateScore});
   kit.roundButton(buttons, "BtnHome", "IconHome", {0.5f, 0}, {-360, kButtonRowY}).gameObject().addComponent<GUIPauseMenuBtn>();
   engine::Button& restart = kit.pill(buttons, "BtnRestart", "Menu/PlayAgain", true, {0.5f, 0}, {70, kButtonRowY});
   restart.gameObject().addComponent<GUIPauseRestartBtn>();
@@ -232,12 +215,28 @@ EndOfRun BuildEndOfRun(const InterfaceKit& kit, GameObject& root) {
   return {&next, &score, &goalsBefore, &newLevel, &goalsAfter};
 }
 
+// The pause page of a run without an end screen: its "Settings" tab holds a
+// title and the sound switches.
+struct SettingsScreens {
+  GameObject& root;
+  UIGameMode::Definition screens;
+  GameObject& panel;
+};
+
+SettingsScreens BuildSettingsScreens(const InterfaceKit& kit, const char* name) {
+  GameObject& root = kit.screensCanvas(name, kScreensCanvasOrder);
+  const Hud hud = BuildHud(kit, root);
+  const PausePage pause = BuildPausePage(kit, root, "Settings", "Menu/Tab_Settings");
+  FillSoundSwitches(kit, *pause.firstPanel, -190);
+  return {root, ModeScreens(hud, pause), *pause.firstPanel};
+}
+
 }  // namespace
 
 GameObject& BuildUIGame(engine::World& world) {
   engine::World::CreationBatch batch(world);
   const InterfaceKit kit(world);
-  GameObject& root = Canvas(kit, "UIGame");
+  GameObject& root = kit.screensCanvas("UIGame", kScreensCanvasOrder);
   const GoalsCard goals = BuildGoalsCard(kit, root);
   const Hud hud = BuildHud(kit, root);
   const PausePage pause = BuildPausePage(kit, root, UIGame::kTabScore, "Menu/Tab_Score");
@@ -261,26 +260,20 @@ GameObject& BuildUIGame(engine::World& world) {
 GameObject& BuildUIInfiniteRun(engine::World& world) {
   engine::World::CreationBatch batch(world);
   const InterfaceKit kit(world);
-  GameObject& root = Canvas(kit, "UIInfiniteRun");
-  const Hud hud = BuildHud(kit, root);
-  const PausePage pause = BuildPausePage(kit, root, "Settings", "Menu/Tab_Settings");
-  engine::Label& territory = TerritoryTitle(kit, *pause.firstPanel);
-  FillSoundSwitches(kit, *pause.firstPanel, -190);
-  root.addComponent<UIInfiniteRun>(UIInfiniteRun::Definition{.GameMode = ModeScreens(hud, pause), .TextTerritory = &territory});
-  return root;
+  SettingsScreens built = BuildSettingsScreens(kit, "UIInfiniteRun");
+  engine::Label& territory = TerritoryTitle(kit, built.panel);
+  built.root.addComponent<UIInfiniteRun>(UIInfiniteRun::Definition{.GameMode = built.screens, .TextTerritory = &territory});
+  return built.root;
 }
 
 GameObject& BuildUITutoScreens(engine::World& world) {
   engine::World::CreationBatch batch(world);
   const InterfaceKit kit(world);
-  GameObject& root = Canvas(kit, "UITutoScreens");
-  const Hud hud = BuildHud(kit, root);
-  const PausePage pause = BuildPausePage(kit, root, "Settings", "Menu/Tab_Settings");
-  GameObject& title = kit.box(*pause.firstPanel, "Title", {0.5f, 1}, {1000, 110}, {0, -30});
+  SettingsScreens built = BuildSettingsScreens(kit, "UITutoScreens");
+  GameObject& title = kit.box(built.panel, "Title", {0.5f, 1}, {1000, 110}, {0, -30});
   kit.term(title, "Menu/Settings", Look::kTitle, Look::kSlate, engine::FontFace::Display);
-  FillSoundSwitches(kit, *pause.firstPanel, -190);
-  root.addComponent<UIGameMode>(ModeScreens(hud, pause));
-  return root;
+  built.root.addComponent<UIGameMode>(built.screens);
+  return built.root;
 }
 
 }  // namespace game
