@@ -1,6 +1,7 @@
 #include "game/ui/GUIRunButtons.h"
 
 #include "engine/services/Analytics.h"
+#include "game/audio/GameMusic.h"
 #include "game/flow/GMInfiniteRun.h"
 #include "game/flow/GMMenuRun.h"
 #include "game/flow/Game.h"
@@ -36,7 +37,7 @@ void GUIPauseMenuBtn::OnPress() {
 }
 
 void GUIPauseMenuBtn::GoToMenu() {
-  // The music picks up again here once it exists.
+  if (GameMusic* music = GameMusic::Instance()) music->ResumeGame(false);
   if (GameModeManager* manager = GameModeManager::Singleton()) manager->GoToMenu();
 }
 
@@ -44,6 +45,7 @@ void GUIPauseRestartBtn::onEnable() { m_Click.bind(getComponent<engine::Button>(
 
 void GUIPauseRestartBtn::OnPress() {
   SendRunButtonEvent("_Restart");
+  if (GameMusic* music = GameMusic::Instance()) music->ResumeGame(false);
   GameModeManager* manager = GameModeManager::Singleton();
   const GameMode* mode = GameModeManager::Current();
   if (!manager || !mode) return;

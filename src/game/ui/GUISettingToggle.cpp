@@ -1,30 +1,33 @@
 #include "game/ui/GUISettingToggle.h"
 
 #include "engine/core/GameObject.h"
-#include "game/app/App.h"
+#include "game/audio/GameMusic.h"
 #include "game/app/GameSettings.h"
 #include "game/ui/InterfaceKit.h"
 
 namespace game {
 namespace {
 
-// A switch of the record's sound block.
-GUISettingToggle::Definition AudioSwitch(bool AudioData::*flag) {
-  return {.Get = [flag] { return !App::Singleton() || App::Singleton()->Data().Audio.*flag; },
+// A sound switch, through the music keeper (which keeps it in the record).
+GUISettingToggle::Definition SoundSwitch(bool (GameMusic::*get)() const, void (GameMusic::*set)(bool)) {
+  return {.Get = [get] { return !GameMusic::Instance() || (GameMusic::Instance()->*get)(); },
           .Set =
-              [flag](bool bOn) {
-                App* app = App::Singleton();
-                if (!app) return;
-                app->Data().Audio.*flag = bOn;
-                app->Save();
+              [set](bool bOn) {
+                if (GameMusic* music = GameMusic::Instance()) (music->*set)(bOn);
               }};
 }
 
 }  // namespace
 
-GUISettingToggle::Definition GUISettingToggle::MusicSwitch() { return AudioSwitch(&AudioData::bMusicOn); }
-GUISettingToggle::Definition GUISettingToggle::EffectsSwitch() { return AudioSwitch(&AudioData::bEffectOn); }
-GUISettingToggle::Definition GUISettingToggle::AmbientSwitch() { return AudioSwitch(&AudioData::bAmbientOn); }
+GUISettingToggle::Definition GUISettingToggle::MusicSwitch() {
+  return SoundSwitch(&GameMusic::bPlayMusic, &GameMusic::bPlayMusic);
+}
+GUISettingToggle::Definition GUISettingToggle::EffectsSwitch() {
+  return SoundSwitch(&GameMusic::bPlayAudioEffect, &GameMusic::bPlayAudioEffect);
+}
+GUISettingToggle::Definition GUISettingToggle::AmbientSwitch() {
+  return SoundSwitch(&GameMusic::bPlayAmbient, &GameMusic::bPlayAmbient);
+}
 GUISettingToggle::Definition GUISettingToggle::FullscreenSwitch() {
   return {.Get = [] { return GameSettings::IsFullscreen(); }, .Set = [](bool bOn) { GameSettings::ChooseFullscreen(bOn); }};
 }

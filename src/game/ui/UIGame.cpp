@@ -5,6 +5,7 @@
 #include "engine/services/Localization.h"
 #include "engine/tween/Tweens.h"
 #include "game/app/App.h"
+#include "game/audio/SoundFxManager.h"
 #include "game/flow/GameModeManager.h"
 #include "game/flow/ScoreManager.h"
 #include "game/online/GameAchievementManager.h"
@@ -151,7 +152,7 @@ engine::Routine UIGame::LevelUpSequence() {
   UpdateTransition(kStateLevelUpStage1, kLevelUpStage1.show, kLevelUpStage1.showDelay, kLevelUpStage1.hide,
                    kLevelUpStage1.hideDelay);
   co_await engine::WaitForUnscaledSeconds{kWaitBeforeLevelUpPunch};
-  // The level-up sound joins here once the sound effects exist.
+  if (SoundFxManager* effects = SoundFxManager::Singleton()) effects->PlayLevelUpFx();
   engine::TweenSystem* tweens = engine::TweenSystem::current();
   if (engine::Label* newLevel = m_TextLevelUpStage1NewLevel.get(); tweens && newLevel) {
     m_LevelUpPunch = engine::punchScale(*tweens, newLevel->gameObject(), {1, 1, 1},

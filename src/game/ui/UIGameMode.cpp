@@ -5,6 +5,7 @@
 #include "engine/platform/Cursor.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InterfaceInput.h"
+#include "game/audio/GameMusic.h"
 #include "game/flow/Game.h"
 
 namespace game {
@@ -101,6 +102,7 @@ void UIGameMode::OnPausedStart() {
   if (UITab* tabs = m_PauseTab.get()) tabs->SetTab(m_TabToOpen);
   m_ResumeClick.bind(m_BtnResume.get(), [this] { OnClickResume(); });
   if (Game* game = Game::Instance()) game->bGamePaused(true);
+  if (GameMusic* music = GameMusic::Instance()) music->PauseGame(false, 1);
   UpdateTransition(kStatePaused, kPlayPauseShow, kPlayPauseShowDelay, kPlayPauseHide, 0);
 }
 
@@ -111,6 +113,7 @@ void UIGameMode::OnPausedUpdate() {
 void UIGameMode::OnPausedEnd() {
   m_ResumeClick.unbind();
   if (Game* game = Game::Instance()) game->bGamePaused(false);
+  if (GameMusic* music = GameMusic::Instance()) music->ResumeGame(false);
 }
 
 }  // namespace game
