@@ -9,7 +9,6 @@
 #include "game/terrain/KG_Tuto.h"
 #include "game/tutorial/TutoScreensTemplate.h"
 #include "game/ui/GUIPromptTemplate.h"
-#include "game/ui/RunScreensTemplate.h"
 
 namespace game {
 
@@ -59,12 +58,10 @@ void buildTutorialScene(engine::World& world) {
   // --- end of spawning ---
 
   // --- Modes: the tutorial on the main slope, with the player's wolf, the
-  // score keeper and the background; R starts it again; the pause and help
-  // buttons and the pause page ---
+  // score keeper and the background; R starts it again ---
   buildModeAndBackground<GMTuto>(
       world, GMRun::Definition{.PlayerPrefab = playerWolfPrefab(), .MainSlope = &mainSlope});
   buildRunShortcutKeys(world, &GameModeManager::GoToTuto);
-  BuildUITutoScreens(world);
   // --- end of modes ---
 
   // --- Prompts: the messages flashed over the game (territories, points,

@@ -266,14 +266,4 @@ GameObject& BuildUIInfiniteRun(engine::World& world) {
   return built.root;
 }
 
-GameObject& BuildUITutoScreens(engine::World& world) {
-  engine::World::CreationBatch batch(world);
-  const InterfaceKit kit(world);
-  SettingsScreens built = BuildSettingsScreens(kit, "UITutoScreens");
-  GameObject& title = kit.box(built.panel, "Title", {0.5f, 1}, {1000, 110}, {0, -30});
-  kit.term(title, "Menu/Settings", Look::kTitle, Look::kSlate, engine::FontFace::Display);
-  built.root.addComponent<UIGameMode>(built.screens);
-  return built.root;
-}
-
 }  // namespace game

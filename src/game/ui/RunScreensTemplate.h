@@ -12,8 +12,6 @@ namespace game {
 // goals card at the start and the end-of-run sequence.
 engine::GameObject& BuildUIGame(engine::World& world);
 engine::GameObject& BuildUIInfiniteRun(engine::World& world);
-// The tutorial's pause and help buttons and its pause page.
-engine::GameObject& BuildUITutoScreens(engine::World& world);
 
 // Above the HUD (0) and the prompts (20): a page covers what flashes over the game.
 constexpr int kScreensCanvasOrder = 30;
