@@ -26,9 +26,7 @@ void GameModeManager::onStart() {
 const char* GameModeManager::FirstSceneName() {
   // A new player opens straight into the coached timed run.
   if (App::IsInGameTutoPending()) return SceneNames::TimeRun;
-  if (kMenuOffersRuns) return SceneNames::Menu;
-  // Where the menu's play button would go.
-  return GMTuto::IsTutoCompleted() ? SceneNames::TimeRun : SceneNames::Tutorial;
+  return SceneNames::Menu;
 }
 
 void GameModeManager::onUpdate() {

@@ -18,17 +18,12 @@ class GameModeManager : public engine::Component {
   static constexpr float kSceneSwitchSeconds = 0.5f;
   // How a play scene starts its own run again: one of the GoTo operations.
   using Restart = void (GameModeManager::*)();
-  // Whether the menu has the pages a player starts a run from. Until it has,
-  // a launch that would open the menu opens the timed run instead: a menu
-  // without them is a dead end.
-  static constexpr bool kMenuOffersRuns = false;
 
   static GameModeManager* Singleton() { return s_Instance; }
   // The current mode of the application's manager, or nullptr without one.
   static GameMode* Current() { return s_Instance ? s_Instance->CurrentGameMode() : nullptr; }
-  // The scene a launch opens: the coached timed run for a new player; for a
-  // returning one the menu, or, while the menu cannot start a run, where its
-  // play button would go.
+  // The scene a launch opens: the coached timed run for a new player, the
+  // menu for a returning one.
   static const char* FirstSceneName();
 
   // The mode of the scene shown, or nullptr (the mode of a scene that was

@@ -11,12 +11,7 @@ namespace {
 
 using game_test::GameFixture;
 
-TEST(FirstScene, a_new_player_opens_into_the_coached_run_and_a_returning_one_where_the_menu_would_send_them) {
-  // Until the menu has pages to start a run from, a returning player goes
-  // where its play button would: the timed run, or the tutorial scene while
-  // it is not passed.
-  const char* const returningPlayersScene = GameModeManager::kMenuOffersRuns ? SceneNames::Menu : SceneNames::TimeRun;
-  const char* const tutorialPendingScene = GameModeManager::kMenuOffersRuns ? SceneNames::Menu : SceneNames::Tutorial;
+TEST(FirstScene, a_new_player_opens_into_the_coached_run_and_a_returning_one_into_the_menu) {
   struct Case {
     const char* stored;  // nullptr: a first launch
     const char* firstScene;
@@ -24,8 +19,8 @@ TEST(FirstScene, a_new_player_opens_into_the_coached_run_and_a_returning_one_whe
   const Case cases[] = {
       {nullptr, SceneNames::TimeRun},
       {R"({"Version":3,"Tuto":{"bShowInGameTuto":true}})", SceneNames::TimeRun},
-      {R"({"Version":3,"Tuto":{"bShowInGameTuto":false}})", returningPlayersScene},
-      {R"({"Version":3,"Tuto":{"bShowInGameTuto":false,"bNeedTuto":true}})", tutorialPendingScene},
+      {R"({"Version":3,"Tuto":{"bShowInGameTuto":false}})", SceneNames::Menu},
+      {R"({"Version":3,"Tuto":{"bShowInGameTuto":false,"bNeedTuto":true}})", SceneNames::Menu},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored ? c.stored : "first launch");
