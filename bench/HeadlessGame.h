@@ -13,7 +13,7 @@
 #include "engine/services/Analytics.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/app/App.h"
-#include "game/flow/SceneNames.h"
+#include "game/common/SceneNames.h"
 #include "game/scenes/Scenes.h"
 
 // The game as the headless launcher runs it, for a player who has done the

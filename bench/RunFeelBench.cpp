@@ -20,7 +20,7 @@
 #include "game/app/RunReport.h"
 #include "game/flow/GameMode.h"
 #include "game/flow/GameModeManager.h"
-#include "game/flow/SceneNames.h"
+#include "game/common/SceneNames.h"
 #include "game/runner/Autopilot.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"

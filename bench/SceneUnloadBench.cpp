@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "game/flow/SceneNames.h"
+#include "game/common/SceneNames.h"
 #include "game/runner/Autopilot.h"
 
 #include "HeadlessGame.h"

@@ -3,7 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "game/flow/GameMode.h"
-#include "game/flow/WolfTemplate.h"
+#include "game/common/ObjectTemplate.h"
 #include "game/terrain/Slope.h"
 
 namespace game {
@@ -16,7 +16,7 @@ class ShuttlePlayerController;
 class GMRun : public GameMode {
  public:
   struct Definition {
-    WolfTemplate PlayerPrefab;     // the player's wolf
+    ObjectTemplate PlayerPrefab;     // the player's wolf
     engine::Ref<Slope> MainSlope;  // the slope the player's wolf runs on
   };
 
@@ -50,7 +50,7 @@ class GMRun : public GameMode {
   static ShuttlePlayerController* PlayerController();
 
  private:
-  WolfTemplate m_PlayerPrefab;
+  ObjectTemplate m_PlayerPrefab;
   engine::Ref<Slope> m_MainSlope;
 };
 

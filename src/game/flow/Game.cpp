@@ -53,7 +53,7 @@ bool Game::IsTimeForNewWolf() const {
 
 void Game::SpawnAIWolf() {
   m_TimeBeforeNewWolf = DrawTimeBeforeNewWolf();
-  const WolfTemplate& prefab = engine().random().pick(m_aAIPrefab);
+  const ObjectTemplate& prefab = engine().random().pick(m_aAIPrefab);
   const GameCamera* camera = GameCamera::Singleton();
   const float rightOfScreen = camera ? camera->BoundScreenMaxX() : 0;
   engine::World::CreationBatch batch(world());

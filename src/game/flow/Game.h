@@ -5,8 +5,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "game/flow/GameMode.h"
-#include "game/flow/WolfTemplate.h"
-#include "game/terrain/EProceduralGenerationType.h"
+#include "game/common/ObjectTemplate.h"
+#include "game/common/EProceduralGenerationType.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ class Game : public engine::Component {
     float CloudAltitude = 40;  // world height of the cloud line
     float SpaceAltitude = 61;  // world height of the space line
     // The computer-driven wolves that may be sent; with none, none is sent.
-    std::vector<WolfTemplate> aAIPrefab;
+    std::vector<ObjectTemplate> aAIPrefab;
     // Not black: every new territory takes this primary colour.
     engine::Color ForcedPrimaryColor = engine::Color::black();
     // Not None: every new territory takes this palette kind.
@@ -80,7 +80,7 @@ class Game : public engine::Component {
 
   float m_CloudAltitude;
   float m_SpaceAltitude;
-  std::vector<WolfTemplate> m_aAIPrefab;
+  std::vector<ObjectTemplate> m_aAIPrefab;
   bool m_bListenToPlayerInput = false;
   engine::Color m_ForcedPrimaryColor;
   EProceduralGenerationType m_ProceduralGenerationType;

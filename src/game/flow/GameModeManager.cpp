@@ -5,7 +5,7 @@
 #include "game/flow/CameraFade.h"
 #include "game/flow/GMTuto.h"
 #include "game/flow/GameMode.h"
-#include "game/flow/SceneNames.h"
+#include "game/common/SceneNames.h"
 
 namespace game {
 

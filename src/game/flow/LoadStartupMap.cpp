@@ -1,7 +1,7 @@
 #include "game/flow/LoadStartupMap.h"
 
 #include "engine/core/Engine.h"
-#include "game/flow/SceneNames.h"
+#include "game/common/SceneNames.h"
 #include "game/scenery/GameCamera.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "engine/services/OnlineGameService.h"
 #include "game/app/App.h"
-#include "game/flow/Rounding.h"
+#include "game/common/Rounding.h"
 #include "game/online/GPGSTundrel.h"
 #include "game/online/GameAchievementManager.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/Localization.h"
 #include "engine/services/OnlineGameService.h"
-#include "game/flow/GameUtils.h"
+#include "game/common/GameUtils.h"
 #include "game/online/GPGSTundrel.h"
 #include "game/online/GameAchievementManager.h"
 #include "game/ui/GUIPrompt.h"

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/audio/GameSounds.h"
+#include "game/common/PlayerTag.h"
 #include "game/runner/RunEffects.h"
 
 namespace game {
@@ -18,7 +19,7 @@ void AddRunEffect(engine::World& world, engine::GameObject& wolf, const char* na
 
 }  // namespace
 
-WolfTemplate MakePlayerWolfTemplate(PlayerWolfDefinition definition) {
+ObjectTemplate MakePlayerWolfTemplate(PlayerWolfDefinition definition) {
   return [definition](engine::World& world) -> engine::GameObject& {
     engine::GameObject& root = world.createObject("PlayerWolf");
     root.setTag(kPlayerTag);

@@ -7,7 +7,7 @@
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/audio/GameMusic.h"
-#include "game/flow/WolfTemplate.h"
+#include "game/common/ObjectTemplate.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
 
@@ -42,9 +42,6 @@ struct PlayerWolfDefinition {
   PlayerWolfSounds Sounds;
 };
 
-// The collider tag by which triggers know the player's wolf.
-inline constexpr const char* kPlayerTag = "Player";
-
-WolfTemplate MakePlayerWolfTemplate(PlayerWolfDefinition definition);
+ObjectTemplate MakePlayerWolfTemplate(PlayerWolfDefinition definition);
 
 }  // namespace game

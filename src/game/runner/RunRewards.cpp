@@ -1,6 +1,6 @@
 #include "game/runner/RunRewards.h"
 
-#include "game/flow/Rounding.h"
+#include "game/common/Rounding.h"
 #include "game/flow/ScoreManager.h"
 #include "game/online/GameAchievementManager.h"
 #include "game/ui/GUIPrompt.h"

@@ -13,7 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/app/App.h"
 #include "game/flow/Game.h"
-#include "game/flow/GameUtils.h"
+#include "game/common/GameUtils.h"
 #include "game/runner/EffectManager.h"
 #include "game/runner/RunRewards.h"
 #include "game/runner/ShuttlePlayerController.h"

@@ -19,7 +19,7 @@
 #include "game/flow/Game.h"
 #include "game/flow/GameMode.h"
 #include "game/flow/GameModeManager.h"
-#include "game/flow/GameUtils.h"
+#include "game/common/GameUtils.h"
 #include "game/runner/RunRewards.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/WolfLook.h"

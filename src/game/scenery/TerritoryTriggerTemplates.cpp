@@ -7,7 +7,7 @@
 
 namespace game {
 
-TriggerTemplate MakeTriggerChangeBackgroundTemplate(engine::Vector2 size) {
+ObjectTemplate MakeTriggerChangeBackgroundTemplate(engine::Vector2 size) {
   return [size](engine::World& world) -> engine::GameObject& {
     engine::GameObject& trigger = world.createObject("TriggerChangeLevel");
     trigger.addComponent<TriggerChangeBackground>(size);
@@ -16,7 +16,7 @@ TriggerTemplate MakeTriggerChangeBackgroundTemplate(engine::Vector2 size) {
   };
 }
 
-TriggerTemplate MakeTriggerChangeBoundsTemplate(engine::Vector2 size) {
+ObjectTemplate MakeTriggerChangeBoundsTemplate(engine::Vector2 size) {
   return [size](engine::World& world) -> engine::GameObject& {
     engine::GameObject& trigger = world.createObject("TriggerChangeBounds");
     trigger.addComponent<TriggerChangeBounds>(size);

@@ -8,8 +8,8 @@ namespace game {
 // The triggers the main slope places at each territory boundary.
 // The start of a territory: a trigger area of the given size (metres, centred
 // on the object) that the player's wolf runs into.
-TriggerTemplate MakeTriggerChangeBackgroundTemplate(engine::Vector2 size);
+ObjectTemplate MakeTriggerChangeBackgroundTemplate(engine::Vector2 size);
 // An end of the flat stretch before it.
-TriggerTemplate MakeTriggerChangeBoundsTemplate(engine::Vector2 size);
+ObjectTemplate MakeTriggerChangeBoundsTemplate(engine::Vector2 size);
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
-#include "game/runner/PlayerWolfTemplate.h"
+#include "game/common/PlayerTag.h"
 #include "game/scenery/Background.h"
 
 namespace game {

@@ -61,7 +61,7 @@ PlayerWolfDefinition playerWolfTuning() {
   return wolf;
 }
 
-WolfTemplate playerWolfPrefab() { return MakePlayerWolfTemplate(playerWolfTuning()); }
+ObjectTemplate playerWolfPrefab() { return MakePlayerWolfTemplate(playerWolfTuning()); }
 
 void buildRunEffects(engine::World& world) {
   engine::World::CreationBatch batch(world);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/World.h"
-#include "game/flow/WolfTemplate.h"
+#include "game/common/ObjectTemplate.h"
 #include "game/runner/PlayerWolfTemplate.h"
 
 namespace game {
@@ -12,7 +12,7 @@ class Slope;
 // slides, how it flies. The values, and why, are in RunnerScenery.cpp.
 PlayerWolfDefinition playerWolfTuning();
 // The template a game mode creates the player's wolf from.
-WolfTemplate playerWolfPrefab();
+ObjectTemplate playerWolfPrefab();
 
 // What the main slope's surface is made of where the wolf touches it.
 struct SlopePhysicsDefinition {

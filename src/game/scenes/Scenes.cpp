@@ -3,7 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "game/flow/LoadStartupMap.h"
-#include "game/flow/SceneNames.h"
+#include "game/common/SceneNames.h"
 #include "game/scenes/SceneBuilders.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/scenes/SpawningScenery.h"
 
 #include "engine/core/GameObject.h"
-#include "game/spawning/PoolObjectBank.h"
+#include "game/common/PoolObjectBank.h"
 #include "game/spawning/SpawnManager.h"
 #include "game/spawning/SpawnerArt.h"
 #include "game/spawning/SpawnerFactory_Accelerator.h"
@@ -35,7 +35,7 @@ struct SpawnerBanks {
   engine::Ref<PoolObjectBank> BirdFlocks;
 };
 
-engine::Ref<PoolObjectBank> buildBank(engine::World& world, const char* name, PoolObjectTemplate prefab, int size) {
+engine::Ref<PoolObjectBank> buildBank(engine::World& world, const char* name, ObjectTemplate prefab, int size) {
   return &world.createObject(name).addComponent<PoolObjectBank>(
       PoolObjectBank::Definition{.PoolObjectPrefab = std::move(prefab), .PoolSizeOnAwake = size});
 }

@@ -5,7 +5,7 @@
 #include "game/app/GameSettings.h"
 #include "game/flow/CameraFade.h"
 #include "game/flow/GameModeManager.h"
-#include "game/flow/GameUtils.h"
+#include "game/common/GameUtils.h"
 #include "game/flow/PersistentGameObject.h"
 #include "game/online/GameAchievementManager.h"
 #include "game/scenery/CameraShake.h"

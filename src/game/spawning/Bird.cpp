@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/spawning/PoolObjectBank.h"
+#include "game/common/PoolObjectBank.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/World.h"
-#include "game/spawning/PoolObject.h"
+#include "game/common/PoolObject.h"
 
 namespace engine {
 class Animator;

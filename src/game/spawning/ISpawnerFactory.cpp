@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
-#include "game/spawning/PoolObject.h"
-#include "game/spawning/PoolObjectBank.h"
+#include "game/common/PoolObject.h"
+#include "game/common/PoolObjectBank.h"
 #include "game/terrain/Slope.h"
 
 namespace game {

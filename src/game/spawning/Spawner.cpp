@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/spawning/PoolObjectBank.h"
+#include "game/common/PoolObjectBank.h"
 #include "game/terrain/ScreenBounds.h"
 
 namespace game {

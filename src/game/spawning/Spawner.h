@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/runner/RunEvents.h"
-#include "game/spawning/PoolObject.h"
+#include "game/common/PoolObject.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
-#include "game/scenery/ProceduralParams.h"
+#include "game/common/ProceduralParams.h"
 #include "game/spawning/ITiltedSpawnerFactory.h"
 
 namespace game {

@@ -176,7 +176,7 @@ PickupParts BuildPickup(engine::World& world, engine::GameObject& root, PickupLo
 
 }  // namespace
 
-PoolObjectTemplate MakeStarTemplate() {
+ObjectTemplate MakeStarTemplate() {
   return [](engine::World& world) -> engine::GameObject& {
     engine::GameObject& root = world.createObject("Star");
     const PickupParts parts = BuildPickup(world, root, StarLook());
@@ -190,7 +190,7 @@ PoolObjectTemplate MakeStarTemplate() {
   };
 }
 
-PoolObjectTemplate MakeBoostTemplate() {
+ObjectTemplate MakeBoostTemplate() {
   return [](engine::World& world) -> engine::GameObject& {
     engine::GameObject& root = world.createObject("Boost");
     const PickupParts parts = BuildPickup(world, root, BoostLook());
@@ -204,7 +204,7 @@ PoolObjectTemplate MakeBoostTemplate() {
   };
 }
 
-PoolObjectTemplate MakePlainSpriteTemplate(std::string name) {
+ObjectTemplate MakePlainSpriteTemplate(std::string name) {
   return [name = std::move(name)](engine::World& world) -> engine::GameObject& {
     engine::GameObject& root = world.createObject(name);
     engine::SpriteRenderer& sprite = root.addComponent<engine::SpriteRenderer>();
@@ -213,7 +213,7 @@ PoolObjectTemplate MakePlainSpriteTemplate(std::string name) {
   };
 }
 
-PoolObjectTemplate MakeTreeTemplate() {
+ObjectTemplate MakeTreeTemplate() {
   return [](engine::World& world) -> engine::GameObject& {
     engine::GameObject& root = world.createObject("Tree");
     engine::SpriteRenderer& silhouette = root.addComponent<engine::SpriteRenderer>();
@@ -230,7 +230,7 @@ PoolObjectTemplate MakeTreeTemplate() {
   };
 }
 
-PoolObjectTemplate MakeBirdFlockTemplate() {
+ObjectTemplate MakeBirdFlockTemplate() {
   return [](engine::World& world) -> engine::GameObject& {
     engine::GameObject& root = world.createObject("BirdFlock");
     root.addComponent<Spawner_BirdFlock>(Spawner::Parts{});
@@ -238,7 +238,7 @@ PoolObjectTemplate MakeBirdFlockTemplate() {
   };
 }
 
-PoolObjectTemplate MakeBirdTemplate() {
+ObjectTemplate MakeBirdTemplate() {
   return [wingBeat = SpawnerArt::BirdWingBeat()](engine::World& world) -> engine::GameObject& {
     engine::GameObject& root = world.createObject("Bird");
     engine::GameObject& drawn = world.createObject("BirdRender", &root);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "game/spawning/PoolObjectBank.h"
+#include "game/common/PoolObjectBank.h"
 
 namespace engine {
 class GameObject;
@@ -17,14 +17,14 @@ namespace game {
 // burst for the moment they are taken; the trees their snow, the glints of
 // frost about their crowns (their leaves) and the snow falling from them; the
 // birds their wing beat.
-PoolObjectTemplate MakeStarTemplate();
-PoolObjectTemplate MakeBoostTemplate();
+ObjectTemplate MakeStarTemplate();
+ObjectTemplate MakeBoostTemplate();
 // A plain sprite: the clouds, and the sprite decor (the factory chooses the
 // picture).
-PoolObjectTemplate MakePlainSpriteTemplate(std::string name);
-PoolObjectTemplate MakeTreeTemplate();
-PoolObjectTemplate MakeBirdFlockTemplate();
-PoolObjectTemplate MakeBirdTemplate();
+ObjectTemplate MakePlainSpriteTemplate(std::string name);
+ObjectTemplate MakeTreeTemplate();
+ObjectTemplate MakeBirdFlockTemplate();
+ObjectTemplate MakeBirdTemplate();
 
 // A star placed once, at a point of a scene's own choosing, that only bursts
 // when touched (a SpawnerPicked, not pooled).

@@ -1,7 +1,7 @@
 #include "game/spawning/Spawner_Accelerator.h"
 
 #include "game/app/App.h"
-#include "game/flow/GameUtils.h"
+#include "game/common/GameUtils.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
 #include "game/runner/RunRewards.h"

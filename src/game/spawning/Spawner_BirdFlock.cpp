@@ -3,8 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/spawning/PoolObject.h"
-#include "game/spawning/PoolObjectBank.h"
+#include "game/common/PoolObject.h"
+#include "game/common/PoolObjectBank.h"
 #include "game/terrain/ScreenBounds.h"
 
 namespace game {

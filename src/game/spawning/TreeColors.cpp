@@ -1,7 +1,7 @@
 #include "game/spawning/TreeColors.h"
 
-#include "game/flow/HSBColor.h"
-#include "game/scenery/ProceduralParams.h"
+#include "game/common/HSBColor.h"
+#include "game/common/ProceduralParams.h"
 #include "game/terrain/SlopeParams.h"
 
 namespace game {

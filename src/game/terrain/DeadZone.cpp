@@ -1,7 +1,7 @@
 #include "game/terrain/DeadZone.h"
 
 #include "engine/physics/Collider2D.h"
-#include "game/runner/PlayerWolfTemplate.h"
+#include "game/common/PlayerTag.h"
 
 namespace game {
 

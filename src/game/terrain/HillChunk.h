@@ -7,7 +7,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/spawning/PoolObject.h"
+#include "game/common/PoolObject.h"
 #include "game/terrain/HillChunkArrays.h"
 #include "game/terrain/SlopeKeypoint.h"
 

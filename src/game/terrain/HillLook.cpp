@@ -3,7 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
-#include "game/flow/HSBColor.h"
+#include "game/common/HSBColor.h"
 
 namespace game {
 namespace {

@@ -6,9 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "game/flow/Game.h"
-#include "game/flow/GameUtils.h"
-#include "game/flow/HSBColor.h"
-#include "game/flow/SceneNames.h"
+#include "game/common/GameUtils.h"
+#include "game/common/HSBColor.h"
+#include "game/common/SceneNames.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
 #include "game/spawning/SpawnManager.h"
@@ -365,7 +365,7 @@ EProceduralGenerationType Slope::DrawProceduralGenerationType() {
   return drawn;
 }
 
-void Slope::PlaceTrigger(const TriggerTemplate& prefab, float x, std::shared_ptr<const SlopeParams> params) {
+void Slope::PlaceTrigger(const ObjectTemplate& prefab, float x, std::shared_ptr<const SlopeParams> params) {
   if (!prefab) {
     engine::Log::error("The main slope has no template for the trigger it places at x = " + std::to_string(x));
     return;

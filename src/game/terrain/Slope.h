@@ -41,8 +41,8 @@ class Slope : public IBackgroundLayer {
     float NbSlicePerMeter = 1.25f;          // width of one mesh slice, in metres
     int DistanceChunk = 100;                // length of a chunk, in metres
     HillChunkTemplate HillChunkPrefab;
-    TriggerTemplate ChangeLevelTriggerPrefab;   // main slope: the start of a territory
-    TriggerTemplate ChangeBoundsTriggerPrefab;  // main slope: both ends of the flat stretch
+    ObjectTemplate ChangeLevelTriggerPrefab;   // main slope: the start of a territory
+    ObjectTemplate ChangeBoundsTriggerPrefab;  // main slope: both ends of the flat stretch
   };
 
   // The first territory's length, then the distance from one territory's
@@ -126,7 +126,7 @@ class Slope : public IBackgroundLayer {
   engine::Color DrawPrimaryColor();
   void TintTerritoryMaterials();
   EProceduralGenerationType DrawProceduralGenerationType();
-  void PlaceTrigger(const TriggerTemplate& prefab, float x, std::shared_ptr<const SlopeParams> params);
+  void PlaceTrigger(const ObjectTemplate& prefab, float x, std::shared_ptr<const SlopeParams> params);
   void RestartKeypoints(float firstX, std::shared_ptr<const SlopeParams> params);
   bool AddChunk();
   HillChunk* TakeChunk();
@@ -146,8 +146,8 @@ class Slope : public IBackgroundLayer {
   float m_ScaleAIWolf;
   bool m_bPickRandomLevel = false;
   HillChunkTemplate m_HillChunkPrefab;
-  TriggerTemplate m_ChangeLevelTriggerPrefab;
-  TriggerTemplate m_ChangeBoundsTriggerPrefab;
+  ObjectTemplate m_ChangeLevelTriggerPrefab;
+  ObjectTemplate m_ChangeBoundsTriggerPrefab;
   bool m_bBackground;
   bool m_bShadeAboveFlat;
   float m_ShadeAboveHeight;

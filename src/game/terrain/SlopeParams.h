@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Math.h"
-#include "game/terrain/EProceduralGenerationType.h"
+#include "game/common/EProceduralGenerationType.h"
 
 namespace engine {
 class Material;

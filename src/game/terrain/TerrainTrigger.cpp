@@ -4,7 +4,7 @@
 
 namespace game {
 
-TriggerTemplate MakeTerrainTriggerTemplate(TerrainTrigger::Definition definition) {
+ObjectTemplate MakeTerrainTriggerTemplate(TerrainTrigger::Definition definition) {
   return [definition](engine::World& world) -> engine::GameObject& {
     const bool bTerritory = definition.Kind == eTerrainTriggerKind::ChangeLevel;
     engine::GameObject& trigger = world.createObject(bTerritory ? "TriggerChangeLevel" : "TriggerChangeBounds");

@@ -1,16 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-
-namespace engine {
-class GameObject;
-class World;
-}  // namespace engine
+#include "game/common/ObjectTemplate.h"
 
 namespace game {
 
@@ -48,10 +43,7 @@ class TerrainTrigger : public engine::Component {
   std::shared_ptr<const SlopeParams> m_ChangeSlopeParams;
 };
 
-// Builds a trigger object and returns its root; the slope places it.
-using TriggerTemplate = std::function<engine::GameObject&(engine::World&)>;
-
 // The template of a trigger that only carries its marker.
-TriggerTemplate MakeTerrainTriggerTemplate(TerrainTrigger::Definition definition);
+ObjectTemplate MakeTerrainTriggerTemplate(TerrainTrigger::Definition definition);
 
 }  // namespace game

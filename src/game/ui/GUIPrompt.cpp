@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/flow/GameMode.h"
 #include "game/flow/GameModeManager.h"
-#include "game/spawning/PoolObjectBank.h"
+#include "game/common/PoolObjectBank.h"
 #include "game/ui/PromptShow.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/spawning/PoolObjectBank.h"
+#include "game/common/PoolObjectBank.h"
 #include "game/ui/GUIPrompt.h"
 #include "game/ui/PromptShow.h"
 
@@ -48,7 +48,7 @@ const PromptLook kPromptLooks[] = {
      6},
 };
 
-PoolObjectTemplate PromptTemplate(const PromptLook& look) {
+ObjectTemplate PromptTemplate(const PromptLook& look) {
   return [look](engine::World& world) -> engine::GameObject& {
     engine::GameObject& prompt = world.createObject("Prompt");
     prompt.addComponent<engine::RectTransform>();

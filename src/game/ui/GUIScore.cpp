@@ -10,7 +10,7 @@
 #include "game/flow/GMTimeRun.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameModeManager.h"
-#include "game/flow/Rounding.h"
+#include "game/common/Rounding.h"
 #include "game/flow/ScoreManager.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/spawning/PoolObjectBank.h"
+#include "game/common/PoolObjectBank.h"
 
 namespace game {
 

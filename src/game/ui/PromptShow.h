@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenSystem.h"
-#include "game/spawning/PoolObject.h"
+#include "game/common/PoolObject.h"
 #include "game/ui/EGUIPromptType.h"
 
 namespace engine {

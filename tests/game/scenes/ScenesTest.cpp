@@ -4,7 +4,7 @@
 #include "game/flow/CameraFade.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameModeManager.h"
-#include "game/flow/GameUtils.h"
+#include "game/common/GameUtils.h"
 #include "game/flow/PersistentGameObject.h"
 #include "game/scenery/GameCamera.h"
 #include "game/support/GameFixture.h"

@@ -18,7 +18,7 @@ using game::PoolObjectBank;
 using game::Spawner;
 using spawning_test::WalkWorld;
 
-PoolObjectBank& BankOf(engine::World& world, game::PoolObjectTemplate prefab) {
+PoolObjectBank& BankOf(engine::World& world, game::ObjectTemplate prefab) {
   return world.createObject("Bank").addComponent<PoolObjectBank>(
       PoolObjectBank::Definition{.PoolObjectPrefab = std::move(prefab), .PoolSizeOnAwake = 0});
 }

@@ -14,7 +14,7 @@
 #include "game/app/App.h"
 #include "game/online/GameAchievementManager.h"
 #include "game/spawning/ISpawnerFactory.h"
-#include "game/spawning/PoolObjectBank.h"
+#include "game/common/PoolObjectBank.h"
 #include "game/spawning/SpawnManager.h"
 #include "game/spawning/Spawner_Cloud.h"
 #include "game/terrain/ScreenBounds.h"
@@ -55,7 +55,7 @@ class ScriptedFactory : public game::ISpawnerFactory {
 };
 
 // A plain pooled spawner that draws nothing.
-inline game::PoolObjectTemplate MarkerTemplate() {
+inline game::ObjectTemplate MarkerTemplate() {
   return [](engine::World& world) -> engine::GameObject& {
     engine::GameObject& marker = world.createObject("Marker");
     marker.addComponent<game::Spawner_Cloud>(game::Spawner::Parts{});

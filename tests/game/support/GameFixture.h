@@ -15,7 +15,7 @@
 #include "engine/services/Analytics.h"
 #include "game/app/App.h"
 #include "game/flow/Game.h"
-#include "game/flow/SceneNames.h"
+#include "game/common/SceneNames.h"
 #include "game/scenes/Scenes.h"
 
 namespace game_test {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/flow/SceneNames.h"
+#include "game/common/SceneNames.h"
 #include "game/support/GameFixture.h"
 #include "game/terrain/DeadZone.h"
 #include "game/terrain/Slope.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/flow/Game.h"
-#include "game/flow/HSBColor.h"
-#include "game/flow/SceneNames.h"
+#include "game/common/HSBColor.h"
+#include "game/common/SceneNames.h"
 #include "game/terrain/KG_Menu.h"
 #include "game/terrain/KG_Run.h"
 #include "game/terrain/KG_Tuto.h"

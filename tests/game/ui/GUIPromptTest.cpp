@@ -11,7 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/OpacityGroup.h"
 #include "game/flow/GameModeManager.h"
-#include "game/spawning/PoolObjectBank.h"
+#include "game/common/PoolObjectBank.h"
 #include "game/ui/GUIPromptTemplate.h"
 #include "game/ui/PromptShow.h"
 #include "game/support/RecordingMode.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/terrain/EProceduralGenerationType.h"
+#include "game/common/EProceduralGenerationType.h"
 
 namespace game {
 
@@ -42,7 +42,7 @@ struct ProceduralParamsSet {
   }
 };
 
-// The game scenes' palettes, kept here until the background reads them too.
+// The game scenes' palettes: the trees' leaves read them, and so will the background.
 // The main hills wear their hue deep (saturation 0.72, brightness 0.8), so the
 // scenery around them stays lighter and softer the farther it is, and the sky
 // only a pale wash of the hue, close to the light blue it starts as.

@@ -1,4 +1,4 @@
-#include "game/flow/HSBColor.h"
+#include "game/common/HSBColor.h"
 
 #include <algorithm>
 #include <cmath>

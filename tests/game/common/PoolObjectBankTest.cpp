@@ -1,4 +1,4 @@
-#include "game/spawning/PoolObjectBank.h"
+#include "game/common/PoolObjectBank.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "game/spawning/PoolObject.h"
+#include "game/common/PoolObject.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ class Recorder : public PoolObject {
 
 class PoolObjectBanks : public ::testing::Test {
  protected:
-  game::PoolObjectTemplate recorderTemplate() {
+  game::ObjectTemplate recorderTemplate() {
     return [this](engine::World& world) -> engine::GameObject& {
       engine::GameObject& object = world.createObject("Pooled");
       object.addComponent<Recorder>(calls, ++made);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/flow/GameUtils.h"
-#include "game/flow/HSBColor.h"
+#include "game/common/GameUtils.h"
+#include "game/common/HSBColor.h"
 
 namespace game {
 namespace {

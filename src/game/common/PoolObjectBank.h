@@ -1,19 +1,15 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
+#include "game/common/ObjectTemplate.h"
 
 namespace game {
 
 class PoolObject;
-
-// Builds one object to pool and returns its root, which carries a PoolObject.
-// The bank holds a creation batch open around the call.
-using PoolObjectTemplate = std::function<engine::GameObject&(engine::World&)>;
 
 // Keeps copies of one template so that a run does not make and destroy the
 // same objects over and over: hands the last one returned out first, makes a
@@ -22,7 +18,7 @@ using PoolObjectTemplate = std::function<engine::GameObject&(engine::World&)>;
 class PoolObjectBank : public engine::Component {
  public:
   struct Definition {
-    PoolObjectTemplate PoolObjectPrefab;
+    ObjectTemplate PoolObjectPrefab;  // its root carries a PoolObject; made inside a creation batch
     int PoolSizeOnAwake = 0;  // copies made when the bank is created
   };
 
@@ -31,7 +27,7 @@ class PoolObjectBank : public engine::Component {
       : m_PoolObjectPrefab(std::move(definition.PoolObjectPrefab)), m_PoolSizeOnAwake(definition.PoolSizeOnAwake) {}
 
   // Sets the template and adds poolSize copies to whatever the pool holds.
-  void InitPool(PoolObjectTemplate prefab, int poolSize);
+  void InitPool(ObjectTemplate prefab, int poolSize);
   // Makes one copy, puts it in the pool and tells it so; none, with an error
   // logged, when the template is missing or makes no PoolObject.
   PoolObject* InstantiatePoolObject();
@@ -52,7 +48,7 @@ class PoolObjectBank : public engine::Component {
 
   // A stack: the last object in is the first out.
   std::vector<engine::Ref<PoolObject>> m_PoolObjects;
-  PoolObjectTemplate m_PoolObjectPrefab;
+  ObjectTemplate m_PoolObjectPrefab;
   int m_PoolSizeOnAwake = 0;
 };
 

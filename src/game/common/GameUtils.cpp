@@ -1,6 +1,6 @@
-#include "game/flow/GameUtils.h"
+#include "game/common/GameUtils.h"
 
-#include "game/flow/HSBColor.h"
+#include "game/common/HSBColor.h"
 
 namespace game {
 

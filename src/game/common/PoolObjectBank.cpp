@@ -1,8 +1,8 @@
-#include "game/spawning/PoolObjectBank.h"
+#include "game/common/PoolObjectBank.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/spawning/PoolObject.h"
+#include "game/common/PoolObject.h"
 
 namespace game {
 
@@ -10,7 +10,7 @@ void PoolObjectBank::onCreate() {
   for (int i = 0; i < m_PoolSizeOnAwake; ++i) InstantiatePoolObject();
 }
 
-void PoolObjectBank::InitPool(PoolObjectTemplate prefab, int poolSize) {
+void PoolObjectBank::InitPool(ObjectTemplate prefab, int poolSize) {
   m_PoolObjectPrefab = std::move(prefab);
   for (int i = 0; i < poolSize; ++i) InstantiatePoolObject();
 }

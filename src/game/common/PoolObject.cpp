@@ -1,6 +1,6 @@
-#include "game/spawning/PoolObject.h"
+#include "game/common/PoolObject.h"
 
-#include "game/spawning/PoolObjectBank.h"
+#include "game/common/PoolObjectBank.h"
 
 namespace game {
 
