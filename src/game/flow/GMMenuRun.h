@@ -18,6 +18,7 @@ class GMMenuRun : public GMRun {
   using GMRun::GMRun;
 
   std::string GetModeName() const override { return kModeName; }
+  bool IsMenuRun() const override { return true; }
 
   // The run kind chosen in the menu; the tutorial first while it has not
   // been passed.

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/Localization.h"
 #include "game/audio/GameMusic.h"
-#include "game/flow/CameraFade.h"
+#include "game/view/CameraFade.h"
 #include "game/flow/Game.h"
 #include "game/flow/ScoreManager.h"
 #include "game/online/GameAchievementManager.h"

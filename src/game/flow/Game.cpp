@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/flow/GameModeManager.h"
 #include "game/runner/ShuttleController.h"
-#include "game/scenery/GameCamera.h"
+#include "game/view/GameCamera.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "game/flow/Game.h"
 #include "game/flow/GameModeManager.h"
 #include "game/online/GameAchievementManager.h"
-#include "game/scenery/GameCamera.h"
+#include "game/view/GameCamera.h"
 
 namespace game {
 

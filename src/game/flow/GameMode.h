@@ -29,6 +29,11 @@ class GameMode : public engine::Component {
   // The mode's name in analytics events: "Classic", "Infinite", "Menu".
   virtual std::string GetModeName() const = 0;
 
+  // What the rest of the game asks of the run; each mode answers for itself.
+  // The menu's run: its wolf goes by itself behind the menu screens, once
+  // the camera's glide has reached it.
+  virtual bool IsMenuRun() const { return false; }
+
   EGameModeState eGameModeState() const { return m_eGameModeState; }
   // Runs the transition: the end hook of the state left, then the start hook
   // of the state entered. Hooks run inside this call, so a start hook may

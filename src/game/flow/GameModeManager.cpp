@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/app/App.h"
-#include "game/flow/CameraFade.h"
+#include "game/view/CameraFade.h"
 #include "game/flow/GMTuto.h"
 #include "game/flow/GameMode.h"
 #include "game/common/SceneNames.h"

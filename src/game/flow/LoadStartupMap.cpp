@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/common/SceneNames.h"
-#include "game/scenery/GameCamera.h"
+#include "game/view/GameCamera.h"
 
 namespace game {
 

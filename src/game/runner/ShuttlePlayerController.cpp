@@ -20,10 +20,11 @@
 #include "game/flow/GameMode.h"
 #include "game/flow/GameModeManager.h"
 #include "game/common/GameUtils.h"
+#include "game/runner/CameraFollow.h"
 #include "game/runner/RunRewards.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/WolfLook.h"
-#include "game/scenery/GameCamera.h"
+#include "game/view/GameCamera.h"
 #include "game/terrain/Slope.h"
 
 namespace game {
@@ -44,6 +45,7 @@ ShuttlePlayerController::ShuttlePlayerController(Definition definition)
 
 void ShuttlePlayerController::onCreate() {
   s_Instance = this;
+  BecomeFollowed();
   m_Rigidbody = getComponent<engine::Rigidbody2D>();
   ShuttleController::onCreate();
   m_LastScoredX = transform().position().x;
@@ -61,6 +63,7 @@ void ShuttlePlayerController::onStart() {
 
 void ShuttlePlayerController::onDestroy() {
   if (s_Instance == this) s_Instance = nullptr;
+  StopBeingFollowed();
 }
 
 engine::Rigidbody2D* ShuttlePlayerController::Rigidbody() const { return m_Rigidbody.get(); }
@@ -159,7 +162,13 @@ engine::Vector2 ShuttlePlayerController::DirectionOfTravel() const {
 }
 
 void ShuttlePlayerController::OnSetCameraPosition(bool bTeleport) {
-  if (GameCamera* camera = GameCamera::Singleton()) camera->FollowWolf(*this, bTeleport);
+  if (GameCamera* camera = GameCamera::Singleton()) CameraFollow(*camera).FollowWolf(*this, bTeleport);
+}
+
+std::optional<engine::Vector2> ShuttlePlayerController::MoveSinceLastFrame() const {
+  const ShuttlePawn* pawn = Pawn();
+  if (!pawn) return std::nullopt;
+  return pawn->DeltaPosition().xy();
 }
 
 // --- Every physics step ---

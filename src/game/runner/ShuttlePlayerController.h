@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
 #include "game/runner/ShuttleController.h"
+#include "game/view/FollowedWolf.h"
 
 namespace engine {
 class Collider2D;
@@ -22,7 +25,7 @@ class Slope;
 // run at the first touch, turns the wolf along its motion, reacts to the
 // pawn's fevers, and counts each new territory (adding time to a timed run).
 // One per scene, reached through Instance().
-class ShuttlePlayerController : public ShuttleController {
+class ShuttlePlayerController : public ShuttleController, public FollowedWolf {
  public:
   // The scene's tuning.
   struct Definition {
@@ -74,6 +77,8 @@ class ShuttlePlayerController : public ShuttleController {
   void OnSetOrientation();
   // The camera follows the wolf (or jumps to it).
   void OnSetCameraPosition(bool bTeleport);
+  // The pawn's move over its last frame, which the scrolling layers copy.
+  std::optional<engine::Vector2> MoveSinceLastFrame() const override;
 
   engine::Rigidbody2D* Rigidbody() const;
   float AltitudeMax() const { return m_AltitudeMax; }

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
+#include "game/view/GameCamera.h"
 
 namespace game {
 
@@ -24,7 +25,7 @@ namespace game {
 // territory, with the chime of a new territory (the sound source on its
 // object). At scene start the same change, without its waits and silent,
 // makes the run's first territory.
-class Background : public engine::Component {
+class Background : public engine::Component, public OnChangeBackgroundReceiver {
  public:
   // The scenery stays empty this long before it is recoloured.
   static constexpr float kSecondsBeforeNewBackground = 1.3f;
@@ -50,6 +51,8 @@ class Background : public engine::Component {
   void ChangeBackground(bool bImmediate);
   // Recolours everything for NextSlopeParam at once.
   void SetNewBackground();
+  // The camera passes on a change asked of it.
+  void OnChangeBackground(bool bImmediate) override { ChangeBackground(bImmediate); }
 
  protected:
   void onCreate() override { s_Instance = this; }

@@ -7,7 +7,7 @@
 #include "game/online/GameAchievementManager.h"
 #include "game/spawning/ISpawnerFactory.h"
 #include "game/spawning/SpawnerFactoryArgument.h"
-#include "game/terrain/ScreenBounds.h"
+#include "game/view/ScreenBounds.h"
 #include "game/terrain/Slope.h"
 #include "game/terrain/SlopeCurve.h"
 

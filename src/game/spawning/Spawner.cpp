@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/common/PoolObjectBank.h"
-#include "game/terrain/ScreenBounds.h"
+#include "game/view/ScreenBounds.h"
 
 namespace game {
 

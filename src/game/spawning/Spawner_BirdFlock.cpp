@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/common/PoolObject.h"
 #include "game/common/PoolObjectBank.h"
-#include "game/terrain/ScreenBounds.h"
+#include "game/view/ScreenBounds.h"
 
 namespace game {
 

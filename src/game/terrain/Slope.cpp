@@ -15,7 +15,7 @@
 #include "game/terrain/HillChunk.h"
 #include "game/terrain/HillLook.h"
 #include "game/terrain/KeypointGenerator.h"
-#include "game/terrain/ScreenBounds.h"
+#include "game/view/ScreenBounds.h"
 #include "game/terrain/SlopeCurve.h"
 
 namespace game {

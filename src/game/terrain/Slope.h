@@ -7,7 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
-#include "game/scenery/IBackgroundLayer.h"
+#include "game/view/IBackgroundLayer.h"
 #include "game/terrain/SlopeKeypoint.h"
 #include "game/terrain/SlopeParams.h"
 #include "game/terrain/TerrainTrigger.h"

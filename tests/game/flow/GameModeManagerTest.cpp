@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/flow/CameraFade.h"
+#include "game/view/CameraFade.h"
 #include "game/flow/GameModeManager.h"
 #include "game/support/GameFixture.h"
 

@@ -3,7 +3,7 @@
 #include "game/flow/Game.h"
 #include "game/flow/GameModeManager.h"
 #include "game/runner/ShuttleController.h"
-#include "game/scenery/GameCamera.h"
+#include "game/view/GameCamera.h"
 #include "game/support/GameFixture.h"
 #include "game/support/RecordingMode.h"
 

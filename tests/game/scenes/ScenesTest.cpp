@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "game/app/RunReport.h"
-#include "game/flow/CameraFade.h"
+#include "game/view/CameraFade.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameModeManager.h"
 #include "game/common/GameUtils.h"
 #include "game/flow/PersistentGameObject.h"
-#include "game/scenery/GameCamera.h"
+#include "game/view/GameCamera.h"
 #include "game/support/GameFixture.h"
 #include "game/support/RecordingMode.h"
 

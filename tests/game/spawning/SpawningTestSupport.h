@@ -17,7 +17,7 @@
 #include "game/common/PoolObjectBank.h"
 #include "game/spawning/SpawnManager.h"
 #include "game/spawning/Spawner_Cloud.h"
-#include "game/terrain/ScreenBounds.h"
+#include "game/view/ScreenBounds.h"
 #include "game/terrain/Slope.h"
 #include "game/terrain/SlopeCurve.h"
 #include "game/terrain/SlopeTestSupport.h"

@@ -4,7 +4,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenPainter.h"
 #include "engine/render/SoftwareRenderBackend.h"
-#include "game/flow/CameraFade.h"
+#include "game/view/CameraFade.h"
 #include "game/support/GameFixture.h"
 
 namespace game {

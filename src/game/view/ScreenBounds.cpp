@@ -1,8 +1,8 @@
-#include "game/terrain/ScreenBounds.h"
+#include "game/view/ScreenBounds.h"
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "game/scenery/GameCamera.h"
+#include "game/view/GameCamera.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/scenery/CameraShake.h"
+#include "game/view/CameraShake.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/flow/CameraFade.h"
+#include "game/view/CameraFade.h"
 
 #include <cmath>
 

@@ -1,16 +1,13 @@
-#include "game/scenery/IBackgroundLayer.h"
+#include "game/view/IBackgroundLayer.h"
 
 #include "engine/render/Renderer.h"
-#include "game/runner/ShuttlePawn.h"
-#include "game/runner/ShuttlePlayerController.h"
+#include "game/view/FollowedWolf.h"
 
 namespace game {
 
 std::optional<engine::Vector2> PlayerWolfDeltaPosition() {
-  const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
-  const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
-  if (!pawn) return std::nullopt;
-  return pawn->DeltaPosition().xy();
+  const FollowedWolf* wolf = FollowedWolf::Current();
+  return wolf ? wolf->MoveSinceLastFrame() : std::nullopt;
 }
 
 void IBackgroundLayer::bShowLayer(bool bShow) {

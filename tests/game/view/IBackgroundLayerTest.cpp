@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "game/scenery/IBackgroundLayer.h"
+#include "game/view/IBackgroundLayer.h"
 #include "support/CaseNames.h"
 
 namespace {

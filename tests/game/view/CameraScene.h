@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "game/flow/Game.h"
+#include "game/flow/GameModeManager.h"
+#include "game/flow/GMMenuRun.h"
+#include "game/support/GameFixture.h"
+#include "game/support/RecordingMode.h"
+#include "game/view/GameCamera.h"
+
+namespace game_test {
+
+using game::Game;
+using game::GameCamera;
+using game::GameMode;
+using game::GameModeManager;
+using game::GMMenuRun;
+using game::GMRun;
+
+// The fixture's screen.
+inline constexpr float kAspect = 1280.0f / 720.0f;
+
+// The real start-up scene (camera, fader, manager), then a bare game scene
+// of a scene controller and one mode, so nothing but the test moves the
+// camera.
+class CameraScene {
+ public:
+  using ModeBuilder = std::function<GameMode&(engine::GameObject&)>;
+
+  static GameMode& RecordingModeOn(engine::GameObject& object) {
+    return object.addComponent<RecordingMode>();
+  }
+  static GameMode& MenuModeOn(engine::GameObject& object) {
+    return object.addComponent<GMMenuRun>(GMRun::Definition{
+        .PlayerPrefab = [](engine::World& world) -> engine::GameObject& { return world.createObject("Wolf"); },
+        .MainSlope = nullptr,
+    });
+  }
+
+  explicit CameraScene(ModeBuilder buildMode = RecordingModeOn) {
+    game.engine().scenes().registerScene("CameraTest", [buildMode](engine::World& world) {
+      world.createObject("Game").addComponent<Game>();
+      buildMode(world.createObject("Mode"));
+    });
+    game.launch("CameraTest");
+    game.runFrames(1);  // the mode starts and waits: the camera is reset
+  }
+
+  GameCamera& camera() const { return *GameCamera::Singleton(); }
+  engine::Camera& view() const { return *camera().Camera(); }
+  engine::Transform& rig() const { return camera().transform(); }
+  engine::Rect viewRect() const { return view().viewRect(); }
+  GameMode& mode() const { return *GameModeManager::Singleton()->CurrentGameMode(); }
+  void listenToInput(bool bListen) const { Game::Instance()->bListenToPlayerInput(bListen); }
+
+  GameFixture game;
+};
+
+}  // namespace game_test
