@@ -13,6 +13,9 @@ namespace game {
 // the stored record: loads it when created (upgrading older versions), counts
 // launches and real time played, and writes it back when the application goes
 // to the background, when it quits, and whenever another part asks for a save.
+// The rest of the game reads the record as it likes, but changes it only
+// through its owners: the operations below, the score keeper's best score and
+// the objectives' progress.
 class App : public engine::Component {
  public:
   static constexpr int kVersion = AppData::kVersion;
@@ -23,6 +26,16 @@ class App : public engine::Component {
   // Whether the player's first, coached timed run is still to come (false
   // before the record is loaded).
   static bool IsInGameTutoPending() { return s_Instance && s_Instance->m_Data.Tuto.bShowInGameTuto; }
+  // Whether the tutorial scene must be played before a run may start (false
+  // before the record is loaded).
+  static bool IsTutoNeeded() { return s_Instance && s_Instance->m_Data.Tuto.bNeedTuto; }
+
+  // The tutorial scene is to be played (true) or has been passed (false).
+  void NeedTuto(bool bNeed) { m_Data.Tuto.bNeedTuto = bNeed; }
+  // The in-game help button has served its time: it shows no more.
+  void HideHelpButton() { m_Data.Tuto.bShowHelpButton = false; }
+  // One more timed run started; returns how many have been, this one included.
+  int CountClassicModeStart() { return ++m_Data.Game.NbClassicModeStarted; }
 
   AppData& Data() { return m_Data; }
   const AppData& Data() const { return m_Data; }

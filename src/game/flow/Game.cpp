@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "game/flow/GameModeManager.h"
-#include "game/runner/ShuttleController.h"
 #include "game/view/GameCamera.h"
 
 namespace game {
@@ -29,13 +28,7 @@ void Game::SetInfiniteModeActive(bool bActive) { s_eGameMode = bActive ? EGameMo
 
 void Game::bGamePaused(bool bPaused) {
   if (bPaused != m_bGamePaused) {
-    for (ShuttleController* controller : world().findComponents<ShuttleController>()) {
-      if (bPaused) {
-        controller->Pause(EControllerPauseReason::PauseButton);
-      } else {
-        controller->Unpause(EControllerPauseReason::PauseButton);
-      }
-    }
+    for (OnGamePausedReceiver* receiver : world().findComponents<OnGamePausedReceiver>()) receiver->OnGamePaused(bPaused);
   }
   m_bGamePaused = bPaused;
 }

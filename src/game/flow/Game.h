@@ -10,6 +10,15 @@
 
 namespace game {
 
+// Told to every component that implements it when the game's pause flag
+// changes: the wolves stop, or go again.
+struct OnGamePausedReceiver {
+  virtual void OnGamePaused(bool bPaused) = 0;
+
+ protected:
+  ~OnGamePausedReceiver() = default;
+};
+
 // The controller of one game scene: the game's pause flag, which it fans out
 // to every wolf; whether the player's touches count; the heights of the cloud
 // and space lines; the colour and palette forced on new territories; and the
@@ -58,8 +67,9 @@ class Game : public engine::Component {
 
   // Paused from the start of each scene until a wolf starts.
   bool bGamePaused() const { return m_bGamePaused; }
-  // A change pauses, or resumes, every wolf of the scene for PauseButton;
-  // setting the value the flag already has does nothing.
+  // A change is told to every OnGamePausedReceiver (every wolf of the scene
+  // pauses, or resumes, for PauseButton); setting the value the flag already
+  // has tells nobody.
   void bGamePaused(bool bPaused);
 
   // Game-clock seconds when a computer-driven wolf was last on screen.

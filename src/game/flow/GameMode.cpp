@@ -1,9 +1,9 @@
 #include "game/flow/GameMode.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/World.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameModeManager.h"
-#include "game/online/GameAchievementManager.h"
 #include "game/view/GameCamera.h"
 
 namespace game {
@@ -17,6 +17,8 @@ const char* GameModeStateName(EGameModeState state) {
   }
   return "None";
 }
+
+const GameMode* GameMode::InScene(const engine::World& world) { return world.findComponent<GameMode>(); }
 
 void GameMode::onStart() {
   // Without a manager (a game scene opened on its own) the mode stays None
@@ -64,8 +66,7 @@ void GameMode::OnGameUpdate() {
 
 void GameMode::OnWaitingStart() {
   if (GameCamera* camera = GameCamera::Singleton()) camera->Reset();
-  // Goals all done in the last run move the player up before this one starts.
-  if (GameAchievementManager* achievements = GameAchievementManager::Instance()) achievements->LevelUp(-1);
+  for (OnModeWaitingReceiver* receiver : world().findComponents<OnModeWaitingReceiver>()) receiver->OnModeWaiting();
 }
 
 void GameMode::OnRunningUpdate() {

@@ -5,6 +5,10 @@
 
 #include "engine/core/Component.h"
 
+namespace engine {
+class World;
+}
+
 namespace game {
 
 // The run kind the menu's play button starts.
@@ -20,6 +24,16 @@ enum class EGameModeState : std::int32_t {
 // "None", "Waiting", "Running" or "Over".
 const char* GameModeStateName(EGameModeState state);
 
+// Told to every component that implements it when a mode begins waiting, once
+// the game camera is back at the start: the objectives level up for the new
+// run.
+struct OnModeWaitingReceiver {
+  virtual void OnModeWaiting() = 0;
+
+ protected:
+  ~OnModeWaitingReceiver() = default;
+};
+
 // The base of the game modes, one per game scene: a four-state machine with a
 // start, update and end hook per state, and the clock of the run. The mode
 // becomes the current one when it starts; the game-mode manager then drives
@@ -29,9 +43,27 @@ class GameMode : public engine::Component {
   // The mode's name in analytics events: "Classic", "Infinite", "Menu".
   virtual std::string GetModeName() const = 0;
 
+  // The mode of the scene being played, current or not yet: a scene's
+  // objects start before its mode becomes current. Nullptr without one.
+  static const GameMode* InScene(const engine::World& world);
+
   // What the rest of the game asks of the run; each mode answers for itself.
-  // The menu's run: its wolf goes by itself behind the menu screens, once
-  // the camera's glide has reached it.
+  // Whether the objectives count what happens in this run.
+  virtual bool CountsObjectives() const { return false; }
+  // A run against the clock, and its clock: seconds left, below 0 while the
+  // wolf finishes its last jump. Setting keeps the time within the run's
+  // length; a run without a clock has no time to keep.
+  virtual bool IsTimed() const { return false; }
+  virtual float GameTimeLeft() const { return 0; }
+  virtual void GameTimeLeft(float /*seconds*/) {}
+  // Whether each territory after the first is drawn at random.
+  virtual bool UsesRandomTerritories() const { return false; }
+  // Whether the run keeps its first territory for good.
+  virtual bool KeepsFirstTerritory() const { return false; }
+  // Whether the player's touches press the wolf; the menu's wolf goes by
+  // itself.
+  virtual bool ListensToPlayerInput() const { return true; }
+  // The menu's run: its wolf sets off once the camera's glide has reached it.
   virtual bool IsMenuRun() const { return false; }
 
   EGameModeState eGameModeState() const { return m_eGameModeState; }
@@ -56,7 +88,7 @@ class GameMode : public engine::Component {
   // this calls it.
   void onStart() override;
 
-  // Resets the game camera and levels the objectives up for the new run.
+  // Resets the game camera and tells every OnModeWaitingReceiver.
   virtual void OnWaitingStart();
   virtual void OnWaitingUpdate() {}
   virtual void OnWaitingEnd() {}

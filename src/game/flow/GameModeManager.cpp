@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "game/app/App.h"
 #include "game/view/CameraFade.h"
-#include "game/flow/GMTuto.h"
 #include "game/flow/GameMode.h"
 #include "game/common/SceneNames.h"
 
@@ -44,11 +43,11 @@ void GameModeManager::CurrentGameMode(GameMode* mode) {
 void GameModeManager::GoToMenu() { SwitchTo(SceneNames::Menu); }
 
 void GameModeManager::GoToTimeRun() {
-  SwitchTo(GMTuto::IsTutoCompleted() ? SceneNames::TimeRun : SceneNames::Tutorial);
+  SwitchTo(App::IsTutoNeeded() ? SceneNames::Tutorial : SceneNames::TimeRun);
 }
 
 void GameModeManager::GoToInfiniteRun() {
-  SwitchTo(GMTuto::IsTutoCompleted() ? SceneNames::InfiniteRun : SceneNames::Tutorial);
+  SwitchTo(App::IsTutoNeeded() ? SceneNames::Tutorial : SceneNames::InfiniteRun);
 }
 
 void GameModeManager::GoToTuto() { SwitchTo(SceneNames::Tutorial); }

@@ -8,7 +8,7 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/Localization.h"
 #include "game/app/App.h"
-#include "game/flow/GMTimeRun.h"
+#include "game/flow/GameMode.h"
 #include "game/flow/GameModeManager.h"
 
 namespace game {
@@ -164,12 +164,12 @@ bool GameAchievementManager::LevelUp(int ForcedLevel) {
 }
 
 void GameAchievementManager::StartNewGameplay() {
-  m_WasTutoActiveAtTheBeginning = IsTimedRunCurrent() && App::IsInGameTutoPending();
+  m_WasTutoActiveAtTheBeginning = IsCountingMode() && App::IsInGameTutoPending();
   for (auto& [name, achievement] : m_AchievementList) achievement.ResetNbStepsLeft();
 }
 
 void GameAchievementManager::Unlock(EGameAchievement achievement) {
-  if (!IsTimedRunCurrent() || m_WasTutoActiveAtTheBeginning) return;
+  if (!IsCountingMode() || m_WasTutoActiveAtTheBeginning) return;
   GameAchievement* entry = FindMutable(achievement);
   if (!entry) return;
   const bool bWasUnlocked = entry->State() == EGameAchievementState::UNLOCKED;
@@ -184,8 +184,9 @@ void GameAchievementManager::UpdateOnline() const {
   for (const auto& [name, achievement] : m_AchievementList) achievement.UpdateOnline();
 }
 
-bool GameAchievementManager::IsTimedRunCurrent() {
-  return dynamic_cast<const GMTimeRun*>(GameModeManager::Current()) != nullptr;
+bool GameAchievementManager::IsCountingMode() {
+  const GameMode* mode = GameModeManager::Current();
+  return mode && mode->CountsObjectives();
 }
 
 const GameAchievement* GameAchievementManager::Find(EGameAchievement name) const {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "game/app/AchievementData.h"
+#include "game/flow/GameMode.h"
 #include "game/online/GameAchievement.h"
 
 namespace game {
@@ -20,7 +21,7 @@ namespace game {
 // The game reports what it measures through Unlock; what counts, and when, is
 // decided here: only in the timed run, and not in a run the in-game tutorial
 // coached. Lives for the whole application.
-class GameAchievementManager : public engine::Component {
+class GameAchievementManager : public engine::Component, public OnModeWaitingReceiver {
  public:
   // The version of the objectives' stored data: a record of another version
   // starts the player again at level 1.
@@ -61,6 +62,9 @@ class GameAchievementManager : public engine::Component {
   void Unlock(EGameAchievement achievement);
   // Tells the online game service of every revealed and unlocked objective.
   void UpdateOnline() const;
+  // A mode begins waiting: goals all done in the last run move the player up
+  // before this one starts.
+  void OnModeWaiting() override { LevelUp(-1); }
 
   // The HUD's list of the active objectives, done ones struck through.
   std::string GetCurrentAchievementsBulletPointStr() const;
@@ -89,8 +93,8 @@ class GameAchievementManager : public engine::Component {
   std::vector<const GameAchievement*> ActiveGameAchievements() const;
   // The first active objective's number (0 while none is active).
   int FirstActiveNumber() const;
-  // Objectives count only in the timed run.
-  static bool IsTimedRunCurrent();
+  // Whether the current mode counts objectives: only the timed run does.
+  static bool IsCountingMode();
 
   static inline GameAchievementManager* s_Instance = nullptr;
 

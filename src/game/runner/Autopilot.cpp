@@ -11,7 +11,6 @@
 #include "game/flow/Game.h"
 #include "game/flow/GameMode.h"
 #include "game/flow/GameModeManager.h"
-#include "game/flow/GMMenuRun.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
 #include "game/terrain/Slope.h"
@@ -96,7 +95,7 @@ bool Autopilot::IsTouchAwaited() const {
   // The menu starts its run by itself; every other mode waits for a touch.
   const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
   return mode && Game::Instance() && player && mode->eGameModeState() == EGameModeState::Waiting &&
-         !dynamic_cast<const GMMenuRun*>(mode) && player->IsPausedOnlyBecause(EControllerPauseReason::WaitForPlayerStart);
+         mode->ListensToPlayerInput() && player->IsPausedOnlyBecause(EControllerPauseReason::WaitForPlayerStart);
 }
 
 engine::Selectable* Autopilot::ButtonToPress() const {

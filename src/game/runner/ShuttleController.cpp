@@ -32,6 +32,14 @@ bool ShuttleController::Unpause(EControllerPauseReason reason) {
   return true;
 }
 
+void ShuttleController::OnGamePaused(bool bPaused) {
+  if (bPaused) {
+    Pause(EControllerPauseReason::PauseButton);
+  } else {
+    Unpause(EControllerPauseReason::PauseButton);
+  }
+}
+
 bool ShuttleController::IsPausedBecause(EControllerPauseReason reason) const {
   return std::find(m_PauseReasons.begin(), m_PauseReasons.end(), reason) != m_PauseReasons.end();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
 #include "engine/physics/TriggerReceiver.h"
+#include "game/flow/Game.h"
 #include "game/runner/RunEvents.h"
 
 namespace engine {
@@ -35,6 +36,7 @@ enum class EControllerPauseReason : std::int32_t {
 // overrides what it needs.
 class ShuttleController : public engine::Component,
                           public engine::TriggerReceiver,
+                          public OnGamePausedReceiver,
                           public OnCrashReceiver,
                           public OnSweepReceiver,
                           public OnFeverStartReceiver,
@@ -51,6 +53,9 @@ class ShuttleController : public engine::Component,
   // Clears a reason. True when this call is the one that lets the wolf move
   // again; false when other reasons remain, or this one was not set.
   virtual bool Unpause(EControllerPauseReason reason);
+
+  // The game's pause holds the wolf for PauseButton.
+  void OnGamePaused(bool bPaused) override;
 
   // A game mode sets a new run up.
   virtual void StartGameplay() {}

@@ -355,7 +355,7 @@ void ShuttlePawn::ReportTerritoryReached() const {
       break;
     case 3:
       // The help button has served its time.
-      if (App* app = App::Singleton()) app->Data().Tuto.bShowHelpButton = false;
+      if (App* app = App::Singleton()) app->HideHelpButton();
       ReportAchievement(EGameAchievement::ReachT3);
       if (bFeverActive()) ReportAchievement(EGameAchievement::ReachT3InFever);
       break;

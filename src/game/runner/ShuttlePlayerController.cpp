@@ -15,7 +15,7 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/Localization.h"
 #include "game/audio/GameMusic.h"
-#include "game/flow/GMTimeRun.h"
+#include "game/modes/GMTimeRun.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameMode.h"
 #include "game/flow/GameModeManager.h"
@@ -288,9 +288,8 @@ void ShuttlePlayerController::OnLevelChange() {
 }
 
 void ShuttlePlayerController::AddTimeForNewTerritory() {
-  if (auto* timeRun = dynamic_cast<GMTimeRun*>(GameModeManager::Current())) {
-    timeRun->GameTimeLeft(timeRun->GameTimeLeft() + m_TimeOnLevelChange);
-  }
+  GameMode* mode = GameModeManager::Current();
+  if (mode && mode->IsTimed()) mode->GameTimeLeft(mode->GameTimeLeft() + m_TimeOnLevelChange);
   // Every mode spends the bonus, so that it shrinks territory after territory.
   m_TimeOnLevelChange = std::max(0.0f, m_TimeOnLevelChange - kTimeOnLevelChangeDecrease);
 }

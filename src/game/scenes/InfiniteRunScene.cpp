@@ -1,4 +1,4 @@
-#include "game/flow/GMInfiniteRun.h"
+#include "game/modes/GMInfiniteRun.h"
 #include "game/flow/GameModeManager.h"
 #include "game/scenes/ModeScenery.h"
 #include "game/scenes/RunnerScenery.h"

@@ -1,4 +1,4 @@
-#include "game/flow/GMMenuRun.h"
+#include "game/modes/GMMenuRun.h"
 #include "game/scenes/ModeScenery.h"
 #include "game/scenes/RunnerScenery.h"
 #include "game/scenes/SceneBuilders.h"

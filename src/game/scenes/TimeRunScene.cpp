@@ -1,4 +1,4 @@
-#include "game/flow/GMTimeRun.h"
+#include "game/modes/GMTimeRun.h"
 #include "game/flow/GameModeManager.h"
 #include "game/scenes/ModeScenery.h"
 #include "game/scenes/RunnerScenery.h"

@@ -1,4 +1,4 @@
-#include "game/flow/GMTuto.h"
+#include "game/modes/GMTuto.h"
 #include "game/flow/GameModeManager.h"
 #include "game/scenes/ModeScenery.h"
 #include "game/scenes/RunnerScenery.h"

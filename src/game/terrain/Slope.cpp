@@ -8,7 +8,7 @@
 #include "game/flow/Game.h"
 #include "game/common/GameUtils.h"
 #include "game/common/HSBColor.h"
-#include "game/common/SceneNames.h"
+#include "game/flow/GameMode.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
 #include "game/spawning/SpawnManager.h"
@@ -35,14 +35,15 @@ constexpr float kFlatRunUnits = 15;
 constexpr int kRandomLevelMin = 2;
 constexpr int kRandomLevelEnd = 10;
 
-// The scene's mode decides how territories go. Each scene holds exactly one
-// mode, so the scene's name tells which.
-bool IsInfiniteRunScene(engine::Engine& engine) {
-  return engine.scenes().activeSceneName() == SceneNames::InfiniteRun;
+// The scene's mode decides how territories go; a scene without one changes
+// territory in order.
+bool UsesRandomTerritories(const engine::World& world) {
+  const GameMode* mode = GameMode::InScene(world);
+  return mode && mode->UsesRandomTerritories();
 }
-bool IsSingleTerritoryScene(engine::Engine& engine) {
-  const std::string& scene = engine.scenes().activeSceneName();
-  return scene == SceneNames::Menu || scene == SceneNames::Tutorial;
+bool KeepsFirstTerritory(const engine::World& world) {
+  const GameMode* mode = GameMode::InScene(world);
+  return mode && mode->KeepsFirstTerritory();
 }
 
 }  // namespace
@@ -231,7 +232,7 @@ void Slope::generateKeypoints() {
 void Slope::ChangeLevelOnKeypoint() {
   const int previousLevel = m_Level;
   m_Level = previousLevel + 1;
-  if (m_bPickRandomLevel || IsInfiniteRunScene(engine()) || m_Level > kNbOrderedLevels) {
+  if (m_bPickRandomLevel || UsesRandomTerritories(world()) || m_Level > kNbOrderedLevels) {
     m_bPickRandomLevel = true;
     m_Level = engine().random().range(kRandomLevelMin, kRandomLevelEnd);
   }
@@ -240,7 +241,7 @@ void Slope::ChangeLevelOnKeypoint() {
   SlopeKeypoint& last = m_Keypoints.back();
   if (previousLevel == 0) {
     // The menu and the tutorial keep their first territory for good.
-    if (!IsSingleTerritoryScene(engine())) m_ChangeLevelAtX = last.position.x + kFirstTerritoryLength;
+    if (!KeepsFirstTerritory(world())) m_ChangeLevelAtX = last.position.x + kFirstTerritoryLength;
     ChangeLevelInternal(last, false);
     return;
   }

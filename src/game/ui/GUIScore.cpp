@@ -6,8 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/flow/GMInfiniteRun.h"
-#include "game/flow/GMTimeRun.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameModeManager.h"
 #include "game/common/Rounding.h"
@@ -20,14 +18,17 @@ GUIScore::GUIScore(Definition definition)
       m_GUIImageTime(definition.GUIImageTime) {}
 
 void GUIScore::onStart() {
-  if (!dynamic_cast<GMInfiniteRun*>(GameModeManager::Current())) return;
+  // A run without a clock shows none.
+  const GameMode* mode = GameModeManager::Current();
+  if (!mode || mode->IsTimed()) return;
   if (engine::Label* time = m_GUITextTime.get()) time->gameObject().setActive(false);
   if (engine::Image* timer = m_GUIImageTime.get()) timer->gameObject().setActive(false);
 }
 
 void GUIScore::onUpdate() {
   if (!Game::Instance()) return;
-  if (const auto* timedRun = dynamic_cast<const GMTimeRun*>(GameModeManager::Current())) ShowTimeLeft(timedRun->GameTimeLeft());
+  const GameMode* mode = GameModeManager::Current();
+  if (mode && mode->IsTimed()) ShowTimeLeft(mode->GameTimeLeft());
   ShowScore();
 }
 

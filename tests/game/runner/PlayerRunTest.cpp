@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/services/Analytics.h"
-#include "game/flow/GMInfiniteRun.h"
-#include "game/flow/GMTimeRun.h"
+#include "game/modes/GMInfiniteRun.h"
+#include "game/modes/GMTimeRun.h"
 #include "game/flow/Game.h"
 #include "game/flow/ScoreManager.h"
 #include "game/runner/RunnerTestSupport.h"

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/flow/GMTimeRun.h"
+#include "game/modes/GMTimeRun.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
 #include "game/scenery/Background.h"

@@ -3,9 +3,12 @@
 #include <cmath>
 #include <vector>
 
-#include "game/flow/Game.h"
 #include "game/common/HSBColor.h"
 #include "game/common/SceneNames.h"
+#include "game/flow/Game.h"
+#include "game/modes/GMInfiniteRun.h"
+#include "game/modes/GMMenuRun.h"
+#include "game/modes/GMTuto.h"
 #include "game/terrain/KG_Menu.h"
 #include "game/terrain/KG_Run.h"
 #include "game/terrain/KG_Tuto.h"
@@ -21,6 +24,7 @@ using game::SlopeKeypoint;
 using game::TerrainTrigger;
 using terrain_test::EvenZigzag;
 using terrain_test::LoadSlopeScene;
+using terrain_test::LoadSlopeSceneOfMode;
 using terrain_test::MainSlopeDefinition;
 
 Slope::Definition BackgroundDefinition() {
@@ -231,7 +235,7 @@ TEST(Territories, after_level_10_the_timed_run_picks_levels_from_2_to_9) {
 TEST(Territories, the_infinite_run_starts_on_a_random_level_from_2_to_9) {
   for (std::uint64_t seed = 1; seed <= 8; ++seed) {
     engine::Engine engine(seed);
-    Slope& slope = LoadSlopeScene<game::KG_Run>(engine, game::SceneNames::InfiniteRun);
+    Slope& slope = LoadSlopeSceneOfMode<game::KG_Run, game::GMInfiniteRun>(engine, game::SceneNames::InfiniteRun);
     EXPECT_GE(slope.Level(), 2);
     EXPECT_LE(slope.Level(), 9);
   }
@@ -241,8 +245,8 @@ TEST(Territories, the_menu_and_the_tutorial_keep_one_territory_and_place_no_trig
   for (const char* scene : {game::SceneNames::Menu, game::SceneNames::Tutorial}) {
     engine::Engine engine(5);
     Slope& slope = scene == std::string(game::SceneNames::Menu)
-                       ? LoadSlopeScene<game::KG_Menu>(engine, scene)
-                       : LoadSlopeScene<game::KG_Tuto>(engine, scene);
+                       ? LoadSlopeSceneOfMode<game::KG_Menu, game::GMMenuRun>(engine, scene)
+                       : LoadSlopeSceneOfMode<game::KG_Tuto, game::GMTuto>(engine, scene);
     while (slope.Keypoints().back().position.x < 5000) slope.generateKeypoints();
     EXPECT_EQ(slope.Level(), 1) << scene;
     EXPECT_TRUE(engine.world().findComponents<TerrainTrigger>().empty()) << scene;

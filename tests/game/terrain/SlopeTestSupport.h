@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "game/modes/GMRun.h"
 #include "game/terrain/HillChunk.h"
 #include "game/terrain/KeypointGenerator.h"
 #include "game/terrain/Slope.h"
@@ -77,6 +78,19 @@ game::Slope& LoadSlopeScene(engine::Engine& engine, const std::string& sceneName
                             game::Slope::Definition definition = MainSlopeDefinition()) {
   engine.scenes().registerScene(sceneName, [definition](engine::World& world) {
     AddSlope<Generator>(world, definition);
+  });
+  engine.scenes().loadSceneNow(sceneName);
+  engine.runFrame(kFrameSeconds);
+  return *engine.world().findComponent<game::Slope>();
+}
+
+// The same scene with the game mode that decides how its territories go, left
+// out of play (no game-mode manager makes it current).
+template <class Generator, class Mode>
+game::Slope& LoadSlopeSceneOfMode(engine::Engine& engine, const std::string& sceneName) {
+  engine.scenes().registerScene(sceneName, [](engine::World& world) {
+    AddSlope<Generator>(world, MainSlopeDefinition());
+    world.createObject("GameMode").addComponent<Mode>(game::GMRun::Definition{});
   });
   engine.scenes().loadSceneNow(sceneName);
   engine.runFrame(kFrameSeconds);

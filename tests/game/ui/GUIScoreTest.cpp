@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/flow/GMTimeRun.h"
+#include "game/modes/GMTimeRun.h"
 #include "game/flow/Game.h"
 #include "game/flow/ScoreManager.h"
 #include "game/support/RunScene.h"

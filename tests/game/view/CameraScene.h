@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameModeManager.h"
-#include "game/flow/GMMenuRun.h"
+#include "game/modes/GMMenuRun.h"
 #include "game/support/GameFixture.h"
 #include "game/support/RecordingMode.h"
 #include "game/view/GameCamera.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/flow/GMRun.h"
+#include "game/modes/GMRun.h"
 
 namespace game {
 
@@ -18,6 +18,8 @@ class GMMenuRun : public GMRun {
   using GMRun::GMRun;
 
   std::string GetModeName() const override { return kModeName; }
+  bool KeepsFirstTerritory() const override { return true; }
+  bool ListensToPlayerInput() const override { return false; }
   bool IsMenuRun() const override { return true; }
 
   // The run kind chosen in the menu; the tutorial first while it has not

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/flow/GMRun.h"
+#include "game/modes/GMRun.h"
 
 namespace game {
 
@@ -16,6 +16,8 @@ class GMTuto : public GMRun {
   using GMRun::GMRun;
 
   std::string GetModeName() const override { return kModeName; }
+  // The fixed course is one territory.
+  bool KeepsFirstTerritory() const override { return true; }
 
   // Whether the player has passed the tutorial.
   static bool IsTutoCompleted();

@@ -1,23 +1,20 @@
-#include "game/flow/GMTuto.h"
+#include "game/modes/GMTuto.h"
 
 #include "game/app/App.h"
 
 namespace game {
 
-bool GMTuto::IsTutoCompleted() {
-  const App* app = App::Singleton();
-  return !app || !app->Data().Tuto.bNeedTuto;
-}
+bool GMTuto::IsTutoCompleted() { return !App::IsTutoNeeded(); }
 
 void GMTuto::TutoCompleted() {
   App* app = App::Singleton();
   if (!app) return;
-  app->Data().Tuto.bNeedTuto = false;
+  app->NeedTuto(false);
   app->Save();
 }
 
 void GMTuto::MarkTutoHasNotDone() {
-  if (App* app = App::Singleton()) app->Data().Tuto.bNeedTuto = true;
+  if (App* app = App::Singleton()) app->NeedTuto(true);
 }
 
 void GMTuto::OnWaitingStart() {

@@ -1,4 +1,4 @@
-#include "game/flow/GMTimeRun.h"
+#include "game/modes/GMTimeRun.h"
 
 #include <algorithm>
 
@@ -32,7 +32,7 @@ void GMTimeRun::OnWaitingStart() {
 
 void GMTimeRun::SendStartEvent() {
   int count = 0;
-  if (App* app = App::Singleton()) count = ++app->Data().Game.NbClassicModeStarted;
+  if (App* app = App::Singleton()) count = app->CountClassicModeStart();
   if (engine::Analytics* analytics = engine::Analytics::instance()) {
     analytics->customEvent("On_" + GetModeName() + "_Start", {{"n", count}});
   }

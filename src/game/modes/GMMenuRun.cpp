@@ -1,4 +1,4 @@
-#include "game/flow/GMMenuRun.h"
+#include "game/modes/GMMenuRun.h"
 
 #include "game/flow/Game.h"
 #include "game/flow/GameModeManager.h"

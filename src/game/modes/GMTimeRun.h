@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/flow/GMRun.h"
+#include "game/modes/GMRun.h"
 
 namespace game {
 
@@ -24,11 +24,13 @@ class GMTimeRun : public GMRun {
   explicit GMTimeRun(Definition definition);
 
   std::string GetModeName() const override { return kModeName; }
+  bool CountsObjectives() const override { return true; }
+  bool IsTimed() const override { return true; }
 
   // Seconds left. Below 0 while the wolf finishes its last jump.
-  float GameTimeLeft() const { return m_GameTimeLeft; }
+  float GameTimeLeft() const override { return m_GameTimeLeft; }
   // Kept within [0, InitialGameTime].
-  void GameTimeLeft(float seconds);
+  void GameTimeLeft(float seconds) override;
   float InitialGameTime() const { return m_InitialGameTime; }
   // 0 at the start of a run, 1 when the time is up, above 1 after.
   float GetPercentGameCompletion() const { return 1 - m_GameTimeLeft / m_InitialGameTime; }

@@ -1,4 +1,4 @@
-#include "game/flow/GMRun.h"
+#include "game/modes/GMRun.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

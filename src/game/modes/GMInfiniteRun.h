@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/flow/GMRun.h"
+#include "game/modes/GMRun.h"
 
 namespace game {
 
@@ -17,6 +17,7 @@ class GMInfiniteRun : public GMRun {
   using GMRun::GMRun;
 
   std::string GetModeName() const override { return kModeName; }
+  bool UsesRandomTerritories() const override { return true; }
 
  protected:
   void OnWaitingStart() override;
