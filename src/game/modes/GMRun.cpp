@@ -8,7 +8,7 @@
 #include "game/flow/Game.h"
 #include "game/flow/ScoreManager.h"
 #include "game/online/GameAchievementManager.h"
-#include "game/runner/RunRewards.h"
+#include "game/prompts/PromptMessages.h"
 #include "game/runner/ShuttlePlayerController.h"
 #include "game/terrain/Slope.h"
 

@@ -6,7 +6,7 @@
 #include "game/common/GameUtils.h"
 #include "game/online/GPGSTundrel.h"
 #include "game/online/GameAchievementManager.h"
-#include "game/ui/GUIPrompt.h"
+#include "game/prompts/GUIPrompt.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "game/online/EGameAchievement.h"
 
 namespace game {
@@ -20,14 +17,5 @@ void AddToRunScoreMultiplier(float delta);
 // Tells the objectives that something they watch happened; repeated reports
 // are expected.
 void ReportAchievement(EGameAchievement achievement);
-
-// The text of a points prompt: the sprite inline and, when points are given,
-// the points below it, rounded to the nearest integer (halves to the even
-// neighbour).
-std::string PointsPromptText(const std::string& spriteName, std::optional<float> points);
-// Flashes a points prompt over the game.
-void ShowPointsPrompt(const std::string& spriteName, std::optional<float> points);
-// Shows news of the run in the middle of the screen, one at a time.
-void ShowCenterPrompt(const std::string& text);
 
 }  // namespace game

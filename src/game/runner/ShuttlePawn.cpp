@@ -14,6 +14,7 @@
 #include "game/app/App.h"
 #include "game/flow/Game.h"
 #include "game/common/GameUtils.h"
+#include "game/prompts/PromptMessages.h"
 #include "game/runner/EffectManager.h"
 #include "game/runner/RunRewards.h"
 #include "game/runner/ShuttlePlayerController.h"

@@ -21,6 +21,7 @@
 #include "game/flow/GameModeManager.h"
 #include "game/common/GameUtils.h"
 #include "game/runner/CameraFollow.h"
+#include "game/prompts/PromptMessages.h"
 #include "game/runner/RunRewards.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/WolfLook.h"

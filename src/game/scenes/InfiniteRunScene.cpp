@@ -6,7 +6,7 @@
 #include "game/scenes/SpawningScenery.h"
 #include "game/scenes/TerrainScenery.h"
 #include "game/terrain/KG_InfiniteRun.h"
-#include "game/ui/GUIPromptTemplate.h"
+#include "game/prompts/GUIPromptTemplate.h"
 #include "game/ui/GUIScoreTemplate.h"
 #include "game/ui/RunScreensTemplate.h"
 

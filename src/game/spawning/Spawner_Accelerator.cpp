@@ -4,7 +4,7 @@
 #include "game/common/GameUtils.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
-#include "game/runner/RunRewards.h"
+#include "game/prompts/PromptMessages.h"
 
 namespace game {
 

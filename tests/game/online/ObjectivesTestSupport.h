@@ -19,7 +19,7 @@
 #include "game/flow/GameModeManager.h"
 #include "game/online/GameAchievementManager.h"
 #include "game/support/GameFixture.h"
-#include "game/ui/GUIPromptTemplate.h"
+#include "game/prompts/GUIPromptTemplate.h"
 
 namespace objectives_test {
 

@@ -10,7 +10,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/flow/Game.h"
 #include "game/runner/RunEvents.h"
-#include "game/runner/RunRewards.h"
 #include "game/runner/RunnerTestSupport.h"
 #include "game/runner/ShuttleController.h"
 #include "game/runner/ShuttlePawn.h"
@@ -321,21 +320,6 @@ TEST(SlopeLook, a_wolf_registered_on_a_slope_takes_its_colour_draw_layer_and_sca
   }
   EXPECT_FLOAT_EQ(wolf.transform().localScale().x, 0.6f);
   EXPECT_FLOAT_EQ(wolf.transform().localScale().y, 0.6f);
-}
-
-TEST(PointsPrompt, shows_the_sprite_and_the_points_rounded_halves_to_even) {
-  struct Case {
-    std::optional<float> points;
-    const char* text;
-  };
-  const Case cases[] = {
-      {std::nullopt, "<sprite name=\"IconFever\">"},
-      {30, "<sprite name=\"IconFever\">\n<size=60%>30"},
-      {32.5f, "<sprite name=\"IconFever\">\n<size=60%>32"},
-      {33.5f, "<sprite name=\"IconFever\">\n<size=60%>34"},
-      {0.4f, "<sprite name=\"IconFever\">\n<size=60%>0"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(PointsPromptText("IconFever", c.points), c.text);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/ui/PromptShow.h"
+#include "game/prompts/PromptShow.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

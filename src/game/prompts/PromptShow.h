@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/common/PoolObject.h"
-#include "game/ui/EGUIPromptType.h"
+#include "game/prompts/EGUIPromptType.h"
 
 namespace engine {
 class Label;

@@ -1,7 +1,8 @@
-#include "game/ui/GUIPrompt.h"
+#include "game/prompts/GUIPrompt.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,9 @@
 #include "engine/ui/OpacityGroup.h"
 #include "game/flow/GameModeManager.h"
 #include "game/common/PoolObjectBank.h"
-#include "game/ui/GUIPromptTemplate.h"
-#include "game/ui/PromptShow.h"
+#include "game/prompts/GUIPromptTemplate.h"
+#include "game/prompts/PromptMessages.h"
+#include "game/prompts/PromptShow.h"
 #include "game/support/RecordingMode.h"
 
 namespace {
@@ -187,6 +189,23 @@ TEST_F(GUIPrompts, a_new_service_counts_from_nothing) {
   game::BuildGUIPrompt(engine.world());
   EXPECT_EQ(PromptShow::GetNbPromptCenterScreenShowing(), 0);
   EXPECT_EQ(PromptShow::GetNbPromptTopRightShowing(), 0);
+}
+
+// --- the points prompt ---
+
+TEST(PointsPrompt, shows_the_sprite_and_the_points_rounded_halves_to_even) {
+  struct Case {
+    std::optional<float> points;
+    const char* text;
+  };
+  const Case cases[] = {
+      {std::nullopt, "<sprite name=\"IconFever\">"},
+      {30, "<sprite name=\"IconFever\">\n<size=60%>30"},
+      {32.5f, "<sprite name=\"IconFever\">\n<size=60%>32"},
+      {33.5f, "<sprite name=\"IconFever\">\n<size=60%>34"},
+      {0.4f, "<sprite name=\"IconFever\">\n<size=60%>0"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(game::PointsPromptText("IconFever", c.points), c.text);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
-#include "game/ui/EGUIPromptType.h"
+#include "game/prompts/EGUIPromptType.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/ui/GUIPromptTemplate.h"
+#include "game/prompts/GUIPromptTemplate.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -7,8 +7,8 @@
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/common/PoolObjectBank.h"
-#include "game/ui/GUIPrompt.h"
-#include "game/ui/PromptShow.h"
+#include "game/prompts/GUIPrompt.h"
+#include "game/prompts/PromptShow.h"
 
 namespace game {
 namespace {

@@ -1,11 +1,11 @@
-#include "game/ui/GUIPrompt.h"
+#include "game/prompts/GUIPrompt.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/flow/GameMode.h"
 #include "game/flow/GameModeManager.h"
 #include "game/common/PoolObjectBank.h"
-#include "game/ui/PromptShow.h"
+#include "game/prompts/PromptShow.h"
 
 namespace game {
 
