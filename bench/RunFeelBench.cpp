@@ -17,7 +17,7 @@
 #include <array>
 
 #include "engine/physics/Rigidbody2D.h"
-#include "game/app/RunReport.h"
+#include "game/RunReport.h"
 #include "game/flow/GameMode.h"
 #include "game/flow/GameModeManager.h"
 #include "game/common/SceneNames.h"

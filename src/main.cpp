@@ -37,8 +37,8 @@
 #include "engine/services/Localization.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/InterfaceInput.h"
+#include "game/RunReport.h"
 #include "game/app/GameSettings.h"
-#include "game/app/RunReport.h"
 #include "game/runner/Autopilot.h"
 #include "game/scenes/Scenes.h"
 

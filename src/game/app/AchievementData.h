@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/online/EGameAchievement.h"
+#include "game/common/EGameAchievement.h"
 
 namespace game {
 

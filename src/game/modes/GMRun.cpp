@@ -6,7 +6,7 @@
 #include "game/audio/GameMusic.h"
 #include "game/view/CameraFade.h"
 #include "game/flow/Game.h"
-#include "game/flow/ScoreManager.h"
+#include "game/runner/ScoreManager.h"
 #include "game/online/GameAchievementManager.h"
 #include "game/prompts/PromptMessages.h"
 #include "game/runner/ShuttlePlayerController.h"

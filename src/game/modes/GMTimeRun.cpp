@@ -7,7 +7,7 @@
 #include "game/app/App.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameModeManager.h"
-#include "game/flow/ScoreManager.h"
+#include "game/runner/ScoreManager.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
 #include "game/scenery/Background.h"

@@ -5,7 +5,6 @@
 #include "engine/services/OnlineGameService.h"
 #include "game/common/GameUtils.h"
 #include "game/online/GPGSTundrel.h"
-#include "game/online/GameAchievementManager.h"
 #include "game/prompts/GUIPrompt.h"
 
 namespace game {
@@ -26,15 +25,14 @@ void ReplaceAll(std::string& text, std::string_view placeholder, const std::stri
 
 }  // namespace
 
-GameAchievement::GameAchievement(EGameAchievement name, int nbSteps, std::string_view defaultDescription)
-    : m_Name(name),
-      m_Description(WithIconSprites(std::string(defaultDescription))),
-      m_NbSteps(nbSteps),
-      m_NbStepsLeft(nbSteps) {}
+GameAchievement::GameAchievement(const ObjectiveRow& row)
+    : m_Name(row.Id),
+      m_TextKey(row.TextKey),
+      m_Description(WithIconSprites(std::string(row.DefaultDescription))),
+      m_NbSteps(row.NbSteps),
+      m_NbStepsLeft(row.NbSteps) {}
 
-std::string GameAchievement::Description() const {
-  return WithIconSprites(engine::translate(std::string("Achievement/") + GameAchievementName(m_Name)));
-}
+std::string GameAchievement::Description() const { return WithIconSprites(engine::translate(m_TextKey)); }
 
 std::string GameAchievement::WithIconSprites(std::string text) {
   const GameUtils* utils = GameUtils::Singleton();
@@ -60,17 +58,8 @@ void GameAchievement::Unlock(bool bIgnoreSteps, bool bShow) {
     if (m_NbStepsLeft > 0) return;
   }
   m_State = EGameAchievementState::UNLOCKED;
-  MarkDoneInStoredRecord();
   if (bShow) ShowDone();
   UpdateOnline();
-}
-
-void GameAchievement::MarkDoneInStoredRecord() const {
-  std::vector<ActiveAchievementData>* active = GameAchievementManager::ActiveAchievements();
-  if (!active) return;
-  for (ActiveAchievementData& entry : *active) {
-    if (entry.Achievement == m_Name) entry.bUnlocked = true;
-  }
 }
 
 void GameAchievement::ShowDone() const {

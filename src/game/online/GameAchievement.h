@@ -3,20 +3,20 @@
 #include <string>
 #include <string_view>
 
-#include "game/online/EGameAchievement.h"
+#include "game/common/EGameAchievement.h"
 #include "game/online/EGameAchievementState.h"
+#include "game/online/ObjectiveTable.h"
 
 namespace game {
 
-// One objective: which it is, how many qualifying events it needs within one
-// run, and how far it has got. Built in code at every launch; only the active
-// objectives' done flags are kept in the stored record.
+// One objective: which it is, how many qualifying moments it needs within one
+// run, and how far it has got. Built from its row of the objectives' table at
+// every launch; only the active objectives' done flags are kept in the stored
+// record, by the objectives' manager.
 class GameAchievement {
  public:
   GameAchievement() = default;
-  // defaultDescription is English, with the icon placeholders of the
-  // localization table ("{[SpriteUp]}").
-  GameAchievement(EGameAchievement name, int nbSteps, std::string_view defaultDescription);
+  explicit GameAchievement(const ObjectiveRow& row);
 
   EGameAchievement Name() const { return m_Name; }
   EGameAchievementState State() const { return m_State; }
@@ -31,9 +31,9 @@ class GameAchievement {
   void ResetNbStepsLeft() { m_NbStepsLeft = m_NbSteps; }
   // A hidden objective becomes active.
   void Reveal();
-  // One qualifying event (or, with bIgnoreSteps, all of them) for an active
-  // objective; the last one unlocks it, marks it done in the stored record
-  // and, with bShow, flashes it struck through at the top right.
+  // One qualifying moment (or, with bIgnoreSteps, all of them) for an active
+  // objective; the last one unlocks it and, with bShow, flashes it struck
+  // through at the top right.
   void Unlock(bool bIgnoreSteps, bool bShow);
   // Tells the online game service, when the player is signed in, that this
   // objective is revealed or unlocked.
@@ -47,10 +47,10 @@ class GameAchievement {
   static std::string WithIconSprites(std::string text);
 
  private:
-  void MarkDoneInStoredRecord() const;
   void ShowDone() const;
 
   EGameAchievement m_Name = EGameAchievement::Invalid;
+  std::string_view m_TextKey;
   std::string m_Description;
   int m_NbSteps = 1;
   int m_NbStepsLeft = 1;

@@ -1,7 +1,6 @@
 #include "game/online/GameAchievementManager.h"
 
 #include <cmath>
-#include <string_view>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -14,49 +13,7 @@
 namespace game {
 namespace {
 
-// The objectives as they are shown in English; the localization table holds
-// the same wording in every language under "Achievement/" + the name.
-struct AchievementRow {
-  EGameAchievement name;
-  int nbSteps;
-  std::string_view defaultDescription;
-};
-
 using E = EGameAchievement;
-constexpr AchievementRow kAchievementTable[] = {
-    {E::ReachT2, 1, "Reach territory 2"},
-    {E::Sweep7, 1, "Do 7 {[SpriteUp]}"},
-    {E::Collect20Stars, 20, "Collect 20 stars"},
-    {E::ReachT3, 1, "Reach territory 3"},
-    {E::TouchTheClouds, 1, "Touch the clouds"},
-    {E::Fever5s, 1, "Stay 5s in {[SpriteFever]} mode"},
-    {E::Score300T1, 1, "Score 1500 points"},
-    {E::Up5onT3, 1, "Do 5 {[SpriteUp]} on territory 3"},
-    {E::Collect60Stars, 60, "Collect 60 stars"},
-    {E::ReachT4, 1, "Reach territory 4"},
-    {E::FeverMode5X, 1, "Do 5 {[SpriteFever]}"},
-    {E::Score4000Points, 1, "Score 4000 points"},
-    {E::ReachT3InFever, 1, "Reach territory 3 in {[SpriteFever]} mode"},
-    {E::Do32Up, 1, "Do 32 {[SpriteUp]}"},
-    {E::Fever17s, 1, "Stay 17s in {[SpriteFever]} mode"},
-    {E::ReachT5, 1, "Reach territory 5"},
-    {E::Score6000Points, 1, "Score 6000 points"},
-    {E::ReachT2NoFever, 1, "Reach territory 2 without any {[SpriteFever]}"},
-    {E::Do10CloudTouches, 1, "Do 10 {[SpriteCloud]}"},
-    {E::Do5CloudTouchesInFever, 1, "Do 5 {[SpriteCloud]} while in {[SpriteFever]} mode"},
-    {E::Do2CloudTouchT5, 2, "Do 2 {[SpriteCloud]} in Territory 5"},
-    {E::ReachT7, 1, "Reach territory 7"},
-    {E::ReachT2NoUp, 1, "Reach Territory 2 without any {[SpriteUp]}"},
-    {E::Fever34s, 1, "Stay 34s in {[SpriteFever]} mode"},
-    {E::ReachT8, 1, "Reach territory 8"},
-    {E::Score17500Points, 1, "Score 17500 points"},
-    {E::Do10UpT1, 1, "Do 10 {[SpriteUp]} on territory 1"},
-    {E::ReachT10, 1, "Reach territory 10"},
-    {E::FlyThroughT4InFever, 1, "Complete territory 4 in {[SpriteFever]} mode"},
-    {E::Do20CloudTouchesNotInFever, 20, "Do 20 {[SpriteCloud]} without {[SpriteFever]}"},
-    {E::LevelUp, 1, "Level up!"},
-};
-static_assert(std::size(kAchievementTable) == static_cast<std::size_t>(E::COUNT));
 
 // Objectives 0 to 29 make the levels; the level-up entry after them only
 // exists online.
@@ -88,9 +45,7 @@ void GameAchievementManager::onDestroy() {
 
 void GameAchievementManager::SetAchievements() {
   m_AchievementList.clear();
-  for (const AchievementRow& row : kAchievementTable) {
-    m_AchievementList.emplace(row.name, GameAchievement(row.name, row.nbSteps, row.defaultDescription));
-  }
+  for (const ObjectiveRow& row : ObjectiveTable()) m_AchievementList.emplace(row.Id, GameAchievement(row));
   // Always there to be earned online, whatever the level.
   FindMutable(E::LevelUp)->Reveal();
 }
@@ -175,8 +130,23 @@ void GameAchievementManager::Unlock(EGameAchievement achievement) {
   const bool bWasUnlocked = entry->State() == EGameAchievementState::UNLOCKED;
   entry->Unlock(false, true);
   if (bWasUnlocked || entry->State() != EGameAchievementState::UNLOCKED) return;
+  MarkDoneInStoredRecord(achievement);
   if (engine::Analytics* analytics = engine::Analytics::instance()) {
     analytics->customEvent("Objective", {{"id", GameAchievementNumber(achievement)}});
+  }
+}
+
+void GameAchievementManager::OnRunMoment(ERunMoment moment, const RunFigures& figures) {
+  for (const ObjectiveRow& row : ObjectiveTable()) {
+    if (row.IsAdvancedBy(moment, figures)) Unlock(row.Id);
+  }
+}
+
+void GameAchievementManager::MarkDoneInStoredRecord(EGameAchievement achievement) {
+  std::vector<ActiveAchievementData>* active = ActiveAchievements();
+  if (!active) return;
+  for (ActiveAchievementData& entry : *active) {
+    if (entry.Achievement == achievement) entry.bUnlocked = true;
   }
 }
 

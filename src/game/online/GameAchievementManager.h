@@ -8,6 +8,7 @@
 #include "game/app/AchievementData.h"
 #include "game/flow/GameMode.h"
 #include "game/online/GameAchievement.h"
+#include "game/online/RunMoment.h"
 
 namespace game {
 
@@ -18,9 +19,13 @@ namespace game {
 // levels. The active three and whether each is done live in the stored
 // record; everything else is rebuilt at every launch.
 //
-// The game reports what it measures through Unlock; what counts, and when, is
-// decided here: only in the timed run, and not in a run the in-game tutorial
-// coached. Lives for the whole application.
+// The objectives' table (ObjectiveTable.h) says which moment of the run
+// advances each objective; the run tells its moments (OnRunMoment), and each
+// row that the moment advances counts through Unlock. What counts, and when,
+// is decided here: only in a mode that counts objectives (the timed run), and
+// not in a run the in-game tutorial coached. The manager is the only one to
+// change the objectives' part of the stored record. Lives for the whole
+// application.
 class GameAchievementManager : public engine::Component, public OnModeWaitingReceiver {
  public:
   // The version of the objectives' stored data: a record of another version
@@ -32,11 +37,6 @@ class GameAchievementManager : public engine::Component, public OnModeWaitingRec
   // The instance, or nullptr before the start-up scene made it.
   static GameAchievementManager* Instance() { return s_Instance; }
   static int Version() { return s_Version; }
-
-  // The stored record of the objectives and its list of active ones, inside
-  // the application's record; nullptr before the application exists.
-  static game::AchievementData* AchievementData();
-  static std::vector<ActiveAchievementData>* ActiveAchievements();
 
   // The objective of active slot index (0 to 2); nullptr outside the slots.
   const GameAchievement* GetActiveGameAchievement(int index) const;
@@ -57,7 +57,10 @@ class GameAchievementManager : public engine::Component, public OnModeWaitingRec
   // A run begins: steps count afresh, and a run the in-game tutorial
   // coaches counts for nothing.
   void StartNewGameplay();
-  // Something an objective watches happened. Counts only for an active
+  // A moment of the player's run, with the run's figures just after it: every
+  // objective it advances counts it.
+  void OnRunMoment(ERunMoment moment, const RunFigures& figures);
+  // A qualifying moment for an objective. Counts only for an active
   // objective in a timed run that the in-game tutorial did not coach.
   void Unlock(EGameAchievement achievement);
   // Tells the online game service of every revealed and unlocked objective.
@@ -77,6 +80,12 @@ class GameAchievementManager : public engine::Component, public OnModeWaitingRec
   void onDestroy() override;
 
  private:
+  // The stored record of the objectives and its list of active ones, inside
+  // the application's record; nullptr before the application exists.
+  static game::AchievementData* AchievementData();
+  static std::vector<ActiveAchievementData>* ActiveAchievements();
+  void MarkDoneInStoredRecord(EGameAchievement achievement);
+
   // The whole table afresh, every objective hidden but the online level-up.
   void SetAchievements();
   GameAchievement* FindMutable(EGameAchievement name);

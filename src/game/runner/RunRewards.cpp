@@ -1,7 +1,9 @@
 #include "game/runner/RunRewards.h"
 
-#include "game/flow/ScoreManager.h"
 #include "game/online/GameAchievementManager.h"
+#include "game/runner/ScoreManager.h"
+#include "game/runner/ShuttlePawn.h"
+#include "game/runner/ShuttlePlayerController.h"
 
 namespace game {
 
@@ -14,8 +16,28 @@ void AddToRunScoreMultiplier(float delta) {
   if (ScoreManager* score = ScoreManager::Singleton()) score->AddToScoreMultiplier(delta);
 }
 
-void ReportAchievement(EGameAchievement achievement) {
-  if (GameAchievementManager* achievements = GameAchievementManager::Instance()) achievements->Unlock(achievement);
+RunFigures CurrentRunFigures() {
+  RunFigures figures;
+  if (const ScoreManager* score = ScoreManager::Singleton()) figures.Score = score->UnroundedScore();
+  const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
+  const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
+  if (!pawn) return figures;
+  figures.Territory = pawn->NbLevels();
+  figures.TimeInTerritory = pawn->TimeInLevel();
+  figures.NbGreatJump = pawn->NbGreatJump();
+  figures.NbUpOnTerritory = pawn->NbUpOnCurrentLevel();
+  figures.bFeverActive = pawn->bFeverActive();
+  figures.TimeInFever = pawn->TimeInFever();
+  figures.NbTimesInFever = pawn->NbTimesInFever();
+  figures.NbTouchCloud = player->NbTouchCloud();
+  figures.NbTouchCloudInFever = player->NbTouchCloudInFever();
+  return figures;
+}
+
+void TellObjectives(ERunMoment moment) {
+  if (GameAchievementManager* objectives = GameAchievementManager::Instance()) {
+    objectives->OnRunMoment(moment, CurrentRunFigures());
+  }
 }
 
 }  // namespace game

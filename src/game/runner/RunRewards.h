@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/online/EGameAchievement.h"
+#include "game/online/RunMoment.h"
 
 namespace game {
 
@@ -14,8 +14,12 @@ float AddRunScore(float points);
 // Raises (or, negative, lowers) the run's own part of the score multiplier.
 void AddToRunScoreMultiplier(float delta);
 
-// Tells the objectives that something they watch happened; repeated reports
-// are expected.
-void ReportAchievement(EGameAchievement achievement);
+// The player's run as it stands: its wolf's counters and its score (zero for
+// what the scene has none of).
+RunFigures CurrentRunFigures();
+
+// Tells the objectives a moment of the player's run, with its figures as they
+// stand now; repeated moments are expected.
+void TellObjectives(ERunMoment moment);
 
 }  // namespace game

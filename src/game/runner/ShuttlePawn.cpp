@@ -93,7 +93,9 @@ void ShuttlePawn::AnimateResting(float deltaTime) {
 
 void ShuttlePawn::CountRunningTime(float deltaTime) {
   m_TimeInLevel += deltaTime;
-  if (bFeverActive()) TimeInFever(m_TimeInFever + deltaTime);
+  if (!bFeverActive()) return;
+  m_TimeInFever += deltaTime;
+  TellObjectives(ERunMoment::FeverTime);
 }
 
 void ShuttlePawn::CountRunStatistics() {
@@ -203,8 +205,9 @@ void ShuttlePawn::TakeOff() {
   if (bListening) {
     ++m_NbSuccessiveJump;
     if (m_NbSuccessiveJump > 1) {
-      NbGreatJump(m_NbGreatJump + 1);
-      NbUpOnCurrentLevel(m_NbUpOnCurrentLevel + 1);
+      ++m_NbGreatJump;
+      ++m_NbUpOnCurrentLevel;
+      TellObjectives(ERunMoment::GreatJump);
     }
   }
   OnJump();
@@ -222,7 +225,8 @@ void ShuttlePawn::OnJump() {
 }
 
 void ShuttlePawn::StartFever() {
-  NbTimesInFever(m_NbTimesInFever + 1);
+  ++m_NbTimesInFever;
+  TellObjectives(ERunMoment::FeverStart);
   engine::sendEvent(Root(), &OnFeverStartReceiver::OnFeverStart, *this);
   // After the event: the controller's fever multiplier already counts for
   // the fever's own points.
@@ -250,7 +254,7 @@ engine::Routine ShuttlePawn::DoFeverPrompt(float delay) {
 void ShuttlePawn::ResetJumpStrike() {
   if (bFeverActive()) {
     engine::sendEvent(Root(), &OnFeverStopReceiver::OnFeverStop);
-    TimeInFever(0);
+    m_TimeInFever = 0;
   }
   m_NbSuccessiveJump = 0;
 }
@@ -333,69 +337,21 @@ void ShuttlePawn::Boost(float fStrength) {
 // --- Territories ---
 
 void ShuttlePawn::OnLevelChange() {
-  const bool bPlayer = IsPlayerControlled();
-  // Fever held through the whole of the fourth territory (give or take its
-  // first moments).
-  if (bPlayer && m_NbLevels == 4 && bFeverActive() && m_TimeInFever >= m_TimeInLevel - 0.3f) {
-    ReportAchievement(EGameAchievement::FlyThroughT4InFever);
-  }
+  if (m_NbLevels > 0) TellObjectives(ERunMoment::TerritoryLeft);
   m_NbJumpOnCurrentLevel = 0;
   ++m_NbLevels;
-  NbUpOnCurrentLevel(0);
+  m_NbUpOnCurrentLevel = 0;
   m_TimeInLevel = 0;
   m_NbCrashesOnCurrentLevel = 0;
-  if (bPlayer) ReportTerritoryReached();
-}
-
-void ShuttlePawn::ReportTerritoryReached() const {
-  switch (m_NbLevels) {
-    case 2:
-      ReportAchievement(EGameAchievement::ReachT2);
-      if (m_NbTimesInFever == 0) ReportAchievement(EGameAchievement::ReachT2NoFever);
-      if (m_NbGreatJump == 0) ReportAchievement(EGameAchievement::ReachT2NoUp);
-      break;
-    case 3:
-      // The help button has served its time.
-      if (App* app = App::Singleton()) app->HideHelpButton();
-      ReportAchievement(EGameAchievement::ReachT3);
-      if (bFeverActive()) ReportAchievement(EGameAchievement::ReachT3InFever);
-      break;
-    case 4: ReportAchievement(EGameAchievement::ReachT4); break;
-    case 5: ReportAchievement(EGameAchievement::ReachT5); break;
-    case 7: ReportAchievement(EGameAchievement::ReachT7); break;
-    case 8: ReportAchievement(EGameAchievement::ReachT8); break;
-    case 10: ReportAchievement(EGameAchievement::ReachT10); break;
-    default: break;
+  // The player's help button has served its time.
+  if (m_NbLevels == 3 && IsPlayerControlled()) {
+    if (App* app = App::Singleton()) app->HideHelpButton();
   }
+  TellObjectives(ERunMoment::TerritoryReached);
 }
 
-// --- Counters watched by objectives ---
-
-void ShuttlePawn::NbGreatJump(int count) {
-  m_NbGreatJump = count;
-  if (!IsPlayerControlled()) return;
-  if (count == 7) ReportAchievement(EGameAchievement::Sweep7);
-  if (count == 32) ReportAchievement(EGameAchievement::Do32Up);
-}
-
-void ShuttlePawn::NbUpOnCurrentLevel(int count) {
-  m_NbUpOnCurrentLevel = count;
-  if (!IsPlayerControlled()) return;
-  if (count == 5 && m_NbLevels == 3) ReportAchievement(EGameAchievement::Up5onT3);
-  if (count == 10 && m_NbLevels == 1) ReportAchievement(EGameAchievement::Do10UpT1);
-}
-
-void ShuttlePawn::TimeInFever(float seconds) {
-  m_TimeInFever = seconds;
-  if (!IsPlayerControlled()) return;
-  if (seconds > 5) ReportAchievement(EGameAchievement::Fever5s);
-  if (seconds > 17) ReportAchievement(EGameAchievement::Fever17s);
-  if (seconds > 34) ReportAchievement(EGameAchievement::Fever34s);
-}
-
-void ShuttlePawn::NbTimesInFever(int count) {
-  m_NbTimesInFever = count;
-  if (IsPlayerControlled() && count == 5) ReportAchievement(EGameAchievement::FeverMode5X);
+void ShuttlePawn::TellObjectives(ERunMoment moment) const {
+  if (IsPlayerControlled()) game::TellObjectives(moment);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
+#include "game/online/RunMoment.h"
 #include "game/runner/RunEvents.h"
 #include "game/runner/RunStatistics.h"
 
@@ -108,19 +109,15 @@ class ShuttlePawn : public engine::Component, public OnGroundStartReceiver, publ
   bool bImmobilized() const { return m_bImmobilized; }
   void bImmobilized(bool bImmobilized) { m_bImmobilized = bImmobilized; }
 
-  // Counters; those that objectives watch report them as they change.
+  // Counters; the objectives hear the moments that move those they watch.
   int NbCrashesOnCurrentLevel() const { return m_NbCrashesOnCurrentLevel; }
   void NbCrashesOnCurrentLevel(int count) { m_NbCrashesOnCurrentLevel = count; }
   int NbJumpOnCurrentLevel() const { return m_NbJumpOnCurrentLevel; }
   void NbJumpOnCurrentLevel(int count) { m_NbJumpOnCurrentLevel = count; }
   int NbUpOnCurrentLevel() const { return m_NbUpOnCurrentLevel; }
-  void NbUpOnCurrentLevel(int count);
   int NbGreatJump() const { return m_NbGreatJump; }
-  void NbGreatJump(int count);
   float TimeInFever() const { return m_TimeInFever; }
-  void TimeInFever(float seconds);
   int NbTimesInFever() const { return m_NbTimesInFever; }
-  void NbTimesInFever(int count);
   int NbCoinPicked() const { return m_NbCoinPicked; }
   void NbCoinPicked(int count) { m_NbCoinPicked = count; }
   int NbBoostPicked() const { return m_NbBoostPicked; }
@@ -161,7 +158,8 @@ class ShuttlePawn : public engine::Component, public OnGroundStartReceiver, publ
   // Frame counters.
   void CountRunningTime(float deltaTime);
   void CountRunStatistics();
-  void ReportTerritoryReached() const;
+  // Only the player's wolf tells the objectives its moments.
+  void TellObjectives(ERunMoment moment) const;
 
   // Template values.
   engine::Ref<ShuttleController> m_Controller;

@@ -201,14 +201,9 @@ void ShuttlePlayerController::CrossCloudLine(float y) {
 }
 
 void ShuttlePlayerController::TouchClouds() {
-  const ShuttlePawn& pawn = *Pawn();
-  NbTouchCloud(m_NbTouchCloud + 1);
-  if (pawn.bFeverActive()) {
-    NbTouchCloudInFever(m_NbTouchCloudInFever + 1);
-  } else {
-    ReportAchievement(EGameAchievement::Do20CloudTouchesNotInFever);
-  }
-  if (pawn.NbLevels() == 5) ReportAchievement(EGameAchievement::Do2CloudTouchT5);
+  ++m_NbTouchCloud;
+  if (Pawn()->bFeverActive()) ++m_NbTouchCloudInFever;
+  TellObjectives(ERunMoment::CloudTouch);
   const float added = AddRunScore(m_ScoreOnTouchClouds);
   if (const GameUtils* utils = GameUtils::Singleton()) ShowPointsPrompt(utils->SpriteCloud(), added);
 }
@@ -311,19 +306,6 @@ engine::Routine ShuttlePlayerController::Howl(float delay) {
   engine::AudioSource* howl = getComponent<engine::AudioSource>();
   if (howl && GameMusic::IsAudioEffectOn()) howl->play();
   co_await engine::WaitForSeconds{0.5f};
-}
-
-// --- Counters watched by objectives ---
-
-void ShuttlePlayerController::NbTouchCloud(int count) {
-  m_NbTouchCloud = count;
-  if (count == 1) ReportAchievement(EGameAchievement::TouchTheClouds);
-  if (count == 10) ReportAchievement(EGameAchievement::Do10CloudTouches);
-}
-
-void ShuttlePlayerController::NbTouchCloudInFever(int count) {
-  m_NbTouchCloudInFever = count;
-  if (count == 5) ReportAchievement(EGameAchievement::Do5CloudTouchesInFever);
 }
 
 }  // namespace game

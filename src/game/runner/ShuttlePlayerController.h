@@ -98,9 +98,7 @@ class ShuttlePlayerController : public ShuttleController, public FollowedWolf {
 
   // Cloud touches; objectives watch them.
   int NbTouchCloud() const { return m_NbTouchCloud; }
-  void NbTouchCloud(int count);
   int NbTouchCloudInFever() const { return m_NbTouchCloudInFever; }
-  void NbTouchCloudInFever(int count);
 
  protected:
   void onCreate() override;

@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "game/flow/RunShortcutKeys.h"
 #include "game/audio/GameSounds.h"
-#include "game/flow/ScoreManager.h"
+#include "game/runner/ScoreManager.h"
 #include "game/scenery/Background.h"
 
 namespace game {

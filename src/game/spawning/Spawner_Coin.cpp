@@ -1,8 +1,7 @@
 #include "game/spawning/Spawner_Coin.h"
 
 #include "engine/render/Renderer.h"
-#include "game/flow/ScoreManager.h"
-#include "game/online/GameAchievementManager.h"
+#include "game/runner/RunRewards.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
 
@@ -21,14 +20,11 @@ void Spawner_Coin::OnMoveToPool() {
 
 void Spawner_Coin::OnPickUp(ShuttlePlayerController& controller) {
   if (ShuttlePawn* pawn = controller.Pawn()) pawn->NbCoinPicked(pawn->NbCoinPicked() + 1);
-  if (ScoreManager* score = ScoreManager::Singleton()) score->AddScoreAndMultiply(kPoints);
+  AddRunScore(kPoints);
   PlayPickupParticles();
   PlayPickupSound();
   Show(Renderer(), false);
-  if (GameAchievementManager* achievements = GameAchievementManager::Instance()) {
-    achievements->Unlock(EGameAchievement::Collect20Stars);
-    achievements->Unlock(EGameAchievement::Collect60Stars);
-  }
+  TellObjectives(ERunMoment::StarPicked);
 }
 
 bool Spawner_Coin::IsDone() const {

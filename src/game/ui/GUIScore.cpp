@@ -9,7 +9,7 @@
 #include "game/flow/Game.h"
 #include "game/flow/GameModeManager.h"
 #include "game/common/Rounding.h"
-#include "game/flow/ScoreManager.h"
+#include "game/runner/ScoreManager.h"
 
 namespace game {
 GUIScore::GUIScore(Definition definition)

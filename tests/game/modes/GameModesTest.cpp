@@ -12,7 +12,7 @@
 #include "game/modes/GMTimeRun.h"
 #include "game/modes/GMTuto.h"
 #include "game/flow/Game.h"
-#include "game/flow/ScoreManager.h"
+#include "game/runner/ScoreManager.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
 #include "game/scenery/Background.h"

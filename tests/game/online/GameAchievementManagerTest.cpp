@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "game/app/RunReport.h"
+#include "game/RunReport.h"
 #include "game/online/ObjectivesTestSupport.h"
 #include "support/CaseNames.h"
 

@@ -8,7 +8,7 @@
 #include "game/modes/GMInfiniteRun.h"
 #include "game/modes/GMTimeRun.h"
 #include "game/flow/Game.h"
-#include "game/flow/ScoreManager.h"
+#include "game/runner/ScoreManager.h"
 #include "game/runner/RunnerTestSupport.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"

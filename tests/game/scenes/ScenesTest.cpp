@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/app/RunReport.h"
+#include "game/RunReport.h"
 #include "game/view/CameraFade.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameModeManager.h"

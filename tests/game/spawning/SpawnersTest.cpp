@@ -3,7 +3,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/app/App.h"
-#include "game/flow/ScoreManager.h"
+#include "game/runner/ScoreManager.h"
 #include "game/runner/RunnerTestSupport.h"
 #include "game/spawning/SpawnerArt.h"
 #include "game/spawning/SpawnerTemplates.h"

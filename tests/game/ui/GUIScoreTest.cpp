@@ -7,7 +7,7 @@
 #include "engine/ui/Label.h"
 #include "game/modes/GMTimeRun.h"
 #include "game/flow/Game.h"
-#include "game/flow/ScoreManager.h"
+#include "game/runner/ScoreManager.h"
 #include "game/support/RunScene.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "engine/services/OnlineGameService.h"
 #include "game/app/App.h"
 #include "game/common/Rounding.h"
-#include "game/flow/ScoreManager.h"
+#include "game/runner/ScoreManager.h"
 #include "game/online/GPGSTundrel.h"
 #include "game/online/GameAchievementManager.h"
 #include "game/support/RunScene.h"

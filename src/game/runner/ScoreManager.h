@@ -9,20 +9,14 @@ namespace game {
 
 // The score of the current run. Every gain (distance, jumps, cloud and space
 // lines, stars) is multiplied by the run's own multiplier plus the objectives'
-// level multiplier, and passing a score threshold counts for the score
-// objectives. The manager also records the final score of each run of the
+// level multiplier, and told to the objectives (the score objectives count
+// the thresholds passed). The manager also records the final score of each run of the
 // scene, keeps the player's best score in the stored record and reports the
 // last score to the online leaderboard. One per game scene.
 class ScoreManager : public engine::Component {
  public:
   // Told whether the leaderboard took the score.
   using DelOnScoreReported = std::function<void(bool bSuccess)>;
-
-  // The score objectives, by the threshold that unlocks each.
-  static constexpr float kScoreForScore300T1 = 1500;
-  static constexpr float kScoreForScore4000Points = 4000;
-  static constexpr float kScoreForScore6000Points = 6000;
-  static constexpr float kScoreForScore17500Points = 17500;
 
   // The scene's instance, or nullptr.
   static ScoreManager* Singleton() { return s_Instance; }
@@ -33,6 +27,8 @@ class ScoreManager : public engine::Component {
   float AddScoreAndMultiply(float points);
   // The run's score as shown: rounded, halves to the even neighbour.
   int Score() const;
+  // What the gains added up to, before rounding.
+  float UnroundedScore() const { return m_Score; }
 
   // What every gain is multiplied by.
   float ScoreMultiplier() const;
@@ -59,8 +55,6 @@ class ScoreManager : public engine::Component {
   void onDestroy() override;
 
  private:
-  void UnlockScoreAchievements() const;
-
   static inline ScoreManager* s_Instance = nullptr;
 
   std::vector<int> m_Scores;

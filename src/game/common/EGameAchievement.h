@@ -5,8 +5,9 @@
 namespace game {
 
 // The objectives, three per level in this order (objective n belongs to level
-// n / 3 + 1), then the level-up entry that only exists online. Stored as the
-// integer values below: never renumber them.
+// n / 3 + 1), then the level-up entry that only exists online. The stored
+// record keeps the integer values below: never renumber them. What each one
+// asks of the player is in the objectives' table (online/ObjectiveTable.h).
 enum class EGameAchievement : std::int32_t {
   ReachT2 = 0,
   Sweep7 = 1,
@@ -42,11 +43,6 @@ enum class EGameAchievement : std::int32_t {
   COUNT = 31,
   Invalid = 32,
 };
-
-// The enumerator's own name ("ReachT2"): the objective's localization term is
-// "Achievement/" followed by it, and the log names objectives by it. "Invalid"
-// for a value outside the table.
-const char* GameAchievementName(EGameAchievement achievement);
 
 // The objective's number in the table (its stored value).
 constexpr int GameAchievementNumber(EGameAchievement achievement) { return static_cast<int>(achievement); }

@@ -1,27 +1,13 @@
-#include "game/flow/ScoreManager.h"
+#include "game/runner/ScoreManager.h"
 
 #include "engine/services/OnlineGameService.h"
 #include "game/app/App.h"
 #include "game/common/Rounding.h"
 #include "game/online/GPGSTundrel.h"
 #include "game/online/GameAchievementManager.h"
+#include "game/runner/RunRewards.h"
 
 namespace game {
-namespace {
-
-// The score objectives in the order they are reached.
-struct ScoreAchievement {
-  float threshold;
-  EGameAchievement achievement;
-};
-constexpr ScoreAchievement kScoreAchievements[] = {
-    {ScoreManager::kScoreForScore300T1, EGameAchievement::Score300T1},
-    {ScoreManager::kScoreForScore4000Points, EGameAchievement::Score4000Points},
-    {ScoreManager::kScoreForScore6000Points, EGameAchievement::Score6000Points},
-    {ScoreManager::kScoreForScore17500Points, EGameAchievement::Score17500Points},
-};
-
-}  // namespace
 
 void ScoreManager::onDestroy() {
   if (s_Instance == this) s_Instance = nullptr;
@@ -41,18 +27,8 @@ float ScoreManager::AddScoreAndMultiply(float points) {
   // Read once: an objective unlocked by this gain must not change it.
   const float multiplier = ScoreMultiplier();
   m_Score += multiplier * points;
-  UnlockScoreAchievements();
+  TellObjectives(ERunMoment::ScoreGained);
   return multiplier * points;
-}
-
-void ScoreManager::UnlockScoreAchievements() const {
-  GameAchievementManager* achievements = GameAchievementManager::Instance();
-  if (!achievements) return;
-  // Every threshold reached is told each time: the objectives ignore what is
-  // already done or not active.
-  for (const ScoreAchievement& score : kScoreAchievements) {
-    if (m_Score >= score.threshold) achievements->Unlock(score.achievement);
-  }
 }
 
 int ScoreManager::Score() const { return RoundHalfToEven(m_Score); }

@@ -1,11 +1,11 @@
-#include "game/app/RunReport.h"
+#include "game/RunReport.h"
 
 #include "engine/core/Engine.h"
 #include "game/app/App.h"
 #include "game/audio/GameMusic.h"
 #include "game/flow/GameMode.h"
 #include "game/flow/GameModeManager.h"
-#include "game/flow/ScoreManager.h"
+#include "game/runner/ScoreManager.h"
 #include "game/online/GameAchievementManager.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
