@@ -19,6 +19,7 @@
 #include "game/runner/RunRewards.h"
 #include "game/runner/ShuttlePlayerController.h"
 #include "game/runner/WolfLook.h"
+#include "game/runner/WolvesOnSlope.h"
 #include "game/terrain/Slope.h"
 
 namespace game {
@@ -55,7 +56,7 @@ void ShuttlePawn::onStart() {
 }
 
 void ShuttlePawn::onDestroy() {
-  if (game::Slope* slope = m_Slope.get()) slope->RemovePawn(*this);
+  LeaveSlope();
 }
 
 void ShuttlePawn::onUpdate() {
@@ -127,9 +128,14 @@ bool ShuttlePawn::IsPlayerControlled() const {
 game::Slope* ShuttlePawn::Slope() const { return m_Slope.get(); }
 
 void ShuttlePawn::Slope(game::Slope* slope) {
-  if (game::Slope* previous = m_Slope.get()) previous->RemovePawn(*this);
+  LeaveSlope();
   m_Slope = slope;
-  if (slope) slope->AddPawn(*this);
+  if (slope) WolvesOnSlope::Of(*slope).Add(*this);
+}
+
+void ShuttlePawn::LeaveSlope() {
+  game::Slope* slope = m_Slope.get();
+  if (WolvesOnSlope* wolves = slope ? slope->getComponent<WolvesOnSlope>() : nullptr) wolves->Remove(*this);
 }
 
 void ShuttlePawn::UpdatePawnsOnSlopeChange(engine::Color color) {

@@ -66,8 +66,8 @@ class ShuttlePawn : public engine::Component, public OnGroundStartReceiver, publ
   ShuttlePawn();
   explicit ShuttlePawn(Definition definition);
 
-  // The slope the wolf runs on. Setting it registers the wolf with the slope,
-  // which gives it its look at once.
+  // The slope the wolf runs on. Setting it puts the wolf among the slope's
+  // wolves (WolvesOnSlope), which gives it the slope's look at once.
   game::Slope* Slope() const;
   void Slope(game::Slope* slope);
   // Gives the wolf the look of the slope it runs on: its scale, depth,
@@ -132,6 +132,7 @@ class ShuttlePawn : public engine::Component, public OnGroundStartReceiver, publ
  private:
   engine::GameObject& Root() const;
   engine::Rigidbody2D* Body() const;
+  void LeaveSlope();
 
   // Measuring and the ground state.
   void ComputeHeight();

@@ -6,6 +6,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
 #include "game/runner/ShuttleController.h"
+#include "game/terrain/SlopeEvents.h"
 #include "game/view/FollowedWolf.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ class Slope;
 // run at the first touch, turns the wolf along its motion, reacts to the
 // pawn's fevers, and counts each new territory (adding time to a timed run).
 // One per scene, reached through Instance().
-class ShuttlePlayerController : public ShuttleController, public FollowedWolf {
+class ShuttlePlayerController : public ShuttleController, public FollowedWolf, public OnMainSlopeReadyReceiver {
  public:
   // The scene's tuning.
   struct Definition {
@@ -68,7 +69,7 @@ class ShuttlePlayerController : public ShuttleController, public FollowedWolf {
   void onTriggerEnter2D(engine::Collider2D& other) override;
 
   // The main slope has started: the wolf is placed on its first crest.
-  void OnMainSlopeReady(Slope& slope);
+  void OnMainSlopeReady(Slope& slope) override;
   // The run is over: the wolf howls, half a second later, with the sound
   // source of its own object.
   void GameOver();

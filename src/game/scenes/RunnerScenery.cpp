@@ -7,7 +7,7 @@
 #include "engine/physics/EdgeChainCollider2D.h"
 #include "game/runner/WolfLook.h"
 #include "game/terrain/Slope.h"
-#include "game/terrain/SlopePhysics.h"
+#include "game/runner/SlopePhysics.h"
 
 namespace game {
 namespace {

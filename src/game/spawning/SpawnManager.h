@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
+#include "game/terrain/SlopeEvents.h"
 
 namespace game {
 
@@ -23,8 +24,8 @@ struct SlopeKeypoint;
 //
 // A slope may carry several managers (children of its object), each with its
 // own factories, weights and pace. A manager waits, disabled, until its slope
-// resets it at the slope's first keypoint.
-class SpawnManager : public engine::Component {
+// sets up its first territory, and starts at that territory's first keypoint.
+class SpawnManager : public engine::Component, public OnFirstTerritoryReceiver {
  public:
   struct Definition {
     engine::Ref<game::Slope> Slope;  // the slope walked
@@ -43,9 +44,11 @@ class SpawnManager : public engine::Component {
 
   explicit SpawnManager(Definition definition);
 
-  // Called by the slope when it sets up its first territory: the walk
-  // starts at that keypoint (only the first time) and from its beginning.
+  // The walk starts at firstKeypoint (only the first time) and from its
+  // beginning.
   void Reset(const SlopeKeypoint& firstKeypoint);
+  // The slope above set up its first territory.
+  void OnFirstTerritory(const SlopeKeypoint& first) override { Reset(first); }
 
   bool bActive() const { return m_bActive; }
   void bActive(bool bActive) { m_bActive = bActive; }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/runner/RunnerTestSupport.h"
-#include "game/terrain/SlopePhysics.h"
+#include "game/runner/SlopePhysics.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/runner/ShuttlePlayerController.h"
 #include "game/scenes/RunnerScenery.h"
 #include "game/terrain/SlopeCurve.h"
-#include "game/terrain/SlopePhysics.h"
+#include "game/runner/SlopePhysics.h"
 #include "game/terrain/SlopeTestSupport.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/terrain/SlopePhysics.h"
+#include "game/runner/SlopePhysics.h"
 
 #include <algorithm>
 
