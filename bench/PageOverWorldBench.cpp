@@ -21,12 +21,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/InterfaceInput.h"
 #include "engine/ui/InterfaceSprites.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TabStrip.h"
 #include "engine/ui/Toggle.h"
+#include "game/common/SceneNames.h"
 #include "game/ui/UIBlur.h"
 
 namespace {
@@ -149,7 +149,6 @@ void buildPage(engine::World& world) {
 
 struct PageOverWorld {
   HeadlessGame game{7};
-  engine::InterfaceInput interfaceInput{game.engine, game.input};
   engine::RenderSystem render{game.engine, std::make_unique<engine::NullRenderBackend>()};
   engine::SoftwareRenderBackend frame;
 

@@ -21,7 +21,6 @@
 #include "game/flow/GameMode.h"
 #include "game/flow/GameModeManager.h"
 #include "game/common/SceneNames.h"
-#include "game/runner/Autopilot.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
 #include "game/terrain/Slope.h"
@@ -116,8 +115,7 @@ void TimedRun(benchmark::State& state, Player kind) {
   game::RunReport report;
   FeelWatch feel;
   for (auto _ : state) {
-    HeadlessGame game(seed);
-    if (kind == Player::Autopilot) game::Autopilot::Attach(game.engine.world());
+    HeadlessGame game(seed, kind == Player::Autopilot);
     game.launch(game::SceneNames::TimeRun);
     for (int frame = 0; frame < kMostFrames && !IsIn(game::EGameModeState::Over); ++frame) {
       const game::ShuttlePlayerController* player = game::ShuttlePlayerController::Instance();

@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include "game/common/SceneNames.h"
-#include "game/runner/Autopilot.h"
 
 #include "HeadlessGame.h"
 
@@ -19,8 +18,7 @@ void TimedRunSceneUnload(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     {
-      HeadlessGame game(1);
-      game::Autopilot::Attach(game.engine.world());
+      HeadlessGame game(1, true);
       game.launch(game::SceneNames::TimeRun);
       for (int frame = 0; frame < kFramesBeforeLeaving; ++frame) game.frame();
       components = game.engine.world().findComponents<engine::Component>().size();

@@ -23,20 +23,17 @@
 #include "engine/core/FrameStatistics.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AssetsFolder.h"
+#include "engine/input/InputScript.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/WebBrowser.h"
-#include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Window.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WindowRenderBackend.h"
-#include "engine/services/Analytics.h"
-#include "engine/services/Localization.h"
-#include "engine/tween/TweenSystem.h"
-#include "engine/ui/InterfaceInput.h"
+#include "game/GameAssembly.h"
 #include "game/RunReport.h"
 #include "game/app/GameSettings.h"
 #include "game/runner/Autopilot.h"
@@ -412,12 +409,7 @@ int main(int argc, char** argv) {
 
   const std::uint64_t seed = options.seed.value_or(
       options.headless ? 1 : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-  engine::Engine engine(seed);
-  // A headless run repeats exactly: its real-time clock is its frame clock.
-  if (options.headless) engine.time().setRealClock([&engine] { return engine.time().unscaledTime(); });
-  engine.screen() = {options.windowWidth, options.windowHeight, 1.0f};
-  game::registerScenes(engine.scenes());
-  if (!options.scene.empty() && !engine.scenes().hasScene(options.scene)) {
+  if (!options.scene.empty() && !game::IsGameScene(options.scene)) {
     std::fprintf(stderr, "tundrel: --scene takes one of Startup, Menu, TimeRun, InfiniteRun, Tutorial, not '%s'\n",
                  options.scene.c_str());
     return 2;
@@ -431,62 +423,38 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tundrel: cannot use the data folder %s\n", options.dataDir.c_str());
     return 1;
   }
-  engine::PreferenceStore preferences(dataFolder->pathOf("prefs.json"));
-  preferences.load();
-  engine.setPreferences(&preferences);
-  engine::Analytics analytics(*dataFolder);
-  engine::Analytics::setInstance(&analytics);
-  engine::Localization localization;
-  localization.loadTableFile(engine::Localization::defaultTableFile());
-  // The language asked for, else the one the player chose in the settings,
-  // else the system's.
-  const std::string language = options.language.empty() ? game::GameSettings::StoredLanguage(preferences) : options.language;
-  localization.setLanguage(engine::Localization::chooseLanguage(language));
-  engine::Localization::setInstance(&localization);
-  // Systems take their turns in the frame in the order they are made: input
-  // first, then physics; tweens advance at the frame's end, before anything
-  // is drawn, wherever they are made.
-  engine::InputSystem input(engine);
-  // The interface reads the frame's input right after the input system.
-  engine::InterfaceInput interfaceInput(engine, input);
-  // A touch on a button is for the button, not the wolf.
-  input.setInterfaceHitTest(
-      [&interfaceInput](engine::Vector2 screenPoint) { return interfaceInput.isOverWidget(screenPoint); });
-  engine::PhysicsSystem physics(engine);
-  engine::WebBrowser browser(engine, options.headless ? engine::WebBrowser::Mode::LogOnly : engine::WebBrowser::Mode::Open);
-  engine::TweenSystem tweens(engine);
   // Sound: the device in the window; a headless run mixes only for
   // --audio-out, exactly the frames it simulates.
   engine::RecordingAudioOutput* audioOut = nullptr;
-  std::unique_ptr<engine::AudioSystem> audio;
+  std::unique_ptr<engine::AudioOutput> sound;
   if (options.audioOut) {
     auto file = std::make_unique<engine::WavFileWriter>(*options.audioOut);
     if (!file->isOpen()) {
       std::fprintf(stderr, "tundrel: --audio-out cannot write to %s\n", options.audioOut->c_str());
       return 2;
     }
-    auto output = std::make_unique<engine::RecordingAudioOutput>(std::move(file));
-    audioOut = output.get();
-    audio = std::make_unique<engine::AudioSystem>(engine, std::move(output));
-  } else if (options.headless) {
-    audio = std::make_unique<engine::AudioSystem>(engine, std::make_unique<engine::NullAudioOutput>());
-  } else {
-    audio = engine::AudioSystem::forWindow(engine);
+    auto recording = std::make_unique<engine::RecordingAudioOutput>(std::move(file));
+    audioOut = recording.get();
+    sound = std::move(recording);
   }
-
-  if (options.autopilot) game::Autopilot::Attach(engine.world());
-
-  if (!options.scene.empty()) engine.scenes().setLaunchScene(options.scene);
-  engine.scenes().loadSceneNow("Startup");
+  game::GameAssembly game({
+      .Seed = seed,
+      .DataFolder = dataFolder->root(),
+      .bHeadless = options.headless,
+      .Screen = {options.windowWidth, options.windowHeight, 1.0f},
+      .Language = options.language,
+      .bAnalyticsInMemory = false,
+      .Sound = std::move(sound),
+      .bAutopilot = options.autopilot,
+  });
+  game.launch(options.scene);
+  engine::Engine& engine = game.engine();
 
   engine::FrameStatistics frames;
   const int status = options.headless ? runHeadless(engine, options, frames, audioOut, script)
                                        : runWindowed(engine, options, frames);
   const game::RunReport run = game::RunReport::collect(engine);
-  engine.quit();
-
-  engine::Localization::setInstance(nullptr);
-  engine::Analytics::setInstance(nullptr);
-  if (options.report && !writeReport(*options.report, engine, seed, frames, run, *audio)) return 1;
+  game.quit();
+  if (options.report && !writeReport(*options.report, engine, seed, frames, run, game.audio())) return 1;
   return status;
 }

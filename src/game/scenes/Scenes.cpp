@@ -1,5 +1,8 @@
 #include "game/scenes/Scenes.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "game/flow/LoadStartupMap.h"
@@ -8,12 +11,26 @@
 
 namespace game {
 
+namespace {
+
+struct SceneEntry {
+  const char* name;
+  void (*build)(engine::World& world);
+};
+constexpr SceneEntry kScenes[] = {
+    {SceneNames::Startup, buildStartupScene},         {SceneNames::Menu, buildMenuScene},
+    {SceneNames::TimeRun, buildTimeRunScene},         {SceneNames::InfiniteRun, buildInfiniteRunScene},
+    {SceneNames::Tutorial, buildTutorialScene},
+};
+
+}  // namespace
+
 void registerScenes(engine::SceneManager& scenes) {
-  scenes.registerScene(SceneNames::Startup, buildStartupScene);
-  scenes.registerScene(SceneNames::Menu, buildMenuScene);
-  scenes.registerScene(SceneNames::TimeRun, buildTimeRunScene);
-  scenes.registerScene(SceneNames::InfiniteRun, buildInfiniteRunScene);
-  scenes.registerScene(SceneNames::Tutorial, buildTutorialScene);
+  for (const SceneEntry& scene : kScenes) scenes.registerScene(scene.name, scene.build);
+}
+
+bool IsGameScene(std::string_view name) {
+  return std::any_of(std::begin(kScenes), std::end(kScenes), [name](const SceneEntry& scene) { return name == scene.name; });
 }
 
 void buildGameController(engine::World& world, Game::Definition definition) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/services/Localization.h"
 #include "engine/ui/Label.h"
 #include "game/app/App.h"
 #include "game/modes/GMInfiniteRun.h"
@@ -25,12 +26,12 @@ using game_test::kNewPlayer;
 using game_test::kReturningPlayer;
 using game_test::RunScene;
 
-// Centre-screen prompts showing a term (untranslated: the tests run without
-// a localization table).
+// Centre-screen prompts showing a term, as the player reads it.
 std::size_t PromptsShowing(engine::World& world, const std::string& term) {
+  const std::string shown = engine::translate(term);
   std::size_t count = 0;
   for (const engine::Label* label : world.findComponents<engine::Label>()) {
-    if (label->isActiveAndEnabled() && label->text() == term) ++count;
+    if (label->isActiveAndEnabled() && label->text() == shown) ++count;
   }
   return count;
 }

@@ -9,9 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/JsonRecord.h"
-#include "engine/services/Localization.h"
 #include "engine/services/OnlineGameService.h"
-#include "engine/tween/TweenSystem.h"
 #include "engine/ui/Label.h"
 #include "game/modes/GMInfiniteRun.h"
 #include "game/modes/GMTimeRun.h"
@@ -80,14 +78,7 @@ inline game::AppData RecordWith(std::vector<game::ActiveAchievementData> active,
 // mode of their choice current.
 class ObjectivesTest : public ::testing::Test {
  protected:
-  ObjectivesTest() {
-    m_Localization.loadTableFile(engine::Localization::defaultTableFile());
-    engine::Localization::setInstance(&m_Localization);
-  }
-  ~ObjectivesTest() override {
-    engine::Localization::setInstance(nullptr);
-    engine::OnlineGameService::setInstance(nullptr);
-  }
+  ~ObjectivesTest() override { engine::OnlineGameService::setInstance(nullptr); }
 
   // Launches as far as the start-up scene, from a stored record or as a new
   // player. The first game scene is never opened.
@@ -155,10 +146,6 @@ class ObjectivesTest : public ::testing::Test {
   }
 
   game_test::GameFixture game;
-  engine::TweenSystem tweens{game.engine()};
-
- private:
-  engine::Localization m_Localization;
 };
 
 }  // namespace objectives_test

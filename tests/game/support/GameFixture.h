@@ -12,11 +12,9 @@
 #include "engine/core/Log.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/services/Analytics.h"
+#include "game/GameAssembly.h"
 #include "game/app/App.h"
-#include "game/flow/Game.h"
 #include "game/common/SceneNames.h"
-#include "game/scenes/Scenes.h"
 
 namespace game_test {
 
@@ -45,34 +43,28 @@ class LogRecorder {
   std::vector<std::pair<engine::LogLevel, std::string>> m_Lines;
 };
 
-// A game as the headless launcher runs it, in a data folder of its own: an
-// engine whose real-time clock is the unscaled clock (so runs repeat), the
-// preference store "prefs.json" of that folder, analytics kept in memory, and
-// the game's scenes registered. Nothing is loaded until launch(). Frames are
-// 1/60 s long. Everything goes with the fixture.
+// The game as the headless launcher assembles it (GameAssembly), in a data
+// folder of its own, speaking English, with analytics kept in memory. Nothing
+// is loaded until launch(). Frames are 1/60 s long. Everything goes with the
+// fixture.
 class GameFixture {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60.0;
 
   explicit GameFixture(std::uint64_t seed = 1)
-      : m_Preferences(m_Folder / "prefs.json"), m_Engine(seed) {
-    engine::Time& time = m_Engine.time();
-    time.setRealClock([&time] { return time.unscaledTime(); });
-    m_Preferences.load();
-    m_Engine.setPreferences(&m_Preferences);
-    engine::Analytics::setInstance(&m_Analytics);
-    game::registerScenes(m_Engine.scenes());
-    // The run kind chosen in the menu outlives scenes, and so would outlive a test.
-    game::Game::s_eGameMode = game::EGameMode::Classic;
-  }
-  ~GameFixture() { engine::Analytics::setInstance(nullptr); }
-  GameFixture(const GameFixture&) = delete;
-  GameFixture& operator=(const GameFixture&) = delete;
+      : m_Game({.Seed = seed,
+                .DataFolder = m_Folder.path(),
+                .bHeadless = true,
+                .Screen = {},
+                .Language = "en",
+                .bAnalyticsInMemory = true,
+                .bAutopilot = false}) {}
 
-  engine::Engine& engine() { return m_Engine; }
-  engine::World& world() { return m_Engine.world(); }
-  engine::PreferenceStore& preferences() { return m_Preferences; }
-  engine::Analytics& analytics() { return m_Analytics; }
+  engine::Engine& engine() { return m_Game.engine(); }
+  engine::World& world() { return m_Game.engine().world(); }
+  engine::PreferenceStore& preferences() { return m_Game.preferences(); }
+  engine::Analytics& analytics() { return m_Game.analytics(); }
+  engine::InputSystem& input() { return m_Game.input(); }
   const LogRecorder& log() const { return m_Log; }
   LogRecorder& log() { return m_Log; }
   const std::filesystem::path& dataFolder() const { return m_Folder.path(); }
@@ -80,12 +72,12 @@ class GameFixture {
 
   // Leaves the record as an earlier launch would have: in prefs.json on disk.
   void storeRecord(std::string_view json) {
-    m_Preferences.setString(game::App::kKeyAppData, std::string(json));
-    m_Preferences.save();
+    preferences().setString(game::App::kKeyAppData, std::string(json));
+    preferences().save();
   }
   // The record as it is on disk now, read back by a store of its own.
-  std::string recordOnDisk() const {
-    engine::PreferenceStore reader(m_Preferences.file());
+  std::string recordOnDisk() {
+    engine::PreferenceStore reader(preferences().file());
     reader.load();
     return reader.getString(game::App::kKeyAppData, "<none>");
   }
@@ -93,24 +85,21 @@ class GameFixture {
   // Starts the game as a launch does: the start-up scene, then its first
   // frame, at the end of which the first game scene loads.
   void launch(std::string_view launchScene = {}) {
-    m_Engine.scenes().setLaunchScene(std::string(launchScene));
-    m_Engine.scenes().loadSceneNow(game::SceneNames::Startup);
+    m_Game.launch(std::string(launchScene));
     runFrames(1);
   }
 
   void runFrames(int count) {
-    for (int i = 0; i < count; ++i) m_Engine.runFrame(kFrameSeconds);
+    for (int i = 0; i < count; ++i) engine().runFrame(kFrameSeconds);
   }
   void runSeconds(double seconds) { runFrames(static_cast<int>(seconds / kFrameSeconds + 0.5)); }
 
-  const std::string& activeScene() { return m_Engine.scenes().activeSceneName(); }
+  const std::string& activeScene() { return engine().scenes().activeSceneName(); }
 
  private:
   platform_test::TempFolder m_Folder;
   LogRecorder m_Log;
-  engine::PreferenceStore m_Preferences;
-  engine::Analytics m_Analytics;
-  engine::Engine m_Engine;
+  game::GameAssembly m_Game;
 };
 
 }  // namespace game_test

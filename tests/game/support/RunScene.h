@@ -3,9 +3,7 @@
 #include <string>
 
 #include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/tween/TweenSystem.h"
 #include "game/flow/GameMode.h"
 #include "game/flow/GameModeManager.h"
 #include "game/runner/ShuttlePlayerController.h"
@@ -18,9 +16,8 @@ inline constexpr const char* kReturningPlayer = R"({"Version":3,"Tuto":{"bShowIn
 // A new player: the first timed run is coached.
 inline constexpr const char* kNewPlayer = R"({"Version":3,"Tuto":{"bShowInGameTuto":true}})";
 
-// The game launched into one of its game scenes, with the systems the
-// launcher makes (input, physics, tweens), one frame after the scene loaded
-// (its mode is waiting).
+// The game launched into one of its game scenes, one frame after the scene
+// loaded (its mode is waiting).
 class RunScene {
  public:
   explicit RunScene(const char* scene, const char* record = kReturningPlayer) {
@@ -30,10 +27,7 @@ class RunScene {
   }
 
   GameFixture game;
-  // They go before the game's objects, as they do when the launcher quits.
-  engine::InputSystem input{game.engine()};
-  engine::PhysicsSystem physics{game.engine()};
-  engine::TweenSystem tweens{game.engine()};
+  engine::InputSystem& input = game.input();
 
   game::GameMode* mode() const { return game::GameModeManager::Current(); }
   template <class Mode>

@@ -1,0 +1,72 @@
+#include "game/GameAssembly.h"
+
+#include "game/app/GameSettings.h"
+#include "game/common/SceneNames.h"
+#include "game/flow/Game.h"
+#include "game/runner/Autopilot.h"
+#include "game/scenes/Scenes.h"
+
+namespace game {
+namespace {
+
+engine::Analytics MakeAnalytics(const GameAssembly::Settings& settings, const engine::DataFolder& folder) {
+  return settings.bAnalyticsInMemory ? engine::Analytics() : engine::Analytics(folder);
+}
+
+engine::WebBrowser::Mode BrowserMode(const GameAssembly::Settings& settings) {
+  return settings.bHeadless ? engine::WebBrowser::Mode::LogOnly : engine::WebBrowser::Mode::Open;
+}
+
+std::unique_ptr<engine::AudioSystem> MakeAudio(engine::Engine& engine, GameAssembly::Settings& settings) {
+  if (settings.Sound) return std::make_unique<engine::AudioSystem>(engine, std::move(settings.Sound));
+  if (settings.bHeadless) return std::make_unique<engine::AudioSystem>(engine, std::make_unique<engine::NullAudioOutput>());
+  return engine::AudioSystem::forWindow(engine);
+}
+
+}  // namespace
+
+GameAssembly::GameAssembly(Settings settings)
+    : m_DataFolder(settings.DataFolder),
+      m_Preferences(m_DataFolder.pathOf("prefs.json")),
+      m_Engine(settings.Seed),
+      m_Analytics(MakeAnalytics(settings, m_DataFolder)),
+      m_Input(m_Engine),
+      m_InterfaceInput(m_Engine, m_Input),
+      m_Physics(m_Engine),
+      m_Browser(m_Engine, BrowserMode(settings)),
+      m_Tweens(m_Engine),
+      m_Audio(MakeAudio(m_Engine, settings)) {
+  if (settings.bHeadless) {
+    engine::Time& time = m_Engine.time();
+    time.setRealClock([&time] { return time.unscaledTime(); });
+  }
+  m_Engine.screen() = settings.Screen;
+  m_Preferences.load();
+  m_Engine.setPreferences(&m_Preferences);
+  engine::Analytics::setInstance(&m_Analytics);
+  m_Localization.loadTableFile(engine::Localization::defaultTableFile());
+  // The language asked for, else the one the player chose in the settings,
+  // else the system's.
+  const std::string language =
+      settings.Language.empty() ? GameSettings::StoredLanguage(m_Preferences) : settings.Language;
+  m_Localization.setLanguage(engine::Localization::chooseLanguage(language));
+  engine::Localization::setInstance(&m_Localization);
+  m_Input.setInterfaceHitTest([this](engine::Vector2 screenPoint) { return m_InterfaceInput.isOverWidget(screenPoint); });
+  registerScenes(m_Engine.scenes());
+  // A launch starts with the timed run as the menu's run kind.
+  Game::s_eGameMode = EGameMode::Classic;
+  if (settings.bAutopilot) Autopilot::Attach(m_Engine.world());
+}
+
+GameAssembly::~GameAssembly() {
+  quit();
+  if (engine::Localization::instance() == &m_Localization) engine::Localization::setInstance(nullptr);
+  if (engine::Analytics::instance() == &m_Analytics) engine::Analytics::setInstance(nullptr);
+}
+
+void GameAssembly::launch(const std::string& launchScene) {
+  m_Engine.scenes().setLaunchScene(launchScene);
+  m_Engine.scenes().loadSceneNow(SceneNames::Startup);
+}
+
+}  // namespace game
