@@ -28,12 +28,9 @@ struct HeadlessGame {
                   .bAnalyticsInMemory = false,
                   .bAutopilot = bAutopilot}) {
     assembly.preferences().setString(game::App::kKeyAppData, kReturningPlayer);
-    // The game's own lines would drown the measures.
-    engine::Log::setListener([](engine::LogLevel, std::string_view) {});
   }
   ~HeadlessGame() {
     assembly.quit();
-    engine::Log::setListener({});
     std::filesystem::remove_all(folder.root());
   }
   HeadlessGame(const HeadlessGame&) = delete;
@@ -42,6 +39,12 @@ struct HeadlessGame {
   void launch(const std::string& scene) { assembly.launch(scene); }
   void frame() { engine.runFrame(kFrameSeconds); }
 
+  // The game's own lines would drown the measures: only errors are printed,
+  // from the first line of the launch.
+  struct Silence {
+    Silence() { engine::Log::setPrintLevel(engine::LogLevel::Error); }
+    ~Silence() { engine::Log::setPrintLevel(engine::LogLevel::Info); }
+  } silence;
   engine::DataFolder folder;
   game::GameAssembly assembly;
   engine::Engine& engine = assembly.engine();
