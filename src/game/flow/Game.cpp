@@ -8,12 +8,7 @@ namespace game {
 
 Game::Game() : Game(Definition{}) {}
 
-Game::Game(Definition definition)
-    : m_CloudAltitude(definition.CloudAltitude),
-      m_SpaceAltitude(definition.SpaceAltitude),
-      m_aAIPrefab(std::move(definition.aAIPrefab)),
-      m_ForcedPrimaryColor(definition.ForcedPrimaryColor),
-      m_ProceduralGenerationType(definition.ProceduralGenerationType) {}
+Game::Game(Definition definition) : m_Definition(std::move(definition)) {}
 
 void Game::onCreate() {
   m_Instance = this;
@@ -38,7 +33,7 @@ void Game::onUpdate() {
 }
 
 bool Game::IsTimeForNewWolf() const {
-  if (m_bGamePaused || m_aAIPrefab.empty()) return false;
+  if (m_bGamePaused || m_Definition.aAIPrefab.empty()) return false;
   const GameMode* mode = GameModeManager::Current();
   if (!mode || mode->eGameModeState() != EGameModeState::Running) return false;
   return engine().time().time() > m_TimeLastOnScreenAI + m_TimeBeforeNewWolf;
@@ -46,7 +41,7 @@ bool Game::IsTimeForNewWolf() const {
 
 void Game::SpawnAIWolf() {
   m_TimeBeforeNewWolf = DrawTimeBeforeNewWolf();
-  const ObjectTemplate& prefab = engine().random().pick(m_aAIPrefab);
+  const ObjectTemplate& prefab = engine().random().pick(m_Definition.aAIPrefab);
   const GameCamera* camera = GameCamera::Singleton();
   const float rightOfScreen = camera ? camera->BoundScreenMaxX() : 0;
   engine::World::CreationBatch batch(world());

@@ -57,10 +57,10 @@ class Game : public engine::Component {
   static inline EGameMode s_eGameMode = EGameMode::Classic;
   static void SetInfiniteModeActive(bool bActive);
 
-  float CloudAltitude() const { return m_CloudAltitude; }
-  float SpaceAltitude() const { return m_SpaceAltitude; }
-  engine::Color ForcedPrimaryColor() const { return m_ForcedPrimaryColor; }
-  EProceduralGenerationType ProceduralGenerationType() const { return m_ProceduralGenerationType; }
+  float CloudAltitude() const { return m_Definition.CloudAltitude; }
+  float SpaceAltitude() const { return m_Definition.SpaceAltitude; }
+  engine::Color ForcedPrimaryColor() const { return m_Definition.ForcedPrimaryColor; }
+  EProceduralGenerationType ProceduralGenerationType() const { return m_Definition.ProceduralGenerationType; }
 
   bool bListenToPlayerInput() const { return m_bListenToPlayerInput; }
   void bListenToPlayerInput(bool bListen) { m_bListenToPlayerInput = bListen; }
@@ -88,12 +88,9 @@ class Game : public engine::Component {
 
   static inline Game* m_Instance = nullptr;
 
-  float m_CloudAltitude;
-  float m_SpaceAltitude;
-  std::vector<ObjectTemplate> m_aAIPrefab;
+  // The scene's tuning, kept whole.
+  Definition m_Definition;
   bool m_bListenToPlayerInput = false;
-  engine::Color m_ForcedPrimaryColor;
-  EProceduralGenerationType m_ProceduralGenerationType;
   bool m_bGamePaused = true;
   float m_TimeLastOnScreenAI = 0;
   float m_TimeBeforeNewWolf = 0;

@@ -9,10 +9,7 @@
 
 namespace game {
 
-GUIPrompt::GUIPrompt(Definition definition)
-    : m_PromptSimpleBank(definition.PromptSimpleBank),
-      m_PromptCenterScreenBank(definition.PromptCenterScreenBank),
-      m_PromptTopRightBank(definition.PromptTopRightBank) {}
+GUIPrompt::GUIPrompt(Definition definition) : m_Definition(std::move(definition)) {}
 
 void GUIPrompt::onCreate() {
   m_Instance = this;
@@ -31,13 +28,13 @@ bool GUIPrompt::IsRunOver() {
 
 PoolObjectBank* GUIPrompt::BankFor(EGUIPromptType eGuiPromptType) const {
   switch (eGuiPromptType) {
-    case EGUIPromptType::CenterScreen: return m_PromptCenterScreenBank.get();
-    case EGUIPromptType::TopRight: return m_PromptTopRightBank.get();
-    case EGUIPromptType::Simple: return m_PromptSimpleBank.get();
+    case EGUIPromptType::CenterScreen: return m_Definition.PromptCenterScreenBank.get();
+    case EGUIPromptType::TopRight: return m_Definition.PromptTopRightBank.get();
+    case EGUIPromptType::Simple: return m_Definition.PromptSimpleBank.get();
     case EGUIPromptType::Invalid: break;
   }
   engine::Log::error("Prompt type invalid");
-  return m_PromptSimpleBank.get();
+  return m_Definition.PromptSimpleBank.get();
 }
 
 void GUIPrompt::PrintMessage(const std::string& msg, EGUIPromptPriotity /*priority*/, engine::Color color,

@@ -57,9 +57,8 @@ class GUIPrompt : public engine::Component {
 
   static inline GUIPrompt* m_Instance = nullptr;
 
-  engine::Ref<PoolObjectBank> m_PromptSimpleBank;
-  engine::Ref<PoolObjectBank> m_PromptCenterScreenBank;
-  engine::Ref<PoolObjectBank> m_PromptTopRightBank;
+  // The scene's banks, kept whole.
+  Definition m_Definition;
   std::deque<engine::Ref<PromptShow>> m_PromptsCenterScreenWaiting;
   std::deque<engine::Ref<PromptShow>> m_PromptsTopRightWaiting;
 };

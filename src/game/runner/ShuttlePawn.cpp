@@ -35,13 +35,7 @@ bool IsOnFlatChangingLevel() {
 ShuttlePawn::ShuttlePawn() : ShuttlePawn(Definition{}) {}
 
 ShuttlePawn::ShuttlePawn(Definition definition)
-    : m_Controller(definition.Controller),
-      m_SpeedAnimMultiplier(definition.SpeedAnimMultiplier),
-      m_NbJumpBeforeFever(definition.NbJumpBeforeFever),
-      m_ScoreOnSweep(definition.ScoreOnSweep),
-      m_AccelerationOnFlat(definition.AccelerationOnFlat),
-      m_SpeedMinOnFlat(definition.SpeedMinOnFlat),
-      m_bImmobilized(definition.bImmobilized) {}
+    : m_Definition(std::move(definition)), m_bImmobilized(m_Definition.bImmobilized) {}
 
 // --- Lifecycle ---
 
@@ -80,7 +74,7 @@ void ShuttlePawn::onUpdate() {
 void ShuttlePawn::AnimateRunning(float deltaTime) {
   engine::Animator* animator = WolfAnimator();
   if (!animator || deltaTime <= 0) return;
-  const float speed = m_DeltaPosition.xy().length() / deltaTime * m_SpeedAnimMultiplier;
+  const float speed = m_DeltaPosition.xy().length() / deltaTime * m_Definition.SpeedAnimMultiplier;
   animator->setFloat(WolfAnimatorParameter::Speed, std::max(0.0f, speed));
   animator->setFloat(WolfAnimatorParameter::SpeedY, std::clamp(m_DeltaPosition.y, -1.0f, 1.0f));
 }
@@ -119,7 +113,7 @@ engine::SpriteRenderer* ShuttlePawn::spriteRenderer() const { return m_SpriteRen
 engine::Animator* ShuttlePawn::WolfAnimator() const { return m_WolfAnimator.get(); }
 
 bool ShuttlePawn::IsPlayerControlled() const {
-  const ShuttleController* controller = m_Controller.get();
+  const ShuttleController* controller = m_Definition.Controller.get();
   return controller && controller == ShuttlePlayerController::Instance();
 }
 
@@ -223,7 +217,7 @@ void ShuttlePawn::TakeOff() {
 
 void ShuttlePawn::OnJump() {
   if (m_NbSuccessiveJump < 2) return;
-  if (m_NbSuccessiveJump == m_NbJumpBeforeFever) {
+  if (m_NbSuccessiveJump == m_Definition.NbJumpBeforeFever) {
     StartFever();
   } else {
     Sweep();
@@ -248,7 +242,7 @@ void ShuttlePawn::Sweep() {
 }
 
 void ShuttlePawn::AddJumpPoints() {
-  const float added = AddRunScore(static_cast<float>(m_ScoreOnSweep));
+  const float added = AddRunScore(static_cast<float>(m_Definition.ScoreOnSweep));
   if (const GameUtils* utils = GameUtils::Singleton()) ShowPointsPrompt(utils->SpriteUp(), added);
 }
 
@@ -320,8 +314,9 @@ void ShuttlePawn::GlideOnFlat(engine::Rigidbody2D& body) {
   // Pinned just above the curve, the wolf stays on the ground all along.
   m_Height = kHeightOnFlat;
   const float deltaTime = engine().time().deltaTime();
-  if (m_SpeedOnFlatSurfaceX < m_SpeedMinOnFlat) {
-    m_SpeedOnFlatSurfaceX = std::min(m_SpeedMinOnFlat, m_SpeedOnFlatSurfaceX + m_AccelerationOnFlat * deltaTime);
+  if (m_SpeedOnFlatSurfaceX < m_Definition.SpeedMinOnFlat) {
+    m_SpeedOnFlatSurfaceX =
+        std::min(m_Definition.SpeedMinOnFlat, m_SpeedOnFlatSurfaceX + m_Definition.AccelerationOnFlat * deltaTime);
   }
   body.movePosition({body.position().x + m_SpeedOnFlatSurfaceX * deltaTime, groundY + kHeightOnFlat});
 }

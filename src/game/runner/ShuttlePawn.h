@@ -89,9 +89,9 @@ class ShuttlePawn : public engine::Component, public OnGroundStartReceiver, publ
   engine::Transform& GetTransformParent() const;
   float BaseGroundHeight() const { return m_BaseGroundHeight; }
   bool bOnGround() const { return m_bOnGround; }
-  bool bFeverActive() const { return m_NbSuccessiveJump >= m_NbJumpBeforeFever; }
+  bool bFeverActive() const { return m_NbSuccessiveJump >= m_Definition.NbJumpBeforeFever; }
   int NbSuccessiveJump() const { return m_NbSuccessiveJump; }
-  int NbJumpBeforeFever() const { return m_NbJumpBeforeFever; }
+  int NbJumpBeforeFever() const { return m_Definition.NbJumpBeforeFever; }
   int NbLevels() const { return m_NbLevels; }
   float Height() const { return m_Height; }
   engine::Vector2 SlopeDirection() const { return m_SlopeDirection; }
@@ -162,13 +162,9 @@ class ShuttlePawn : public engine::Component, public OnGroundStartReceiver, publ
   // Only the player's wolf tells the objectives its moments.
   void TellObjectives(ERunMoment moment) const;
 
-  // Template values.
-  engine::Ref<ShuttleController> m_Controller;
-  float m_SpeedAnimMultiplier;
-  int m_NbJumpBeforeFever;
-  int m_ScoreOnSweep;
-  float m_AccelerationOnFlat;
-  float m_SpeedMinOnFlat;
+  // The template's values, kept whole; whether the wolf stands still starts
+  // as they say.
+  Definition m_Definition;
   bool m_bImmobilized;
 
   engine::Ref<game::Slope> m_Slope;

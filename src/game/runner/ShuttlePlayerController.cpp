@@ -33,14 +33,7 @@ namespace game {
 ShuttlePlayerController::ShuttlePlayerController() : ShuttlePlayerController(Definition{}) {}
 
 ShuttlePlayerController::ShuttlePlayerController(Definition definition)
-    : m_ScoreOnTouchClouds(definition.ScoreOnTouchClouds),
-      m_ScoreOnTouchSpace(definition.ScoreOnTouchSpace),
-      m_StartingSize(definition.StartingSize),
-      m_ForceOnPress(definition.ForceOnPress),
-      m_AltitudeMax(definition.AltitudeMax),
-      m_SpeedMin(definition.SpeedMin),
-      m_SpeedMinSlow(definition.SpeedMinSlow),
-      m_DeltaScoreMultiplierOnFever(definition.DeltaScoreMultiplierOnFever) {}
+    : m_Definition(std::move(definition)), m_StartingSize(m_Definition.StartingSize) {}
 
 // --- Lifecycle ---
 
@@ -204,7 +197,7 @@ void ShuttlePlayerController::TouchClouds() {
   ++m_NbTouchCloud;
   if (Pawn()->bFeverActive()) ++m_NbTouchCloudInFever;
   TellObjectives(ERunMoment::CloudTouch);
-  const float added = AddRunScore(m_ScoreOnTouchClouds);
+  const float added = AddRunScore(m_Definition.ScoreOnTouchClouds);
   if (const GameUtils* utils = GameUtils::Singleton()) ShowPointsPrompt(utils->SpriteCloud(), added);
 }
 
@@ -215,7 +208,7 @@ void ShuttlePlayerController::CrossSpaceLine(float y) {
   if (!m_bAboveSpace && y > line) {
     // Space counts even in the menu's run.
     m_bAboveSpace = true;
-    const float added = AddRunScore(m_ScoreOnTouchSpace);
+    const float added = AddRunScore(m_Definition.ScoreOnTouchSpace);
     if (const GameUtils* utils = GameUtils::Singleton()) ShowPointsPrompt(utils->SpriteSpace(), added);
   } else if (m_bAboveSpace && y < line) {
     m_bAboveSpace = false;
@@ -233,19 +226,19 @@ void ShuttlePlayerController::ScoreDistance() {
 }
 
 void ShuttlePlayerController::BrakeAboveAltitudeMax(engine::Rigidbody2D& body, float y) {
-  if (y >= m_AltitudeMax && body.velocity().y > 0) {
+  if (y >= m_Definition.AltitudeMax && body.velocity().y > 0) {
     body.addForce(engine::Vector2{0, kAltitudeBrakeForce} * engine().time().fixedDeltaTime() * kForceScale);
   }
 }
 
 bool ShuttlePlayerController::PressDown(engine::Rigidbody2D& body) {
   if (!Game::IsListeningToPlayerInput() || m_bIgnoreInput || !m_bTouchPressed) return false;
-  body.addForce(engine::Vector2{0, m_ForceOnPress} * engine().time().fixedDeltaTime() * kForceScale);
+  body.addForce(engine::Vector2{0, m_Definition.ForceOnPress} * engine().time().fixedDeltaTime() * kForceScale);
   return true;
 }
 
 void ShuttlePlayerController::KeepMinimumSpeed(engine::Rigidbody2D& body) {
-  const float minimum = Game::IsListeningToPlayerInput() ? m_SpeedMin : m_SpeedMinSlow;
+  const float minimum = Game::IsListeningToPlayerInput() ? m_Definition.SpeedMin : m_Definition.SpeedMinSlow;
   const engine::Vector2 velocity = body.velocity();
   if (velocity.x < minimum) body.setVelocity({minimum, velocity.y});
 }
@@ -259,10 +252,10 @@ void ShuttlePlayerController::onTriggerEnter2D(engine::Collider2D& other) {
 void ShuttlePlayerController::OnFeverStart(ShuttlePawn& pawn) {
   RequestBoost(kFeverBoost);
   if (engine::Animator* animator = pawn.WolfAnimator()) animator->setTrigger(WolfAnimatorParameter::Fever);
-  AddToRunScoreMultiplier(m_DeltaScoreMultiplierOnFever);
+  AddToRunScoreMultiplier(m_Definition.DeltaScoreMultiplierOnFever);
 }
 
-void ShuttlePlayerController::OnFeverStop() { AddToRunScoreMultiplier(-m_DeltaScoreMultiplierOnFever); }
+void ShuttlePlayerController::OnFeverStop() { AddToRunScoreMultiplier(-m_Definition.DeltaScoreMultiplierOnFever); }
 
 // --- Territories ---
 

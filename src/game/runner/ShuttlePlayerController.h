@@ -82,8 +82,8 @@ class ShuttlePlayerController : public ShuttleController, public FollowedWolf, p
   std::optional<engine::Vector2> MoveSinceLastFrame() const override;
 
   engine::Rigidbody2D* Rigidbody() const;
-  float AltitudeMax() const { return m_AltitudeMax; }
-  float ForceOnPress() const { return m_ForceOnPress; }
+  float AltitudeMax() const { return m_Definition.AltitudeMax; }
+  float ForceOnPress() const { return m_Definition.ForceOnPress; }
   bool bTouchPressed() const { return m_bTouchPressed; }
   bool bOnFlatChangingLevel() const { return m_bOnFlatChangingLevel; }
   void bOnFlatChangingLevel(bool bOnFlat) { m_bOnFlatChangingLevel = bOnFlat; }
@@ -129,15 +129,10 @@ class ShuttlePlayerController : public ShuttleController, public FollowedWolf, p
 
   static inline ShuttlePlayerController* s_Instance = nullptr;
 
-  // Tuning.
-  float m_ScoreOnTouchClouds;
-  float m_ScoreOnTouchSpace;
+  // The scene's tuning, kept whole; the camera's starting size shrinks to
+  // nothing once the start-up zoom is over.
+  Definition m_Definition;
   float m_StartingSize;
-  float m_ForceOnPress;
-  float m_AltitudeMax;
-  float m_SpeedMin;
-  float m_SpeedMinSlow;
-  float m_DeltaScoreMultiplierOnFever;
 
   engine::Ref<engine::Rigidbody2D> m_Rigidbody;
   bool m_bAboveClouds = false;

@@ -10,21 +10,18 @@
 
 namespace game {
 
-Bird::Bird(Definition definition)
-    : m_BirdRendererTrans(definition.BirdRenderer),
-      m_SpriteRenderer(definition.SpriteRenderer),
-      m_Animator(definition.Animator) {}
+Bird::Bird(Definition definition) : m_Definition(std::move(definition)) {}
 
 void Bird::OnMoveFromPool() {
   m_Timer = engine().time().time() + kLifetime;
   setEnabled(true);
-  if (engine::SpriteRenderer* sprite = m_SpriteRenderer.get()) sprite->setEnabled(true);
-  if (engine::Animator* wings = m_Animator.get()) wings->setEnabled(true);
+  if (engine::SpriteRenderer* sprite = m_Definition.SpriteRenderer.get()) sprite->setEnabled(true);
+  if (engine::Animator* wings = m_Definition.Animator.get()) wings->setEnabled(true);
 }
 
 void Bird::OnMoveToPool() {
-  if (engine::SpriteRenderer* sprite = m_SpriteRenderer.get()) sprite->setEnabled(false);
-  if (engine::Animator* wings = m_Animator.get()) wings->setEnabled(false);
+  if (engine::SpriteRenderer* sprite = m_Definition.SpriteRenderer.get()) sprite->setEnabled(false);
+  if (engine::Animator* wings = m_Definition.Animator.get()) wings->setEnabled(false);
   setEnabled(false);
 }
 
@@ -42,7 +39,7 @@ void Bird::onUpdate() {
 }
 
 void Bird::MirrorForHeading() {
-  engine::GameObject* drawn = m_BirdRendererTrans.get();
+  engine::GameObject* drawn = m_Definition.BirdRenderer.get();
   if (!drawn) return;
   const engine::Vector3 scale = drawn->transform().localScale();
   const float sign = Heading() > 90 ? -1.0f : 1.0f;

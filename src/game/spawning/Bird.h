@@ -46,9 +46,8 @@ class Bird : public PoolObject {
   void Fly(float deltaTime);
 
   double m_Timer = 0;
-  engine::Ref<engine::GameObject> m_BirdRendererTrans;
-  engine::Ref<engine::SpriteRenderer> m_SpriteRenderer;
-  engine::Ref<engine::Animator> m_Animator;
+  // The template's parts, kept whole.
+  Definition m_Definition;
 };
 
 }  // namespace game

@@ -10,20 +10,14 @@
 
 namespace game {
 
-ISpawnerFactory::ISpawnerFactory(Definition definition)
-    : m_PoolObjectBank(definition.PoolObjectBank),
-      m_NbChancesToBeSelected(definition.NbChancesToBeSelected),
-      m_DistanceAfterSpawnMin(definition.DistanceAfterSpawnMin),
-      m_DistanceAfterSpawnMax(definition.DistanceAfterSpawnMax),
-      m_OffsetZ(definition.OffsetZ),
-      m_SortingOrderOffset(definition.SortingOrderOffset) {}
+ISpawnerFactory::ISpawnerFactory(Definition definition) : m_Definition(std::move(definition)) {}
 
 float ISpawnerFactory::GetDistanceAfterSpawn() {
-  return engine().random().range(m_DistanceAfterSpawnMin, m_DistanceAfterSpawnMax);
+  return engine().random().range(m_Definition.DistanceAfterSpawnMin, m_Definition.DistanceAfterSpawnMax);
 }
 
 PoolObject* ISpawnerFactory::GetPoolObject() {
-  if (PoolObjectBank* bank = m_PoolObjectBank.get()) return bank->GetPoolObject();
+  if (PoolObjectBank* bank = m_Definition.PoolObjectBank.get()) return bank->GetPoolObject();
   if (!m_bMissingPoolReported) {
     engine::Log::error("[Spawn] a spawner factory on \"" + gameObject().name() + "\" has no pool to draw from");
     m_bMissingPoolReported = true;
@@ -38,7 +32,7 @@ const engine::Sprite* ISpawnerFactory::DrawSprite(const std::vector<engine::Spri
 
 void ISpawnerFactory::SortWithSlope(engine::Renderer& renderer, const Slope& slope) const {
   slope.SetSortingOrder(renderer);
-  renderer.setSortingOrder(renderer.sortingOrder() + m_SortingOrderOffset);
+  renderer.setSortingOrder(renderer.sortingOrder() + m_Definition.SortingOrderOffset);
 }
 
 void ISpawnerFactory::AttachToSlope(engine::GameObject& placed, const Slope& slope) {

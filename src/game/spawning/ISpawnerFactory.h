@@ -37,7 +37,7 @@ class ISpawnerFactory : public engine::Component {
 
   explicit ISpawnerFactory(Definition definition);
 
-  int NbChancesToBeSelected() const { return m_NbChancesToBeSelected; }
+  int NbChancesToBeSelected() const { return m_Definition.NbChancesToBeSelected; }
   // A gap drawn uniformly between the two ends.
   float GetDistanceAfterSpawn();
 
@@ -54,7 +54,7 @@ class ISpawnerFactory : public engine::Component {
     return dynamic_cast<Kind*>(GetPoolObject());
   }
 
-  float OffsetZ() const { return m_OffsetZ; }
+  float OffsetZ() const { return m_Definition.OffsetZ; }
   // One of the sprites, each as likely; none from an empty list.
   const engine::Sprite* DrawSprite(const std::vector<engine::Sprite>& sprites);
   // Gives the renderer the slope's draw layer, and its order moved by the
@@ -65,12 +65,8 @@ class ISpawnerFactory : public engine::Component {
   static void AttachToSlope(engine::GameObject& placed, const Slope& slope);
 
  private:
-  engine::Ref<game::PoolObjectBank> m_PoolObjectBank;
-  int m_NbChancesToBeSelected;
-  float m_DistanceAfterSpawnMin;
-  float m_DistanceAfterSpawnMax;
-  float m_OffsetZ;
-  int m_SortingOrderOffset;
+  // The scene's values, kept whole.
+  Definition m_Definition;
   bool m_bMissingPoolReported = false;
 };
 

@@ -23,7 +23,7 @@ struct SpawnManager::Segment {
 };
 
 SpawnManager::SpawnManager(Definition definition)
-    : m_Slope(definition.Slope), m_LevelMin(definition.LevelMin), m_DeltaX(definition.DeltaX) {}
+    : m_Definition(std::move(definition)), m_LevelMin(m_Definition.LevelMin) {}
 
 void SpawnManager::onCreate() { setEnabled(false); }
 
@@ -90,7 +90,7 @@ int SpawnManager::PlayerLevel() {
 }
 
 void SpawnManager::onUpdate() {
-  Slope* slope = m_Slope.get();
+  Slope* slope = m_Definition.Slope.get();
   if (!slope || !CanSpawn()) return;
   const bool bInit = m_InitFrames > 0;
   if (bInit) --m_InitFrames;
@@ -118,7 +118,7 @@ bool SpawnManager::WalkSegment(const Segment& segment, float screenRight, bool b
   if (segment.b.position.x <= m_LastPosX) return true;
   do {
     if (screenRight + kLookAhead < m_LastPosX + segment.slopeOrigin.x) return false;
-    m_LastPosX += m_DeltaX;
+    m_LastPosX += m_Definition.DeltaX;
     // Past the first frames, nothing appears where the player can see it.
     const bool bOnScreen = m_LastPosX + segment.slopeOrigin.x + kOnScreenMargin <= screenRight;
     if (bInit || !bOnScreen) OfferPoint(segment);

@@ -85,9 +85,9 @@ class SpawnManager : public engine::Component, public OnFirstTerritoryReceiver {
   bool WalkSegment(const Segment& segment, float screenRight, bool bInit);
   void OfferPoint(const Segment& segment);
 
-  engine::Ref<game::Slope> m_Slope;
+  // The scene's values, kept whole.
+  Definition m_Definition;
   int m_LevelMin;
-  float m_DeltaX;
   bool m_bActive = true;
   float m_LastPosX = -10000;
   int m_LastKeypointIndex = 1;

@@ -12,17 +12,15 @@
 #include "game/runner/ScoreManager.h"
 
 namespace game {
-GUIScore::GUIScore(Definition definition)
-    : m_GUITextScore(definition.GUITextScore),
-      m_GUITextTime(definition.GUITextTime),
-      m_GUIImageTime(definition.GUIImageTime) {}
+
+GUIScore::GUIScore(Definition definition) : m_Definition(std::move(definition)) {}
 
 void GUIScore::onStart() {
   // A run without a clock shows none.
   const GameMode* mode = GameModeManager::Current();
   if (!mode || mode->IsTimed()) return;
-  if (engine::Label* time = m_GUITextTime.get()) time->gameObject().setActive(false);
-  if (engine::Image* timer = m_GUIImageTime.get()) timer->gameObject().setActive(false);
+  if (engine::Label* time = m_Definition.GUITextTime.get()) time->gameObject().setActive(false);
+  if (engine::Image* timer = m_Definition.GUIImageTime.get()) timer->gameObject().setActive(false);
 }
 
 void GUIScore::onUpdate() {
@@ -34,12 +32,13 @@ void GUIScore::onUpdate() {
 
 void GUIScore::ShowTimeLeft(float seconds) const {
   // The clock runs below 0 while the wolf lands; the player sees 0.
-  if (engine::Label* time = m_GUITextTime.get()) time->setText(std::to_string(std::max(0, RoundHalfToEven(seconds))));
+  engine::Label* time = m_Definition.GUITextTime.get();
+  if (time) time->setText(std::to_string(std::max(0, RoundHalfToEven(seconds))));
 }
 
 void GUIScore::ShowScore() const {
   const ScoreManager* score = ScoreManager::Singleton();
-  engine::Label* label = m_GUITextScore.get();
+  engine::Label* label = m_Definition.GUITextScore.get();
   if (score && label) label->setText(std::to_string(score->Score()));
 }
 

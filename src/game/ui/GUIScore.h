@@ -31,9 +31,8 @@ class GUIScore : public engine::Component {
   void ShowTimeLeft(float seconds) const;
   void ShowScore() const;
 
-  engine::Ref<engine::Label> m_GUITextScore;
-  engine::Ref<engine::Label> m_GUITextTime;
-  engine::Ref<engine::Image> m_GUIImageTime;
+  // The scene's labels, kept whole.
+  Definition m_Definition;
 };
 
 }  // namespace game
