@@ -18,9 +18,9 @@
 
 #include "engine/physics/Rigidbody2D.h"
 #include "game/RunReport.h"
+#include "game/common/SceneNames.h"
 #include "game/flow/GameMode.h"
 #include "game/flow/GameModeManager.h"
-#include "game/common/SceneNames.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
 #include "game/terrain/Slope.h"

@@ -4,9 +4,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "game/flow/GameMode.h"
-#include "game/common/ObjectTemplate.h"
 #include "game/common/EProceduralGenerationType.h"
+#include "game/common/ObjectTemplate.h"
+#include "game/flow/GameMode.h"
 
 namespace game {
 

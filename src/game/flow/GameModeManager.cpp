@@ -2,9 +2,9 @@
 
 #include "engine/core/Engine.h"
 #include "game/app/App.h"
-#include "game/view/CameraFade.h"
-#include "game/flow/GameMode.h"
 #include "game/common/SceneNames.h"
+#include "game/flow/GameMode.h"
+#include "game/view/CameraFade.h"
 
 namespace game {
 

@@ -6,11 +6,12 @@
 #include "game/audio/GameMusic.h"
 #include "game/view/CameraFade.h"
 #include "game/flow/Game.h"
-#include "game/runner/ScoreManager.h"
 #include "game/online/GameAchievementManager.h"
 #include "game/prompts/PromptMessages.h"
+#include "game/runner/ScoreManager.h"
 #include "game/runner/ShuttlePlayerController.h"
 #include "game/terrain/Slope.h"
+#include "game/view/CameraFade.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
-#include "game/flow/GameMode.h"
 #include "game/common/ObjectTemplate.h"
+#include "game/flow/GameMode.h"
 #include "game/terrain/Slope.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/common/PoolObjectBank.h"
 #include "game/flow/GameMode.h"
 #include "game/flow/GameModeManager.h"
-#include "game/common/PoolObjectBank.h"
 #include "game/prompts/PromptShow.h"
 
 namespace game {

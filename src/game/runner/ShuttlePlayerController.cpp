@@ -15,18 +15,18 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/Localization.h"
 #include "game/audio/GameMusic.h"
+#include "game/common/GameUtils.h"
 #include "game/modes/GMTimeRun.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameMode.h"
 #include "game/flow/GameModeManager.h"
-#include "game/common/GameUtils.h"
-#include "game/runner/CameraFollow.h"
 #include "game/prompts/PromptMessages.h"
+#include "game/runner/CameraFollow.h"
 #include "game/runner/RunRewards.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/WolfLook.h"
-#include "game/view/GameCamera.h"
 #include "game/terrain/Slope.h"
+#include "game/view/GameCamera.h"
 
 namespace game {
 

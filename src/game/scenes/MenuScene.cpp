@@ -1,4 +1,5 @@
 #include "game/modes/GMMenuRun.h"
+#include "game/prompts/GUIPromptTemplate.h"
 #include "game/scenes/ModeScenery.h"
 #include "game/scenes/RunnerScenery.h"
 #include "game/scenes/SceneBuilders.h"

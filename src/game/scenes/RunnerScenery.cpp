@@ -5,9 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/EdgeChainCollider2D.h"
+#include "game/runner/SlopePhysics.h"
 #include "game/runner/WolfLook.h"
 #include "game/terrain/Slope.h"
-#include "game/runner/SlopePhysics.h"
 
 namespace game {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "game/flow/LoadStartupMap.h"
 #include "game/common/SceneNames.h"
+#include "game/flow/LoadStartupMap.h"
 #include "game/scenes/SceneBuilders.h"
 
 namespace game {

@@ -3,15 +3,17 @@
 #include "engine/render/Camera.h"
 #include "game/app/App.h"
 #include "game/app/GameSettings.h"
-#include "game/view/CameraFade.h"
 #include "game/flow/GameModeManager.h"
+#include "game/view/CameraFade.h"
 #include "game/common/GameUtils.h"
+#include "game/flow/GameModeManager.h"
 #include "game/flow/PersistentGameObject.h"
 #include "game/online/GameAchievementManager.h"
 #include "game/scenes/AudioScenery.h"
+#include "game/scenes/SceneBuilders.h"
+#include "game/view/CameraFade.h"
 #include "game/view/CameraShake.h"
 #include "game/view/GameCamera.h"
-#include "game/scenes/SceneBuilders.h"
 
 namespace game {
 namespace {

@@ -1,5 +1,6 @@
-#include "game/modes/GMTimeRun.h"
 #include "game/flow/GameModeManager.h"
+#include "game/modes/GMTimeRun.h"
+#include "game/prompts/GUIPromptTemplate.h"
 #include "game/scenes/ModeScenery.h"
 #include "game/scenes/RunnerScenery.h"
 #include "game/scenes/SceneBuilders.h"

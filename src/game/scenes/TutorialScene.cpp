@@ -1,5 +1,6 @@
-#include "game/modes/GMTuto.h"
 #include "game/flow/GameModeManager.h"
+#include "game/modes/GMTuto.h"
+#include "game/prompts/GUIPromptTemplate.h"
 #include "game/scenes/ModeScenery.h"
 #include "game/scenes/RunnerScenery.h"
 #include "game/scenes/SceneBuilders.h"

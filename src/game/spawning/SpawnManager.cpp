@@ -7,9 +7,9 @@
 #include "game/online/GameAchievementManager.h"
 #include "game/spawning/ISpawnerFactory.h"
 #include "game/spawning/SpawnerFactoryArgument.h"
-#include "game/view/ScreenBounds.h"
 #include "game/terrain/Slope.h"
 #include "game/terrain/SlopeCurve.h"
+#include "game/view/ScreenBounds.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/runner/RunEvents.h"
 #include "game/common/PoolObject.h"
+#include "game/runner/RunEvents.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include "game/app/App.h"
 #include "game/common/GameUtils.h"
+#include "game/prompts/PromptMessages.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
-#include "game/prompts/PromptMessages.h"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/common/Rounding.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameModeManager.h"
-#include "game/common/Rounding.h"
 #include "game/runner/ScoreManager.h"
 
 namespace game {

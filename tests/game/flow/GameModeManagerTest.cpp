@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/view/CameraFade.h"
 #include "game/flow/GameModeManager.h"
 #include "game/support/GameFixture.h"
+#include "game/view/CameraFade.h"
 
 namespace game {
 namespace {

@@ -3,9 +3,9 @@
 #include "game/flow/Game.h"
 #include "game/flow/GameModeManager.h"
 #include "game/runner/ShuttleController.h"
-#include "game/view/GameCamera.h"
 #include "game/support/GameFixture.h"
 #include "game/support/RecordingMode.h"
+#include "game/view/GameCamera.h"
 
 namespace game {
 namespace {

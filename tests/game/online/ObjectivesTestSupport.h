@@ -11,13 +11,13 @@
 #include "engine/platform/JsonRecord.h"
 #include "engine/services/OnlineGameService.h"
 #include "engine/ui/Label.h"
+#include "game/flow/GameModeManager.h"
 #include "game/modes/GMInfiniteRun.h"
 #include "game/modes/GMTimeRun.h"
 #include "game/modes/GMTuto.h"
-#include "game/flow/GameModeManager.h"
 #include "game/online/GameAchievementManager.h"
-#include "game/support/GameFixture.h"
 #include "game/prompts/GUIPromptTemplate.h"
+#include "game/support/GameFixture.h"
 
 namespace objectives_test {
 

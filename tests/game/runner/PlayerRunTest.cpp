@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/services/Analytics.h"
+#include "game/flow/Game.h"
 #include "game/modes/GMInfiniteRun.h"
 #include "game/modes/GMTimeRun.h"
-#include "game/flow/Game.h"
-#include "game/runner/ScoreManager.h"
 #include "game/runner/RunnerTestSupport.h"
+#include "game/runner/ScoreManager.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
 #include "game/support/RunScene.h"

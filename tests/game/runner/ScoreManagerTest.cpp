@@ -7,9 +7,9 @@
 #include "engine/services/OnlineGameService.h"
 #include "game/app/App.h"
 #include "game/common/Rounding.h"
-#include "game/runner/ScoreManager.h"
 #include "game/online/GPGSTundrel.h"
 #include "game/online/GameAchievementManager.h"
+#include "game/runner/ScoreManager.h"
 #include "game/support/RunScene.h"
 
 namespace game {

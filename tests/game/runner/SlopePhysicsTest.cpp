@@ -6,9 +6,9 @@
 #include "engine/physics/EdgeChainCollider2D.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "game/runner/ShuttlePlayerController.h"
+#include "game/runner/SlopePhysics.h"
 #include "game/scenes/RunnerScenery.h"
 #include "game/terrain/SlopeCurve.h"
-#include "game/runner/SlopePhysics.h"
 #include "game/terrain/SlopeTestSupport.h"
 
 namespace game {

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "game/RunReport.h"
-#include "game/view/CameraFade.h"
+#include "game/common/GameUtils.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameModeManager.h"
-#include "game/common/GameUtils.h"
 #include "game/flow/PersistentGameObject.h"
-#include "game/view/GameCamera.h"
 #include "game/support/GameFixture.h"
 #include "game/support/RecordingMode.h"
+#include "game/view/CameraFade.h"
+#include "game/view/GameCamera.h"
 
 namespace game {
 namespace {

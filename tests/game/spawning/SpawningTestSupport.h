@@ -12,15 +12,15 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "game/app/App.h"
+#include "game/common/PoolObjectBank.h"
 #include "game/online/GameAchievementManager.h"
 #include "game/spawning/ISpawnerFactory.h"
-#include "game/common/PoolObjectBank.h"
 #include "game/spawning/SpawnManager.h"
 #include "game/spawning/Spawner_Cloud.h"
-#include "game/view/ScreenBounds.h"
 #include "game/terrain/Slope.h"
 #include "game/terrain/SlopeCurve.h"
 #include "game/terrain/SlopeTestSupport.h"
+#include "game/view/ScreenBounds.h"
 
 namespace spawning_test {
 

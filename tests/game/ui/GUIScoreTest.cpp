@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/modes/GMTimeRun.h"
 #include "game/flow/Game.h"
+#include "game/modes/GMTimeRun.h"
 #include "game/runner/ScoreManager.h"
 #include "game/support/RunScene.h"
 

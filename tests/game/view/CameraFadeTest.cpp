@@ -4,8 +4,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenPainter.h"
 #include "engine/render/SoftwareRenderBackend.h"
-#include "game/view/CameraFade.h"
 #include "game/support/GameFixture.h"
+#include "game/view/CameraFade.h"
 
 namespace game {
 namespace {
