@@ -5,7 +5,9 @@
 #    drags them in;
 #  - outside the engine and its tests, nothing includes an engine-internal
 #    header (one in an internal/ folder of src/engine) or a platform library:
-#    the game reaches the platform through the engine's public headers only.
+#    the game reaches the platform through the engine's public headers only;
+#  - a folder of the game includes only the folders below it in the game's
+#    order (docs/ARCHITECTURE.md), and every folder has a place in it.
 # Run by the build (target tundrel_layers) with -DSOURCE_DIR=... -DSTAMP=...
 cmake_minimum_required(VERSION 3.25)
 
@@ -45,6 +47,30 @@ list(FILTER outside_files EXCLUDE REGEX "^(src|tests)/engine/")
 foreach(file IN LISTS outside_files)
   forbid("${file}" "${internal_include}" "only the engine may include its internal headers")
   forbid("${file}" "${platform_include}" "the game reaches the platform through the engine only")
+endforeach()
+
+# The game's folders, lowest first, and the includes allowed against that order
+# (as "folder>included"; each one named with its reason in docs/ARCHITECTURE.md).
+set(game_order common brio app view flow prompts audio online terrain runner spawning scenery ui tutorial modes scenes)
+set(game_order_exceptions "")
+file(GLOB_RECURSE game_files RELATIVE "${SOURCE_DIR}/src/game" "${SOURCE_DIR}/src/game/*/*.h"
+     "${SOURCE_DIR}/src/game/*/*.cpp")
+foreach(file IN LISTS game_files)
+  string(REGEX MATCH "^[^/]+" folder "${file}")
+  list(FIND game_order "${folder}" rank)
+  if(rank EQUAL -1)
+    list(APPEND faults "src/game/${file}: src/game/${folder} has no place in the game's order (cmake/CheckLayers.cmake)")
+    continue()
+  endif()
+  file(STRINGS "${SOURCE_DIR}/src/game/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"game/[^/\"]+/")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"game/([^/\"]+)/.*" "\\1" included "${line}")
+    list(FIND game_order "${included}" included_rank)
+    if(included_rank GREATER rank AND NOT "${folder}>${included}" IN_LIST game_order_exceptions)
+      string(STRIP "${line}" shown)
+      list(APPEND faults "src/game/${file}: ${folder} includes ${included}, which stands above it in the game's order: ${shown}")
+    endif()
+  endforeach()
 endforeach()
 
 if(faults)
