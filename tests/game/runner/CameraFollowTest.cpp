@@ -10,10 +10,8 @@ namespace game {
 namespace {
 
 using game_test::CameraScene;
-using game_test::GameFixture;
 using game_test::kAspect;
-
-constexpr float kFrame = static_cast<float>(GameFixture::kFrameSeconds);
+using game_test::kFrame;
 
 // --- the follow step --------------------------------------------------------------
 

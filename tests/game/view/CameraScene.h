@@ -20,8 +20,9 @@ using game::GameModeManager;
 using game::GMMenuRun;
 using game::GMRun;
 
-// The fixture's screen.
+// The fixture's screen, and its frame.
 inline constexpr float kAspect = 1280.0f / 720.0f;
+inline constexpr float kFrame = static_cast<float>(GameFixture::kFrameSeconds);
 
 // The real start-up scene (camera, fader, manager), then a bare game scene
 // of a scene controller and one mode, so nothing but the test moves the

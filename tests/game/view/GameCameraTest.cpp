@@ -16,10 +16,8 @@ namespace game {
 namespace {
 
 using game_test::CameraScene;
-using game_test::GameFixture;
 using game_test::kAspect;
-
-constexpr float kFrame = static_cast<float>(GameFixture::kFrameSeconds);
+using game_test::kFrame;
 
 void ExpectBounds(const GameCamera& camera, const engine::Rect& expected) {
   EXPECT_NEAR(camera.BoundScreenMinX(), expected.x, 1e-3f);
