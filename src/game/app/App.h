@@ -36,6 +36,8 @@ class App : public engine::Component {
   void HideHelpButton() { m_Data.Tuto.bShowHelpButton = false; }
   // One more timed run started; returns how many have been, this one included.
   int CountClassicModeStart() { return ++m_Data.Game.NbClassicModeStarted; }
+  // The player has been asked to rate the game: not again.
+  void RateUsAsked() { m_Data.bShouldAskRateUs = false; }
 
   AppData& Data() { return m_Data; }
   const AppData& Data() const { return m_Data; }

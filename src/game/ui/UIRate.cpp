@@ -23,7 +23,7 @@ void UIRate::onEnable() {
 
 void UIRate::OnClick() {
   // Kept with the next save of the record.
-  if (App* app = App::Singleton()) app->Data().bShouldAskRateUs = false;
+  if (App* app = App::Singleton()) app->RateUsAsked();
   if (engine::WebBrowser* browser = engine::WebBrowser::instance()) browser->open(ExternalPages::kRateGame);
 }
 
