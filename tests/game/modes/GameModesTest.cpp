@@ -168,6 +168,39 @@ TEST(TimedRunEnd, the_run_that_ends_records_its_score_and_pauses_the_game) {
 
 // --- Starting each mode ---
 
+// --- What the modes answer ---
+
+TEST(ModeQuestions, each_mode_answers_for_its_own_run) {
+  struct Answers {
+    const char* scene;
+    bool bCountsObjectives, bTimed, bRandomTerritories, bKeepsFirstTerritory, bListensToInput, bMenu;
+  };
+  const Answers cases[] = {
+      {SceneNames::TimeRun, true, true, false, false, true, false},
+      {SceneNames::InfiniteRun, false, false, true, false, true, false},
+      {SceneNames::Menu, false, false, false, true, false, true},
+      {SceneNames::Tutorial, false, false, false, true, true, false},
+  };
+  for (const Answers& c : cases) {
+    SCOPED_TRACE(c.scene);
+    RunScene scene(c.scene);
+    const GameMode& mode = *scene.mode();
+    EXPECT_EQ(mode.CountsObjectives(), c.bCountsObjectives);
+    EXPECT_EQ(mode.IsTimed(), c.bTimed);
+    EXPECT_EQ(mode.UsesRandomTerritories(), c.bRandomTerritories);
+    EXPECT_EQ(mode.KeepsFirstTerritory(), c.bKeepsFirstTerritory);
+    EXPECT_EQ(mode.ListensToPlayerInput(), c.bListensToInput);
+    EXPECT_EQ(mode.IsMenuRun(), c.bMenu);
+    EXPECT_EQ(GameMode::InScene(scene.game.world()), &mode);
+  }
+}
+
+TEST(ModeQuestions, a_run_without_a_clock_keeps_no_time) {
+  RunScene scene(SceneNames::InfiniteRun);
+  scene.mode()->GameTimeLeft(30);
+  EXPECT_EQ(scene.mode()->GameTimeLeft(), 0);
+}
+
 TEST(ModeStart, only_the_timed_run_sends_its_start_event_with_the_stored_count) {
   RunScene scene(SceneNames::TimeRun);
   EXPECT_EQ(EventsNamed(scene.game.analytics(), kTimedRunStart),
