@@ -56,7 +56,7 @@ class GameMode : public engine::Component {
   virtual bool IsTimed() const { return false; }
   virtual float GameTimeLeft() const { return 0; }
   virtual void GameTimeLeft(float /*seconds*/) {}
-  // Whether each territory after the first is drawn at random.
+  // Whether its territories are drawn at random, the first one included.
   virtual bool UsesRandomTerritories() const { return false; }
   // Whether the run keeps its first territory for good.
   virtual bool KeepsFirstTerritory() const { return false; }
