@@ -12,8 +12,7 @@
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSystem.h"
-#include "game/flow/SceneNames.h"
-#include "game/runner/Autopilot.h"
+#include "game/common/SceneNames.h"
 
 #include "HeadlessGame.h"
 
@@ -30,9 +29,8 @@ void MusicEffectsAndWind(benchmark::State& state) {
   double soundSeconds = 0;
   std::size_t voices = 0;
   for (auto _ : state) {
-    HeadlessGame game(7);
-    engine::AudioSystem audio(game.engine, std::make_unique<engine::RecordingAudioOutput>());
-    game::Autopilot::Attach(game.engine.world());
+    HeadlessGame game(7, true, std::make_unique<engine::RecordingAudioOutput>());
+    engine::AudioSystem& audio = game.audio;
     game.launch(game::SceneNames::TimeRun);
     for (int effect = 0; effect < kEffects; ++effect) {
       audio.mixer().play(engine::AudioClipLibrary::load(kEffectFiles[effect % 4]),

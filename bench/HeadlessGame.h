@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -12,13 +13,14 @@
 #include "game/app/App.h"
 
 // The game as the headless launcher assembles it, for a player who has done
-// the tutorials, in a data folder of its own; the autopilot plays when asked.
+// the tutorials, in a data folder of its own; the autopilot plays when asked,
+// and the sound goes where asked (nowhere without an output).
 struct HeadlessGame {
   static constexpr double kFrameSeconds = 1.0 / 60.0;
   static constexpr const char* kReturningPlayer =
       R"({"Version":3,"Tuto":{"bNeedTuto":false,"bShowInGameTuto":false}})";
 
-  explicit HeadlessGame(std::uint64_t seed, bool bAutopilot = false)
+  explicit HeadlessGame(std::uint64_t seed, bool bAutopilot = false, std::unique_ptr<engine::AudioOutput> sound = {})
       : folder(MadeFolder(seed)),
         assembly({.Seed = seed,
                   .DataFolder = folder.root(),
@@ -26,6 +28,7 @@ struct HeadlessGame {
                   .Screen = {},
                   .Language = "en",
                   .bAnalyticsInMemory = false,
+                  .Sound = std::move(sound),
                   .bAutopilot = bAutopilot}) {
     assembly.preferences().setString(game::App::kKeyAppData, kReturningPlayer);
   }
@@ -49,6 +52,7 @@ struct HeadlessGame {
   game::GameAssembly assembly;
   engine::Engine& engine = assembly.engine();
   engine::InputSystem& input = assembly.input();
+  engine::AudioSystem& audio = assembly.audio();
 
  private:
   static engine::DataFolder MadeFolder(std::uint64_t seed) {

@@ -1,7 +1,7 @@
 #include "game/audio/SoundFx.h"
 
 #include "engine/core/GameObject.h"
-#include "game/spawning/PoolObjectBank.h"
+#include "game/common/PoolObjectBank.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "game/audio/GameMusic.h"
-#include "game/spawning/PoolObject.h"
+#include "game/common/PoolObject.h"
 
 namespace game {
 

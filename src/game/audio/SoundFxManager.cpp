@@ -2,7 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/audio/SoundFx.h"
-#include "game/spawning/PoolObjectBank.h"
+#include "game/common/PoolObjectBank.h"
 
 namespace game {
 

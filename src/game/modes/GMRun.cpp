@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/services/Localization.h"
 #include "game/audio/GameMusic.h"
-#include "game/view/CameraFade.h"
 #include "game/flow/Game.h"
 #include "game/online/GameAchievementManager.h"
 #include "game/prompts/PromptMessages.h"

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleEmitter.h"
 #include "game/audio/GameMusic.h"
-#include "game/scenery/CameraShake.h"
-#include "game/scenery/GameCamera.h"
+#include "game/view/CameraShake.h"
+#include "game/view/GameCamera.h"
 
 namespace game {
 namespace {

@@ -16,7 +16,6 @@
 #include "engine/services/Localization.h"
 #include "game/audio/GameMusic.h"
 #include "game/common/GameUtils.h"
-#include "game/modes/GMTimeRun.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameMode.h"
 #include "game/flow/GameModeManager.h"

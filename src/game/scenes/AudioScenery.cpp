@@ -9,9 +9,9 @@
 #include "game/audio/GameSounds.h"
 #include "game/audio/SoundFx.h"
 #include "game/audio/SoundFxManager.h"
+#include "game/common/PoolObjectBank.h"
 #include "game/flow/PersistentGameObject.h"
 #include "game/runner/AmbientWind.h"
-#include "game/spawning/PoolObjectBank.h"
 
 namespace game {
 namespace {

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/core/World.h"
-#include "game/flow/RunShortcutKeys.h"
 #include "game/audio/GameSounds.h"
+#include "game/flow/RunShortcutKeys.h"
 #include "game/runner/ScoreManager.h"
 #include "game/scenery/Background.h"
 

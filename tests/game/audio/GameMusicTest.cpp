@@ -3,17 +3,15 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSystem.h"
 #include "game/app/App.h"
 #include "game/audio/AudioEffect.h"
 #include "game/audio/GUIAudioToggle.h"
 #include "game/audio/GameMusic.h"
 #include "game/audio/SoundFx.h"
 #include "game/audio/SoundFxManager.h"
+#include "game/common/PoolObjectBank.h"
 #include "game/flow/GameModeManager.h"
-#include "game/spawning/PoolObjectBank.h"
 #include "game/support/GameFixture.h"
 
 namespace game {
@@ -95,7 +93,6 @@ class MusicFixture {
 
  private:
   GameFixture m_Game;
-  engine::AudioSystem m_Audio{m_Game.engine(), std::make_unique<engine::NullAudioOutput>()};
   GameMusic* m_Music;
   SoundFxManager* m_Effects;
   PoolObjectBank* m_Pool;
@@ -380,7 +377,6 @@ TEST(SoundEffects, the_up_clips_are_handed_out_in_turn_from_the_second) {
 
 TEST(GameMusicAcrossScenes, the_menus_music_carries_into_a_run_and_cross_fades_to_a_new_track) {
   GameFixture game;
-  engine::AudioSystem audio(game.engine(), std::make_unique<engine::NullAudioOutput>());
   game.launch("Menu");
   game.runSeconds(2);
   GameMusic* music = GameMusic::Instance();

@@ -44,7 +44,8 @@ class LogRecorder {
 };
 
 // The game as the headless launcher assembles it (GameAssembly), in a data
-// folder of its own, speaking English, with analytics kept in memory. Nothing
+// folder of its own, speaking English, with analytics kept in memory and no
+// sound device. Nothing
 // is loaded until launch(). Frames are 1/60 s long. Everything goes with the
 // fixture.
 class GameFixture {
@@ -65,6 +66,7 @@ class GameFixture {
   engine::PreferenceStore& preferences() { return m_Game.preferences(); }
   engine::Analytics& analytics() { return m_Game.analytics(); }
   engine::InputSystem& input() { return m_Game.input(); }
+  engine::AudioSystem& audio() { return m_Game.audio(); }
   const LogRecorder& log() const { return m_Log; }
   LogRecorder& log() { return m_Log; }
   const std::filesystem::path& dataFolder() const { return m_Folder.path(); }
