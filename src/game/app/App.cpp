@@ -93,6 +93,16 @@ void App::Save() {
   store->save();
 }
 
+void App::TutoCompleted() {
+  if (!s_Instance) return;
+  s_Instance->m_Data.Tuto.bNeedTuto = false;
+  s_Instance->Save();
+}
+
+void App::MarkTutoHasNotDone() {
+  if (s_Instance) s_Instance->m_Data.Tuto.bNeedTuto = true;
+}
+
 void App::Reset() {
   if (engine::PreferenceStore* store = engine().preferences()) store->deleteAll();
   m_Data.Reset();

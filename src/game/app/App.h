@@ -30,8 +30,10 @@ class App : public engine::Component {
   // before the record is loaded).
   static bool IsTutoNeeded() { return s_Instance && s_Instance->m_Data.Tuto.bNeedTuto; }
 
-  // The tutorial scene is to be played (true) or has been passed (false).
-  void NeedTuto(bool bNeed) { m_Data.Tuto.bNeedTuto = bNeed; }
+  // The tutorial scene has been passed: stored at once.
+  static void TutoCompleted();
+  // The tutorial scene is to be played before the next run.
+  static void MarkTutoHasNotDone();
   // The in-game help button has served its time: it shows no more.
   void HideHelpButton() { m_Data.Tuto.bShowHelpButton = false; }
   // One more timed run started; returns how many have been, this one included.

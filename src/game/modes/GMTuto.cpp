@@ -6,16 +6,9 @@ namespace game {
 
 bool GMTuto::IsTutoCompleted() { return !App::IsTutoNeeded(); }
 
-void GMTuto::TutoCompleted() {
-  App* app = App::Singleton();
-  if (!app) return;
-  app->NeedTuto(false);
-  app->Save();
-}
+void GMTuto::TutoCompleted() { App::TutoCompleted(); }
 
-void GMTuto::MarkTutoHasNotDone() {
-  if (App* app = App::Singleton()) app->NeedTuto(true);
-}
+void GMTuto::MarkTutoHasNotDone() { App::MarkTutoHasNotDone(); }
 
 void GMTuto::OnWaitingStart() {
   GMRun::OnWaitingStart();

@@ -19,7 +19,9 @@ class GMTuto : public GMRun {
   // The fixed course is one territory.
   bool KeepsFirstTerritory() const override { return true; }
 
-  // Whether the player has passed the tutorial.
+  // Whether the player has passed the tutorial. The flag is the
+  // application's (App): the tutorial's screens, below the modes, change it
+  // there.
   static bool IsTutoCompleted();
   // The tutorial is passed: stored at once.
   static void TutoCompleted();

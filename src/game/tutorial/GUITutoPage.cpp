@@ -6,7 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/OpacityGroup.h"
 #include "game/runner/ShuttlePlayerController.h"
-#include "game/ui/GUIPrompt.h"
+#include "game/prompts/GUIPrompt.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/tutorial/UIBtnResetTuto.h"
 
 #include "engine/core/Engine.h"
-#include "game/flow/SceneNames.h"
+#include "game/common/SceneNames.h"
 #include "game/tutorial/TutoInGame.h"
 
 namespace game {

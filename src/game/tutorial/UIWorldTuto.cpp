@@ -10,7 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/flow/GMTuto.h"
+#include "game/app/App.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameModeManager.h"
 #include "game/runner/ShuttlePawn.h"
@@ -134,7 +134,7 @@ void UIWorldTuto::SetState(EState state) {
   if (const StateLook* look = LookOf(state)) Say(look->term, look->size);
   ShowBalloon(IsSpeaking(state));
   // Its first words: the player has seen the tutorial.
-  if (state == EState::Start) GMTuto::TutoCompleted();
+  if (state == EState::Start) App::TutoCompleted();
   if (state == EState::Success) {
     engine::Log::info(kSuccessLogLine);
     startRoutine(StartSuccess());

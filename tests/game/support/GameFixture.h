@@ -78,8 +78,8 @@ class GameFixture {
     preferences().save();
   }
   // The record as it is on disk now, read back by a store of its own.
-  std::string recordOnDisk() {
-    engine::PreferenceStore reader(preferences().file());
+  std::string recordOnDisk() const {
+    engine::PreferenceStore reader(m_Folder / "prefs.json");
     reader.load();
     return reader.getString(game::App::kKeyAppData, "<none>");
   }
