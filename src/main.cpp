@@ -37,7 +37,7 @@
 #include "game/GameAssembly.h"
 #include "game/RunReport.h"
 #include "game/app/GameSettings.h"
-#include "game/runner/Autopilot.h"
+#include "game/Autopilot.h"
 #include "game/scenes/Scenes.h"
 
 namespace {

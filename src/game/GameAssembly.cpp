@@ -3,7 +3,7 @@
 #include "game/app/GameSettings.h"
 #include "game/common/SceneNames.h"
 #include "game/flow/Game.h"
-#include "game/runner/Autopilot.h"
+#include "game/Autopilot.h"
 #include "game/scenes/Scenes.h"
 
 namespace game {

@@ -65,6 +65,9 @@ class GameMode : public engine::Component {
   virtual bool ListensToPlayerInput() const { return true; }
   // The menu's run: its wolf sets off once the camera's glide has reached it.
   virtual bool IsMenuRun() const { return false; }
+  // What the restart button asks: the same run from its start again (the
+  // menu has no run to play again).
+  virtual void PlayAgain() {}
 
   EGameModeState eGameModeState() const { return m_eGameModeState; }
   // Runs the transition: the end hook of the state left, then the start hook

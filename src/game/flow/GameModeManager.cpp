@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/app/App.h"
 #include "game/common/SceneNames.h"
+#include "game/flow/Game.h"
 #include "game/flow/GameMode.h"
 #include "game/view/CameraFade.h"
 
@@ -48,6 +49,14 @@ void GameModeManager::GoToTimeRun() {
 
 void GameModeManager::GoToInfiniteRun() {
   SwitchTo(App::IsTutoNeeded() ? SceneNames::Tutorial : SceneNames::InfiniteRun);
+}
+
+void GameModeManager::GoToChosenRun() {
+  if (Game::s_eGameMode == EGameMode::Infinite) {
+    GoToInfiniteRun();
+  } else {
+    GoToTimeRun();
+  }
 }
 
 void GameModeManager::GoToTuto() { SwitchTo(SceneNames::Tutorial); }

@@ -45,6 +45,9 @@ class GameModeManager : public engine::Component {
   void GoToTimeRun();
   // The infinite run, or the tutorial scene while it has not been passed.
   void GoToInfiniteRun();
+  // The run kind chosen in the menu (Game::s_eGameMode), as GoToTimeRun or
+  // GoToInfiniteRun does.
+  void GoToChosenRun();
   void GoToTuto();
 
  protected:

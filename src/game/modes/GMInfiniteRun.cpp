@@ -4,6 +4,10 @@
 
 namespace game {
 
+void GMInfiniteRun::PlayAgain() {
+  if (GameModeManager* manager = GameModeManager::Singleton()) manager->GoToInfiniteRun();
+}
+
 void GMInfiniteRun::OnWaitingStart() {
   GMRun::OnWaitingStart();
   FadeIn(kFadeInSeconds);

@@ -18,6 +18,7 @@ class GMInfiniteRun : public GMRun {
 
   std::string GetModeName() const override { return kModeName; }
   bool UsesRandomTerritories() const override { return true; }
+  void PlayAgain() override;
 
  protected:
   void OnWaitingStart() override;

@@ -20,13 +20,7 @@ void GMMenuRun::OnRunningStart() {
 }
 
 void GMMenuRun::PlayTimeRun() {
-  GameModeManager* manager = GameModeManager::Singleton();
-  if (!manager) return;
-  if (Game::s_eGameMode == EGameMode::Infinite) {
-    manager->GoToInfiniteRun();
-  } else {
-    manager->GoToTimeRun();
-  }
+  if (GameModeManager* manager = GameModeManager::Singleton()) manager->GoToChosenRun();
 }
 
 void GMMenuRun::PlayTuto() {

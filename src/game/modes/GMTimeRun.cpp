@@ -7,6 +7,7 @@
 #include "game/app/App.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameModeManager.h"
+#include "game/online/GameAchievementManager.h"
 #include "game/runner/ScoreManager.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
@@ -19,6 +20,11 @@ GMTimeRun::GMTimeRun(Definition definition)
     : GMRun(std::move(definition.Run)), m_InitialGameTime(definition.InitialGameTime) {}
 
 void GMTimeRun::GameTimeLeft(float seconds) { m_GameTimeLeft = std::clamp(seconds, 0.0f, m_InitialGameTime); }
+
+void GMTimeRun::PlayAgain() {
+  if (GameAchievementManager* goals = GameAchievementManager::Instance()) goals->LevelUp(-1);
+  if (GameModeManager* manager = GameModeManager::Singleton()) manager->GoToTimeRun();
+}
 
 void GMTimeRun::OnWaitingStart() {
   GMRun::OnWaitingStart();

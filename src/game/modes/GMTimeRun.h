@@ -26,6 +26,8 @@ class GMTimeRun : public GMRun {
   std::string GetModeName() const override { return kModeName; }
   bool CountsObjectives() const override { return true; }
   bool IsTimed() const override { return true; }
+  // Goals all done move the player up first.
+  void PlayAgain() override;
 
   // Seconds left. Below 0 while the wolf finishes its last jump.
   float GameTimeLeft() const override { return m_GameTimeLeft; }

@@ -1,6 +1,7 @@
 #include "game/modes/GMTuto.h"
 
 #include "game/app/App.h"
+#include "game/flow/GameModeManager.h"
 
 namespace game {
 
@@ -9,6 +10,10 @@ bool GMTuto::IsTutoCompleted() { return !App::IsTutoNeeded(); }
 void GMTuto::TutoCompleted() { App::TutoCompleted(); }
 
 void GMTuto::MarkTutoHasNotDone() { App::MarkTutoHasNotDone(); }
+
+void GMTuto::PlayAgain() {
+  if (GameModeManager* manager = GameModeManager::Singleton()) manager->GoToTuto();
+}
 
 void GMTuto::OnWaitingStart() {
   GMRun::OnWaitingStart();

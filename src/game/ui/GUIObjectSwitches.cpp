@@ -1,7 +1,7 @@
 #include "game/ui/GUIObjectSwitches.h"
 
 #include "engine/core/GameObject.h"
-#include "game/flow/GMInfiniteRun.h"
+#include "game/flow/GameMode.h"
 
 namespace game {
 
@@ -32,7 +32,8 @@ void GUIHideOnStart::onUpdate() {
 
 void GUIDeactivateOnFreeRun::onStart() {
   // The scene's own mode: it becomes current only after its scene has started.
-  if (world().findComponent<GMInfiniteRun>()) gameObject().setActive(false);
+  const GameMode* mode = GameMode::InScene(world());
+  if (mode && !mode->IsTimed()) gameObject().setActive(false);
 }
 
 }  // namespace game

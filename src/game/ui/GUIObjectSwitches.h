@@ -55,7 +55,7 @@ class GUIHideOnStart : public engine::Component {
   void onUpdate() override;
 };
 
-// Gone in the infinite run (and runs made from it): the parts of a screen
+// Gone in a run without a clock (the infinite run): the parts of a screen
 // that only the timed run has.
 class GUIDeactivateOnFreeRun : public engine::Component {
  protected:

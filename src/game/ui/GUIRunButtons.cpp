@@ -2,13 +2,8 @@
 
 #include "engine/services/Analytics.h"
 #include "game/audio/GameMusic.h"
-#include "game/flow/GMInfiniteRun.h"
-#include "game/flow/GMMenuRun.h"
 #include "game/flow/Game.h"
-#include "game/flow/GMTimeRun.h"
-#include "game/flow/GMTuto.h"
 #include "game/flow/GameModeManager.h"
-#include "game/online/GameAchievementManager.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
 
@@ -46,24 +41,14 @@ void GUIPauseRestartBtn::onEnable() { m_Click.bind(getComponent<engine::Button>(
 void GUIPauseRestartBtn::OnPress() {
   SendRunButtonEvent("_Restart");
   if (GameMusic* music = GameMusic::Instance()) music->ResumeGame(false);
-  GameModeManager* manager = GameModeManager::Singleton();
-  const GameMode* mode = GameModeManager::Current();
-  if (!manager || !mode) return;
-  if (dynamic_cast<const GMTimeRun*>(mode)) {
-    if (GameAchievementManager* goals = GameAchievementManager::Instance()) goals->LevelUp(-1);
-    manager->GoToTimeRun();
-  } else if (dynamic_cast<const GMInfiniteRun*>(mode)) {
-    manager->GoToInfiniteRun();
-  } else if (dynamic_cast<const GMTuto*>(mode)) {
-    manager->GoToTuto();
-  }
+  if (GameMode* mode = GameModeManager::Current()) mode->PlayAgain();
 }
 
 void GUIPlayBtn::onEnable() { m_Click.bind(getComponent<engine::Button>(), [this] { OnPress(); }); }
 
 void GUIPlayBtn::OnPress() {
   Game::SetInfiniteModeActive(m_Mode == EGameMode::Infinite);
-  GMMenuRun::PlayTimeRun();
+  if (GameModeManager* manager = GameModeManager::Singleton()) manager->GoToChosenRun();
 }
 
 }  // namespace game

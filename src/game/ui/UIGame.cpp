@@ -7,7 +7,7 @@
 #include "game/app/App.h"
 #include "game/audio/SoundFxManager.h"
 #include "game/flow/GameModeManager.h"
-#include "game/flow/ScoreManager.h"
+#include "game/runner/ScoreManager.h"
 #include "game/online/GameAchievementManager.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"

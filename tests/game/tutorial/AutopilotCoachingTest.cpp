@@ -5,7 +5,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/tween/TweenSystem.h"
-#include "game/runner/Autopilot.h"
+#include "game/Autopilot.h"
 #include "game/support/GameFixture.h"
 #include "game/support/RunScene.h"
 #include "game/tutorial/TutoInGame.h"

@@ -4,9 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/InterfaceInput.h"
-#include "game/flow/ScoreManager.h"
+#include "game/runner/ScoreManager.h"
 #include "game/online/GameAchievementManager.h"
-#include "game/runner/Autopilot.h"
+#include "game/Autopilot.h"
 #include "game/support/GameFixture.h"
 #include "game/support/RunScene.h"
 #include "engine/input/InputSystem.h"

@@ -1,4 +1,4 @@
-#include "game/runner/Autopilot.h"
+#include "game/Autopilot.h"
 
 #include <algorithm>
 
