@@ -1,9 +1,9 @@
 #include "game/GameAssembly.h"
 
+#include "game/Autopilot.h"
 #include "game/app/GameSettings.h"
 #include "game/common/SceneNames.h"
 #include "game/flow/Game.h"
-#include "game/Autopilot.h"
 #include "game/scenes/Scenes.h"
 
 namespace game {

@@ -6,7 +6,6 @@
 #include "game/scenes/SpawningScenery.h"
 #include "game/scenes/TerrainScenery.h"
 #include "game/terrain/KG_Menu.h"
-#include "game/prompts/GUIPromptTemplate.h"
 #include "game/ui/MenuScreenTemplate.h"
 
 namespace game {

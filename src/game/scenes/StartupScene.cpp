@@ -3,8 +3,6 @@
 #include "engine/render/Camera.h"
 #include "game/app/App.h"
 #include "game/app/GameSettings.h"
-#include "game/flow/GameModeManager.h"
-#include "game/view/CameraFade.h"
 #include "game/common/GameUtils.h"
 #include "game/flow/GameModeManager.h"
 #include "game/flow/PersistentGameObject.h"

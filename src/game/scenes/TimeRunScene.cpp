@@ -7,7 +7,6 @@
 #include "game/scenes/SpawningScenery.h"
 #include "game/scenes/TerrainScenery.h"
 #include "game/terrain/KG_Run.h"
-#include "game/prompts/GUIPromptTemplate.h"
 #include "game/tutorial/TutoInGameTemplate.h"
 #include "game/ui/GUIScoreTemplate.h"
 #include "game/ui/RunScreensTemplate.h"

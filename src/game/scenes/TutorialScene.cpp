@@ -8,7 +8,6 @@
 #include "game/scenes/TerrainScenery.h"
 #include "game/spawning/SpawnerTemplates.h"
 #include "game/terrain/KG_Tuto.h"
-#include "game/prompts/GUIPromptTemplate.h"
 #include "game/tutorial/TutoScreensTemplate.h"
 
 namespace game {

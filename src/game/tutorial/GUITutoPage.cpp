@@ -5,8 +5,8 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/OpacityGroup.h"
-#include "game/runner/ShuttlePlayerController.h"
 #include "game/prompts/GUIPrompt.h"
+#include "game/runner/ShuttlePlayerController.h"
 
 namespace game {
 

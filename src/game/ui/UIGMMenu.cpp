@@ -6,8 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InterfaceInput.h"
 #include "engine/ui/LocalizedLabel.h"
-#include "game/runner/ScoreManager.h"
 #include "game/online/GameAchievementManager.h"
+#include "game/runner/ScoreManager.h"
 
 namespace game {
 
