@@ -14,7 +14,7 @@ void GUIAudioToggle::OnPress() {
   ShowSwitch();
 }
 
-const engine::Sprite& GUIAudioToggle::CurrentSprite() const { return IsOn() ? m_SpriteAudioOn : m_SpriteAudioOff; }
+const engine::Sprite& GUIAudioToggle::CurrentSprite() const { return IsOn() ? m_Definition.SpriteAudioOn : m_Definition.SpriteAudioOff; }
 
 void GUIAudioToggle::ShowSwitch() {
   if (engine::Image* image = m_Image.get()) image->setSprite(CurrentSprite());

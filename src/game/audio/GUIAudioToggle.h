@@ -17,8 +17,7 @@ class GUIAudioToggle : public engine::Component {
     engine::Sprite SpriteAudioOff;
   };
 
-  explicit GUIAudioToggle(Definition definition)
-      : m_SpriteAudioOn(std::move(definition.SpriteAudioOn)), m_SpriteAudioOff(std::move(definition.SpriteAudioOff)) {}
+  explicit GUIAudioToggle(Definition definition) : m_Definition(std::move(definition)) {}
 
   void OnPress();
   // The picture that shows the switch as it is now.
@@ -34,8 +33,7 @@ class GUIAudioToggle : public engine::Component {
  private:
   void ShowSwitch();
 
-  engine::Sprite m_SpriteAudioOn;
-  engine::Sprite m_SpriteAudioOff;
+  Definition m_Definition;
   engine::Ref<engine::Image> m_Image;
 };
 

@@ -17,27 +17,16 @@ AudioData* Switches() {
   return app ? &app->Data().Audio : nullptr;
 }
 
-float SmoothStep(float t) {
-  t = std::clamp(t, 0.0f, 1.0f);
-  return t * t * (3 - 2 * t);
-}
-
 }  // namespace
 
 GameMusic::GameMusic(Definition definition)
-    : m_Musics(std::move(definition.Musics)),
-      m_AudioOnUpAsButton(std::move(definition.AudioOnUpAsButton)),
-      m_AmbientSound(definition.AmbientSound),
-      m_EffectPrefab(std::move(definition.EffectPrefab)),
-      m_Source1(definition.Source1),
-      m_Source2(definition.Source2),
-      m_CurrentAudioSource(definition.Source1),
-      m_LastAudioSource(definition.Source2),
-      m_FadeDuration(definition.FadeDuration) {}
+    : m_Definition(std::move(definition)),
+      m_CurrentAudioSource(m_Definition.Source1),
+      m_LastAudioSource(m_Definition.Source2) {}
 
 void GameMusic::onCreate() {
   s_Instance = this;
-  if (m_Source1) m_InitialVolume = m_Source1->volume();
+  if (const engine::AudioSource* first = m_Definition.Source1.get()) m_InitialVolume = first->volume();
 }
 
 void GameMusic::onStart() { SetAmbientActive(bPlayAmbient()); }
@@ -90,7 +79,7 @@ void GameMusic::bPlayAmbient(bool bOn) {
 }
 
 void GameMusic::SetAmbientActive(bool bActive) {
-  if (engine::Component* ambient = m_AmbientSound.get()) ambient->setEnabled(bActive);
+  if (engine::Component* ambient = m_Definition.AmbientSound.get()) ambient->setEnabled(bActive);
 }
 
 // --- Tracks ---
@@ -103,12 +92,12 @@ void GameMusic::PlayNextMusic() {
     m_bMute = false;
     m_bFadeOff = false;
   }
-  if (!bPlayMusic() || m_Musics.empty()) return;
-  const int count = static_cast<int>(m_Musics.size());
+  if (!bPlayMusic() || m_Definition.Musics.empty()) return;
+  const int count = static_cast<int>(m_Definition.Musics.size());
   // With a single track there is no other to choose: it plays again.
   int index = count == 1 ? 0 : m_CurrentMusicIndex;
   while (index == m_CurrentMusicIndex && count > 1) index = m_Random.range(0, count);
-  Play(m_Musics[static_cast<std::size_t>(index)]);
+  Play(m_Definition.Musics[static_cast<std::size_t>(index)]);
   m_CurrentMusicIndex = index;
 }
 
@@ -132,7 +121,7 @@ void GameMusic::Play(const SoundClip& clip) {
 }
 
 void GameMusic::Stop() {
-  for (engine::AudioSource* source : {m_Source1.get(), m_Source2.get()}) {
+  for (engine::AudioSource* source : {m_Definition.Source1.get(), m_Definition.Source2.get()}) {
     if (!source) continue;
     if (source->isPlaying()) source->stop();
     source->setVolume(m_InitialVolume);
@@ -144,7 +133,7 @@ void GameMusic::Stop() {
 float GameMusic::FadeShare(float duration) const {
   const float elapsed = static_cast<float>(Now() - m_StartTime);
   const float share = duration > 0 ? elapsed / duration : 1.0f;
-  return std::clamp(m_InitialVolume * SmoothStep(share), 0.0f, m_InitialVolume);
+  return std::clamp(m_InitialVolume * engine::smoothStep01(engine::clamp01(share)), 0.0f, m_InitialVolume);
 }
 
 void GameMusic::onUpdate() {
@@ -160,7 +149,7 @@ void GameMusic::UpdateCrossFade() {
   engine::AudioSource* current = m_CurrentAudioSource.get();
   engine::AudioSource* last = m_LastAudioSource.get();
   if (last && last->isPlaying()) {
-    const float incoming = FadeShare(m_FadeDuration);
+    const float incoming = FadeShare(m_Definition.FadeDuration);
     if (current) current->setVolume(incoming);
     last->setVolume(m_InitialVolume - incoming);
     if (last->volume() <= kFadeEndVolume) {
@@ -219,14 +208,14 @@ std::vector<std::pair<double, double>> GameMusic::FlatLevelHolds() const {
 // --- Effects ---
 
 void GameMusic::PlayAudioEffect(const SoundClip& clip) {
-  if (!bPlayAudioEffect() || !m_EffectPrefab) return;
-  m_EffectPrefab(world()).PlayEffect(clip);
+  if (!bPlayAudioEffect() || !m_Definition.EffectPrefab) return;
+  m_Definition.EffectPrefab(world()).PlayEffect(clip);
 }
 
 SoundClip GameMusic::GetAudioOnUpAsButton() {
-  if (m_AudioOnUpAsButton.empty()) return nullptr;
-  m_IndexAudioUpAsButton = (m_IndexAudioUpAsButton + 1) % static_cast<int>(m_AudioOnUpAsButton.size());
-  return m_AudioOnUpAsButton[static_cast<std::size_t>(m_IndexAudioUpAsButton)];
+  if (m_Definition.AudioOnUpAsButton.empty()) return nullptr;
+  m_IndexAudioUpAsButton = (m_IndexAudioUpAsButton + 1) % static_cast<int>(m_Definition.AudioOnUpAsButton.size());
+  return m_Definition.AudioOnUpAsButton[static_cast<std::size_t>(m_IndexAudioUpAsButton)];
 }
 
 }  // namespace game

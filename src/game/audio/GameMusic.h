@@ -34,9 +34,9 @@ class GameMusic : public engine::Component {
     EffectTemplate EffectPrefab;
     float FadeDuration = 1;                    // seconds of a cross-fade
     // The two players, and the ambient sound, on objects the scene made.
-    engine::AudioSource* Source1 = nullptr;
-    engine::AudioSource* Source2 = nullptr;
-    engine::Component* AmbientSound = nullptr;
+    engine::Ref<engine::AudioSource> Source1;
+    engine::Ref<engine::AudioSource> Source2;
+    engine::Ref<engine::Component> AmbientSound;
   };
 
   // A fade ends when its outgoing volume is this low, not at 0.
@@ -96,19 +96,15 @@ class GameMusic : public engine::Component {
 
   static inline GameMusic* s_Instance = nullptr;
 
+  // The scene's tracks, players and tuning, kept whole.
+  Definition m_Definition;
   int m_CurrentMusicIndex = -1;
-  std::vector<SoundClip> m_Musics;
-  std::vector<SoundClip> m_AudioOnUpAsButton;
   int m_IndexAudioUpAsButton = 0;
-  engine::Ref<engine::Component> m_AmbientSound;
   bool m_bFlatLevelNoMusic = false;
-  EffectTemplate m_EffectPrefab;
   float m_FadeOffDuration = 1;
-  engine::Ref<engine::AudioSource> m_Source1;
-  engine::Ref<engine::AudioSource> m_Source2;
+  // The incoming and the outgoing player: the definition's two, in turn.
   engine::Ref<engine::AudioSource> m_CurrentAudioSource;
   engine::Ref<engine::AudioSource> m_LastAudioSource;
-  float m_FadeDuration;
   double m_StartTime = 0;
   float m_InitialVolume = 1;
   bool m_bMute = false;

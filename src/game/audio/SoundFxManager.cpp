@@ -29,10 +29,10 @@ void SoundFxManager::PlayFx(const SoundClip& clip, float pitchVariation) {
 }
 
 void SoundFxManager::PlayButtonFx() {
-  if (m_ButtonClips.empty()) return;
-  PlayFx(m_Random.pick(m_ButtonClips), kButtonPitchVariation);
+  if (m_Definition.ButtonClips.empty()) return;
+  PlayFx(m_Random.pick(m_Definition.ButtonClips), kButtonPitchVariation);
 }
 
-void SoundFxManager::PlayLevelUpFx() { PlayFx(m_LevelUpClip, 0); }
+void SoundFxManager::PlayLevelUpFx() { PlayFx(m_Definition.LevelUpClip, 0); }
 
 }  // namespace game

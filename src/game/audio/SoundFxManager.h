@@ -24,8 +24,7 @@ class SoundFxManager : public engine::Component {
   // A button press or a tab change detunes its click by up to this share.
   static constexpr float kButtonPitchVariation = 0.15f;
 
-  explicit SoundFxManager(Definition definition)
-      : m_ButtonClips(std::move(definition.ButtonClips)), m_LevelUpClip(std::move(definition.LevelUpClip)) {}
+  explicit SoundFxManager(Definition definition) : m_Definition(std::move(definition)) {}
 
   static SoundFxManager* Singleton() { return s_Instance; }
 
@@ -42,8 +41,7 @@ class SoundFxManager : public engine::Component {
   static inline SoundFxManager* s_Instance = nullptr;
 
   engine::Ref<PoolObjectBank> m_PoolSoundFx;
-  std::vector<SoundClip> m_ButtonClips;
-  SoundClip m_LevelUpClip;
+  Definition m_Definition;
   // A stream of its own: a click never changes the hills the game draws.
   engine::Random m_Random{0x534658};
 };

@@ -11,7 +11,7 @@
 namespace game {
 
 void GUITutoPage::Show(std::string taunt) {
-  engine::OpacityGroup* page = m_Page.get();
+  engine::OpacityGroup* page = m_Definition.Page.get();
   if (m_bUp || !page) return;
   m_bUp = true;
   m_Taunt = std::move(taunt);
@@ -40,7 +40,7 @@ bool GUITutoPage::IsWaitingForTouch() const {
 void GUITutoPage::OnTutoHidden() {
   m_bShowing = false;
   m_bUp = false;
-  if (engine::OpacityGroup* page = m_Page.get()) page->gameObject().setActive(false);
+  if (engine::OpacityGroup* page = m_Definition.Page.get()) page->gameObject().setActive(false);
   if (ShuttlePlayerController* player = ShuttlePlayerController::Instance()) {
     player->Unpause(EControllerPauseReason::TouchHelper);
   }
@@ -55,7 +55,7 @@ ECoachingAdvice GUITutoPage::Advice() const {
 
 void GUITutoPage::Fade(float alpha, float seconds, void (GUITutoPage::*whenDone)()) {
   engine::TweenSystem* tweens = engine::TweenSystem::current();
-  engine::OpacityGroup* page = m_Page.get();
+  engine::OpacityGroup* page = m_Definition.Page.get();
   if (!tweens || !page) {
     (this->*whenDone)();
     return;

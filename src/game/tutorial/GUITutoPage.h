@@ -26,7 +26,7 @@ class GUITutoPage : public engine::Component, public ICoachingScreen {
   static constexpr float kShowSeconds = 0.3f;
   static constexpr float kHideSeconds = 0.25f;
 
-  explicit GUITutoPage(Definition definition) : m_Page(definition.Page) {}
+  explicit GUITutoPage(Definition definition) : m_Definition(definition) {}
 
   // Shows the page; the taunt (already in the player's language) follows its hiding.
   void Show(std::string taunt);
@@ -47,7 +47,7 @@ class GUITutoPage : public engine::Component, public ICoachingScreen {
   bool IsWaitingForTouch() const;
   void Fade(float alpha, float seconds, void (GUITutoPage::*whenDone)());
 
-  engine::Ref<engine::OpacityGroup> m_Page;
+  Definition m_Definition;
   bool m_bShowing = false;
   // Between Show and the end of the hide animation.
   bool m_bUp = false;

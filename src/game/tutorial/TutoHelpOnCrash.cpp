@@ -10,10 +10,10 @@ namespace game {
 void TutoHelpOnCrash::onUpdate() {
   const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
   const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
-  GUITutoPage* page = m_Page.get();
+  GUITutoPage* page = m_Definition.Page.get();
   if (m_bShown || !pawn || !page || pawn->GetRunStatistics().NbCrashes == 0) return;
   m_bShown = true;
-  page->Show(engine::translate(m_TauntTerm));
+  page->Show(engine::translate(m_Definition.TauntTerm));
 }
 
 }  // namespace game

@@ -18,15 +18,13 @@ class TutoHelpOnCrash : public engine::Component {
     std::string TauntTerm;  // the taunt's localized term
   };
 
-  explicit TutoHelpOnCrash(Definition definition)
-      : m_Page(definition.Page), m_TauntTerm(std::move(definition.TauntTerm)) {}
+  explicit TutoHelpOnCrash(Definition definition) : m_Definition(std::move(definition)) {}
 
  protected:
   void onUpdate() override;
 
  private:
-  engine::Ref<GUITutoPage> m_Page;
-  std::string m_TauntTerm;
+  Definition m_Definition;
   bool m_bShown = false;
 };
 

@@ -6,8 +6,8 @@ ETutoHint TutoHintTimer::Choose(const TutoHintWish& wish, float realTime) {
   if (wish.bShouldHideTuto) return Hide();
   if (wish.bHoldingOnRise) return ShowRelease(realTime);
   if (wish.bPressWanted) return ShowPress(realTime);
-  if (IsWithin(m_TimeStartShowPress, m_MinTimeToShowPress, realTime)) return ShowPress(realTime);
-  if (IsWithin(m_TimeStartShowRelease, m_MinTimeToShowRelease, realTime)) return ShowRelease(realTime);
+  if (IsWithin(m_TimeStartShowPress, m_Definition.MinTimeToShowPress, realTime)) return ShowPress(realTime);
+  if (IsWithin(m_TimeStartShowRelease, m_Definition.MinTimeToShowRelease, realTime)) return ShowRelease(realTime);
   return Hide();
 }
 

@@ -30,9 +30,7 @@ class TutoHintTimer {
   };
 
   TutoHintTimer() : TutoHintTimer(Definition{}) {}
-  explicit TutoHintTimer(Definition definition)
-      : m_MinTimeToShowPress(definition.MinTimeToShowPress),
-        m_MinTimeToShowRelease(definition.MinTimeToShowRelease) {}
+  explicit TutoHintTimer(Definition definition) : m_Definition(definition) {}
 
   // The hint to show at this moment of real time (seconds), remembering when
   // the hint shown appeared.
@@ -49,8 +47,7 @@ class TutoHintTimer {
   // Whether a hint that is up (start above 0) appeared less than minimum ago.
   static bool IsWithin(float start, float minimum, float realTime) { return start > 0 && realTime - start < minimum; }
 
-  float m_MinTimeToShowPress;
-  float m_MinTimeToShowRelease;
+  Definition m_Definition;
   float m_TimeStartShowPress = 0;
   float m_TimeStartShowRelease = 0;
 };

@@ -51,23 +51,7 @@ bool IsFingerDown() {
 TutoInGame::TutoInGame() : TutoInGame(Definition{}) {}
 
 TutoInGame::TutoInGame(Definition definition)
-    : m_TutoCanvas(definition.TutoCanvas),
-      m_TutoImage(definition.TutoImage),
-      m_TutoTextPressGoDown(definition.TutoTextPressGoDown),
-      m_TutoTextRelease(definition.TutoTextRelease),
-      m_WelcomePanelCanvasGroup(definition.WelcomePanelCanvasGroup),
-      m_MinTimeSinceGroundedToShowPress(definition.MinTimeSinceGroundedToShowPress),
-      m_TimeScaleSpeedMin(definition.TimeScaleSpeedMin),
-      m_TimeScaleSpeedMax(definition.TimeScaleSpeedMax),
-      m_TimeScaleAtMinSpeed(definition.TimeScaleAtMinSpeed),
-      m_TimeScaleAtMaxSpeed(definition.TimeScaleAtMaxSpeed),
-      m_ImageShouldTouch(std::move(definition.ImageShouldTouch)),
-      m_ImageShouldRelease(std::move(definition.ImageShouldRelease)),
-      m_ColorShouldTouch(definition.ColorShouldTouch),
-      m_ColorShouldRelease(definition.ColorShouldRelease),
-      m_MaxSegmentCount(definition.MaxSegmentCount),
-      m_SegmentLen(definition.SegmentLen),
-      m_HintTimer(definition.HintTimes) {}
+    : m_Definition(std::move(definition)), m_HintTimer(m_Definition.HintTimes) {}
 
 // --- The stored flag ---
 
@@ -89,8 +73,8 @@ void TutoInGame::onStart() {
     return;
   }
   if (engine::Analytics* analytics = engine::Analytics::instance()) analytics->tutorialStart();
-  SetActive(m_TutoCanvas, true);
-  if (engine::Image* image = m_TutoImage.get()) {
+  SetActive(m_Definition.TutoCanvas, true);
+  if (engine::Image* image = m_Definition.TutoImage.get()) {
     image->gameObject().setActive(true);
     image->setEnabled(false);
   }
@@ -128,7 +112,7 @@ void TutoInGame::onUpdate() {
 void TutoInGame::StartWelcomePanelFade(const ShuttlePawn& pawn) {
   if (m_WelcomePanelHiddenOrHiding || pawn.bImmobilized()) return;
   m_WelcomePanelHiddenOrHiding = true;
-  engine::OpacityGroup* panel = m_WelcomePanelCanvasGroup.get();
+  engine::OpacityGroup* panel = m_Definition.WelcomePanelCanvasGroup.get();
   if (!panel) return;
   engine::TweenSystem* tweens = engine::TweenSystem::current();
   if (!tweens) {
@@ -144,7 +128,7 @@ void TutoInGame::StartWelcomePanelFade(const ShuttlePawn& pawn) {
 }
 
 void TutoInGame::OnWelcomePanelHidden() {
-  if (engine::OpacityGroup* panel = m_WelcomePanelCanvasGroup.get()) panel->gameObject().destroy();
+  if (engine::OpacityGroup* panel = m_Definition.WelcomePanelCanvasGroup.get()) panel->gameObject().destroy();
 }
 
 void TutoInGame::EndCoachingAtFeverOrFlatStretch(const ShuttlePlayerController& player, const ShuttlePawn& pawn) {
@@ -165,9 +149,9 @@ bool TutoInGame::FadeOutSlowMotion() {
 }
 
 float TutoInGame::SpeedFactor(float speed) const {
-  const float v = std::clamp(speed, m_TimeScaleSpeedMin, m_TimeScaleSpeedMax);
-  const float t = (v - m_TimeScaleSpeedMin) / (m_TimeScaleSpeedMax - m_TimeScaleSpeedMin);
-  return engine::lerp(m_TimeScaleAtMinSpeed, m_TimeScaleAtMaxSpeed, t);
+  const float v = std::clamp(speed, m_Definition.TimeScaleSpeedMin, m_Definition.TimeScaleSpeedMax);
+  const float t = (v - m_Definition.TimeScaleSpeedMin) / (m_Definition.TimeScaleSpeedMax - m_Definition.TimeScaleSpeedMin);
+  return engine::lerp(m_Definition.TimeScaleAtMinSpeed, m_Definition.TimeScaleAtMaxSpeed, t);
 }
 
 // --- The hint ---
@@ -183,7 +167,7 @@ TutoHintWish TutoInGame::WishFor(const ShuttlePlayerController& player, const Sh
     } else {
       wish.bHoldingOnRise = bFingerDown;
     }
-  } else if (now - m_LastTimeGrounded > m_MinTimeSinceGroundedToShowPress) {
+  } else if (now - m_LastTimeGrounded > m_Definition.MinTimeSinceGroundedToShowPress) {
     wish.bPressWanted = PredictDive(player);
   }
   if (pawn.bImmobilized()) {
@@ -205,18 +189,18 @@ bool TutoInGame::PredictDive(const ShuttlePlayerController& player) {
 
 void TutoInGame::ShowHint(ETutoHint hint, bool bFingerDown, bool bOnGround) {
   m_ShownHint = hint;
-  if (!m_TutoImage.get()) return;
+  if (!m_Definition.TutoImage.get()) return;
   switch (hint) {
     case ETutoHint::Release: {
       // Full strength while the player holds against the rise, faint otherwise.
       const bool bHolding = bFingerDown && bOnGround;
-      ShowImage(m_ImageShouldRelease,
-                bHolding ? m_ColorShouldRelease : WithAlpha(m_ColorShouldRelease, kFollowedHintAlpha), false);
+      ShowImage(m_Definition.ImageShouldRelease,
+                bHolding ? m_Definition.ColorShouldRelease : WithAlpha(m_Definition.ColorShouldRelease, kFollowedHintAlpha), false);
       break;
     }
     case ETutoHint::Press:
-      ShowImage(m_ImageShouldTouch,
-                bFingerDown ? WithAlpha(m_ColorShouldTouch, kFollowedHintAlpha) : m_ColorShouldTouch, true);
+      ShowImage(m_Definition.ImageShouldTouch,
+                bFingerDown ? WithAlpha(m_Definition.ColorShouldTouch, kFollowedHintAlpha) : m_Definition.ColorShouldTouch, true);
       break;
     case ETutoHint::None:
       HideImage();
@@ -225,20 +209,20 @@ void TutoInGame::ShowHint(ETutoHint hint, bool bFingerDown, bool bOnGround) {
 }
 
 void TutoInGame::ShowImage(const engine::Sprite& sprite, engine::Color color, bool bPressText) {
-  engine::Image& image = *m_TutoImage.get();
-  SetActive(m_TutoTextPressGoDown, bPressText);
-  SetActive(m_TutoTextRelease, !bPressText);
+  engine::Image& image = *m_Definition.TutoImage.get();
+  SetActive(m_Definition.TutoTextPressGoDown, bPressText);
+  SetActive(m_Definition.TutoTextRelease, !bPressText);
   image.setColor(color);
   image.setSprite(sprite);
   image.setEnabled(true);
 }
 
 void TutoInGame::HideImage() {
-  engine::Image& image = *m_TutoImage.get();
+  engine::Image& image = *m_Definition.TutoImage.get();
   if (!image.enabled()) return;
   image.setEnabled(false);
-  SetActive(m_TutoTextPressGoDown, false);
-  SetActive(m_TutoTextRelease, false);
+  SetActive(m_Definition.TutoTextPressGoDown, false);
+  SetActive(m_Definition.TutoTextRelease, false);
 }
 
 ECoachingAdvice TutoInGame::Advice() const {
@@ -259,7 +243,7 @@ bool TutoInGame::SimulatePath(engine::Vector2 start, engine::Vector2 velocity, e
   const engine::Vector2 forceStep = force / body.Mass * step * step;
   const float damping = std::max(0.0f, 1 - step * body.LinearDrag);
 
-  const std::size_t capacity = static_cast<std::size_t>(std::max(0, m_MaxSegmentCount)) + 1;
+  const std::size_t capacity = static_cast<std::size_t>(std::max(0, m_Definition.MaxSegmentCount)) + 1;
   if (m_Segments.size() != capacity) m_Segments.assign(capacity, {});
   m_Segments[0] = {start, 0};
   m_NumSegments = 1;
@@ -268,13 +252,13 @@ bool TutoInGame::SimulatePath(engine::Vector2 start, engine::Vector2 velocity, e
   while (true) {
     const engine::Vector2 last = m_Segments[m_NumSegments - 1].xy();
     do {
-      if (m_NumSegments > m_MaxSegmentCount || ++steps > kMaxFlightSteps) {
+      if (m_NumSegments > m_Definition.MaxSegmentCount || ++steps > kMaxFlightSteps) {
         Draw(kBadPathColor);
         return false;
       }
       move = (move + gravityStep + forceStep) * damping;
       position += move;
-    } while (engine::Vector2::distance(position, last) < m_SegmentLen);
+    } while (engine::Vector2::distance(position, last) < m_Definition.SegmentLen);
     m_Segments[m_NumSegments++] = {position, 0};
     const engine::Vector2 travel = position - last;
     const std::optional<engine::RaycastHit> hit = physics->raycast(last, travel, travel.length(), "Slope");

@@ -133,26 +133,9 @@ class TutoInGame : public engine::Component, public ICoachingScreen {
   void HideImage();
   void Draw(engine::Color color);
 
-  // Scene objects.
-  engine::Ref<engine::GameObject> m_TutoCanvas;
-  engine::Ref<engine::Image> m_TutoImage;
-  engine::Ref<engine::GameObject> m_TutoTextPressGoDown;
-  engine::Ref<engine::GameObject> m_TutoTextRelease;
-  engine::Ref<engine::OpacityGroup> m_WelcomePanelCanvasGroup;
+  // The scene's objects and tuning, kept whole.
+  Definition m_Definition;
   engine::Ref<engine::LineRenderer> m_LineRenderer;
-
-  // Tuning.
-  float m_MinTimeSinceGroundedToShowPress;
-  float m_TimeScaleSpeedMin;
-  float m_TimeScaleSpeedMax;
-  float m_TimeScaleAtMinSpeed;
-  float m_TimeScaleAtMaxSpeed;
-  engine::Sprite m_ImageShouldTouch;
-  engine::Sprite m_ImageShouldRelease;
-  engine::Color m_ColorShouldTouch;
-  engine::Color m_ColorShouldRelease;
-  int m_MaxSegmentCount;
-  float m_SegmentLen;
 
   // State.
   TutoHintTimer m_HintTimer;

@@ -6,11 +6,7 @@
 
 namespace game {
 
-UITuto::UITuto(Definition definition)
-    : m_BtnPause(definition.BtnPause),
-      m_BtnHelp(definition.BtnHelp),
-      m_PauseTab(definition.PauseTab),
-      m_BtnResume(definition.BtnResume) {}
+UITuto::UITuto(Definition definition) : m_Definition(std::move(definition)) {}
 
 void UITuto::onStart() {
   m_StatePlaying = {.OnStart = [this](State*) { StartPlaying(); },
@@ -44,8 +40,8 @@ void UITuto::OnClickResume() { m_bWantToPause = false; }
 // --- Playing ---
 
 void UITuto::StartPlaying() {
-  m_PauseClick.bind(m_BtnPause.get(), [this] { OnClickPause(); });
-  m_HelpClick.bind(m_BtnHelp.get(), [this] { OnClickHelp(); });
+  m_PauseClick.bind(m_Definition.BtnPause.get(), [this] { OnClickPause(); });
+  m_HelpClick.bind(m_Definition.BtnHelp.get(), [this] { OnClickHelp(); });
   ShowScreen(kPlayingState);
 }
 
@@ -61,8 +57,8 @@ void UITuto::EndPlaying() {
 // --- Paused ---
 
 void UITuto::StartPaused() {
-  if (engine::TabStrip* tabs = m_PauseTab.get()) tabs->select(m_TabToOpen);
-  m_ResumeClick.bind(m_BtnResume.get(), [this] { OnClickResume(); });
+  if (engine::TabStrip* tabs = m_Definition.PauseTab.get()) tabs->select(m_TabToOpen);
+  m_ResumeClick.bind(m_Definition.BtnResume.get(), [this] { OnClickResume(); });
   // Every wolf stops with the game, and the music fades out.
   if (Game* game = Game::Instance()) game->bGamePaused(true);
   if (GameMusic* music = GameMusic::Instance()) music->PauseGame(false, kMusicFadeOffSeconds);

@@ -65,10 +65,7 @@ class UITuto : public UITransitionManager {
   void EndPaused();
   void ShowScreen(const char* state);
 
-  engine::Ref<engine::Button> m_BtnPause;
-  engine::Ref<engine::Button> m_BtnHelp;
-  engine::Ref<engine::TabStrip> m_PauseTab;
-  engine::Ref<engine::Button> m_BtnResume;
+  Definition m_Definition;
   engine::ClickBinding m_PauseClick;
   engine::ClickBinding m_HelpClick;
   engine::ClickBinding m_ResumeClick;

@@ -75,17 +75,13 @@ bool IsFingerDown() {
 
 }  // namespace
 
-UIWorldTuto::UIWorldTuto(Definition definition)
-    : m_NextToTargetText(definition.NextToTargetText),
-      m_NextToTargetCanvas(definition.NextToTargetCanvas),
-      m_Pointer(definition.Pointer),
-      m_TimeScale(definition.TimeScale) {}
+UIWorldTuto::UIWorldTuto(Definition definition) : m_Definition(std::move(definition)) {}
 
 // --- Lifecycle ---
 
 void UIWorldTuto::onStart() {
   if (engine::Analytics* analytics = engine::Analytics::instance()) analytics->customEvent(kStartEvent);
-  if (engine::GameObject* balloon = m_NextToTargetCanvas.get()) {
+  if (engine::GameObject* balloon = m_Definition.NextToTargetCanvas.get()) {
     m_NextToTargetTransform = balloon->getComponent<engine::RectTransform>();
   }
   SetState(EState::None);
@@ -112,7 +108,7 @@ float UIWorldTuto::DesiredTimeScaleOf(EState state) const {
   switch (state) {
     case EState::None:
     case EState::Start:
-      return m_TimeScale;
+      return m_Definition.TimeScale;
     case EState::GroundDown:
     case EState::UpDoneWell:
     case EState::FlyDown:
@@ -151,15 +147,15 @@ engine::Routine UIWorldTuto::StartSuccess() {
 
 void UIWorldTuto::Say(const std::string& term, engine::Vector2 size) {
   m_BalloonSize = size;
-  if (engine::Label* label = m_NextToTargetText.get()) label->setText(engine::translate(term));
+  if (engine::Label* label = m_Definition.NextToTargetText.get()) label->setText(engine::translate(term));
 }
 
 void UIWorldTuto::ShowBalloon(bool bShown) {
-  if (engine::GameObject* balloon = m_NextToTargetCanvas.get()) balloon->setActive(bShown);
+  if (engine::GameObject* balloon = m_Definition.NextToTargetCanvas.get()) balloon->setActive(bShown);
 }
 
 bool UIWorldTuto::IsShown() const {
-  const engine::GameObject* balloon = m_NextToTargetCanvas.get();
+  const engine::GameObject* balloon = m_Definition.NextToTargetCanvas.get();
   return balloon && balloon->activeInHierarchy();
 }
 
@@ -220,7 +216,7 @@ void UIWorldTuto::FollowWolf() {
   balloon->setAnchors({0, 0}, {0, 0});
   balloon->setPivot({0, 0});
   balloon->setOffsets({placement.Card.x, placement.Card.y}, {placement.Card.xMax(), placement.Card.yMax()});
-  if (engine::RectTransform* pointer = m_Pointer.get()) {
+  if (engine::RectTransform* pointer = m_Definition.Pointer.get()) {
     pointer->setAnchoredPosition(placement.PointerBase - engine::Vector2{placement.Card.x, placement.Card.y});
     pointer->transform().setRotation(placement.PointerRotation);
   }

@@ -98,11 +98,8 @@ class UIWorldTuto : public engine::Component, public ICoachingScreen {
   void ShowBalloon(bool bShown);
   void FollowWolf();
 
-  engine::Ref<engine::Label> m_NextToTargetText;
-  engine::Ref<engine::GameObject> m_NextToTargetCanvas;
+  Definition m_Definition;
   engine::Ref<engine::RectTransform> m_NextToTargetTransform;
-  engine::Ref<engine::RectTransform> m_Pointer;
-  float m_TimeScale;
   float m_DesiredTimeScale = 1;
   engine::Vector2 m_BalloonSize = kDefaultSize;
   EState m_State = EState::None;

@@ -27,7 +27,7 @@ void SendRunButtonEvent(const std::string& suffix) {
 void GUIPauseMenuBtn::onEnable() { m_Click.bind(getComponent<engine::Button>(), [this] { OnPress(); }); }
 
 void GUIPauseMenuBtn::OnPress() {
-  if (m_bSendAnalytics) SendRunButtonEvent("_ToMenu");
+  if (m_Definition.bSendAnalytics) SendRunButtonEvent("_ToMenu");
   GoToMenu();
 }
 

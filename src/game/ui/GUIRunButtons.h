@@ -17,7 +17,7 @@ class GUIPauseMenuBtn : public engine::Component {
   };
 
   GUIPauseMenuBtn() = default;
-  explicit GUIPauseMenuBtn(Definition definition) : m_bSendAnalytics(definition.bSendAnalytics) {}
+  explicit GUIPauseMenuBtn(Definition definition) : m_Definition(definition) {}
 
   void OnPress();
   static void GoToMenu();
@@ -27,7 +27,7 @@ class GUIPauseMenuBtn : public engine::Component {
   void onDisable() override { m_Click.unbind(); }
 
  private:
-  bool m_bSendAnalytics = true;
+  Definition m_Definition;
   engine::ClickBinding m_Click;
 };
 

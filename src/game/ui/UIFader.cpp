@@ -14,8 +14,7 @@ std::uint64_t keyOf(const engine::Component& component) {
 
 }  // namespace
 
-UIFader::UIFader(Definition definition)
-    : UITransition(std::move(definition.Transition)), m_bHideBeforeStart(definition.bHideBeforeStart) {}
+UIFader::UIFader(Definition definition) : UITransition(definition.Transition), m_Definition(std::move(definition)) {}
 
 void UIFader::onCreate() {
   SetUp();
@@ -26,7 +25,7 @@ void UIFader::onCreate() {
     m_LookupAlpha[keyOf(*graphic)] = graphic->color().a;
   }
   // Not while the first Show() is what brought the object to life.
-  if (m_bHideBeforeStart && !m_bShowing) gameObject().setActive(false);
+  if (m_Definition.bHideBeforeStart && !m_bShowing) gameObject().setActive(false);
 }
 
 void UIFader::onDestroy() {

@@ -35,7 +35,8 @@ class UIFader : public UITransition {
  private:
   void Fade(float from, float to, bool bThenHide);
 
-  bool m_bHideBeforeStart = false;
+  // Its scene's settings (the transition's own part is its base's to use).
+  Definition m_Definition;
   std::vector<engine::Ref<engine::Graphic>> m_Graphics;
   std::map<std::uint64_t, float> m_LookupAlpha;
   engine::TweenId m_Fade;

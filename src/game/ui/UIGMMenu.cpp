@@ -11,8 +11,7 @@
 
 namespace game {
 
-UIGMMenu::UIGMMenu(Definition definition)
-    : m_BtnSetting(definition.BtnSetting), m_TextScore(definition.TextScore), m_TextGoals(definition.TextGoals) {}
+UIGMMenu::UIGMMenu(Definition definition) : m_Definition(std::move(definition)) {}
 
 void UIGMMenu::onCreate() {
   UITransitionManager::onCreate();
@@ -30,15 +29,15 @@ void UIGMMenu::onStart() {
   m_StateSetting = {.OnStart = [this](auto*) { OnSettingStart(); },
                     .OnUpdate = {},
                     .OnEnd = [this](auto*) { m_SettingClick.unbind(); }};
-  engine::LocalizedLabel* goals = m_TextGoals ? m_TextGoals->gameObject().getComponent<engine::LocalizedLabel>() : nullptr;
+  engine::LocalizedLabel* goals = m_Definition.TextGoals ? m_Definition.TextGoals->gameObject().getComponent<engine::LocalizedLabel>() : nullptr;
   if (goals) goals->setHook([this](std::string_view, std::string& text) { OnLocalizationChangedForGoals(text); });
   RefreshRecordTexts();
   if (engine::InterfaceInput* input = engine::InterfaceInput::current()) input->setBackHandler([this] { OnBack(); });
 }
 
 void UIGMMenu::RefreshRecordTexts() {
-  if (engine::Label* score = m_TextScore.get()) score->setText(std::to_string(ScoreManager::GetPlayerBestScore()));
-  engine::LocalizedLabel* goals = m_TextGoals ? m_TextGoals->gameObject().getComponent<engine::LocalizedLabel>() : nullptr;
+  if (engine::Label* score = m_Definition.TextScore.get()) score->setText(std::to_string(ScoreManager::GetPlayerBestScore()));
+  engine::LocalizedLabel* goals = m_Definition.TextGoals ? m_Definition.TextGoals->gameObject().getComponent<engine::LocalizedLabel>() : nullptr;
   if (goals) goals->refresh();
 }
 
@@ -74,13 +73,13 @@ void UIGMMenu::ShowPage(const char* pageState) {
 }
 
 void UIGMMenu::OnMainStart() {
-  m_SettingClick.bind(m_BtnSetting.get(), [this] { OnClickSetting(); });
+  m_SettingClick.bind(m_Definition.BtnSetting.get(), [this] { OnClickSetting(); });
   ShowPage(kPageMain);
   UpdateTransition(kStateMain, kSwitchSeconds, 0, kSwitchSeconds, 0);
 }
 
 void UIGMMenu::OnSettingStart() {
-  m_SettingClick.bind(m_BtnSetting.get(), [this] { OnClickMain(); });
+  m_SettingClick.bind(m_Definition.BtnSetting.get(), [this] { OnClickMain(); });
   ShowPage(kPageSettings);
   UpdateTransition(kStateSetting, kSwitchSeconds, 0, kSwitchSeconds, 0);
 }

@@ -61,9 +61,7 @@ class UIGMMenu : public UITransitionManager {
 
   static inline UIGMMenu* s_Instance = nullptr;
 
-  engine::Ref<engine::Button> m_BtnSetting;
-  engine::Ref<engine::Label> m_TextScore;
-  engine::Ref<engine::Label> m_TextGoals;
+  Definition m_Definition;
   engine::Ref<UIPageElement> m_MenuPage;
   engine::ClickBinding m_SettingClick;
   Brio::AI::brio_SimpleFSM m_FSM;

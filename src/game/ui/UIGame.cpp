@@ -43,17 +43,7 @@ std::string FullGoalsText() {
 
 }  // namespace
 
-UIGame::UIGame(Definition definition)
-    : UIGameMode(std::move(definition.GameMode)),
-      m_BtnLevelUpNext(definition.BtnLevelUpNext),
-      m_PanelGoals(definition.PanelGoals),
-      m_TextGoals(definition.TextGoals),
-      m_TextScore(definition.TextScore),
-      m_TextTerritory(definition.TextTerritory),
-      m_TextGameOverLevelUp(definition.TextGameOverLevelUp),
-      m_TextLevelUpStage1NewLevel(definition.TextLevelUpStage1NewLevel),
-      m_TextGameOverLevelUpStage2(definition.TextGameOverLevelUpStage2),
-      m_TextGameOverScore(definition.TextGameOverScore) {}
+UIGame::UIGame(Definition definition) : UIGameMode(definition.GameMode), m_Definition(std::move(definition)) {}
 
 void UIGame::onCreate() {
   UIGameMode::onCreate();
@@ -73,31 +63,31 @@ void UIGame::StartUp() {
   m_StateScore = {.OnStart = [this](auto*) { OnScoreStart(); }, .OnUpdate = {}, .OnEnd = {}};
   UIGameMode::StartUp();
   if (const GameAchievementManager* goals = GameAchievementManager::Instance()) {
-    SetText(m_TextGoals, goals->GetCurrentAchievementsBulletPointStr());
+    SetText(m_Definition.TextGoals, goals->GetCurrentAchievementsBulletPointStr());
   }
   // The coached first run has its own welcome.
   if (App::IsInGameTutoPending()) HideGoals(0);
 }
 
 void UIGame::HideGoals(float duration) {
-  UITransition* panel = m_PanelGoals.get();
-  if (!panel) return;
+  UITransition* panel = m_Definition.PanelGoals.get();
+  if (m_bGoalsHidden || !panel) return;
+  m_bGoalsHidden = true;
   panel->Duration(duration);
   panel->Hide();
-  m_PanelGoals = nullptr;
 }
 
 void UIGame::OnPausedStart() {
   HideGoals(kPlayPauseHide);
   UIGameMode::OnPausedStart();
-  SetText(m_TextScore, FullGoalsText());
-  SetText(m_TextTerritory, UIInfiniteRun::TerritoryText());
+  SetText(m_Definition.TextScore, FullGoalsText());
+  SetText(m_Definition.TextTerritory, UIInfiniteRun::TerritoryText());
 }
 
 void UIGame::OnBack() {
   if (IsLevelingUp()) {
     // Escape skips to the score once the next button is there to press.
-    const engine::Button* next = m_BtnLevelUpNext.get();
+    const engine::Button* next = m_Definition.BtnLevelUpNext.get();
     if (next && next->isAvailable()) OnClickLevelUpNext();
     return;
   }
@@ -119,18 +109,18 @@ std::string UIGame::GameOverScoreText(int territory, int score, int bestScore) {
 }
 
 void UIGame::OnLevelUpStart() {
-  m_LevelUpNextClick.bind(m_BtnLevelUpNext.get(), [this] { OnClickLevelUpNext(); });
+  m_LevelUpNextClick.bind(m_Definition.BtnLevelUpNext.get(), [this] { OnClickLevelUpNext(); });
   const int territory = PlayerTerritory();
   const ScoreManager* score = ScoreManager::Singleton();
   const int lastScore = score ? score->LastScore() : 0;
   ScoreManager::AddScoreToPlayerBestScore(lastScore);
-  SetText(m_TextGameOverScore, GameOverScoreText(territory, lastScore, ScoreManager::GetPlayerBestScore()));
-  SetText(m_TextGameOverLevelUp, FullGoalsText());
+  SetText(m_Definition.TextGameOverScore, GameOverScoreText(territory, lastScore, ScoreManager::GetPlayerBestScore()));
+  SetText(m_Definition.TextGameOverLevelUp, FullGoalsText());
   ReportTheRun(territory);
   GameAchievementManager* goals = GameAchievementManager::Instance();
   m_bLeveledUp = goals && goals->LevelUp(-1);
-  SetText(m_TextGameOverLevelUpStage2, FullGoalsText());
-  if (goals) SetText(m_TextLevelUpStage1NewLevel, engine::translate("Misc/Level") + " " + std::to_string(goals->GetLevel()));
+  SetText(m_Definition.TextGameOverLevelUpStage2, FullGoalsText());
+  if (goals) SetText(m_Definition.TextLevelUpStage1NewLevel, engine::translate("Misc/Level") + " " + std::to_string(goals->GetLevel()));
   startRoutine(m_bLeveledUp ? LevelUpSequence() : ShortSequence());
 }
 
@@ -154,7 +144,7 @@ engine::Routine UIGame::LevelUpSequence() {
   co_await engine::WaitForUnscaledSeconds{kWaitBeforeLevelUpPunch};
   if (SoundFxManager* effects = SoundFxManager::Singleton()) effects->PlayLevelUpFx();
   engine::TweenSystem* tweens = engine::TweenSystem::current();
-  if (engine::Label* newLevel = m_TextLevelUpStage1NewLevel.get(); tweens && newLevel) {
+  if (engine::Label* newLevel = m_Definition.TextLevelUpStage1NewLevel.get(); tweens && newLevel) {
     m_LevelUpPunch = engine::punchScale(*tweens, newLevel->gameObject(), {1, 1, 1},
                                         {.duration = kLevelUpPunchSeconds,
                                          .clock = engine::TweenClock::Unscaled,

@@ -81,15 +81,9 @@ class UIGame : public UIGameMode {
 
   Brio::AI::brio_SimpleFSM::State m_StateLevelUp;
   Brio::AI::brio_SimpleFSM::State m_StateScore;
-  engine::Ref<engine::Button> m_BtnLevelUpNext;
-  engine::Ref<UITransition> m_PanelGoals;
-  engine::Ref<engine::Label> m_TextGoals;
-  engine::Ref<engine::Label> m_TextScore;
-  engine::Ref<engine::Label> m_TextTerritory;
-  engine::Ref<engine::Label> m_TextGameOverLevelUp;
-  engine::Ref<engine::Label> m_TextLevelUpStage1NewLevel;
-  engine::Ref<engine::Label> m_TextGameOverLevelUpStage2;
-  engine::Ref<engine::Label> m_TextGameOverScore;
+  // Its scene's parts (the screens' own are its base's to use).
+  Definition m_Definition;
+  bool m_bGoalsHidden = false;
   engine::ClickBinding m_LevelUpNextClick;
   engine::TweenId m_LevelUpPunch;
   bool m_bLeveledUp = false;

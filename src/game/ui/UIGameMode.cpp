@@ -10,11 +10,7 @@
 
 namespace game {
 
-UIGameMode::UIGameMode(Definition definition)
-    : m_BtnPause(definition.BtnPause),
-      m_BtnHelp(definition.BtnHelp),
-      m_BtnResume(definition.BtnResume),
-      m_PauseTab(definition.PauseTab) {}
+UIGameMode::UIGameMode(Definition definition) : m_Definition(std::move(definition)) {}
 
 void UIGameMode::onStart() {
   StartUp();
@@ -84,8 +80,8 @@ void UIGameMode::OnClickHelp() {
 void UIGameMode::OnClickResume() { m_bWantToPause = false; }
 
 void UIGameMode::OnPlayingStart() {
-  m_PauseClick.bind(m_BtnPause.get(), [this] { OnClickPause(); });
-  m_HelpClick.bind(m_BtnHelp.get(), [this] { OnClickHelp(); });
+  m_PauseClick.bind(m_Definition.BtnPause.get(), [this] { OnClickPause(); });
+  m_HelpClick.bind(m_Definition.BtnHelp.get(), [this] { OnClickHelp(); });
   UpdateTransition(kStatePlaying, kPlayPauseShow, kPlayPauseShowDelay, kPlayPauseHide, 0);
 }
 
@@ -99,8 +95,8 @@ void UIGameMode::OnPlayingEnd() {
 }
 
 void UIGameMode::OnPausedStart() {
-  if (UITab* tabs = m_PauseTab.get()) tabs->SetTab(m_TabToOpen);
-  m_ResumeClick.bind(m_BtnResume.get(), [this] { OnClickResume(); });
+  if (UITab* tabs = m_Definition.PauseTab.get()) tabs->SetTab(m_TabToOpen);
+  m_ResumeClick.bind(m_Definition.BtnResume.get(), [this] { OnClickResume(); });
   if (Game* game = Game::Instance()) game->bGamePaused(true);
   if (GameMusic* music = GameMusic::Instance()) music->PauseGame(false, 1);
   UpdateTransition(kStatePaused, kPlayPauseShow, kPlayPauseShowDelay, kPlayPauseHide, 0);

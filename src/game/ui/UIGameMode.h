@@ -74,10 +74,7 @@ class UIGameMode : public UITransitionManager {
   void TogglePause();
   void ToggleInterfaceShown();
 
-  engine::Ref<engine::Button> m_BtnPause;
-  engine::Ref<engine::Button> m_BtnHelp;
-  engine::Ref<engine::Button> m_BtnResume;
-  engine::Ref<UITab> m_PauseTab;
+  Definition m_Definition;
   engine::ClickBinding m_PauseClick;
   engine::ClickBinding m_HelpClick;
   engine::ClickBinding m_ResumeClick;

@@ -13,7 +13,7 @@ std::string UIInfiniteRun::TerritoryText() {
 }
 
 void UIInfiniteRun::OnPausedStart() {
-  if (engine::Label* label = m_TextTerritory.get()) label->setText(TerritoryText());
+  if (engine::Label* label = m_Definition.TextTerritory.get()) label->setText(TerritoryText());
   UIGameMode::OnPausedStart();
 }
 

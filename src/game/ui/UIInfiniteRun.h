@@ -14,7 +14,7 @@ class UIInfiniteRun : public UIGameMode {
   };
 
   explicit UIInfiniteRun(Definition definition)
-      : UIGameMode(std::move(definition.GameMode)), m_TextTerritory(definition.TextTerritory) {}
+      : UIGameMode(definition.GameMode), m_Definition(std::move(definition)) {}
 
   // "Territory N" for the player's wolf now (N is 0 without one).
   static std::string TerritoryText();
@@ -23,7 +23,8 @@ class UIInfiniteRun : public UIGameMode {
   void OnPausedStart() override;
 
  private:
-  engine::Ref<engine::Label> m_TextTerritory;
+  // Its scene's parts (the screens' own are its base's to use).
+  Definition m_Definition;
 };
 
 }  // namespace game

@@ -63,7 +63,7 @@ void UISliderHorizontal::onCreate() {
     m_OriginalAnchorMin = rect->anchorMin();
     m_OriginalAnchorMax = rect->anchorMax();
   }
-  const float shift = m_eSLideType == ESlideType::LeftToRight ? -m_OriginalAnchorMax.x : 1 - m_OriginalAnchorMin.x;
+  const float shift = m_Definition.eSLideType == ESlideType::LeftToRight ? -m_OriginalAnchorMax.x : 1 - m_OriginalAnchorMin.x;
   m_AnchorMinHidden = {m_OriginalAnchorMin.x + shift, m_OriginalAnchorMin.y};
   m_AnchorMaxHidden = {m_OriginalAnchorMax.x + shift, m_OriginalAnchorMax.y};
   if (bAllowAutoTransition()) gameObject().setActive(false);

@@ -56,7 +56,7 @@ class UISliderHorizontal : public UISlide {
 
   UISliderHorizontal() = default;
   explicit UISliderHorizontal(Definition definition)
-      : UISlide(std::move(definition.Transition)), m_eSLideType(definition.eSLideType) {}
+      : UISlide(definition.Transition), m_Definition(std::move(definition)) {}
 
   void Place(float alpha) override;
 
@@ -64,7 +64,8 @@ class UISliderHorizontal : public UISlide {
   void onCreate() override;
 
  private:
-  ESlideType m_eSLideType = ESlideType::LeftToRight;
+  // Its scene's settings (the transition's own part is its base's to use).
+  Definition m_Definition;
   engine::Vector2 m_OriginalAnchorMin, m_OriginalAnchorMax;
   engine::Vector2 m_AnchorMinHidden, m_AnchorMaxHidden;
 };

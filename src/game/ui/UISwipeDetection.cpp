@@ -65,7 +65,7 @@ void UISwipeDetection::Count(ESwipeDirection direction) {
     m_LastFrameSwipe = direction;
     m_NbFrameSwiping = 1;
   }
-  if (m_NbFrameSwiping >= m_NbFramesToSendEvent) Send(direction);
+  if (m_NbFrameSwiping >= m_Definition.NbFramesToSendEvent) Send(direction);
 }
 
 void UISwipeDetection::Send(ESwipeDirection direction) {

@@ -19,7 +19,7 @@ class UISwipeDetection : public engine::Component {
   };
 
   UISwipeDetection() = default;
-  explicit UISwipeDetection(Definition definition) : m_NbFramesToSendEvent(definition.NbFramesToSendEvent) {}
+  explicit UISwipeDetection(Definition definition) : m_Definition(definition) {}
 
   engine::Listeners<ESwipeDirection>& Callback() { return m_Callback; }
   engine::Listeners<>& CallbackSwipeLeft() { return m_CallbackSwipeLeft; }
@@ -42,7 +42,7 @@ class UISwipeDetection : public engine::Component {
   engine::Listeners<> m_CallbackSwipeRight;
   engine::Listeners<> m_CallbackSwipeUp;
   engine::Listeners<> m_CallbackSwipeDown;
-  int m_NbFramesToSendEvent = 15;
+  Definition m_Definition;
   bool m_bEventSent = false;
   bool m_bWasPressed = false;
   engine::Vector2 m_LastPosition;

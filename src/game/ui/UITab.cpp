@@ -42,10 +42,7 @@ void UITabItem::Hide() {
   SetButtonOpacity(0.5f, m_Tab.IdleSprite() ? &*m_Tab.IdleSprite() : nullptr);
 }
 
-UITab::UITab(Definition definition)
-    : m_StartingTab(std::move(definition.StartingTab)),
-      m_SelectedSprite(std::move(definition.SelectedSprite)),
-      m_IdleSprite(std::move(definition.IdleSprite)) {}
+UITab::UITab(Definition definition) : m_Definition(std::move(definition)) {}
 
 void UITab::onStart() {
   for (engine::GameObject* child : gameObject().children()) {
@@ -59,11 +56,11 @@ void UITab::onStart() {
     m_Items.push_back(std::make_unique<UITabItem>(*this, tabName, *button, *panel));
     m_Items.back()->Hide();
   }
-  SetTab(m_StartingTab);
+  SetTab(m_Definition.StartingTab);
 }
 
 void UITab::SetTab(const std::string& tabName) {
-  m_StartingTab = tabName;
+  m_Definition.StartingTab = tabName;
   if (UITabItem* item = FindTabItem(tabName)) SetCurrentTab(*item);
 }
 

@@ -75,8 +75,8 @@ class UITab : public engine::Component {
   // The tab after (or before) the current one, wrapping: a swipe's way through.
   void StepTab(int delta);
 
-  const std::optional<engine::Sprite>& SelectedSprite() const { return m_SelectedSprite; }
-  const std::optional<engine::Sprite>& IdleSprite() const { return m_IdleSprite; }
+  const std::optional<engine::Sprite>& SelectedSprite() const { return m_Definition.SelectedSprite; }
+  const std::optional<engine::Sprite>& IdleSprite() const { return m_Definition.IdleSprite; }
 
  protected:
   void onStart() override;
@@ -84,9 +84,8 @@ class UITab : public engine::Component {
  private:
   std::vector<std::unique_ptr<UITabItem>> m_Items;
   UITabItem* m_CurrentTabItem = nullptr;
-  std::string m_StartingTab;
-  std::optional<engine::Sprite> m_SelectedSprite;
-  std::optional<engine::Sprite> m_IdleSprite;
+  // Its scene's settings; the starting tab is the one last asked for.
+  Definition m_Definition;
 };
 
 }  // namespace game

@@ -6,18 +6,14 @@
 
 namespace game {
 
-UITransition::UITransition(Definition definition)
-    : m_Transitions(std::move(definition.Transitions)),
-      m_bAllowAutoTransition(definition.bAllowAutoTransition),
-      m_GOToConsidereForConditional(std::move(definition.GOToConsidereForConditional)),
-      m_Duration(definition.Duration) {}
+UITransition::UITransition(Definition definition) : m_Definition(std::move(definition)) {}
 
 // Also run on the first question about its conditions: an object that
 // starts hidden is asked before it was ever active.
 void UITransition::SetUp() {
   if (m_bSetUp) return;
   m_bSetUp = true;
-  for (const auto& considered : m_GOToConsidereForConditional) {
+  for (const auto& considered : m_Definition.GOToConsidereForConditional) {
     engine::GameObject* object = considered.get();
     if (!object) continue;
     for (std::size_t i = 0; i < object->componentCount(); ++i) {
@@ -28,7 +24,8 @@ void UITransition::SetUp() {
 }
 
 bool UITransition::IsVisibleInState(const std::string& state) const {
-  return std::find(m_Transitions.begin(), m_Transitions.end(), state) != m_Transitions.end();
+  const std::vector<std::string>& states = m_Definition.Transitions;
+  return std::find(states.begin(), states.end(), state) != states.end();
 }
 
 bool UITransition::CanShow() {

@@ -31,9 +31,9 @@ class UITransition : public engine::Component {
   virtual void Show() {}
   virtual void Hide() {}
 
-  float Duration() const { return m_Duration; }
-  void Duration(float seconds) { m_Duration = seconds; }
-  bool bAllowAutoTransition() const { return m_bAllowAutoTransition; }
+  float Duration() const { return m_Definition.Duration; }
+  void Duration(float seconds) { m_Definition.Duration = seconds; }
+  bool bAllowAutoTransition() const { return m_Definition.bAllowAutoTransition; }
   bool IsVisibleInState(const std::string& state) const;
   // True unless one of its conditions says not yet (asked in order).
   bool CanShow();
@@ -44,11 +44,9 @@ class UITransition : public engine::Component {
   void SetUp();
 
  private:
-  std::vector<std::string> m_Transitions;
-  bool m_bAllowAutoTransition = true;
-  std::vector<engine::Ref<engine::GameObject>> m_GOToConsidereForConditional;
+  // Its scene's settings; the duration is the one a show or hide is given.
+  Definition m_Definition;
   std::vector<engine::Ref<engine::Component>> m_Conditions;  // each an IUITransitionCondition
-  float m_Duration = 0;
   bool m_bSetUp = false;
 };
 
