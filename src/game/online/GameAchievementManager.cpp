@@ -179,14 +179,6 @@ const GameAchievement* GameAchievementManager::GetActiveGameAchievement(int inde
   return Find((*active)[static_cast<std::size_t>(index)].Achievement);
 }
 
-int GameAchievementManager::NbActiveUnlocked() const {
-  const std::vector<ActiveAchievementData>* active = ActiveAchievements();
-  if (!active) return 0;
-  int count = 0;
-  for (const ActiveAchievementData& entry : *active) count += IsUnlocked(entry.Achievement) ? 1 : 0;
-  return count;
-}
-
 int GameAchievementManager::FirstActiveNumber() const {
   const std::vector<ActiveAchievementData>* active = ActiveAchievements();
   return active && !active->empty() ? GameAchievementNumber(active->front().Achievement) : 0;
@@ -224,19 +216,18 @@ std::string GameAchievementManager::GetCurrentAchievementsBulletPointStr() const
 
 std::string GameAchievementManager::GetCurrentAchievementsStrFull() const {
   std::string text;
+  // A star per objective, of one size and in the same order, filled once
+  // that objective is done: the player sees which is done at a glance.
+  std::string stars;
   for (const GameAchievement* achievement : ActiveGameAchievements()) {
     const bool bDone = achievement->State() == EGameAchievementState::UNLOCKED;
     if (!text.empty()) text += "\n";
     text += "<line-height=125%>" + std::string(bDone ? "<s> " : "") + achievement->Description() +
             (bDone ? " </s>" : "");
+    if (!stars.empty()) stars += " ";
+    stars += bDone ? "<sprite name=\"UI_Star\">" : "<sprite name=\"UI_StarEmpty\">";
   }
-  // A star per objective done, each bigger than the one before.
-  const int nbDone = NbActiveUnlocked();
-  auto star = [nbDone](int i) {
-    return std::string(nbDone >= i ? "<sprite name=\"UI_Star\">" : "<sprite name=\"UI_StarEmpty\">");
-  };
-  text += "\n<line-height=100%>\n<size=100%>" + star(1) + "<size=50%> <size=130%>" + star(2) +
-          "<size=50%> <size=160%>" + star(3);
+  text += "\n<line-height=100%>\n<size=130%>" + stars;
   text += "\n\n<size=140%>" + engine::translate("Misc/Level") + " " + std::to_string(GetLevel());
   text += "\n<size=100%>" + engine::translate("Misc/ScoreMultiplier") + " x" + std::to_string(GetScoreMultiplier());
   return text;

@@ -97,7 +97,6 @@ class GameAchievementManager : public engine::Component, public OnModeWaitingRec
   // Makes the three objectives from number first the active ones.
   void ActivateFrom(std::vector<ActiveAchievementData>& active, int first);
   bool IsUnlocked(EGameAchievement name) const;
-  int NbActiveUnlocked() const;
   // The active objectives in slot order.
   std::vector<const GameAchievement*> ActiveGameAchievements() const;
   // The first active objective's number (0 while none is active).

@@ -113,4 +113,21 @@ engine::Button& InterfaceKit::pill(GameObject& parent, const std::string& name, 
   return button;
 }
 
+engine::Button& InterfaceKit::iconPill(GameObject& parent, const std::string& name, const std::string& icon,
+                                       const std::string& termKey, float fontSize, Vector2 anchor, Vector2 size,
+                                       Vector2 position) const {
+  GameObject& object = box(parent, name, anchor, size, position);
+  engine::Image& image = picture(object, "PillWhite", Color::white(), size.y / 2);
+  const float iconSize = size.y * 0.46f;
+  const float inset = size.y * 0.3f;
+  GameObject& glyph = box(object, "Icon", {0, 0.5f}, {iconSize, iconSize}, {inset, 0});
+  picture(glyph, icon, InterfaceLook::kSlate).setRaycastTarget(false);
+  GameObject& words = fill(object, "Label");
+  words.getComponent<engine::RectTransform>()->setOffsets({inset + iconSize + 8, 0}, {-inset / 2, 0});
+  term(words, termKey, fontSize, InterfaceLook::kSlate).setRaycastTarget(false);
+  auto& button = object.addComponent<engine::Button>(&image);
+  button.setCornerRadius(size.y / 2);
+  return button;
+}
+
 }  // namespace game

@@ -84,6 +84,10 @@ class InterfaceKit {
   engine::Button& pill(engine::GameObject& parent, const std::string& name, const std::string& termKey,
                        bool bColoured, engine::Vector2 anchor, engine::Vector2 position,
                        engine::Vector2 size = InterfaceLook::kPill) const;
+  // A white pill with a slate icon at its left and a translated word beside it.
+  engine::Button& iconPill(engine::GameObject& parent, const std::string& name, const std::string& icon,
+                           const std::string& termKey, float fontSize, engine::Vector2 anchor, engine::Vector2 size,
+                           engine::Vector2 position) const;
 
  private:
   engine::World& m_World;

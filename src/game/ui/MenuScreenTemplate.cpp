@@ -37,14 +37,21 @@ namespace Look = InterfaceLook;
 constexpr Vector2 kCarouselSize{820, 720};
 constexpr Vector2 kTabCard{760, 560};
 constexpr Vector2 kSliderBar{820, 110};
-constexpr Vector2 kSettingsCard{1400, 820};
+constexpr Vector2 kSettingsCard{1580, 820};
+// The right column's pills: two side by side, or one as wide as both.
+constexpr Vector2 kHalfPill{360, 110};
+constexpr float kPillGap = 20;
+// The goals card keeps its size in every window shape, at the bottom right.
+constexpr Vector2 kGoalsCard{676, 626};
+constexpr Vector2 kGoalsCardPosition{-Look::kSafeMargin, 86};
 
 // The run kinds' colours in the slider bar.
 const Color kTimedColour{0.25f, 0.62f, 0.86f, 1};
 const Color kInfiniteColour{0.36f, 0.72f, 0.50f, 1};
 const Color kTutorialColour{0.96f, 0.66f, 0.30f, 1};
 
-// Top-left: the name, and the best score under a trophy.
+// Top-left: the name, and under it a trophy with the best score on one
+// line ("Best score 1234"; the controller writes the number in).
 engine::Label& BuildTitle(const InterfaceKit& kit, GameObject& root) {
   GameObject& part = kit.fadingPart(root, "Title", {UIGMMenu::kStateMain});
   const float left = Look::kSafeMargin;
@@ -53,14 +60,12 @@ engine::Label& BuildTitle(const InterfaceKit& kit, GameObject& root) {
                                                                engine::VerticalAlignment::Middle);
   GameObject& trophy = kit.box(part, "Trophy", {0, 1}, {72, 72}, {left, -left - 140});
   kit.picture(trophy, "IconTrophy").setRaycastTarget(false);
-  GameObject& caption = kit.box(part, "BestLabel", {0, 1}, {320, 72}, {left + 90, -left - 140});
-  engine::Label& best = kit.worldText(caption, "", Look::kBody, engine::FontFace::Body);
+  GameObject& line = kit.box(part, "BestScore", {0, 1}, {900, 80}, {left + 90, -left - 136});
+  engine::Label& best = kit.worldText(line, "", Look::kBody, engine::FontFace::Body);
   best.setAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Middle);
+  best.setWordWrap(false);
   best.gameObject().addComponent<engine::LocalizedLabel>("Run/BestScore");
-  GameObject& number = kit.box(part, "BestScore", {0, 1}, {400, 72}, {left + 420, -left - 140});
-  engine::Label& score = kit.worldText(number, "0", 64);
-  score.setAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Middle);
-  return score;
+  return best;
 }
 
 // Top-right: the gear, which turns into a back arrow on the settings.
@@ -167,10 +172,7 @@ void BuildCarousel(const InterfaceKit& kit, GameObject& root) {
 
 // On the right: the goals, in full.
 engine::Label& BuildGoalsCard(const InterfaceKit& kit, GameObject& root) {
-  GameObject& card = kit.fill(root, "GoalsCard");
-  auto* rect = card.getComponent<engine::RectTransform>();
-  rect->setAnchors({0.615f, 0.08f}, {0.967f, 0.66f});
-  kit.picture(card, "Card", Look::kCardWhite, 60);
+  GameObject& card = kit.card(root, "GoalsCard", {1, 0}, kGoalsCard, kGoalsCardPosition);
   card.addComponent<UISliderHorizontal>(UISliderHorizontal::Definition{
       .Transition = {.Transitions = {UIGMMenu::kStateMain}}, .eSLideType = UISliderHorizontal::ESlideType::RightToLeft});
   GameObject& title = kit.box(card, "Title", {0.5f, 1}, {560, 80}, {0, -36});
@@ -209,7 +211,7 @@ void BuildSettings(const InterfaceKit& kit, GameObject& root) {
       .TransitionClose = UIPageElement::ETransitionType::Right,
   });
   page.addComponent<UIBlur>();
-  GameObject& card = kit.card(page, "SettingsCard", {0.5f, 0.5f}, kSettingsCard, {0, -40});
+  GameObject& card = kit.card(page, "SettingsCard", {0.5f, 0.5f}, kSettingsCard, {0, -60});
   GameObject& title = kit.box(card, "Title", {0.5f, 1}, {1000, 110}, {0, -40});
   kit.term(title, "Menu/Settings", Look::kTitle, Look::kSlate, engine::FontFace::Display);
 
@@ -226,24 +228,23 @@ void BuildSettings(const InterfaceKit& kit, GameObject& root) {
   const std::pair<const char*, const char*> languages[] = {{"en", "English"}, {"fr", "Fran\xC3\xA7" "ais"}};
   float x = kRight;
   for (const auto& [code, name] : languages) {
-    GameObject& pill = kit.box(card, std::string("Lang_") + code, {0, 1}, {270, 110}, {x, -315});
+    GameObject& pill = kit.box(card, std::string("Lang_") + code, {0, 1}, kHalfPill, {x, -315});
     engine::Image& image = kit.picture(pill, "PillColoured", Color::white(), 55);
     kit.text(pill, name, Look::kBody, Look::kSlate, engine::FontFace::Display).setRaycastTarget(false);
     pill.addComponent<engine::Button>(&image).setCornerRadius(55);
     pill.addComponent<GUILanguageBtn>(code);
-    x += 290;
+    x += kHalfPill.x + kPillGap;
   }
-  GameObject& reset = kit.box(card, "BtnReset", {0, 1}, {560, 120}, {kRight, -460});
-  engine::Image& resetPicture = kit.picture(reset, "PillWhite", Color::white(), 60);
-  GameObject& resetIcon = kit.box(reset, "Icon", {0, 0.5f}, {64, 64}, {60, 0});
-  kit.picture(resetIcon, "IconReset", Look::kSlate).setRaycastTarget(false);
-  GameObject& resetLabel = kit.fill(reset, "Label");
-  resetLabel.getComponent<engine::RectTransform>()->setOffsets({100, 0}, {-24, 0});
-  kit.term(resetLabel, GUIResetBtn::kTermReset, 34, Look::kSlate).setRaycastTarget(false);
-  reset.addComponent<engine::Button>(&resetPicture).setCornerRadius(60);
-  reset.addComponent<GUIResetBtn>();
-  kit.roundButton(card, "BtnMoreGames", "IconWolfHead", {0, 1}, {kRight + 120, -620}).gameObject().addComponent<UIBtnMoreGames>();
-  kit.roundButton(card, "BtnNewsletter", "IconGlobe", {0, 1}, {kRight + 300, -620})
+  kit.iconPill(card, "BtnReset", "IconReset", GUIResetBtn::kTermReset, 34, {0, 1},
+               {2 * kHalfPill.x + kPillGap, 120}, {kRight, -460})
+      .gameObject()
+      .addComponent<GUIResetBtn>();
+  // The game's pages on the web, each a pill that says where it leads.
+  kit.iconPill(card, "BtnMoreGames", "IconWolfHead", "Menu/MoreGames", Look::kFine, {0, 1}, kHalfPill, {kRight, -615})
+      .gameObject()
+      .addComponent<UIBtnMoreGames>();
+  kit.iconPill(card, "BtnNewsletter", "IconMail", "Menu/Newsletter", Look::kFine, {0, 1}, kHalfPill,
+               {kRight + kHalfPill.x + kPillGap, -615})
       .gameObject()
       .addComponent<UIBtnNewsletterSubscribe>();
 }

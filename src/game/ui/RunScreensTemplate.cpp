@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "game/ui/GUIRunButtons.h"
+#include "game/ui/GUIRunSummary.h"
 #include "game/ui/GUISettingToggle.h"
 #include "game/ui/InterfaceKit.h"
 #include "game/ui/UIBlur.h"
@@ -37,6 +38,12 @@ constexpr Vector2 kResultCardPosition{0, 80};
 // The result's lines at 150 %, 125 % and 100 % of this; the goals' six lines.
 constexpr float kResultFont = 48;
 constexpr float kGoalsFont = 36;
+// The HUD's goals: their title at this size, the goals at three quarters.
+constexpr float kHudGoalsFont = 46;
+// The score screen's figures, side by side under the best score.
+constexpr Vector2 kFigureTile{240, 230};
+constexpr float kFigureSpacing = 260;
+const Color kTrophyGold{0.95f, 0.71f, 0.23f, 1};
 constexpr float kButtonRowY = 70;  // the buttons' bottom edge, under the cards
 
 struct Hud {
@@ -154,15 +161,14 @@ struct GoalsCard {
   engine::Label* goals;
 };
 
-// Under the score at the start of a run: the three goals. Only the
-// controller hides it, once.
+// Under the score at the start of a run: the three goals, under their own
+// title with the level ("Goals (1/10)"). Only the controller hides it, once.
 GoalsCard BuildGoalsCard(const InterfaceKit& kit, GameObject& root) {
-  GameObject& card = kit.card(root, "PanelGoals", {0.5f, 1}, {1000, 300}, {0, -220});
+  GameObject& card = kit.card(root, "PanelGoals", {0.5f, 1}, {1000, 280}, {0, -220});
   auto& fader = card.addComponent<UIFader>(UIFader::Definition{.Transition = {.bAllowAutoTransition = false}});
-  GameObject& title = kit.box(card, "Title", {0.5f, 1}, {900, 70}, {0, -36});
-  kit.term(title, "objective", Look::kButton, Look::kSlate, engine::FontFace::Display);
-  GameObject& list = kit.box(card, "Goals", {0.5f, 0}, {900, 170}, {0, 36});
-  engine::Label& goals = kit.text(list, "", Look::kBody, Look::kSlate);
+  GameObject& list = kit.fill(card, "Goals");
+  list.getComponent<engine::RectTransform>()->setOffsets({Look::kCardPadding, 36}, {-Look::kCardPadding, -36});
+  engine::Label& goals = kit.text(list, "", kHudGoalsFont, Look::kSlate);
   return {&fader, &goals};
 }
 
@@ -174,13 +180,61 @@ struct EndOfRun {
   engine::Label* goalsAfter;
 };
 
-// The end of a timed run: one blurred card through every stage. Its top says
-// the territory, the points and the best; below, the goals before the
-// level-up with the new level, then the goals after with the next pill; on
-// the score screen the goals stay and restart and home come under the card.
+// One of the score screen's figures: its picture, the number, and what it counts.
+engine::Label& FigureTile(const InterfaceKit& kit, GameObject& card, const char* icon, Color tint, const char* term,
+                          float x) {
+  GameObject& tile = kit.box(card, std::string("Figure_") + icon, {0.5f, 0}, kFigureTile, {x, Look::kCardPadding});
+  GameObject& picture = kit.box(tile, "Icon", {0.5f, 1}, {72, 72}, {0, 0});
+  kit.picture(picture, icon, tint).setRaycastTarget(false);
+  GameObject& number = kit.box(tile, "Number", {0.5f, 1}, {kFigureTile.x, 86}, {0, -80});
+  engine::Label& label = kit.text(number, "0", 64, Look::kSlate, engine::FontFace::Display);
+  label.setWordWrap(false);
+  GameObject& caption = kit.box(tile, "Caption", {0.5f, 0}, {kFigureTile.x, 56}, {0, 0});
+  kit.term(caption, term, Look::kFine, Look::kSlateSoft);
+  return label;
+}
+
+// The score screen: a card of the run's summary (the territory, the points,
+// the best or the new best with its trophy, and the wolf's figures), with
+// home, the big "Play again" pill and the rating button under it.
+void BuildScoreScreen(const InterfaceKit& kit, GameObject& root) {
+  GameObject& page = kit.fadingPart(root, "ScorePage", {UIGame::kStateScore});
+  page.addComponent<UIBlur>();
+  GameObject& card = kit.card(page, "SummaryCard", {0.5f, 0.5f}, kResultCard, kResultCardPosition);
+  GameObject& territoryBox = kit.box(card, "Territory", {0.5f, 1}, {1000, 110}, {0, -40});
+  engine::Label& territory = kit.text(territoryBox, "", Look::kTitle, Look::kSlate, engine::FontFace::Display);
+  GameObject& pointsBox = kit.box(card, "Points", {0.5f, 1}, {1000, 150}, {0, -150});
+  engine::Label& points = kit.text(pointsBox, "", Look::kBigNumber, Look::kSlate, engine::FontFace::Display);
+  points.setWordWrap(false);
+  GameObject& trophy = kit.box(card, "Trophy", {0.5f, 1}, {96, 96}, {0, -305});
+  kit.picture(trophy, "IconTrophy", kTrophyGold).setRaycastTarget(false);
+  GameObject& bestBox = kit.box(card, "Best", {0.5f, 1}, {1000, 70}, {0, -405});
+  engine::Label& best = kit.text(bestBox, "", Look::kBody, Look::kSlate, engine::FontFace::Display);
+  const Color slate = Look::kSlate;
+  card.addComponent<GUIRunSummary>(GUIRunSummary::Definition{
+      .TextTerritory = &territory,
+      .TextPoints = &points,
+      .TextBest = &best,
+      .Trophy = &trophy,
+      .TextDistance = &FigureTile(kit, card, "IconWolfHead", slate, "Run/Distance", -1.5f * kFigureSpacing),
+      .TextStars = &FigureTile(kit, card, "UI_Star", Color::white(), "Run/Stars", -0.5f * kFigureSpacing),
+      .TextJumps = &FigureTile(kit, card, "IconUp", Color::white(), "Run/Jumps", 0.5f * kFigureSpacing),
+      .TextFevers = &FigureTile(kit, card, "IconFever", Color::white(), "Run/Fevers", 1.5f * kFigureSpacing)});
+
+  kit.roundButton(page, "BtnHome", "IconHome", {0.5f, 0}, {-360, kButtonRowY}).gameObject().addComponent<GUIPauseMenuBtn>();
+  engine::Button& restart = kit.pill(page, "BtnRestart", "Menu/PlayAgain", true, {0.5f, 0}, {70, kButtonRowY});
+  restart.gameObject().addComponent<GUIPauseRestartBtn>();
+  restart.setDefaultFocus(true);
+  // Rating is offered to a player who got far (UIRate decides).
+  kit.roundButton(page, "BtnRate", "IconStar", {0.5f, 0}, {420, kButtonRowY}).gameObject().addComponent<UIRate>();
+}
+
+// The end of a timed run, before the score screen: one blurred card whose
+// top says the territory, the points and the best; below, the goals before
+// the level-up with the new level, then the goals after with the next pill.
 EndOfRun BuildEndOfRun(const InterfaceKit& kit, GameObject& root) {
-  GameObject& page = kit.fadingPart(root, "ResultPage",
-                                {UIGame::kStateLevelUpStage1, UIGame::kStateLevelUpStage2, UIGame::kStateScore});
+  GameObject& page =
+      kit.fadingPart(root, "ResultPage", {UIGame::kStateLevelUpStage1, UIGame::kStateLevelUpStage2});
   page.addComponent<UIBlur>();
   GameObject& card = kit.card(page, "ResultCard", {0.5f, 0.5f}, kResultCard, kResultCardPosition);
   GameObject& scoreBox = kit.box(card, "Score", {0.5f, 1}, {1000, 250}, {0, -40});
@@ -196,7 +250,7 @@ EndOfRun BuildEndOfRun(const InterfaceKit& kit, GameObject& root) {
   GameObject& levelBox = kit.box(beforePart, "NewLevel", {0.5f, 0}, {800, 140}, {0, kButtonRowY});
   engine::Label& newLevel = kit.worldText(levelBox, "", Look::kTitle);
 
-  GameObject& after = kit.box(kit.fadingPart(root, "GoalsAfter", {UIGame::kStateLevelUpStage2, UIGame::kStateScore}),
+  GameObject& after = kit.box(kit.fadingPart(root, "GoalsAfter", {UIGame::kStateLevelUpStage2}),
                               "OverCard", {0.5f, 0.5f}, kResultCard, kResultCardPosition);
   GameObject& afterText = kit.box(after, "Goals", {0.5f, 0}, {1000, 380}, {0, 60});
   engine::Label& goalsAfter = kit.text(afterText, "", kGoalsFont, Look::kSlate);
@@ -204,14 +258,6 @@ EndOfRun BuildEndOfRun(const InterfaceKit& kit, GameObject& root) {
   GameObject& nextPart = kit.fadingPart(root, "Next", {UIGame::kStateLevelUpStage2});
   engine::Button& next = kit.pill(nextPart, "BtnLevelUpNext", "Menu/Next", true, {0.5f, 0}, {0, kButtonRowY});
   next.setDefaultFocus(true);
-
-  GameObject& buttons = kit.fadingPart(root, "ScoreButtons", {UIGame::kStateScore});
-  kit.roundButton(buttons, "BtnHome", "IconHome", {0.5f, 0}, {-360, kButtonRowY}).gameObject().addComponent<GUIPauseMenuBtn>();
-  engine::Button& restart = kit.pill(buttons, "BtnRestart", "Menu/PlayAgain", true, {0.5f, 0}, {70, kButtonRowY});
-  restart.gameObject().addComponent<GUIPauseRestartBtn>();
-  restart.setDefaultFocus(true);
-  // Rating is offered to a player who got far (UIRate decides).
-  kit.roundButton(buttons, "BtnRate", "IconStar", {0.5f, 0}, {420, kButtonRowY}).gameObject().addComponent<UIRate>();
   return {&next, &score, &goalsBefore, &newLevel, &goalsAfter};
 }
 
@@ -244,6 +290,7 @@ GameObject& BuildUIGame(engine::World& world) {
   GameObject& goalsBox = kit.box(*pause.firstPanel, "Goals", {0.5f, 0}, {960, 380}, {0, 20});
   engine::Label& fullGoals = kit.text(goalsBox, "", Look::kBody, Look::kSlate);
   const EndOfRun end = BuildEndOfRun(kit, root);
+  BuildScoreScreen(kit, root);
   root.addComponent<UIGame>(UIGame::Definition{.GameMode = ModeScreens(hud, pause),
                                                .BtnLevelUpNext = end.next,
                                                .PanelGoals = goals.panel,

@@ -10,6 +10,13 @@
 #include "game/runner/ScoreManager.h"
 
 namespace game {
+namespace {
+
+engine::LocalizedLabel* LocalizedOf(const engine::Ref<engine::Label>& label) {
+  return label ? label->gameObject().getComponent<engine::LocalizedLabel>() : nullptr;
+}
+
+}  // namespace
 
 UIGMMenu::UIGMMenu(Definition definition) : m_Definition(std::move(definition)) {}
 
@@ -29,16 +36,24 @@ void UIGMMenu::onStart() {
   m_StateSetting = {.OnStart = [this](auto*) { OnSettingStart(); },
                     .OnUpdate = {},
                     .OnEnd = [this](auto*) { m_SettingClick.unbind(); }};
-  engine::LocalizedLabel* goals = m_Definition.TextGoals ? m_Definition.TextGoals->gameObject().getComponent<engine::LocalizedLabel>() : nullptr;
-  if (goals) goals->setHook([this](std::string_view, std::string& text) { OnLocalizationChangedForGoals(text); });
+  if (engine::LocalizedLabel* goals = LocalizedOf(m_Definition.TextGoals)) {
+    goals->setHook([this](std::string_view, std::string& text) { OnLocalizationChangedForGoals(text); });
+  }
+  if (engine::LocalizedLabel* best = LocalizedOf(m_Definition.TextScore)) {
+    best->setHook([](std::string_view, std::string& text) { text = BestScoreLine(text, ScoreManager::GetPlayerBestScore()); });
+  }
   RefreshRecordTexts();
   if (engine::InterfaceInput* input = engine::InterfaceInput::current()) input->setBackHandler([this] { OnBack(); });
 }
 
 void UIGMMenu::RefreshRecordTexts() {
-  if (engine::Label* score = m_Definition.TextScore.get()) score->setText(std::to_string(ScoreManager::GetPlayerBestScore()));
-  engine::LocalizedLabel* goals = m_Definition.TextGoals ? m_Definition.TextGoals->gameObject().getComponent<engine::LocalizedLabel>() : nullptr;
-  if (goals) goals->refresh();
+  for (const engine::Ref<engine::Label>* label : {&m_Definition.TextScore, &m_Definition.TextGoals}) {
+    if (engine::LocalizedLabel* localized = LocalizedOf(*label)) localized->refresh();
+  }
+}
+
+std::string UIGMMenu::BestScoreLine(const std::string& label, int bestScore) {
+  return label + "  <size=160%>" + std::to_string(bestScore);
 }
 
 void UIGMMenu::onUpdate() {

@@ -19,6 +19,7 @@ class UIGMMenu : public UITransitionManager {
  public:
   struct Definition {
     engine::Ref<engine::Button> BtnSetting;
+    // The best score's line: it shows its term with the best score after it.
     engine::Ref<engine::Label> TextScore;
     // The goals' label: it shows the goals in full in the current language.
     engine::Ref<engine::Label> TextGoals;
@@ -43,6 +44,8 @@ class UIGMMenu : public UITransitionManager {
 
   // The best score and the goals as the record now has them (after a reset).
   void RefreshRecordTexts();
+  // The best score's line: its label, then the number, larger.
+  static std::string BestScoreLine(const std::string& label, int bestScore);
 
   bool IsInMain() const { return m_FSM.GetCurrentState() == &m_StateMain; }
   bool IsInSetting() const { return m_FSM.GetCurrentState() == &m_StateSetting; }

@@ -60,12 +60,15 @@ void UIHorizontalSlide::Place(float alpha) {
 void UISliderHorizontal::onCreate() {
   SetUp();
   if (auto* rect = getComponent<engine::RectTransform>()) {
-    m_OriginalAnchorMin = rect->anchorMin();
-    m_OriginalAnchorMax = rect->anchorMax();
+    m_Original = {rect->anchorMin(), rect->anchorMax(), rect->offsetMin(), rect->offsetMax()};
   }
-  const float shift = m_Definition.eSLideType == ESlideType::LeftToRight ? -m_OriginalAnchorMax.x : 1 - m_OriginalAnchorMin.x;
-  m_AnchorMinHidden = {m_OriginalAnchorMin.x + shift, m_OriginalAnchorMin.y};
-  m_AnchorMaxHidden = {m_OriginalAnchorMax.x + shift, m_OriginalAnchorMax.y};
+  // The leading edge goes just past the parent's: the anchors by the share
+  // of the parent, the offsets by what stands beyond the anchors.
+  const bool bFromLeft = m_Definition.eSLideType == ESlideType::LeftToRight;
+  const engine::Vector2 anchorShift{bFromLeft ? -m_Original.anchorMax.x : 1 - m_Original.anchorMin.x, 0};
+  const engine::Vector2 offsetShift{bFromLeft ? -m_Original.offsetMax.x : -m_Original.offsetMin.x, 0};
+  m_Hidden = {m_Original.anchorMin + anchorShift, m_Original.anchorMax + anchorShift,
+              m_Original.offsetMin + offsetShift, m_Original.offsetMax + offsetShift};
   if (bAllowAutoTransition()) gameObject().setActive(false);
 }
 
@@ -73,8 +76,9 @@ void UISliderHorizontal::Place(float alpha) {
   auto* rect = getComponent<engine::RectTransform>();
   if (!rect) return;
   const float a = engine::clamp01(alpha);
-  rect->setAnchors(m_AnchorMinHidden + (m_OriginalAnchorMin - m_AnchorMinHidden) * a,
-                   m_AnchorMaxHidden + (m_OriginalAnchorMax - m_AnchorMaxHidden) * a);
+  auto blend = [a](engine::Vector2 hidden, engine::Vector2 shown) { return hidden + (shown - hidden) * a; };
+  rect->setAnchors(blend(m_Hidden.anchorMin, m_Original.anchorMin), blend(m_Hidden.anchorMax, m_Original.anchorMax));
+  rect->setOffsets(blend(m_Hidden.offsetMin, m_Original.offsetMin), blend(m_Hidden.offsetMax, m_Original.offsetMax));
 }
 
 }  // namespace game

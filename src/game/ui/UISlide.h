@@ -44,7 +44,10 @@ class UIHorizontalSlide : public UISlide {
 };
 
 // Slides in from the side of its parent it comes from: its box enters from
-// just past the left edge (LeftToRight) or the right edge (RightToLeft).
+// just past the left edge (LeftToRight) or the right edge (RightToLeft). A
+// box stretched over a share of its parent moves by its anchors; a box
+// pinned at a point keeps its size and moves by its offsets too, so that it
+// starts just out of view whatever the window's shape.
 class UISliderHorizontal : public UISlide {
  public:
   enum class ESlideType : std::int32_t { LeftToRight = 0, RightToLeft = 1 };
@@ -66,8 +69,12 @@ class UISliderHorizontal : public UISlide {
  private:
   // Its scene's settings (the transition's own part is its base's to use).
   Definition m_Definition;
-  engine::Vector2 m_OriginalAnchorMin, m_OriginalAnchorMax;
-  engine::Vector2 m_AnchorMinHidden, m_AnchorMaxHidden;
+  // Where the box stands in view, and out of it.
+  struct Box {
+    engine::Vector2 anchorMin, anchorMax, offsetMin, offsetMax;
+  };
+  Box m_Original;
+  Box m_Hidden;
 };
 
 }  // namespace game

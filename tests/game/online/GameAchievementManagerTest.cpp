@@ -229,15 +229,14 @@ TEST_F(ObjectiveTexts, the_hud_lists_the_three_with_the_done_one_struck_through)
             "   - Collect 20 stars");
 }
 
-TEST_F(ObjectiveTexts, the_full_text_adds_a_star_per_done_objective_the_level_and_the_multiplier) {
+TEST_F(ObjectiveTexts, the_full_text_adds_a_star_per_objective_filled_where_it_is_done_the_level_and_the_multiplier) {
   Launch(RecordAtLevel(2, {true, false, true}));
   EXPECT_EQ(Objectives().GetCurrentAchievementsStrFull(),
             "<line-height=125%><s> Reach territory 3 </s>\n"
             "<line-height=125%>Touch the clouds\n"
             "<line-height=125%><s> Stay 5s in <sprite name=\"IconFever\"> mode </s>\n"
             "<line-height=100%>\n"
-            "<size=100%><sprite name=\"UI_Star\"><size=50%> <size=130%><sprite name=\"UI_Star\">"
-            "<size=50%> <size=160%><sprite name=\"UI_StarEmpty\">\n"
+            "<size=130%><sprite name=\"UI_Star\"> <sprite name=\"UI_StarEmpty\"> <sprite name=\"UI_Star\">\n"
             "\n"
             "<size=140%>Level 2\n"
             "<size=100%>Score multiplier x12");

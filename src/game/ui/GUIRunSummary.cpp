@@ -1,0 +1,68 @@
+#include "game/ui/GUIRunSummary.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/services/Localization.h"
+#include "engine/tween/Tweens.h"
+#include "game/runner/ScoreManager.h"
+#include "game/runner/ShuttlePawn.h"
+#include "game/runner/ShuttlePlayerController.h"
+
+namespace game {
+namespace {
+
+void SetText(const engine::Ref<engine::Label>& label, std::string text) {
+  if (engine::Label* shown = label.get()) shown->setText(std::move(text));
+}
+
+}  // namespace
+
+GUIRunSummary::Figures GUIRunSummary::FiguresOfTheRun() {
+  Figures figures;
+  if (const ScoreManager* score = ScoreManager::Singleton()) figures.Score = score->LastScore();
+  figures.BestScore = ScoreManager::GetPlayerBestScore();
+  const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
+  const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
+  if (!pawn) return figures;
+  const RunStatistics& statistics = pawn->GetRunStatistics();
+  figures.Territory = pawn->NbLevels();
+  figures.DistanceMetres = static_cast<int>(statistics.DistanceMetres);
+  figures.Stars = pawn->NbCoinPicked();
+  figures.Jumps = statistics.NbJumps;
+  figures.Fevers = pawn->NbTimesInFever();
+  return figures;
+}
+
+std::string GUIRunSummary::BestLine(const Figures& figures) {
+  if (bNewBest(figures)) return engine::translate("Run/NewBestScore");
+  return engine::translate("Run/BestScore") + ": " + std::to_string(figures.BestScore);
+}
+
+void GUIRunSummary::Show(const Figures& figures) {
+  SetText(m_Definition.TextTerritory, engine::translate("Run/Territory") + " " + std::to_string(figures.Territory));
+  SetText(m_Definition.TextPoints, "<sprite name=\"UI_Star\"> " + std::to_string(figures.Score) + "<size=40%> " +
+                                       engine::translate("Run/Points"));
+  SetText(m_Definition.TextBest, BestLine(figures));
+  SetText(m_Definition.TextDistance, std::to_string(figures.DistanceMetres));
+  SetText(m_Definition.TextStars, std::to_string(figures.Stars));
+  SetText(m_Definition.TextJumps, std::to_string(figures.Jumps));
+  SetText(m_Definition.TextFevers, std::to_string(figures.Fevers));
+
+  engine::GameObject* trophy = m_Definition.Trophy.get();
+  if (!trophy) return;
+  trophy->setActive(bNewBest(figures));
+  engine::TweenSystem* tweens = engine::TweenSystem::current();
+  if (!tweens || !bNewBest(figures)) return;
+  tweens->stop(m_TrophyPunch);
+  const float punch = kTrophyPunch;
+  m_TrophyPunch = engine::punchScale(*tweens, *trophy, {punch, punch, punch},
+                                     {.duration = kTrophyPunchSeconds,
+                                      .delay = kTrophyPunchDelay,
+                                      .clock = engine::TweenClock::Unscaled,
+                                      .target = trophy});
+}
+
+void GUIRunSummary::onDestroy() {
+  if (engine::TweenSystem* tweens = engine::TweenSystem::current()) tweens->stop(m_TrophyPunch);
+}
+
+}  // namespace game
