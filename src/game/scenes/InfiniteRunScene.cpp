@@ -7,6 +7,7 @@
 #include "game/scenes/SpawningScenery.h"
 #include "game/scenes/TerrainScenery.h"
 #include "game/terrain/KG_InfiniteRun.h"
+#include "game/tutorial/CoachingButtons.h"
 #include "game/ui/GUIScoreTemplate.h"
 #include "game/ui/RunScreensTemplate.h"
 
@@ -41,7 +42,7 @@ void buildInfiniteRunScene(engine::World& world) {
   buildModeAndBackground<GMInfiniteRun>(
       world, GMRun::Definition{.PlayerPrefab = playerWolfPrefab(), .MainSlope = &mainSlope});
   BuildGUIScore(world);
-  BuildUIInfiniteRun(world);
+  BuildUIInfiniteRun(world, AddCoachingButtons);
   buildRunShortcutKeys(world, &GameModeManager::GoToInfiniteRun);
   // --- end of modes ---
 

@@ -7,6 +7,7 @@
 #include "game/scenes/SpawningScenery.h"
 #include "game/scenes/TerrainScenery.h"
 #include "game/terrain/KG_Run.h"
+#include "game/tutorial/CoachingButtons.h"
 #include "game/tutorial/TutoInGameTemplate.h"
 #include "game/ui/GUIScoreTemplate.h"
 #include "game/ui/RunScreensTemplate.h"
@@ -46,7 +47,7 @@ void buildTimeRunScene(engine::World& world) {
                  .InitialGameTime = 60,  // a minute to reach as far as the wolf can
              });
   BuildGUIScore(world);
-  BuildUIGame(world);
+  BuildUIGame(world, AddCoachingButtons);
   buildRunShortcutKeys(world, &GameModeManager::GoToTimeRun);
   // --- end of modes ---
 

@@ -78,7 +78,9 @@ engine::GameObject& BuildTutoInGame(engine::World& world) {
   path.setEnabled(false);
 
   engine::GameObject& canvas = world.createObject("TutoCanvas", &root);
-  canvas.addComponent<engine::Canvas>().setSortingOrder(kTutoCanvasOrder);
+  auto& hintCanvas = canvas.addComponent<engine::Canvas>();
+  hintCanvas.setSortingOrder(kTutoCanvasOrder);
+  hintCanvas.setExpand(true);
 
   engine::GameObject& hint = world.createObject("Hint", &canvas);
   hint.addComponent<engine::RectTransform>().pinTo(kHintAnchor, kHintSize, kHintPosition);

@@ -37,9 +37,17 @@ constexpr Vector2 kHowToPlaySize{kHelpCardSize.x - 2 * TutoLook::kCardPadding, 4
 constexpr float kHelpFooterHeight = 70;
 constexpr engine::Color kBackdrop{0.04f, 0.09f, 0.15f, 0.4f};
 
+// The 1920 x 1080 reference fits whole in any window shape: a card keeps
+// its size and only the room around it changes.
+void AddExpandingCanvas(engine::GameObject& object, int sortingOrder) {
+  auto& canvas = object.addComponent<engine::Canvas>();
+  canvas.setSortingOrder(sortingOrder);
+  canvas.setExpand(true);
+}
+
 UIWorldTuto& BuildBalloon(engine::World& world) {
   engine::GameObject& canvas = world.createObject("UIWorldTuto");
-  canvas.addComponent<engine::Canvas>().setSortingOrder(kBalloonCanvasOrder);
+  AddExpandingCanvas(canvas, kBalloonCanvasOrder);
   engine::GameObject& balloon = world.createObject("Balloon", &canvas);
   balloon.addComponent<engine::RectTransform>().pinTo({0, 0}, UIWorldTuto::kDefaultSize);
   // Behind the card, so that its base disappears under it.
@@ -67,7 +75,7 @@ UIWorldTuto& BuildBalloon(engine::World& world) {
 
 GUITutoPage& BuildHelpPage(engine::World& world) {
   engine::GameObject& canvas = world.createObject("GUITutoPage");
-  canvas.addComponent<engine::Canvas>().setSortingOrder(kHelpCanvasOrder);
+  AddExpandingCanvas(canvas, kHelpCanvasOrder);
   engine::GameObject& page = world.createObject("Page", &canvas);
   page.addComponent<engine::RectTransform>().stretchOverParent();
   auto& group = page.addComponent<engine::OpacityGroup>();

@@ -1,7 +1,7 @@
 #include "game/tutorial/UIBtnResetTuto.h"
 
-#include "engine/core/Engine.h"
-#include "game/common/SceneNames.h"
+#include "game/audio/GameMusic.h"
+#include "game/flow/GameModeManager.h"
 #include "game/tutorial/TutoInGame.h"
 
 namespace game {
@@ -10,9 +10,12 @@ void UIBtnResetTuto::onStart() {
   if (engine::Button* button = getComponent<engine::Button>()) m_Click.bind(button, [this] { OnClick(); });
 }
 
+// Off the pause page as its other buttons leave it: the music comes back,
+// and the timed run follows the manager's fade like every scene switch.
 void UIBtnResetTuto::OnClick() {
   TutoInGame::StoreInGameTutoPending(true);
-  engine().scenes().loadScene(SceneNames::TimeRun);
+  if (GameMusic* music = GameMusic::Instance()) music->ResumeGame(false);
+  if (GameModeManager* manager = GameModeManager::Singleton()) manager->GoToTimeRun();
 }
 
 }  // namespace game

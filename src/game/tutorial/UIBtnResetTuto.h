@@ -6,7 +6,7 @@
 namespace game {
 
 // On a button that replays the coached first run: the next timed run is
-// coached again, and it starts at once.
+// coached again, and it follows after the usual fade.
 class UIBtnResetTuto : public engine::Component {
  public:
   void OnClick();

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/common/Rounding.h"
 #include "game/flow/Game.h"
@@ -14,14 +12,6 @@
 namespace game {
 
 GUIScore::GUIScore(Definition definition) : m_Definition(std::move(definition)) {}
-
-void GUIScore::onStart() {
-  // A run without a clock shows none.
-  const GameMode* mode = GameModeManager::Current();
-  if (!mode || mode->IsTimed()) return;
-  if (engine::Label* time = m_Definition.GUITextTime.get()) time->gameObject().setActive(false);
-  if (engine::Image* timer = m_Definition.GUIImageTime.get()) timer->gameObject().setActive(false);
-}
 
 void GUIScore::onUpdate() {
   if (!Game::Instance()) return;

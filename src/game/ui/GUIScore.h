@@ -4,27 +4,24 @@
 #include "engine/core/World.h"
 
 namespace engine {
-class Image;
 class Label;
 }  // namespace engine
 
 namespace game {
 
 // The run's read-out on the HUD: the score, and in the timed run the seconds
-// left beside a timer picture. The infinite run has no clock, so the timer
-// is hidden there.
+// left beside a timer picture. The infinite run has no clock: the timer and
+// its seconds carry a GUIDeactivateOnFreeRun, and go there.
 class GUIScore : public engine::Component {
  public:
   struct Definition {
     engine::Ref<engine::Label> GUITextScore;
     engine::Ref<engine::Label> GUITextTime;
-    engine::Ref<engine::Image> GUIImageTime;
   };
 
   explicit GUIScore(Definition definition);
 
  protected:
-  void onStart() override;
   void onUpdate() override;
 
  private:

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/GUIObjectSwitches.h"
 #include "game/ui/GUIScore.h"
 
 namespace game {
@@ -65,11 +66,17 @@ engine::Image& BuildTimerIcon(engine::World& world, engine::GameObject& parent) 
 engine::GameObject& BuildGUIScore(engine::World& world) {
   engine::World::CreationBatch batch(world);
   engine::GameObject& root = world.createObject("GUIScore");
-  root.addComponent<engine::Canvas>().setSortingOrder(kHUDCanvasOrder);
+  auto& canvas = root.addComponent<engine::Canvas>();
+  canvas.setSortingOrder(kHUDCanvasOrder);
+  // As the screens over it: the goals card stays under the score in any window shape.
+  canvas.setExpand(true);
   GUIScore::Definition readOuts;
   readOuts.GUITextScore = &BuildReadOut(world, root, "Score", kScoreLook);
-  readOuts.GUIImageTime = &BuildTimerIcon(world, root);
+  engine::Image& timer = BuildTimerIcon(world, root);
   readOuts.GUITextTime = &BuildReadOut(world, root, "TimeLeft", kTimeLook);
+  // The clock is the timed run's alone.
+  timer.gameObject().addComponent<GUIDeactivateOnFreeRun>();
+  readOuts.GUITextTime->gameObject().addComponent<GUIDeactivateOnFreeRun>();
   root.addComponent<GUIScore>(readOuts);
   return root;
 }

@@ -72,16 +72,17 @@ GameObject& AddTab(const InterfaceKit& kit, GameObject& card, const std::string&
   return panel;
 }
 
-// How to play, in three pictures.
+// How to play, in three pictures; the panel's foot is left for a button.
 void FillHelpPanel(const InterfaceKit& kit, GameObject& panel) {
   const char* pictures[] = {"HelpDive", "HelpFly", "HelpFever"};
   const char* captions[] = {"Help/Dive", "Help/Fly", "Help/Fever"};
   for (int i = 0; i < 3; ++i) {
     const float x = (static_cast<float>(i) - 1) * 330;
-    GameObject& picture = kit.box(panel, pictures[i], {0.5f, 1}, {300, 188}, {x, -30});
+    GameObject& picture = kit.box(panel, pictures[i], {0.5f, 1}, {300, 170}, {x, -16});
     kit.picture(picture, pictures[i]);
-    GameObject& caption = kit.box(panel, "Caption", {0.5f, 1}, {316, 200}, {x, -240});
-    kit.term(caption, captions[i], Look::kFine, Look::kSlate);
+    GameObject& caption = kit.box(panel, "Caption", {0.5f, 1}, {316, 190}, {x, -196});
+    kit.term(caption, captions[i], Look::kFine, Look::kSlate)
+        .setAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Top);
   }
 }
 
@@ -116,6 +117,7 @@ struct PausePage {
   engine::Button* resume;
   UITab* tabs;
   GameObject* firstPanel;
+  GameObject* helpPanel;
 };
 
 // The blurred pause page: the card with its two tabs (the first one's panel
@@ -130,7 +132,8 @@ PausePage BuildPausePage(const InterfaceKit& kit, GameObject& root, const std::s
                                                           .SelectedSprite = engine::InterfaceSprites::picture("TabSelected"),
                                                           .IdleSprite = engine::InterfaceSprites::picture("TabIdle")});
   GameObject& first = AddTab(kit, card, firstTab, firstTabTerm, -kTabSize.x / 2 - 10);
-  FillHelpPanel(kit, AddTab(kit, card, UIGameMode::kTabHelp, "Menu/Tab_Help", kTabSize.x / 2 + 10));
+  GameObject& help = AddTab(kit, card, UIGameMode::kTabHelp, "Menu/Tab_Help", kTabSize.x / 2 + 10);
+  FillHelpPanel(kit, help);
   auto& swipe = card.addComponent<UISwipeDetection>();
   swipe.CallbackSwipeLeft().add([&tabs] { tabs.StepTab(1); });
   swipe.CallbackSwipeRight().add([&tabs] { tabs.StepTab(-1); });
@@ -141,14 +144,9 @@ PausePage BuildPausePage(const InterfaceKit& kit, GameObject& root, const std::s
       .addComponent<GUIPauseRestartBtn>();
   engine::Button& resume = kit.pill(page, "BtnResume", "Menu/Resume", true, {0.5f, 0}, {164, kButtonRowY});
   resume.setDefaultFocus(true);
-  return {&resume, &tabs, &first};
+  return {&resume, &tabs, &first, &help};
 }
 
-// "Territory N" over the panel's top.
-engine::Label& TerritoryTitle(const InterfaceKit& kit, GameObject& panel) {
-  GameObject& title = kit.box(panel, "Territory", {0.5f, 1}, {1000, 110}, {0, -30});
-  return kit.text(title, "", Look::kTitle, Look::kSlate, engine::FontFace::Display);
-}
 
 UIGameMode::Definition ModeScreens(const Hud& hud, const PausePage& pause) {
   return {.BtnPause = hud.pause, .BtnHelp = hud.help, .BtnResume = pause.resume, .PauseTab = pause.tabs};
@@ -261,32 +259,29 @@ EndOfRun BuildEndOfRun(const InterfaceKit& kit, GameObject& root) {
   return {&next, &score, &goalsBefore, &newLevel, &goalsAfter};
 }
 
-// The pause page of a run without an end screen: its "Settings" tab holds a
-// title and the sound switches.
-struct SettingsScreens {
-  GameObject& root;
-  UIGameMode::Definition screens;
-  GameObject& panel;
-};
-
-SettingsScreens BuildSettingsScreens(const InterfaceKit& kit, const char* name) {
-  GameObject& root = kit.screensCanvas(name, kScreensCanvasOrder);
-  const Hud hud = BuildHud(kit, root);
-  const PausePage pause = BuildPausePage(kit, root, "Settings", "Menu/Tab_Settings");
-  FillSoundSwitches(kit, *pause.firstPanel, -190);
-  return {root, ModeScreens(hud, pause), *pause.firstPanel};
-}
-
 }  // namespace
 
-GameObject& BuildUIGame(engine::World& world) {
+engine::Label& PanelTitle(const InterfaceKit& kit, GameObject& panel) {
+  GameObject& title = kit.box(panel, "Title", {0.5f, 1}, {1000, 110}, {0, -30});
+  return kit.text(title, "", Look::kTitle, Look::kSlate, engine::FontFace::Display);
+}
+
+SettingsScreens BuildSettingsScreens(const InterfaceKit& kit, const char* name, const std::string& firstTab) {
+  GameObject& root = kit.screensCanvas(name, kScreensCanvasOrder);
+  const Hud hud = BuildHud(kit, root);
+  const PausePage pause = BuildPausePage(kit, root, firstTab, "Menu/Tab_Settings");
+  FillSoundSwitches(kit, *pause.firstPanel, -190);
+  return {{root, *hud.help, *pause.helpPanel}, ModeScreens(hud, pause), *pause.firstPanel};
+}
+
+RunScreens BuildUIGame(engine::World& world, const RunScreensAdditions& additions) {
   engine::World::CreationBatch batch(world);
   const InterfaceKit kit(world);
   GameObject& root = kit.screensCanvas("UIGame", kScreensCanvasOrder);
   const GoalsCard goals = BuildGoalsCard(kit, root);
   const Hud hud = BuildHud(kit, root);
   const PausePage pause = BuildPausePage(kit, root, UIGame::kTabScore, "Menu/Tab_Score");
-  engine::Label& territory = TerritoryTitle(kit, *pause.firstPanel);
+  engine::Label& territory = PanelTitle(kit, *pause.firstPanel);
   GameObject& goalsBox = kit.box(*pause.firstPanel, "Goals", {0.5f, 0}, {960, 380}, {0, 20});
   engine::Label& fullGoals = kit.text(goalsBox, "", Look::kBody, Look::kSlate);
   const EndOfRun end = BuildEndOfRun(kit, root);
@@ -301,16 +296,20 @@ GameObject& BuildUIGame(engine::World& world) {
                                                .TextLevelUpStage1NewLevel = end.newLevel,
                                                .TextGameOverLevelUpStage2 = end.goalsAfter,
                                                .TextGameOverScore = end.score});
-  return root;
+  const RunScreens built{root, *hud.help, *pause.helpPanel};
+  if (additions) additions(built);
+  return built;
 }
 
-GameObject& BuildUIInfiniteRun(engine::World& world) {
+RunScreens BuildUIInfiniteRun(engine::World& world, const RunScreensAdditions& additions) {
   engine::World::CreationBatch batch(world);
   const InterfaceKit kit(world);
-  SettingsScreens built = BuildSettingsScreens(kit, "UIInfiniteRun");
-  engine::Label& territory = TerritoryTitle(kit, built.panel);
-  built.root.addComponent<UIInfiniteRun>(UIInfiniteRun::Definition{.GameMode = built.screens, .TextTerritory = &territory});
-  return built.root;
+  const SettingsScreens built = BuildSettingsScreens(kit, "UIInfiniteRun", UIGameMode::kTabSettings);
+  engine::Label& territory = PanelTitle(kit, built.settingsPanel);
+  built.parts.root.addComponent<UIInfiniteRun>(
+      UIInfiniteRun::Definition{.GameMode = built.screens, .TextTerritory = &territory});
+  if (additions) additions(built.parts);
+  return built.parts;
 }
 
 }  // namespace game

@@ -26,6 +26,7 @@ class UIGameMode : public UITransitionManager {
 
   static constexpr const char* kStatePlaying = "Playing";
   static constexpr const char* kStatePaused = "Paused";
+  static constexpr const char* kTabSettings = "Settings";
   static constexpr const char* kTabHelp = "Help";
   // The timings of "Playing" and "Paused": show over 0.25 s after 0.25 s,
   // hide over 0.25 s at once.
@@ -46,7 +47,7 @@ class UIGameMode : public UITransitionManager {
 
  protected:
   // The tab the pause button opens: "Settings" here.
-  virtual const char* PauseTabName() const { return "Settings"; }
+  virtual const char* PauseTabName() const { return kTabSettings; }
 
   void onStart() override;
   void onUpdate() override;

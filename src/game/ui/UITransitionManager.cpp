@@ -23,7 +23,8 @@ engine::Routine UITransitionManager::HideTransitions(std::string state, float du
   for (const auto& held : m_Transitions) {
     UITransition* transition = held.get();
     if (!transition || !transition->bAllowAutoTransition() || !transition->gameObject().activeSelf()) continue;
-    if (transition->IsVisibleInState(state)) continue;
+    // A state asked for since may want it: the latest state has the last word.
+    if (transition->IsVisibleInState(state) || transition->IsVisibleInState(m_UIState)) continue;
     transition->Duration(duration);
     transition->Hide();
   }
@@ -34,7 +35,7 @@ engine::Routine UITransitionManager::ShowTransitions(std::string state, float du
   for (const auto& held : m_Transitions) {
     UITransition* transition = held.get();
     if (!transition || !transition->bAllowAutoTransition() || transition->gameObject().activeSelf()) continue;
-    if (!transition->IsVisibleInState(state)) continue;
+    if (!transition->IsVisibleInState(state) || !transition->IsVisibleInState(m_UIState)) continue;
     if (transition->CanShow()) {
       transition->Duration(duration);
       transition->Show();

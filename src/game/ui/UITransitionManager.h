@@ -20,7 +20,10 @@ class UITransitionManager : public engine::Component {
  public:
   // Called by the controller whenever its UI state changes; seconds of the
   // unscaled clock. Earlier calls' routines still run at their own time,
-  // with the state they were given.
+  // with the state they were given, but never against the latest state: a
+  // show still waiting when the state changed shows nothing the new state
+  // hides (a pause in the first quarter second keeps the HUD away), and a
+  // hide nothing it shows.
   void UpdateTransition(const std::string& state, float durationShow, float delayBeforeShow, float durationHide,
                         float delayBeforeHide);
 

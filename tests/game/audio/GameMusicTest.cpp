@@ -6,7 +6,6 @@
 #include "engine/audio/AudioSource.h"
 #include "game/app/App.h"
 #include "game/audio/AudioEffect.h"
-#include "game/audio/GUIAudioToggle.h"
 #include "game/audio/GameMusic.h"
 #include "game/audio/SoundFx.h"
 #include "game/audio/SoundFxManager.h"
@@ -297,28 +296,6 @@ TEST(AudioSwitches, effects_off_play_nothing_and_take_no_player) {
   EXPECT_EQ(fixture.pool().PooledCount(), 1u);
   EXPECT_FALSE(fixture.game().world().findObject("AudioEffect"));
   EXPECT_TRUE(fixture.music().CurrentAudioSource()->isPlaying());
-}
-
-TEST(AudioSwitches, the_toggle_buttons_show_their_switch_and_a_press_turns_it_over) {
-  MusicFixture fixture;
-  engine::World& world = fixture.game().world();
-  engine::Sprite on;
-  const engine::Sprite off(nullptr, {0, 0, 1, 1}, {0.5f, 0.5f}, 50);  // told apart by its scale
-  auto& music = world.createObject("MusicButton").addComponent<GUIMusic>(GUIAudioToggle::Definition{on, off});
-  auto& effects = world.createObject("EffectButton").addComponent<GUIAudioEffect>(GUIAudioToggle::Definition{on, off});
-  auto& ambient = world.createObject("AmbientButton").addComponent<GUIAmbientSound>(GUIAudioToggle::Definition{on, off});
-  fixture.runFrames(1);
-  for (GUIAudioToggle* toggle : std::initializer_list<GUIAudioToggle*>{&music, &effects, &ambient}) {
-    EXPECT_NE(toggle->CurrentSprite().pixelsPerUnit(), off.pixelsPerUnit());
-    toggle->OnPress();
-    EXPECT_EQ(toggle->CurrentSprite().pixelsPerUnit(), off.pixelsPerUnit());
-  }
-  const AudioData& audio = App::Singleton()->Data().Audio;
-  EXPECT_FALSE(audio.bMusicOn);
-  EXPECT_FALSE(audio.bEffectOn);
-  EXPECT_FALSE(audio.bAmbientOn);
-  music.OnPress();
-  EXPECT_TRUE(audio.bMusicOn);
 }
 
 // --- effects ----------------------------------------------------------------

@@ -8,8 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/TabStrip.h"
-#include "game/audio/GUIAudioToggle.h"
+#include "engine/ui/Toggle.h"
 #include "game/audio/GameMusic.h"
 #include "game/flow/Game.h"
 #include "game/modes/GMTuto.h"
@@ -20,6 +19,8 @@
 #include "game/tutorial/UIBtnResetTuto.h"
 #include "game/tutorial/UITuto.h"
 #include "game/tutorial/UIWorldTuto.h"
+#include "game/ui/GUISettingToggle.h"
+#include "game/ui/UITab.h"
 
 namespace game {
 namespace {
@@ -76,15 +77,18 @@ class TutorialScene {
   float timeScale() { return scene.game.engine().time().timeScale(); }
   GUITutoPage& helpPage() { return *scene.game.world().findComponent<GUITutoPage>(); }
   UITuto& screens() { return *scene.game.world().findComponent<UITuto>(); }
-  // A button of the tutorial's screens, by the icon it shows; nullptr once gone.
-  engine::Button* button(const char* icon) {
-    engine::GameObject* object = scene.game.world().findObject(icon);
+  // A button of the tutorial's screens, by its name; nullptr once gone.
+  engine::Button* button(const char* name) {
+    engine::GameObject* object = scene.game.world().findObject(name);
     return object ? object->getComponent<engine::Button>() : nullptr;
   }
-  engine::Button& resume() {
-    return *scene.game.world().findObject(UITuto::kPausedState)->findChild("Pill")->getComponent<engine::Button>();
+  engine::Button& resume() { return *button("BtnResume"); }
+  // The screens' parts: "HUD" while playing, "PausePage" while paused.
+  bool IsShown(const char* part) { return scene.game.world().findObject(part)->activeInHierarchy(); }
+  std::string OpenTab() {
+    const UITabItem* current = scene.game.world().findComponent<UITab>()->CurrentTabItem();
+    return current ? current->Name() : std::string();
   }
-  bool IsShown(const char* screen) { return scene.game.world().findObject(screen)->activeInHierarchy(); }
   void Click(engine::Button& clicked) {
     clicked.onClick().raise();
     scene.game.runSeconds(0.6);  // the screens' quarter-second waits and fades
@@ -243,76 +247,79 @@ TEST(GUITutoPage, opens_at_the_first_crash_of_the_tutorial_only) {
 
 TEST(UITuto, pauses_the_game_on_its_pause_button_and_goes_on_with_resume) {
   TutorialScene tutorial;
-  ASSERT_NE(tutorial.button("IconPause"), nullptr);
-  EXPECT_TRUE(tutorial.IsShown(UITuto::kPlayingState));
-  EXPECT_FALSE(tutorial.IsShown(UITuto::kPausedState));
+  tutorial.scene.game.runSeconds(0.6);  // the HUD fades in
+  ASSERT_NE(tutorial.button("BtnPause"), nullptr);
+  EXPECT_TRUE(tutorial.IsShown("HUD"));
+  EXPECT_FALSE(tutorial.IsShown("PausePage"));
   EXPECT_EQ(tutorial.resume().onClick().size(), 0u) << "the resume button waits for the pause";
 
   for (int pause = 0; pause < 2; ++pause) {
     SCOPED_TRACE(pause == 0 ? "first pause" : "second pause");
-    tutorial.Click(*tutorial.button("IconPause"));
+    tutorial.Click(*tutorial.button("BtnPause"));
     EXPECT_TRUE(tutorial.screens().IsPaused());
     EXPECT_TRUE(Game::Instance()->bGamePaused());
     EXPECT_TRUE(GameMusic::Instance()->bFadeOff() || GameMusic::Instance()->bMute()) << "the music goes";
-    EXPECT_EQ(tutorial.scene.game.world().findComponent<engine::TabStrip>()->current(), UITuto::kScoreTab)
+    EXPECT_EQ(tutorial.OpenTab(), UITuto::kScoreTab)
         << "the sound switches";
-    EXPECT_TRUE(tutorial.IsShown(UITuto::kPausedState));
-    EXPECT_FALSE(tutorial.IsShown(UITuto::kPlayingState));
+    EXPECT_TRUE(tutorial.IsShown("PausePage"));
+    EXPECT_FALSE(tutorial.IsShown("HUD"));
     EXPECT_EQ(tutorial.resume().onClick().size(), 1u) << "one handler at a time";
-    EXPECT_EQ(tutorial.button("IconPause")->onClick().size(), 0u);
+    EXPECT_EQ(tutorial.button("BtnPause")->onClick().size(), 0u);
 
     tutorial.Click(tutorial.resume());
     EXPECT_FALSE(tutorial.screens().IsPaused());
     EXPECT_FALSE(Game::Instance()->bGamePaused());
     EXPECT_FALSE(GameMusic::Instance()->bFadeOff() || GameMusic::Instance()->bMute()) << "a new track";
-    EXPECT_TRUE(tutorial.IsShown(UITuto::kPlayingState));
-    EXPECT_FALSE(tutorial.IsShown(UITuto::kPausedState));
+    EXPECT_TRUE(tutorial.IsShown("HUD"));
+    EXPECT_FALSE(tutorial.IsShown("PausePage"));
     EXPECT_EQ(tutorial.resume().onClick().size(), 0u);
   }
 }
 
 TEST(UITuto, the_pauses_sound_switches_turn_the_sounds_off_and_on_again) {
   TutorialScene tutorial;
-  tutorial.Click(*tutorial.button("IconPause"));
+  tutorial.Click(*tutorial.button("BtnPause"));
   GameMusic& music = *GameMusic::Instance();
-  auto* musicSwitch = tutorial.scene.game.world().findComponent<GUIMusic>();
-  auto* effectsSwitch = tutorial.scene.game.world().findComponent<GUIAudioEffect>();
-  auto* ambientSwitch = tutorial.scene.game.world().findComponent<GUIAmbientSound>();
-  ASSERT_TRUE(musicSwitch && effectsSwitch && ambientSwitch);
-  for (GUIAudioToggle* soundSwitch : std::initializer_list<GUIAudioToggle*>{musicSwitch, effectsSwitch, ambientSwitch}) {
-    tutorial.Click(*soundSwitch->getComponent<engine::Button>());
+  std::vector<engine::Toggle*> switches;
+  for (GUISettingToggle* setting : tutorial.scene.game.world().findComponents<GUISettingToggle>()) {
+    switches.push_back(setting->getComponent<engine::Toggle>());
+  }
+  ASSERT_EQ(switches.size(), 3u) << "music, effects, ambient";
+  for (engine::Toggle* soundSwitch : switches) {
+    EXPECT_TRUE(soundSwitch->isOn()) << "it shows the switch as it is";
+    soundSwitch->setIsOn(false);
   }
   EXPECT_FALSE(music.bPlayMusic());
   EXPECT_FALSE(music.bPlayAudioEffect());
   EXPECT_FALSE(music.bPlayAmbient());
-  EXPECT_EQ(musicSwitch->getComponent<engine::Image>()->sprite().texture(), musicSwitch->CurrentSprite().texture());
-  tutorial.Click(*musicSwitch->getComponent<engine::Button>());
+  switches.front()->setIsOn(true);
   EXPECT_TRUE(music.bPlayMusic());
 }
 
 TEST(UITuto, opens_the_pause_on_how_to_play_from_its_help_button) {
   TutorialScene tutorial;
-  ASSERT_NE(tutorial.button("IconHelp"), nullptr);
-  tutorial.Click(*tutorial.button("IconHelp"));
+  ASSERT_NE(tutorial.button("BtnHelp"), nullptr);
+  tutorial.Click(*tutorial.button("BtnHelp"));
   EXPECT_TRUE(tutorial.screens().IsPaused());
-  EXPECT_EQ(tutorial.scene.game.world().findComponent<engine::TabStrip>()->current(), UITuto::kHelpTab);
+  EXPECT_EQ(tutorial.OpenTab(), UITuto::kHelpTab);
 }
 
 TEST(TutoHelpBtn, goes_once_the_player_no_longer_needs_help) {
   {
     TutorialScene stillLearning;
-    EXPECT_NE(stillLearning.button("IconHelp"), nullptr);
+    EXPECT_NE(stillLearning.button("BtnHelp"), nullptr);
   }
   TutorialScene pastTheThirdTerritory(R"({"Version":3,"Tuto":{"bShowHelpButton":false}})");
-  EXPECT_EQ(pastTheThirdTerritory.button("IconHelp"), nullptr);
-  EXPECT_NE(pastTheThirdTerritory.button("IconPause"), nullptr);
+  pastTheThirdTerritory.scene.game.runSeconds(0.6);  // the HUD comes, without it
+  EXPECT_EQ(pastTheThirdTerritory.button("BtnHelp"), nullptr);
+  EXPECT_NE(pastTheThirdTerritory.button("BtnPause"), nullptr);
 }
 
 TEST(UIBtnResetTuto, coaches_the_next_timed_run_again_and_starts_it) {
   TutorialScene tutorial(R"({"Version":3,"Tuto":{"bShowInGameTuto":false}})");
-  tutorial.Click(*tutorial.button("IconHelp"));  // its pill is on the help tab
+  tutorial.Click(*tutorial.button("BtnHelp"));  // its pill is on the help tab
   tutorial.scene.game.world().findComponent<UIBtnResetTuto>()->getComponent<engine::Button>()->onClick().raise();
-  tutorial.scene.game.runFrames(2);
+  tutorial.scene.game.runSeconds(0.7);  // the manager's fade
   EXPECT_NE(tutorial.scene.game.recordOnDisk().find(R"("bShowInGameTuto":true)"), std::string::npos);
   EXPECT_EQ(tutorial.scene.game.activeScene(), SceneNames::TimeRun);
 }
