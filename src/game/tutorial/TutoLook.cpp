@@ -7,7 +7,6 @@
 #include "engine/ui/LocalizedLabel.h"
 #include <array>
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InterfaceSprites.h"
 #include "engine/ui/RectTransform.h"
@@ -23,11 +22,6 @@ constexpr float kCardShadowMargin = 24;
 
 const engine::TextShadow kWorldTextShadow{engine::Color(0, 0, 0, 0.55f), {4, -4}, 3};
 
-constexpr engine::Vector2 kRoundButtonSize{128, 128};
-constexpr engine::Vector2 kIconSize{76, 76};
-constexpr engine::Vector2 kPillSize{520, 140};
-constexpr float kPillSliceBorder = 70;
-constexpr float kPillTextSize = 56;
 
 struct HowToPlayPicture {
   const char* picture;
@@ -99,33 +93,6 @@ engine::Label& AddWorldText(engine::GameObject& object, std::string term, float 
   engine::Label& label = AddText(object, std::move(term), fontSize);
   label.setShadow(kWorldTextShadow);
   return label;
-}
-
-engine::Button& BuildRoundButton(engine::World& world, engine::GameObject& parent, const char* icon,
-                                 engine::Vector2 anchor, engine::Vector2 position) {
-  engine::GameObject& object = BuildBox(world, parent, icon, anchor, kRoundButtonSize, position);
-  engine::Image& disc = AddInterfacePicture(object, "ButtonRound");
-  engine::GameObject& glyph = BuildBox(world, object, "Glyph", {0.5f, 0.5f}, kIconSize);
-  AddInterfacePicture(glyph, icon).setColor(kSlate);
-  glyph.getComponent<engine::Image>()->setRaycastTarget(false);
-  auto& button = object.addComponent<engine::Button>(&disc);
-  button.setCornerRadius(kRoundButtonSize.x / 2);
-  return button;
-}
-
-engine::Button& BuildPill(engine::World& world, engine::GameObject& parent, std::string term, bool bColoured,
-                          engine::Vector2 anchor, engine::Vector2 position) {
-  engine::GameObject& object = BuildBox(world, parent, "Pill", anchor, kPillSize, position);
-  engine::Image& image = AddInterfacePicture(object, bColoured ? "PillColoured" : "PillWhite", kPillSliceBorder);
-  if (bColoured) image.setColor(kActionColour);
-  engine::GameObject& text = world.createObject("Text", &object);
-  text.addComponent<engine::RectTransform>().stretchOverParent();
-  engine::Label& label = AddCardText(text, std::move(term), kPillTextSize);
-  label.setFontFace(engine::FontFace::Display);
-  if (bColoured) label.setColor(engine::Color::white());
-  auto& button = object.addComponent<engine::Button>(&image);
-  button.setCornerRadius(kPillSize.y / 2);
-  return button;
 }
 
 void BuildHowToPlay(engine::World& world, engine::GameObject& parent, engine::Vector2 size) {

@@ -6,7 +6,6 @@
 #include "engine/render/Sprite.h"
 
 namespace engine {
-class Button;
 class GameObject;
 class Image;
 class Label;
@@ -29,8 +28,6 @@ inline constexpr float kCardPadding = 48;
 inline constexpr float kTitleSize = 72;
 inline constexpr float kBodySize = 44;
 inline constexpr float kCaptionSize = 34;
-// The main action's pill, until the pills take the territory's colour.
-inline constexpr engine::Color kActionColour{0.25f, 0.62f, 0.86f, 1};
 
 // A child of parent, its rectangle of the given size pinned at one point
 // of the parent's (pivot on that point) and standing position away from it.
@@ -51,13 +48,6 @@ engine::Image& BuildCard(engine::World& world, engine::GameObject& parent);
 engine::Label& AddCardText(engine::GameObject& object, std::string term, float fontSize);
 engine::Label& AddCardTitle(engine::GameObject& object, std::string term);
 engine::Label& AddWorldText(engine::GameObject& object, std::string term, float fontSize);
-
-// The interface's buttons: a round 128 px one with an icon, and a 520 x 140
-// pill with a word, in the action's colour or white.
-engine::Button& BuildRoundButton(engine::World& world, engine::GameObject& parent, const char* icon,
-                                 engine::Vector2 anchor, engine::Vector2 position);
-engine::Button& BuildPill(engine::World& world, engine::GameObject& parent, std::string term, bool bColoured,
-                          engine::Vector2 anchor, engine::Vector2 position);
 
 // How to play, in three pictures with their captions side by side, filling
 // a parent of the given size: hold on the way down, let go on the way up,

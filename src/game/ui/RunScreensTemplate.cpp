@@ -282,7 +282,7 @@ RunScreens BuildUIGame(engine::World& world, const RunScreensAdditions& addition
   const Hud hud = BuildHud(kit, root);
   const PausePage pause = BuildPausePage(kit, root, UIGame::kTabScore, "Menu/Tab_Score");
   engine::Label& territory = PanelTitle(kit, *pause.firstPanel);
-  GameObject& goalsBox = kit.box(*pause.firstPanel, "Goals", {0.5f, 0}, {960, 380}, {0, 20});
+  GameObject& goalsBox = kit.box(*pause.firstPanel, "Goals", {0.5f, 0}, {960, 370}, {0, 4});
   engine::Label& fullGoals = kit.text(goalsBox, "", Look::kBody, Look::kSlate);
   const EndOfRun end = BuildEndOfRun(kit, root);
   BuildScoreScreen(kit, root);
