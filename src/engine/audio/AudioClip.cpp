@@ -22,6 +22,9 @@ std::shared_ptr<AudioClip> AudioClip::fromSamples(std::string name, const std::v
 AudioClip::AudioClip(std::string name, std::int64_t frameCount, Decoder decoder)
     : m_Name(std::move(name)), m_FrameCount(std::max<std::int64_t>(0, frameCount)), m_Decoder(std::move(decoder)) {}
 
+AudioClip::AudioClip(std::string name, std::int64_t frameCount, StreamOpener opener)
+    : m_Name(std::move(name)), m_FrameCount(std::max<std::int64_t>(0, frameCount)), m_Opener(std::move(opener)) {}
+
 const std::vector<std::int16_t>& AudioClip::samples() const {
   if (m_Decoder) {
     m_Samples = m_Decoder();

@@ -19,17 +19,22 @@ struct PcmFormat {
   int rate = 0;
 };
 
-// Keeps the first two channels (a mono sound is heard in both ears).
+// Keeps the first two channels (a mono sound is heard in both ears), frame
+// by frame into out.
+void copyAsStereo(const std::int16_t* samples, std::size_t frames, int channels, std::int16_t* out) {
+  const auto step = static_cast<std::size_t>(channels);
+  for (std::size_t frame = 0; frame < frames; ++frame) {
+    const std::int16_t left = samples[frame * step];
+    out[frame * 2] = left;
+    out[frame * 2 + 1] = channels > 1 ? samples[frame * step + 1] : left;
+  }
+}
+
 std::vector<std::int16_t> toStereo(const std::vector<std::int16_t>& samples, int channels) {
   if (channels == 2) return samples;
   const std::size_t frames = samples.size() / static_cast<std::size_t>(channels);
   std::vector<std::int16_t> stereo(frames * 2);
-  for (std::size_t frame = 0; frame < frames; ++frame) {
-    const std::int16_t left = samples[frame * static_cast<std::size_t>(channels)];
-    const std::int16_t right = channels > 1 ? samples[frame * static_cast<std::size_t>(channels) + 1] : left;
-    stereo[frame * 2] = left;
-    stereo[frame * 2 + 1] = right;
-  }
+  copyAsStereo(samples.data(), frames, channels, stereo.data());
   return stereo;
 }
 
@@ -140,16 +145,24 @@ class VorbisFile {
     return info ? PcmFormat{info->channels, static_cast<int>(info->rate)} : PcmFormat{};
   }
   std::int64_t frameCount() { return ov_pcm_total(&m_File, -1); }
+  bool seek(std::int64_t frame) { return ov_pcm_seek(&m_File, frame) == 0; }
+
+  // The next samples, up to `bytes` bytes of them, little-endian 16-bit;
+  // how many bytes came, 0 at the end of the stream.
+  std::size_t readSome(char* buffer, int bytes) {
+    int section = 0;
+    for (;;) {
+      const long read = ov_read(&m_File, buffer, bytes, 0, 2, 1, &section);
+      if (read == OV_HOLE) continue;  // a gap in the stream: carry on after it
+      return read > 0 ? static_cast<std::size_t>(read) : 0;
+    }
+  }
 
   std::vector<std::int16_t> decodeAll() {
     std::vector<std::int16_t> samples;
-    char buffer[16384];
-    int section = 0;
-    for (;;) {
-      const long bytes = ov_read(&m_File, buffer, sizeof buffer, 0, 2, 1, &section);
-      if (bytes == OV_HOLE) continue;  // a gap in the stream: carry on after it
-      if (bytes <= 0) break;
-      const std::size_t count = static_cast<std::size_t>(bytes) / 2;
+    char buffer[kReadBytes];
+    while (const std::size_t bytes = readSome(buffer, sizeof buffer)) {
+      const std::size_t count = bytes / 2;
       const std::size_t start = samples.size();
       samples.resize(start + count);
       std::memcpy(samples.data() + start, buffer, count * 2);
@@ -157,10 +170,46 @@ class VorbisFile {
     return samples;
   }
 
+  static constexpr int kReadBytes = 16384;
+
  private:
   OggVorbis_File m_File{};
   bool m_bOpen;
 };
+
+// A long OGG file read as it plays, as stereo frames at the file's rate,
+// which is the mixer's.
+class VorbisStream final : public AudioStream {
+ public:
+  VorbisStream(const std::string& path, int channels) : m_File(path), m_Channels(channels) {}
+  bool isOpen() const { return m_File.isOpen(); }
+
+  std::int64_t read(std::int16_t* out, std::int64_t frames) override {
+    const int frameBytes = 2 * m_Channels;
+    std::int64_t filled = 0;
+    while (filled < frames) {
+      const auto wanted = static_cast<int>(std::min<std::int64_t>(VorbisFile::kReadBytes / frameBytes, frames - filled));
+      const std::size_t bytes = m_File.readSome(m_Buffer, wanted * frameBytes);
+      if (bytes == 0) break;
+      const std::size_t count = bytes / static_cast<std::size_t>(frameBytes);
+      copyAsStereo(reinterpret_cast<const std::int16_t*>(m_Buffer), count, m_Channels, out + filled * 2);
+      filled += static_cast<std::int64_t>(count);
+    }
+    return filled;
+  }
+
+  bool seek(std::int64_t frame) override { return m_File.seek(frame); }
+
+ private:
+  VorbisFile m_File;
+  int m_Channels;
+  alignas(std::int16_t) char m_Buffer[VorbisFile::kReadBytes];
+};
+
+// Music and long ambiences play from their files; a short sound is decoded
+// whole on first use. A file at another rate than the mixer's is decoded
+// whole too, to be converted at once.
+constexpr double kStreamedFromSeconds = 10;
 
 std::shared_ptr<AudioClip> loadOgg(const std::string& path) {
   VorbisFile file(path);
@@ -170,6 +219,16 @@ std::shared_ptr<AudioClip> loadOgg(const std::string& path) {
     Log::error(engine::format("Cannot load the sound {0}: not an OGG Vorbis file we can read", path));
     return nullptr;
   }
+  const bool bLong = static_cast<double>(frames) >= kStreamedFromSeconds * format.rate;
+  if (bLong && format.rate == AudioClip::kSampleRate) {
+    auto open = [path, channels = format.channels]() -> std::unique_ptr<AudioStream> {
+      auto stream = std::make_unique<VorbisStream>(path, channels);
+      if (stream->isOpen()) return stream;
+      Log::error(engine::format("Cannot read the sound {0} again: it plays as silence", path));
+      return nullptr;
+    };
+    return std::make_shared<AudioClip>(path, frames, AudioClip::StreamOpener(open));
+  }
   auto decode = [path, format] {
     VorbisFile again(path);
     if (!again.isOpen()) {
@@ -178,7 +237,7 @@ std::shared_ptr<AudioClip> loadOgg(const std::string& path) {
     }
     return toMixerFormat(again.decodeAll(), format);
   };
-  return std::make_shared<AudioClip>(path, framesAtMixerRate(frames, format.rate), decode);
+  return std::make_shared<AudioClip>(path, framesAtMixerRate(frames, format.rate), AudioClip::Decoder(decode));
 }
 
 bool endsWith(const std::string& text, std::string_view end) {

@@ -36,6 +36,7 @@ VoiceId Mixer::play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& 
   Voice voice;
   voice.position = std::max(0.0, startSeconds) * AudioClip::kSampleRate;
   if (voice.position >= static_cast<double>(clip->frameCount())) return {};
+  voice.reader = ClipReader(clip.get());
   voice.clip = std::move(clip);
   voice.settings = settings;
   return start(std::move(voice));
@@ -83,6 +84,7 @@ const Mixer::Voice* Mixer::find(VoiceId id) const { return const_cast<Mixer*>(th
 
 void Mixer::release(Voice& voice) {
   voice.bActive = false;
+  voice.reader = ClipReader();
   voice.clip.reset();
   voice.generator.reset();
   if (++voice.generation == 0) voice.generation = 1;
@@ -203,7 +205,6 @@ bool Mixer::render(Voice& voice, float* out, int frames) {
 }
 
 bool Mixer::renderClip(Voice& voice, float* out, int frames, float gainFrom, float gainTo) {
-  const std::vector<std::int16_t>& samples = voice.clip->samples();
   const auto length = static_cast<std::int64_t>(voice.clip->frameCount());
   if (length <= 0) return false;
   const BlockGains gains(voice.settings.pan, gainFrom, gainTo, frames);
@@ -219,11 +220,14 @@ bool Mixer::renderClip(Voice& voice, float* out, int frames, float gainFrom, flo
     const auto fraction = static_cast<float>(position - static_cast<double>(index));
     std::int64_t next = index + 1;
     if (next >= length) next = voice.settings.loop ? 0 : index;
-    const std::size_t a = static_cast<std::size_t>(index) * 2;
-    const std::size_t b = static_cast<std::size_t>(next) * 2;
-    const float left = fromSample16(samples[a]) + (fromSample16(samples[b]) - fromSample16(samples[a])) * fraction;
-    const float right =
-        fromSample16(samples[a + 1]) + (fromSample16(samples[b + 1]) - fromSample16(samples[a + 1])) * fraction;
+    // The first frame's samples are taken before the second is asked for: a
+    // streamed clip's window may move on between the two.
+    const std::int16_t* first = voice.reader.frame(index);
+    const float firstLeft = fromSample16(first[0]);
+    const float firstRight = fromSample16(first[1]);
+    const std::int16_t* second = voice.reader.frame(next);
+    const float left = firstLeft + (fromSample16(second[0]) - firstLeft) * fraction;
+    const float right = firstRight + (fromSample16(second[1]) - firstRight) * fraction;
     const float gain = gains.at(frame);
     out[frame * 2] += left * gain * gains.left;
     out[frame * 2 + 1] += right * gain * gains.right;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipReader.h"
 #include "engine/audio/SoundGenerator.h"
 
 namespace engine {
@@ -99,6 +100,7 @@ class Mixer {
     std::uint32_t generation = 1;
     bool bActive = false;
     std::shared_ptr<const AudioClip> clip;
+    ClipReader reader;  // where the clip's frames come from
     std::shared_ptr<SoundGenerator> generator;
     VoiceSettings settings;
     double position = 0;  // in frames of the clip

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/audio/WindGenerator.h"
 #include "game/audio/AudioEffect.h"
 #include "game/audio/GameSounds.h"
@@ -50,26 +49,15 @@ engine::GameObject& MakeSoundFxPlayer(engine::World& world) {
   return object;
 }
 
-// Decodes the tracks now, while the game starts, where a sound device will
-// play them: the first play must not stall a frame.
-void PrepareForPlaying(const std::vector<SoundClip>& clips) {
-  const engine::AudioSystem* audio = engine::AudioSystem::current();
-  if (!audio || !audio->rendersSound()) return;
-  for (const SoundClip& clip : clips) {
-    if (clip) clip->samples();
-  }
-}
-
 }  // namespace
 
 void buildAudio(engine::World& world) {
   engine::World::CreationBatch batch(world);
   engine::GameObject& musicObject = world.createObject("GameMusic");
   musicObject.addComponent<PersistentGameObject>();
-  std::vector<SoundClip> musics = GameSounds::Musics();
-  PrepareForPlaying(musics);
+  // The tracks play from their files as they go: none is decoded whole.
   musicObject.addComponent<GameMusic>(GameMusic::Definition{
-      .Musics = std::move(musics),
+      .Musics = GameSounds::Musics(),
       .AudioOnUpAsButton = GameSounds::Buttons(),
       .EffectPrefab = MakeAudioEffect,
       .Source1 = &AddMusicPlayer(musicObject, "MusicSource1"),
