@@ -10,13 +10,13 @@ namespace engine {
 
 // Where a voice reads its clip: straight from the samples of a clip kept in
 // memory, or, for a streamed clip, from a window of its stream that moves on
-// as the voice plays. The window is filled a little ahead (a third of a
-// second) on the thread that mixes, the game's; a jump back, or a loop to the
-// start, moves the stream there. Frames the stream does not have are
+// as the voice plays. The window is filled a little ahead (a tenth of a
+// second, so that no frame pays for much decoding) on the thread that mixes,
+// the game's; a jump back, or a loop to the start, moves the stream there. Frames the stream does not have are
 // silence, as a clip decoded whole pads them.
 class ClipReader {
  public:
-  // Frames decoded at a time into the window.
+  // Frames decoded at a time into the window (93 ms).
   static constexpr std::int64_t kWindowFrames = 4096;
 
   explicit ClipReader(const AudioClip* clip = nullptr) : m_Clip(clip) {}
