@@ -276,6 +276,29 @@ TEST(UITuto, pauses_the_game_on_its_pause_button_and_goes_on_with_resume) {
   }
 }
 
+TEST(UITuto, escape_and_p_pause_and_resume_as_in_a_run_and_the_player_stays_in_the_tutorial) {
+  TutorialScene tutorial;
+  tutorial.scene.game.runSeconds(0.6);
+  auto key = [&tutorial](engine::Key pressed) {
+    tutorial.scene.input.setKeyDown(pressed, true);
+    tutorial.scene.game.runFrames(1);
+    tutorial.scene.input.setKeyDown(pressed, false);
+    tutorial.scene.game.runSeconds(0.6);
+  };
+  for (engine::Key pressed : {engine::Key::Escape, engine::Key::P}) {
+    SCOPED_TRACE(pressed == engine::Key::Escape ? "Escape" : "P");
+    key(pressed);
+    EXPECT_TRUE(tutorial.screens().IsPaused());
+    EXPECT_TRUE(Game::Instance()->bGamePaused());
+    EXPECT_EQ(tutorial.OpenTab(), UITuto::kScoreTab);
+    key(pressed);
+    EXPECT_FALSE(tutorial.screens().IsPaused());
+    EXPECT_FALSE(Game::Instance()->bGamePaused());
+  }
+  tutorial.scene.game.runSeconds(1);
+  EXPECT_EQ(tutorial.scene.game.activeScene(), SceneNames::Tutorial) << "no trip to the menu behind the player's back";
+}
+
 TEST(UITuto, the_pauses_sound_switches_turn_the_sounds_off_and_on_again) {
   TutorialScene tutorial;
   tutorial.Click(*tutorial.button("BtnPause"));

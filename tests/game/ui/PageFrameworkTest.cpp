@@ -12,6 +12,7 @@
 #include "game/ui/UIBlur.h"
 #include "game/ui/UIFader.h"
 #include "game/ui/UIPageElement.h"
+#include "game/ui/UISlide.h"
 #include "game/ui/UITransitionManager.h"
 
 namespace {
@@ -198,6 +199,34 @@ TEST_F(Pages, a_slide_enters_from_its_side_and_leaves_by_the_other) {
   EXPECT_FLOAT_EQ(rect->anchorMin().y, 0);
 }
 
+TEST_F(Pages, a_side_slider_starts_just_past_its_parents_edge_stretched_or_pinned_and_keeps_a_pinned_size) {
+  struct Case {
+    const char* name;
+    bool bPinned;
+  };
+  const engine::Rect parent{0, 0, 1920, 1080};
+  for (const Case& c : {Case{"stretched_over_a_share", false}, Case{"pinned_to_the_right_edge", true}}) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject& object = engine.world().createObject(c.name);
+    auto& rect = object.addComponent<engine::RectTransform>();
+    if (c.bPinned) {
+      rect.pinTo({1, 0}, {676, 626}, {-64, 86});
+    } else {
+      rect.setAnchors({0.6f, 0.1f}, {0.95f, 0.7f});
+      rect.setOffsets({}, {});
+    }
+    const engine::Rect shown = rect.rectIn(parent);
+    auto& slider = object.addComponent<game::UISliderHorizontal>(game::UISliderHorizontal::Definition{
+        .Transition = {.Transitions = {"Main"}}, .eSLideType = game::UISliderHorizontal::ESlideType::RightToLeft});
+    slider.Place(0);
+    EXPECT_FLOAT_EQ(rect.rectIn(parent).x, parent.width) << "just out of view";
+    EXPECT_FLOAT_EQ(rect.rectIn(parent).width, shown.width);
+    slider.Place(1);
+    EXPECT_FLOAT_EQ(rect.rectIn(parent).x, shown.x);
+    EXPECT_FLOAT_EQ(rect.rectIn(parent).y, shown.y);
+  }
+}
+
 // --- transition sets -------------------------------------------------------
 
 // A transition that switches its object on and off at once and logs it.
@@ -277,6 +306,21 @@ TEST_F(TransitionSets, a_later_switch_drops_the_held_back_ones_and_an_earlier_de
   gate->bOpen = true;
   frames(40);
   EXPECT_EQ(journal.lines, (std::vector<std::string>{"hide hud", "show hud 0.250000"}));
+}
+
+TEST_F(TransitionSets, a_step_still_waiting_when_the_state_changed_never_works_against_the_new_state) {
+  build();
+  gate->bOpen = true;
+  frames(1);
+  controller->UpdateTransition("Paused", 0.25f, 0, 0.25f, 0);
+  frames(2);
+  ASSERT_EQ(journal.lines, (std::vector<std::string>{"hide hud", "show pause 0.250000"}));
+  // Resumed, and paused again before the HUD's half-second wait is over.
+  controller->UpdateTransition("Playing", 0.25f, 0.5f, 0.25f, 0);
+  controller->UpdateTransition("Paused", 0.25f, 0.25f, 0.25f, 0);
+  frames(60);
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"hide hud", "show pause 0.250000"}))
+      << "the pause stays up, and the HUD stays away";
 }
 
 // --- small widgets -----------------------------------------------------------

@@ -6,14 +6,22 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InterfaceInput.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Autopilot.h"
+#include "game/app/App.h"
 #include "game/flow/GameModeManager.h"
 #include "game/online/GameAchievementManager.h"
 #include "game/runner/ScoreManager.h"
 #include "game/support/GameFixture.h"
 #include "game/support/RunScene.h"
+#include "game/tutorial/TutoHelpBtn.h"
+#include "game/tutorial/UIBtnResetTuto.h"
 #include "game/ui/GUIResetBtn.h"
+#include "game/ui/GUIRunButtons.h"
+#include "game/ui/GUIRunSummary.h"
 #include "game/ui/UIGMMenu.h"
 #include "game/ui/UIGame.h"
 
@@ -55,6 +63,12 @@ struct ScreenScene {
     game.runFrames(1);
   }
   UIGame& screens() { return *UIGame::Instance(); }
+  // The words of the first label at or below the named object.
+  std::string textOf(const char* objectName) {
+    const engine::GameObject* object = game.world().findObject(objectName);
+    const auto* label = object ? object->getComponentInChildren<engine::Label>() : nullptr;
+    return label ? label->text() : std::string();
+  }
 };
 
 // Two goals of the first level done, the third ("Collect 20 stars") to do.
@@ -160,6 +174,8 @@ TEST(TimedRunScreens, the_end_saves_the_best_score_and_its_text_says_whether_it_
     const std::string text = UIGame::GameOverScoreText(3, c.score, c.best);
     EXPECT_TRUE(text.ends_with(c.ending)) << c.name << ": " << text;
     EXPECT_NE(text.find("Run/Territory 3"), std::string::npos) << c.name;
+    EXPECT_EQ(game::GUIRunSummary::BestLine({.Score = c.score, .BestScore = c.best}), c.ending)
+        << c.name << ", on the score screen";
   }
   RunEnd end(false);
   end.until(0.1);
@@ -168,6 +184,58 @@ TEST(TimedRunScreens, the_end_saves_the_best_score_and_its_text_says_whether_it_
   EXPECT_EQ(game::ScoreManager::GetPlayerBestScore(), last);
   EXPECT_NE(end.game.recordOnDisk().find("\"BestScore\":" + std::to_string(last)), std::string::npos);
   EXPECT_TRUE(HasEvent(end.game.analytics(), "On_Classic_GameOver"));
+}
+
+TEST(TimedRunScreens, the_score_screen_sums_the_run_up_under_a_play_again_pill) {
+  RunEnd end(false);
+  end.until(2.1);
+  end.screens().OnClickLevelUpNext();
+  end.until(3.8);
+  EXPECT_TRUE(end.screens().IsShowingScore());
+  EXPECT_TRUE(end.isShown("ScorePage"));
+  EXPECT_FALSE(end.isShown("ResultPage")) << "the level-up card is not shown again";
+  EXPECT_FALSE(end.isShown("GoalsAfter"));
+  const game::GUIRunSummary::Figures run = game::GUIRunSummary::FiguresOfTheRun();
+  EXPECT_GT(run.DistanceMetres, 0);
+  EXPECT_EQ(end.textOf("Territory"), "Territory " + std::to_string(run.Territory));
+  EXPECT_NE(end.textOf("Points").find(std::to_string(run.Score) + "<size=40%> points"), std::string::npos);
+  EXPECT_EQ(end.textOf("Best"), "New best score!") << "the first run's score is the best";
+  EXPECT_TRUE(end.isShown("Trophy"));
+  EXPECT_EQ(end.textOf("Figure_IconWolfHead"), std::to_string(run.DistanceMetres));
+  EXPECT_EQ(end.textOf("Figure_UI_Star"), std::to_string(run.Stars));
+  EXPECT_EQ(end.textOf("Figure_IconUp"), std::to_string(run.Jumps));
+  EXPECT_EQ(end.textOf("Figure_IconFever"), std::to_string(run.Fevers));
+  const engine::GameObject* again = end.game.world().findObject("ScorePage")->findChild("BtnRestart");
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again->getComponent<game::GUIPauseRestartBtn>(), nullptr);
+  EXPECT_EQ(again->getComponentInChildren<engine::Label>()->text(), "Play again");
+}
+
+TEST(TimedRunScreens, the_goals_card_at_the_start_has_one_title_with_the_level) {
+  ScreenScene scene(game::SceneNames::TimeRun);
+  scene.game.runSeconds(0.1);
+  std::vector<engine::Label*> labels;
+  scene.game.world().findObject("PanelGoals")->collectComponentsInChildren(labels);
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_TRUE(labels.front()->text().starts_with("Goals (1/10)")) << labels.front()->text();
+}
+
+TEST(RunScreens, the_help_button_goes_from_the_third_territory_and_the_help_tab_can_coach_the_next_timed_run) {
+  for (const char* run : {game::SceneNames::TimeRun, game::SceneNames::InfiniteRun}) {
+    SCOPED_TRACE(run);
+    ScreenScene scene(run);
+    scene.game.runSeconds(0.6);
+    const engine::GameObject* help = scene.game.world().findObject("BtnHelp");
+    ASSERT_NE(help, nullptr);
+    EXPECT_NE(help->getComponent<game::TutoHelpBtn>(), nullptr);
+    std::vector<game::UIBtnResetTuto*> replays;
+    scene.game.world().findObject("TabPanel_Help")->collectComponentsInChildren(replays);
+    EXPECT_EQ(replays.size(), 1u);
+    game::App::Singleton()->HideHelpButton();
+    scene.game.runFrames(2);
+    EXPECT_EQ(scene.game.world().findObject("BtnHelp"), nullptr);
+    EXPECT_NE(scene.game.world().findObject("BtnPause"), nullptr);
+  }
 }
 
 // A player's whole loop through the real screens, played by the bot.
@@ -210,6 +278,36 @@ TEST(MenuScreens, the_gear_opens_the_settings_and_escape_closes_them) {
   EXPECT_TRUE(scene.isShown("Carousel"));
 }
 
+TEST(MenuScreens, the_best_score_reads_as_one_line_and_the_web_pages_say_where_they_lead) {
+  ScreenScene scene(game::SceneNames::Menu, R"({"Version":3,"Score":{"BestScore":500},"Tuto":{"bShowInGameTuto":false}})");
+  OpenSettings(scene);
+  EXPECT_EQ(scene.textOf("BestScore"), "Best score  <size=160%>500");
+  EXPECT_EQ(scene.textOf("BtnMoreGames"), "More games");
+  EXPECT_EQ(scene.textOf("BtnNewsletter"), "Newsletter");
+}
+
+TEST(MenuScreens, the_goals_card_keeps_its_size_and_its_corner_in_every_window_shape) {
+  struct Case {
+    const char* name;
+    int width, height;
+  };
+  const Case cases[] = {{"wide_16_9", 1280, 720}, {"squarer_5_4", 1280, 1024}, {"ultra_wide_21_9", 2560, 1080}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScreenScene scene(game::SceneNames::Menu);
+    scene.game.engine().screen() = {c.width, c.height, 1.0f};
+    OpenSettings(scene).OnClickMain();
+    scene.game.runSeconds(0.5);
+    const engine::GameObject& card = *scene.game.world().findObject("GoalsCard");
+    const engine::Rect rect = card.getComponent<engine::RectTransform>()->canvasRect();
+    const engine::Vector2 canvas = engine::Canvas::of(card)->size();
+    EXPECT_FLOAT_EQ(rect.width, 676);
+    EXPECT_FLOAT_EQ(rect.height, 626);
+    EXPECT_FLOAT_EQ(canvas.x - rect.xMax(), 64) << "the safe margin from the right edge";
+    EXPECT_FLOAT_EQ(rect.y, 86);
+  }
+}
+
 TEST(MenuScreens, reset_needs_a_second_tap_within_a_quarter_of_a_second) {
   ScreenScene scene(game::SceneNames::Menu, R"({"Version":3,"Score":{"BestScore":500},"Tuto":{"bShowInGameTuto":false}})");
   OpenSettings(scene);
@@ -230,6 +328,7 @@ TEST(MenuScreens, reset_needs_a_second_tap_within_a_quarter_of_a_second) {
   reset->OnPress();
   EXPECT_EQ(reset->LabelTerm(), game::GUIResetBtn::kTermDone);
   EXPECT_EQ(game::ScoreManager::GetPlayerBestScore(), 0);
+  EXPECT_EQ(scene.textOf("BestScore"), "Best score  <size=160%>0") << "the menu's line follows the reset";
 }
 
 }  // namespace
