@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
+#include "game/ui/InterfaceKit.h"
 
 namespace engine {
 class GameObject;
@@ -19,12 +20,11 @@ namespace game {
 // 1920 x 1080 canvas.
 namespace TutoLook {
 
-inline constexpr engine::Color kSlate{0x2B / 255.0f, 0x3A / 255.0f, 0x4A / 255.0f, 1};
-// Slate for the fine print of a card.
-inline constexpr engine::Color kSlateFaint{0x2B / 255.0f, 0x3A / 255.0f, 0x4A / 255.0f, 0.6f};
-// Everything that matters stays this far inside the screen's edges.
-inline constexpr float kSafeMargin = 64;
-inline constexpr float kCardPadding = 48;
+// The screens' own slate, safe margin and card padding.
+using InterfaceLook::kCardPadding;
+using InterfaceLook::kSafeMargin;
+using InterfaceLook::kSlate;
+using InterfaceLook::kSlateSoft;
 inline constexpr float kTitleSize = 72;
 inline constexpr float kBodySize = 44;
 inline constexpr float kCaptionSize = 34;

@@ -95,7 +95,7 @@ GUITutoPage& BuildHelpPage(engine::World& world) {
   TutoLook::BuildHowToPlay(world, howToPlay, kHowToPlaySize);
   engine::GameObject& footer = TutoLook::BuildBox(world, card, "Footer", {0.5f, 0},
                                                   {kHelpCardSize.x, kHelpFooterHeight}, {0, TutoLook::kCardPadding});
-  TutoLook::AddCardText(footer, "Tutorial/TapToGoOn", TutoLook::kBodySize).setColor(TutoLook::kSlateFaint);
+  TutoLook::AddCardText(footer, "Tutorial/TapToGoOn", TutoLook::kBodySize).setColor(TutoLook::kSlateSoft);
   page.setActive(false);
 
   return canvas.addComponent<GUITutoPage>(GUITutoPage::Definition{.Page = &group});
