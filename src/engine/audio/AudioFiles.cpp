@@ -188,7 +188,8 @@ class VorbisStream final : public AudioStream {
     const int frameBytes = 2 * m_Channels;
     std::int64_t filled = 0;
     while (filled < frames) {
-      const auto wanted = static_cast<int>(std::min<std::int64_t>(VorbisFile::kReadBytes / frameBytes, frames - filled));
+      const std::int64_t room = VorbisFile::kReadBytes / frameBytes;
+      const auto wanted = static_cast<int>(std::min(room, frames - filled));
       const std::size_t bytes = m_File.readSome(m_Buffer, wanted * frameBytes);
       if (bytes == 0) break;
       const std::size_t count = bytes / static_cast<std::size_t>(frameBytes);

@@ -12,8 +12,8 @@ namespace game {
 // The timed run's screens: the goals card at the start, the pause page with
 // its "Score" and "Help" tabs, and the end of the run: the territory reached
 // and the points with the best score or the new best, the goals before and
-// after a level-up with its animation, then the score screen with its
-// restart and menu buttons.
+// after a level-up with its animation, then the score screen: the run's
+// summary (GUIRunSummary) over the Play again pill and the menu button.
 class UIGame : public UIGameMode {
  public:
   struct Definition {
