@@ -44,7 +44,10 @@ constexpr float kHudGoalsFont = 46;
 constexpr Vector2 kFigureTile{240, 230};
 constexpr float kFigureSpacing = 260;
 const Color kTrophyGold{0.95f, 0.71f, 0.23f, 1};
-constexpr float kButtonRowY = 70;  // the buttons' bottom edge, under the cards
+// The buttons under the cards: their centre this far under the screen's
+// middle, so that they stay with the cards in any window shape.
+constexpr Vector2 kUnderTheCards{0.5f, 0.5f};
+constexpr float kButtonRowY = -400;
 
 struct Hud {
   engine::Button* pause;
@@ -138,11 +141,13 @@ PausePage BuildPausePage(const InterfaceKit& kit, GameObject& root, const std::s
   swipe.CallbackSwipeLeft().add([&tabs] { tabs.StepTab(1); });
   swipe.CallbackSwipeRight().add([&tabs] { tabs.StepTab(-1); });
 
-  kit.roundButton(page, "BtnHome", "IconHome", {0.5f, 0}, {-360, kButtonRowY}).gameObject().addComponent<GUIPauseMenuBtn>();
-  kit.roundButton(page, "BtnRestart", "IconRestart", {0.5f, 0}, {-200, kButtonRowY})
+  kit.roundButton(page, "BtnHome", "IconHome", kUnderTheCards, {-360, kButtonRowY})
+      .gameObject()
+      .addComponent<GUIPauseMenuBtn>();
+  kit.roundButton(page, "BtnRestart", "IconRestart", kUnderTheCards, {-200, kButtonRowY})
       .gameObject()
       .addComponent<GUIPauseRestartBtn>();
-  engine::Button& resume = kit.pill(page, "BtnResume", "Menu/Resume", true, {0.5f, 0}, {164, kButtonRowY});
+  engine::Button& resume = kit.pill(page, "BtnResume", "Menu/Resume", true, kUnderTheCards, {164, kButtonRowY});
   resume.setDefaultFocus(true);
   return {&resume, &tabs, &first, &help};
 }
@@ -219,12 +224,14 @@ void BuildScoreScreen(const InterfaceKit& kit, GameObject& root) {
       .TextJumps = &FigureTile(kit, card, "IconUp", Color::white(), "Run/Jumps", 0.5f * kFigureSpacing),
       .TextFevers = &FigureTile(kit, card, "IconFever", Color::white(), "Run/Fevers", 1.5f * kFigureSpacing)});
 
-  kit.roundButton(page, "BtnHome", "IconHome", {0.5f, 0}, {-360, kButtonRowY}).gameObject().addComponent<GUIPauseMenuBtn>();
-  engine::Button& restart = kit.pill(page, "BtnRestart", "Menu/PlayAgain", true, {0.5f, 0}, {70, kButtonRowY});
+  kit.roundButton(page, "BtnHome", "IconHome", kUnderTheCards, {-360, kButtonRowY})
+      .gameObject()
+      .addComponent<GUIPauseMenuBtn>();
+  engine::Button& restart = kit.pill(page, "BtnRestart", "Menu/PlayAgain", true, kUnderTheCards, {70, kButtonRowY});
   restart.gameObject().addComponent<GUIPauseRestartBtn>();
   restart.setDefaultFocus(true);
   // Rating is offered to a player who got far (UIRate decides).
-  kit.roundButton(page, "BtnRate", "IconStar", {0.5f, 0}, {420, kButtonRowY}).gameObject().addComponent<UIRate>();
+  kit.roundButton(page, "BtnRate", "IconStar", kUnderTheCards, {420, kButtonRowY}).gameObject().addComponent<UIRate>();
 }
 
 // The end of a timed run, before the score screen: one blurred card whose
@@ -245,7 +252,7 @@ EndOfRun BuildEndOfRun(const InterfaceKit& kit, GameObject& root) {
   GameObject& beforeText = kit.box(before, "Goals", {0.5f, 0}, {1000, 380}, {0, 60});
   engine::Label& goalsBefore = kit.text(beforeText, "", kGoalsFont, Look::kSlate);
   // The new level punches where the next pill will come.
-  GameObject& levelBox = kit.box(beforePart, "NewLevel", {0.5f, 0}, {800, 140}, {0, kButtonRowY});
+  GameObject& levelBox = kit.box(beforePart, "NewLevel", kUnderTheCards, {800, 140}, {0, kButtonRowY});
   engine::Label& newLevel = kit.worldText(levelBox, "", Look::kTitle);
 
   GameObject& after = kit.box(kit.fadingPart(root, "GoalsAfter", {UIGame::kStateLevelUpStage2}),
@@ -254,7 +261,7 @@ EndOfRun BuildEndOfRun(const InterfaceKit& kit, GameObject& root) {
   engine::Label& goalsAfter = kit.text(afterText, "", kGoalsFont, Look::kSlate);
 
   GameObject& nextPart = kit.fadingPart(root, "Next", {UIGame::kStateLevelUpStage2});
-  engine::Button& next = kit.pill(nextPart, "BtnLevelUpNext", "Menu/Next", true, {0.5f, 0}, {0, kButtonRowY});
+  engine::Button& next = kit.pill(nextPart, "BtnLevelUpNext", "Menu/Next", true, kUnderTheCards, {0, kButtonRowY});
   next.setDefaultFocus(true);
   return {&next, &score, &goalsBefore, &newLevel, &goalsAfter};
 }
@@ -283,7 +290,7 @@ RunScreens BuildUIGame(engine::World& world, const RunScreensAdditions& addition
   const PausePage pause = BuildPausePage(kit, root, UIGame::kTabScore, "Menu/Tab_Score");
   engine::Label& territory = PanelTitle(kit, *pause.firstPanel);
   GameObject& goalsBox = kit.box(*pause.firstPanel, "Goals", {0.5f, 0}, {960, 370}, {0, 4});
-  engine::Label& fullGoals = kit.text(goalsBox, "", Look::kBody, Look::kSlate);
+  engine::Label& fullGoals = kit.text(goalsBox, "", kGoalsFont, Look::kSlate);
   const EndOfRun end = BuildEndOfRun(kit, root);
   BuildScoreScreen(kit, root);
   root.addComponent<UIGame>(UIGame::Definition{.GameMode = ModeScreens(hud, pause),
