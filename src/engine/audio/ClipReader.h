@@ -10,14 +10,16 @@ namespace engine {
 
 // Where a voice reads its clip: straight from the samples of a clip kept in
 // memory, or, for a streamed clip, from a window of its stream that moves on
-// as the voice plays. The window is filled a little ahead (a tenth of a
-// second, so that no frame pays for much decoding) on the thread that mixes,
-// the game's; a jump back, or a loop to the start, moves the stream there. Frames the stream does not have are
-// silence, as a clip decoded whole pads them.
+// as the voice plays. The window is filled a little ahead on the thread that
+// mixes, the game's, in pieces shorter than a 60 Hz frame's sound, so that the
+// decoding is spread over the frames instead of one frame in five paying for
+// a tenth of a second of it; a jump back, or a loop to the start, moves the
+// stream there. Frames the stream does not have are silence, as a clip
+// decoded whole pads them.
 class ClipReader {
  public:
-  // Frames decoded at a time into the window (93 ms).
-  static constexpr std::int64_t kWindowFrames = 4096;
+  // Frames decoded at a time into the window (23 ms).
+  static constexpr std::int64_t kWindowFrames = 1024;
 
   explicit ClipReader(const AudioClip* clip = nullptr) : m_Clip(clip) {}
 
