@@ -8,6 +8,9 @@ namespace {
 
 Engine* g_CurrentEngine = nullptr;
 
+// Sets the cosmetic stream apart from the game's own for the same seed.
+constexpr std::uint64_t kCosmeticStreamKey = 0x5CE7E5A11D5C0FFEull;
+
 double secondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -15,7 +18,7 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 }  // namespace
 
 Engine::Engine(std::uint64_t seed)
-    : m_Random(seed), m_World(*this), m_Routines(m_World, m_Time), m_Scenes(m_World) {
+    : m_Random(seed), m_CosmeticRandom(seed ^ kCosmeticStreamKey), m_World(*this), m_Routines(m_World, m_Time), m_Scenes(m_World) {
   g_CurrentEngine = this;
 }
 

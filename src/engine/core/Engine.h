@@ -50,6 +50,10 @@ class Engine {
   SceneManager& scenes() { return m_Scenes; }
   RoutineScheduler& routines() { return m_Routines; }
   Random& random() { return m_Random; }
+  // Random numbers for what only shows (particles, scenery, passers-by):
+  // seeded with the same seed but drawn apart, so that adding or removing
+  // something to look at never changes what happens in the game.
+  Random& cosmeticRandom() { return m_CosmeticRandom; }
   Screen& screen() { return m_Screen; }
 
   // The preference store; the launcher sets it before the first scene.
@@ -78,6 +82,7 @@ class Engine {
  private:
   Time m_Time;
   Random m_Random;
+  Random m_CosmeticRandom;
   World m_World;
   RoutineScheduler m_Routines;
   SceneManager m_Scenes;

@@ -39,10 +39,12 @@ void Transform::setRotation(float degrees) {
 }
 
 Vector3 Transform::lossyScale() const {
+  Vector3 own = m_LocalScale;
+  if (m_LocalTilt != 0) own.y *= std::cos(m_LocalTilt * kDegToRad);
   const Transform* parent = parentTransform();
-  if (!parent) return m_LocalScale;
+  if (!parent) return own;
   const Vector3 p = parent->lossyScale();
-  return {p.x * m_LocalScale.x, p.y * m_LocalScale.y, p.z * m_LocalScale.z};
+  return {p.x * own.x, p.y * own.y, p.z * own.z};
 }
 
 Vector3 Transform::transformPoint(Vector3 local) const {

@@ -16,7 +16,9 @@ namespace engine {
 // material is used by every chunk of it); a copy is an independent material.
 //
 // What the back ends honour:
-//  - color multiplies the vertex colours and the texture;
+//  - color multiplies the vertex colours and the texture; a material may
+//    take its colour from another one (a textured picture drawn in the
+//    colour of a plain material), which then colours both;
 //  - mainTexture is sampled at the mesh's first texture coordinates;
 //  - detailTexture, when set, is multiplied over the result, sampled at the
 //    mesh's second texture coordinates times the float "_DetailScale"
@@ -35,8 +37,11 @@ class Material {
   Material() = default;
   explicit Material(Color color) : m_Color(color) {}
 
-  Color color() const { return m_Color; }
+  // The colour source's colour while there is one, else the material's own.
+  Color color() const { return m_ColorSource ? m_ColorSource->color() : m_Color; }
   void setColor(Color color) { m_Color = color; }
+  const std::shared_ptr<const Material>& colorSource() const { return m_ColorSource; }
+  void setColorSource(std::shared_ptr<const Material> source) { m_ColorSource = std::move(source); }
 
   const std::shared_ptr<Texture>& mainTexture() const { return m_MainTexture; }
   void setMainTexture(std::shared_ptr<Texture> texture) { m_MainTexture = std::move(texture); }
@@ -56,6 +61,7 @@ class Material {
   std::size_t floatIndex(std::string_view name) const;
 
   Color m_Color = Color::white();
+  std::shared_ptr<const Material> m_ColorSource;
   std::shared_ptr<Texture> m_MainTexture;
   std::shared_ptr<Texture> m_DetailTexture;
   BlendMode m_Blend = BlendMode::Alpha;

@@ -52,7 +52,7 @@ ParticleEmitter::ParticleEmitter(ParticleEmitterDefinition definition) : m_Defin
 }
 
 void ParticleEmitter::onCreate() {
-  if (!m_bSeedChosen) setRandomSeed(engine().random().nextBits());
+  if (!m_bSeedChosen) setRandomSeed(engine().cosmeticRandom().nextBits());
   m_SimulationBounds = {emissionOrigin().x, emissionOrigin().y, 0, 0};
 }
 
@@ -130,9 +130,10 @@ void ParticleEmitter::emitOne() {
   const float halfSpread = m_Definition.spreadAngle / 2;
   const float radians = (emissionAngle() + m_Random.range(-halfSpread, halfSpread)) * kDegToRad;
   const float size = m_Random.range(m_Definition.startSize.min, m_Definition.startSize.max);
+  const Vector2 offset = emissionOffset();
   if (lifetime <= 0 || m_Particles.size() >= static_cast<std::size_t>(m_Definition.maxParticles)) return;
   m_Particles.push_back({
-      .position = emissionOrigin(),
+      .position = emissionOrigin() + offset,
       .velocity = Vector2{std::cos(radians), std::sin(radians)} * speed,
       .lifetime = lifetime,
       .startSize = size,
@@ -141,6 +142,12 @@ void ParticleEmitter::emitOne() {
 
 Vector2 ParticleEmitter::emissionOrigin() const {
   return m_Definition.simulationSpace == ParticleSimulationSpace::World ? transform().position().xy() : Vector2{};
+}
+
+Vector2 ParticleEmitter::emissionOffset() {
+  const Vector2 half = m_Definition.emissionBoxSize / 2;
+  if (half.x == 0 && half.y == 0) return {};
+  return {m_Random.range(-half.x, half.x), m_Random.range(-half.y, half.y)};
 }
 
 float ParticleEmitter::emissionAngle() const {

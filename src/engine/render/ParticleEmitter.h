@@ -40,6 +40,9 @@ struct ParticleEmitterDefinition {
 
   ParticleRange startLifetime{1, 1};  // seconds
   ParticleRange startSpeed{1, 1};     // world units per second
+  // Particles start anywhere in a box this size (world units) centred on the
+  // emitter, along the axes of the simulation space; a point when empty.
+  Vector2 emissionBoxSize{};
   // Degrees from the emitter's x axis (90: up), turned with the emitter.
   float direction = 90;
   // Degrees: particles leave anywhere within a cone this wide about direction.
@@ -58,7 +61,8 @@ struct ParticleEmitterDefinition {
   ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::World;
 
   // The same seed gives the same particles; none draws one from the engine's
-  // random numbers when the emitter is created, so runs still repeat.
+  // cosmetic random numbers when the emitter is created, so runs still repeat
+  // and an emitter never changes what happens in the game.
   std::optional<std::uint64_t> randomSeed;
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;
@@ -96,6 +100,10 @@ class ParticleEmitter : public Renderer {
   void clear();
   // Whether the emitter is emitting.
   bool isPlaying() const { return m_bPlaying; }
+  // Whether it starts emitting by itself when it starts (the definition's
+  // bPlayOnStart); effects played on demand switch it off.
+  bool playOnStart() const { return m_Definition.bPlayOnStart; }
+  void setPlayOnStart(bool bPlay) { m_Definition.bPlayOnStart = bPlay; }
   // Whether it is emitting or has particles out.
   bool isAlive() const { return m_bPlaying || !m_Particles.empty(); }
   // Emits count particles now, whether or not playing (within the pool).
@@ -133,6 +141,8 @@ class ParticleEmitter : public Renderer {
   void emitOne();
   // Where a new particle starts and where it goes, in the simulation space.
   Vector2 emissionOrigin() const;
+  // Where in the emission box a new particle starts (no draw for a point).
+  Vector2 emissionOffset();
   float emissionAngle() const;
   // The particles' rectangle in the simulation space.
   void measureBounds();

@@ -35,13 +35,16 @@ Rect SpriteRenderer::bounds() const {
   return toWorld.applyToRect(m_Sprite.valid() ? mirroredLocalRect() : Rect{});
 }
 
+Color SpriteRenderer::drawnColor() const { return m_Material ? tinted(m_Color, m_Material->color()) : m_Color; }
+
 void SpriteRenderer::draw(DrawContext& context) const {
   if (!m_Sprite.valid()) return;
+  const Color colour = drawnColor();
   const Affine2 toPixels = context.worldToPixels() * Affine2::localToWorld(transform());
   Vector2 positions[4], uvs[4];
   corners(positions, uvs);
   std::vector<RenderVertex>& vertices = context.freshVertices();
-  for (int i = 0; i < 4; ++i) vertices.push_back({toPixels.apply(positions[i]), m_Color, uvs[i]});
+  for (int i = 0; i < 4; ++i) vertices.push_back({toPixels.apply(positions[i]), colour, uvs[i]});
   context.submit(kQuadTriangles, m_Sprite.texture().get(), m_Blend);
 }
 

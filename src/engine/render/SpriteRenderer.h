@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/render/Material.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -7,13 +10,18 @@
 namespace engine {
 
 // Shows a sprite at its object's position, rotation and scale, tinted by a
-// colour (straight alpha) and optionally mirrored.
+// colour (straight alpha) and optionally mirrored. A shared material, when
+// given, tints it too: sprites that share one change colour together.
 class SpriteRenderer : public Renderer {
  public:
   const Sprite& sprite() const { return m_Sprite; }
   void setSprite(Sprite sprite) { m_Sprite = std::move(sprite); }
   Color color() const { return m_Color; }
   void setColor(Color color) { m_Color = color; }
+  const std::shared_ptr<Material>& sharedMaterial() const { return m_Material; }
+  void setSharedMaterial(std::shared_ptr<Material> material) { m_Material = std::move(material); }
+  // The colour the sprite is drawn in: its own, times its material's.
+  Color drawnColor() const;
   bool flipX() const { return m_bFlipX; }
   void setFlipX(bool flip) { m_bFlipX = flip; }
   bool flipY() const { return m_bFlipY; }
@@ -31,6 +39,7 @@ class SpriteRenderer : public Renderer {
 
   Sprite m_Sprite;
   Color m_Color = Color::white();
+  std::shared_ptr<Material> m_Material;
   bool m_bFlipX = false;
   bool m_bFlipY = false;
   BlendMode m_Blend = BlendMode::Alpha;

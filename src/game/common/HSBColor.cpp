@@ -42,4 +42,8 @@ engine::Color HSBColor::ToColor() const {
   return {engine::clamp01(r + m), engine::clamp01(g + m), engine::clamp01(bl + m), a};
 }
 
+engine::Color HSBColor::WithHueOf(engine::Color color, float saturation, float brightness, float alpha) {
+  return HSBColor(FromColor(color).h, saturation, brightness, alpha).ToColor();
+}
+
 }  // namespace game

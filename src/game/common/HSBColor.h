@@ -16,6 +16,9 @@ struct HSBColor {
 
   static HSBColor FromColor(engine::Color color);
   engine::Color ToColor() const;
+  // The hue of color with the given saturation, brightness and opacity, in
+  // RGB: how the palettes turn a territory's colour into each thing's.
+  static engine::Color WithHueOf(engine::Color color, float saturation, float brightness, float alpha);
 };
 
 }  // namespace game

@@ -42,51 +42,54 @@ struct ProceduralParamsSet {
   }
 };
 
-// The game scenes' palettes: the trees' leaves read them, and so will the background.
-// The main hills wear their hue deep (saturation 0.72, brightness 0.8), so the
-// scenery around them stays lighter and softer the farther it is, and the sky
-// only a pale wash of the hue, close to the light blue it starts as.
+// The game scenes' palettes. The main hills are snow, white in every
+// territory, and the wolf grey on them; the palette colours what is behind:
+// a sky deep enough for the white moon and the snow to stand out, then hills
+// that darken and saturate as they come nearer (the far ones closer to the
+// sky, as haze makes them), each with a veil of mist above it, and the
+// trees' leaves glowing in front of their black trunks.
 inline constexpr ProceduralParamsSet kGameSceneProceduralParams{
-    // Monochrome: everything in shades of the territory's hue, white glows.
+    // Monochrome: everything in shades of the territory's hue, white mists.
     .m_MonochromeProceduralParams = {
-        .m_LightDark_S = 0, .m_LightDark_B = 1, .m_LightDark_A = 0.3f,       // a white haze over the hills
-        .m_SlopeDark_S = 0.5f, .m_SlopeDark_B = 0.88f, .m_SlopeDark_A = 1,   // one step lighter than the main hills
-        .m_LightLight_S = 0, .m_LightLight_B = 1, .m_LightLight_A = 0.25f,
-        .m_SlopeLight_S = 0.3f, .m_SlopeLight_B = 0.95f, .m_SlopeLight_A = 1,  // faded by distance
-        .m_LightSky_S = 0, .m_LightSky_B = 1, .m_LightSky_A = 0.2f,
-        .m_Sky_S = 0.22f, .m_Sky_B = 0.98f, .m_Sky_A = 1,                    // a pale wash of the hue
-        .m_Dust1_S = 0.15f, .m_Dust1_B = 1, .m_Dust1_A = 0.5f,               // snow dust, barely tinted
-        .m_Dust2_S = 0.3f, .m_Dust2_B = 1, .m_Dust2_A = 0.35f,
-        // The trees' leaves glow lighter than the deep hills behind their
-        // black trunks; the second leaves are nearly white, like snow.
-        .m_TreeFront_S = 0.45f, .m_TreeFront_B = 1, .m_TreeFront_A = 0.85f,
+        .m_LightDark_S = 0, .m_LightDark_B = 1, .m_LightDark_A = 0.4f,       // white mist over the main hills
+        .m_SlopeDark_S = 0.55f, .m_SlopeDark_B = 0.64f, .m_SlopeDark_A = 1,  // the near hills, deepest
+        .m_LightLight_S = 0, .m_LightLight_B = 1, .m_LightLight_A = 0.3f,
+        .m_SlopeLight_S = 0.45f, .m_SlopeLight_B = 0.8f, .m_SlopeLight_A = 1,  // the far hills, hazier
+        .m_LightSky_S = 0, .m_LightSky_B = 1, .m_LightSky_A = 0.35f,
+        .m_Sky_S = 0.42f, .m_Sky_B = 0.93f, .m_Sky_A = 1,
+        .m_Dust1_S = 0.12f, .m_Dust1_B = 1, .m_Dust1_A = 0.75f,             // snow dust, barely tinted
+        .m_Dust2_S = 0.3f, .m_Dust2_B = 1, .m_Dust2_A = 0.5f,
+        // The leaves glow in the hue behind their black trunks; the second
+        // leaves are nearly white, like snow.
+        .m_TreeFront_S = 0.5f, .m_TreeFront_B = 1, .m_TreeFront_A = 0.85f,
         .m_TreeFront2_S = 0.12f, .m_TreeFront2_B = 1, .m_TreeFront2_A = 0.9f,
     },
-    // Bicolore: the hills in the hue, the glows and sky in its complement.
+    // Bicolore: the hills in the hue, the mists and the sky in its complement.
     .m_BicolorProceduralParams = {
-        .m_LightDark_S = 0.35f, .m_LightDark_B = 1, .m_LightDark_A = 0.3f,
-        .m_SlopeDark_S = 0.5f, .m_SlopeDark_B = 0.88f, .m_SlopeDark_A = 1,
-        .m_LightLight_S = 0.3f, .m_LightLight_B = 1, .m_LightLight_A = 0.25f,
-        .m_SlopeLight_S = 0.3f, .m_SlopeLight_B = 0.95f, .m_SlopeLight_A = 1,
-        .m_LightSky_S = 0.25f, .m_LightSky_B = 1, .m_LightSky_A = 0.2f,
-        .m_Sky_S = 0.25f, .m_Sky_B = 0.98f, .m_Sky_A = 1,
-        .m_Dust1_S = 0.15f, .m_Dust1_B = 1, .m_Dust1_A = 0.5f,
-        .m_Dust2_S = 0.3f, .m_Dust2_B = 1, .m_Dust2_A = 0.35f,
-        // Leaves in the complement: they answer the sky, not the ground.
+        .m_LightDark_S = 0.4f, .m_LightDark_B = 1, .m_LightDark_A = 0.4f,
+        .m_SlopeDark_S = 0.55f, .m_SlopeDark_B = 0.66f, .m_SlopeDark_A = 1,
+        .m_LightLight_S = 0.35f, .m_LightLight_B = 1, .m_LightLight_A = 0.35f,
+        .m_SlopeLight_S = 0.4f, .m_SlopeLight_B = 0.82f, .m_SlopeLight_A = 1,
+        .m_LightSky_S = 0.3f, .m_LightSky_B = 1, .m_LightSky_A = 0.4f,
+        .m_Sky_S = 0.42f, .m_Sky_B = 0.93f, .m_Sky_A = 1,
+        .m_Dust1_S = 0.15f, .m_Dust1_B = 1, .m_Dust1_A = 0.75f,
+        .m_Dust2_S = 0.3f, .m_Dust2_B = 1, .m_Dust2_A = 0.5f,
+        // Leaves in the complement: they answer the sky, not the hills.
         .m_TreeFront_S = 0.55f, .m_TreeFront_B = 1, .m_TreeFront_A = 0.85f,
         .m_TreeFront2_S = 0.12f, .m_TreeFront2_B = 1, .m_TreeFront2_A = 0.9f,
     },
-    // White and colour: white hills in the back under a sky of the hue.
+    // White and colour: white hills in the back under a sky of the hue, the
+    // mists in the hue.
     .m_WhiteAndColorProceduralParams = {
-        .m_LightDark_S = 0.35f, .m_LightDark_B = 1, .m_LightDark_A = 0.3f,
-        .m_SlopeDark_S = 0, .m_SlopeDark_B = 0.97f, .m_SlopeDark_A = 1,      // snow-white hills
-        .m_LightLight_S = 0.3f, .m_LightLight_B = 1, .m_LightLight_A = 0.25f,
-        .m_SlopeLight_S = 0, .m_SlopeLight_B = 1, .m_SlopeLight_A = 1,
-        .m_LightSky_S = 0, .m_LightSky_B = 1, .m_LightSky_A = 0.2f,
-        .m_Sky_S = 0.3f, .m_Sky_B = 0.97f, .m_Sky_A = 1,                     // the hue carried by the sky alone
-        .m_Dust1_S = 0, .m_Dust1_B = 1, .m_Dust1_A = 0.5f,
-        .m_Dust2_S = 0.3f, .m_Dust2_B = 1, .m_Dust2_A = 0.35f,
-        // Strong leaves: the only saturated colour near the wolf besides its hills.
+        .m_LightDark_S = 0.45f, .m_LightDark_B = 1, .m_LightDark_A = 0.45f,
+        .m_SlopeDark_S = 0, .m_SlopeDark_B = 0.8f, .m_SlopeDark_A = 1,       // grey-white near hills
+        .m_LightLight_S = 0.45f, .m_LightLight_B = 1, .m_LightLight_A = 0.4f,
+        .m_SlopeLight_S = 0, .m_SlopeLight_B = 0.92f, .m_SlopeLight_A = 1,   // white far hills
+        .m_LightSky_S = 0, .m_LightSky_B = 1, .m_LightSky_A = 0.35f,
+        .m_Sky_S = 0.55f, .m_Sky_B = 0.88f, .m_Sky_A = 1,                    // the hue carried by the sky
+        .m_Dust1_S = 0, .m_Dust1_B = 1, .m_Dust1_A = 0.75f,
+        .m_Dust2_S = 0.3f, .m_Dust2_B = 1, .m_Dust2_A = 0.5f,
+        // Strong leaves: the most saturated colour near the wolf.
         .m_TreeFront_S = 0.65f, .m_TreeFront_B = 1, .m_TreeFront_A = 0.85f,
         .m_TreeFront2_S = 0.12f, .m_TreeFront2_B = 1, .m_TreeFront2_A = 0.9f,
     },

@@ -1,8 +1,10 @@
 #include "game/flow/Game.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Events.h"
 #include "game/flow/GameModeManager.h"
-#include "game/view/GameCamera.h"
+#include "game/view/FollowedWolf.h"
+#include "game/view/ScreenBounds.h"
 
 namespace game {
 
@@ -33,26 +35,31 @@ void Game::onUpdate() {
 }
 
 bool Game::IsTimeForNewWolf() const {
-  if (m_bGamePaused || m_Definition.aAIPrefab.empty()) return false;
+  if (m_bGamePaused || m_Definition.aAIPrefab.empty() || !m_BackgroundSlope) return false;
   const GameMode* mode = GameModeManager::Current();
   if (!mode || mode->eGameModeState() != EGameModeState::Running) return false;
+  const FollowedWolf* player = FollowedWolf::Current();
+  if (!player || player->bOnFlatChangingLevel()) return false;
   return engine().time().time() > m_TimeLastOnScreenAI + m_TimeBeforeNewWolf;
 }
 
 void Game::SpawnAIWolf() {
   m_TimeBeforeNewWolf = DrawTimeBeforeNewWolf();
-  const ObjectTemplate& prefab = engine().random().pick(m_Definition.aAIPrefab);
-  const GameCamera* camera = GameCamera::Singleton();
-  const float rightOfScreen = camera ? camera->BoundScreenMaxX() : 0;
-  engine::World::CreationBatch batch(world());
-  engine::GameObject& wolf = prefab(world());
-  wolf.transform().setPosition({rightOfScreen + kNewWolfMarginX, 0, 0});
-  wolf.transform().setRotation(0);
+  const ObjectTemplate& prefab = engine().cosmeticRandom().pick(m_Definition.aAIPrefab);
+  const float rightOfScreen = CurrentScreenBoundsX(world()).y;
+  engine::GameObject* wolf = nullptr;
+  {
+    engine::World::CreationBatch batch(world());
+    wolf = &prefab(world());
+    wolf->transform().setPosition({rightOfScreen + kNewWolfMarginX, 0, 0});
+    wolf->transform().setRotation(0);
+  }
   m_TimeLastOnScreenAI = static_cast<float>(engine().time().time());
+  engine::sendEvent(*wolf, &OnSentOnBackgroundSlopeReceiver::OnSentOnBackgroundSlope, *m_BackgroundSlope);
 }
 
 float Game::DrawTimeBeforeNewWolf() {
-  return engine().random().range(kMinSecondsBeforeNewWolf, kMaxSecondsBeforeNewWolf);
+  return engine().cosmeticRandom().range(kMinSecondsBeforeNewWolf, kMaxSecondsBeforeNewWolf);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/World.h"
 #include "game/common/EProceduralGenerationType.h"
 #include "game/common/ObjectTemplate.h"
 #include "game/flow/GameMode.h"
@@ -19,11 +20,22 @@ struct OnGamePausedReceiver {
   ~OnGamePausedReceiver() = default;
 };
 
+// Told to a computer-driven wolf the scene's controller has just sent over
+// the background hills: the object of the slope it is to run on.
+struct OnSentOnBackgroundSlopeReceiver {
+  virtual void OnSentOnBackgroundSlope(engine::GameObject& slope) = 0;
+
+ protected:
+  ~OnSentOnBackgroundSlopeReceiver() = default;
+};
+
 // The controller of one game scene: the game's pause flag, which it fans out
 // to every wolf; whether the player's touches count; the heights of the cloud
 // and space lines; the colour and palette forced on new territories; and the
 // computer-driven wolves it sends over the background hills whenever none has
-// been on screen for a while.
+// been on screen for a while (never while the player's wolf crosses between
+// two territories). What it draws for them comes from the cosmetic random
+// numbers, so that they never change the player's run.
 class Game : public engine::Component {
  public:
   // The scene's tuning.
@@ -75,6 +87,13 @@ class Game : public engine::Component {
   // Game-clock seconds when a computer-driven wolf was last on screen.
   float TimeLastOnScreenAI() const { return m_TimeLastOnScreenAI; }
   void TimeLastOnScreenAI(float seconds) { m_TimeLastOnScreenAI = seconds; }
+  // The seconds without one on screen before the next is sent.
+  float TimeBeforeNewWolf() const { return m_TimeBeforeNewWolf; }
+
+  // The background slope the computer-driven wolves run on; the scene sets
+  // it once its hills are built. Without one, none is sent.
+  engine::GameObject* BackgroundSlope() const { return m_BackgroundSlope.get(); }
+  void BackgroundSlope(engine::GameObject* slope) { m_BackgroundSlope = slope; }
 
  protected:
   void onCreate() override;
@@ -94,6 +113,7 @@ class Game : public engine::Component {
   bool m_bGamePaused = true;
   float m_TimeLastOnScreenAI = 0;
   float m_TimeBeforeNewWolf = 0;
+  engine::Ref<engine::GameObject> m_BackgroundSlope;
 };
 
 }  // namespace game

@@ -56,6 +56,10 @@ class GameMode : public engine::Component {
   virtual bool IsTimed() const { return false; }
   virtual float GameTimeLeft() const { return 0; }
   virtual void GameTimeLeft(float /*seconds*/) {}
+  // How much of the run's clock has been played, 1 when it runs out (below 0
+  // while time won at new territories exceeds the time played); 0 for a run
+  // without a clock. The moon waxes with it.
+  virtual float GetPercentGameCompletion() const { return 0; }
   // Whether its territories are drawn at random, the first one included.
   virtual bool UsesRandomTerritories() const { return false; }
   // Whether the run keeps its first territory for good.

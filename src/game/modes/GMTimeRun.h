@@ -35,7 +35,7 @@ class GMTimeRun : public GMRun {
   void GameTimeLeft(float seconds) override;
   float InitialGameTime() const { return m_InitialGameTime; }
   // 0 at the start of a run, 1 when the time is up, above 1 after.
-  float GetPercentGameCompletion() const { return 1 - m_GameTimeLeft / m_InitialGameTime; }
+  float GetPercentGameCompletion() const override { return 1 - m_GameTimeLeft / m_InitialGameTime; }
 
  protected:
   void OnWaitingStart() override;

@@ -27,9 +27,11 @@ struct PlayerWolfSounds {
 
 // What the player's wolf is made of. The root carries the body that physics
 // moves, its collider tagged "Player", the controller and its howl; a child
-// carries the pawn and what draws the wolf, so that the wolf turns along its
-// motion while the body below it slides without turning; more children carry
-// the sounds of the run's moments.
+// carries the pawn and what draws the wolf (held on the "Ship" layer, in front
+// of the hills), so that the wolf turns along its motion while the body below
+// it slides without turning; more children carry the run's effects: the
+// fever's sparks, the bursts and sounds of a fever start, a sweep and a
+// crash, the powder trail of a slide and the spray of a hard press.
 struct PlayerWolfDefinition {
   engine::RigidbodyDef Body;
   engine::CircleDef Collider;
@@ -43,5 +45,9 @@ struct PlayerWolfDefinition {
 };
 
 ObjectTemplate MakePlayerWolfTemplate(PlayerWolfDefinition definition);
+
+// The frosty breath of the howl that ends a run: a one-shot effect object
+// that goes once its breath has faded.
+ObjectTemplate MakeHowlBreathTemplate();
 
 }  // namespace game

@@ -1,12 +1,12 @@
 #include "game/runner/RunEffects.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Events.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Animator.h"
 #include "engine/render/ParticleEmitter.h"
 #include "game/audio/GameMusic.h"
+#include "game/runner/ShuttleController.h"
 #include "game/view/CameraShake.h"
-#include "game/view/GameCamera.h"
 
 namespace game {
 namespace {
@@ -22,6 +22,24 @@ void PlaySound(const engine::Ref<engine::AudioSource>& sound) {
 
 }  // namespace
 
+void FeverMode::onCreate() { m_ParticleSystem = getComponent<engine::ParticleEmitter>(); }
+
+void FeverMode::onUpdate() {
+  engine::ParticleEmitter* emitter = m_ParticleSystem.get();
+  if (!emitter) return;
+  emitter->setSortingLayerName("Ship");
+  emitter->setSortingOrder(kSortingOrder);
+}
+
+void FeverMode::OnFeverStart(ShuttlePawn& /*pawn*/) {
+  PlayParticles(m_ParticleSystem);
+  StartCameraShake(kShakeSeconds);
+}
+
+void FeverMode::OnFeverStop() {
+  if (engine::ParticleEmitter* emitter = m_ParticleSystem.get()) emitter->stop();
+}
+
 void FeverEffect::OnFeverStart(ShuttlePawn& /*pawn*/) {
   PlayParticles(m_ParticleSystem);
   PlaySound(m_AudioSource);
@@ -32,11 +50,34 @@ void SweepEffect::OnAboutToSweep(ShuttlePawn& /*pawn*/) { PlaySound(m_AudioSourc
 void SweepEffect::OnSweep(ShuttlePawn& /*pawn*/) { PlayParticles(m_ParticleSystem); }
 
 void CrashEffect::StartEffect() {
-  if (GameCamera* camera = GameCamera::Singleton()) {
-    engine::sendEvent(camera->gameObject(), &StartShakeReceiver::StartShake, kShakeSeconds);
-  }
+  StartCameraShake(kShakeSeconds);
   PlayParticles(m_ParticleSystem);
   PlaySound(m_AudioSource);
+}
+
+void SoftLanding::StartEffect() { PlayParticles(m_ParticleSystem); }
+
+void HowlingDone::onUpdate() {
+  const engine::Animator* animator = getComponent<engine::Animator>();
+  if (!animator) return;
+  if (animator->currentStateName() != kHowlState) {
+    m_bToldThisHowl = false;
+  } else if (!m_bToldThisHowl && animator->normalizedTime() >= 1) {
+    m_bToldThisHowl = true;
+    OnHowlingDone();
+  }
+}
+
+void HowlingDone::OnHowlingDone() {
+  if (ShuttleController* controller = m_ShuttleController.get()) controller->OnHowlingDone();
+}
+
+void PSEffect::onUpdate() {
+  const auto* particles = getComponent<engine::ParticleEmitter>();
+  const auto* sound = getComponent<engine::AudioSource>();
+  const bool bParticlesDone = !particles || !particles->isAlive();
+  const bool bSoundDone = !sound || !sound->isPlaying();
+  if (bParticlesDone && bSoundDone) gameObject().destroy();
 }
 
 }  // namespace game

@@ -127,6 +127,8 @@ void ShuttlePawn::Slope(game::Slope* slope) {
   if (slope) WolvesOnSlope::Of(*slope).Add(*this);
 }
 
+void ShuttlePawn::OnSentOnBackgroundSlope(engine::GameObject& slope) { Slope(slope.getComponent<game::Slope>()); }
+
 void ShuttlePawn::LeaveSlope() {
   game::Slope* slope = m_Slope.get();
   if (WolvesOnSlope* wolves = slope ? slope->getComponent<WolvesOnSlope>() : nullptr) wolves->Remove(*this);
@@ -167,6 +169,12 @@ void ShuttlePawn::ComputeHeight() {
   float curveHeight = 0;
   slope->GetSlopeHeightDirectionBaseHeight(root.x - slopePosition.x, m_KeypointIndexSlopeMin, curveHeight,
                                            m_SlopeDirection, m_BaseGroundHeight, m_PercentSlope);
+  // Hills drawn flattened (a background slope's height scale) are measured as drawn.
+  const float heightScale = slope->transform().lossyScale().y;
+  if (heightScale != 1) {
+    curveHeight *= heightScale;
+    m_SlopeDirection = engine::Vector2{m_SlopeDirection.x, m_SlopeDirection.y * heightScale}.normalized();
+  }
   m_Height = root.y - curveHeight - slopePosition.y;
   if (IsPlayerControlled()) HandleFlatStretch();
   UpdateGroundState();

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
+#include "game/flow/Game.h"
 #include "game/online/RunMoment.h"
 #include "game/runner/RunEvents.h"
 #include "game/runner/RunStatistics.h"
@@ -30,7 +31,10 @@ class Slope;
 // player's wolf across the flat stretch between two territories. The same
 // class serves the player's wolf and the computer-driven ones; scores,
 // prompts and objectives only count for the player's.
-class ShuttlePawn : public engine::Component, public OnGroundStartReceiver, public OnGroundStopReceiver {
+class ShuttlePawn : public engine::Component,
+                    public OnGroundStartReceiver,
+                    public OnGroundStopReceiver,
+                    public OnSentOnBackgroundSlopeReceiver {
  public:
   // The wolf template's values.
   struct Definition {
@@ -70,6 +74,8 @@ class ShuttlePawn : public engine::Component, public OnGroundStartReceiver, publ
   // wolves (WolvesOnSlope), which gives it the slope's look at once.
   game::Slope* Slope() const;
   void Slope(game::Slope* slope);
+  // A computer-driven wolf is sent to run on the slope of that object.
+  void OnSentOnBackgroundSlope(engine::GameObject& slope) override;
   // Gives the wolf the look of the slope it runs on: its scale, depth,
   // colour and draw layer.
   void UpdatePawnsOnSlopeChange(engine::Color color);

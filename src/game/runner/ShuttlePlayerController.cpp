@@ -297,7 +297,16 @@ engine::Routine ShuttlePlayerController::Howl(float delay) {
   co_await engine::WaitForSeconds{delay};
   engine::AudioSource* howl = getComponent<engine::AudioSource>();
   if (howl && GameMusic::IsAudioEffectOn()) howl->play();
+  BreatheOut();
   co_await engine::WaitForSeconds{0.5f};
+}
+
+void ShuttlePlayerController::BreatheOut() {
+  const ShuttlePawn* pawn = Pawn();
+  if (!pawn || !m_Definition.HowlBreathPrefab) return;
+  engine::World::CreationBatch batch(world());
+  engine::GameObject& breath = m_Definition.HowlBreathPrefab(world());
+  breath.transform().setPosition(pawn->GetTransform().transformPoint(kHowlMuzzle));
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
+#include "game/common/ObjectTemplate.h"
 #include "game/runner/ShuttleController.h"
 #include "game/terrain/SlopeEvents.h"
 #include "game/view/FollowedWolf.h"
@@ -38,6 +39,8 @@ class ShuttlePlayerController : public ShuttleController, public FollowedWolf, p
     float SpeedMin = 10;            // horizontal speed floor while input counts
     float SpeedMinSlow = 6;         // horizontal speed floor otherwise
     float DeltaScoreMultiplierOnFever = 1;  // added to the score multiplier while a fever lasts
+    // The breath of the howl, made at the wolf's muzzle as it howls; none without.
+    ObjectTemplate HowlBreathPrefab;
   };
 
   // Forces are given per unit of the physics step, a hundredth of a second.
@@ -71,9 +74,11 @@ class ShuttlePlayerController : public ShuttleController, public FollowedWolf, p
   // The main slope has started: the wolf is placed on its first crest.
   void OnMainSlopeReady(Slope& slope) override;
   // The run is over: the wolf howls, half a second later, with the sound
-  // source of its own object.
+  // source of its own object and a breath of frost.
   void GameOver();
   static constexpr float kHowlDelay = 0.5f;
+  // Where the muzzle is as the wolf howls, in the pawn's frame.
+  static constexpr engine::Vector3 kHowlMuzzle{0.95f, 0.75f, 0};
   // Turns the wolf half-way towards its direction of travel.
   void OnSetOrientation();
   // The camera follows the wolf (or jumps to it).
@@ -85,7 +90,7 @@ class ShuttlePlayerController : public ShuttleController, public FollowedWolf, p
   float AltitudeMax() const { return m_Definition.AltitudeMax; }
   float ForceOnPress() const { return m_Definition.ForceOnPress; }
   bool bTouchPressed() const { return m_bTouchPressed; }
-  bool bOnFlatChangingLevel() const { return m_bOnFlatChangingLevel; }
+  bool bOnFlatChangingLevel() const override { return m_bOnFlatChangingLevel; }
   void bOnFlatChangingLevel(bool bOnFlat) { m_bOnFlatChangingLevel = bOnFlat; }
   float TimeOnLevelChange() const { return m_TimeOnLevelChange; }
 
@@ -124,6 +129,7 @@ class ShuttlePlayerController : public ShuttleController, public FollowedWolf, p
   void KeepMinimumSpeed(engine::Rigidbody2D& body);
 
   engine::Routine Howl(float delay);
+  void BreatheOut();
   void AddTimeForNewTerritory();
   void AnnounceTerritory(int territory) const;
 

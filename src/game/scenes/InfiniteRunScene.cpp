@@ -16,7 +16,7 @@ namespace game {
 // The infinite run, through random territories.
 void buildInfiniteRunScene(engine::World& world) {
   // --- Flow: the scene's controller, tuned as every game scene's ---
-  buildGameController(world, gameSceneControllerTuning());
+  Game& game = buildGameController(world, gameSceneControllerTuning());
   // --- end of flow ---
 
   // --- Terrain: the main slope (its tuning in TerrainScenery.h) and the
@@ -24,6 +24,12 @@ void buildInfiniteRunScene(engine::World& world) {
   Slope& mainSlope = buildMainSlope<KG_InfiniteRun>(world, MainSlopeDefinition{});
   buildDeadZone(world, DeadZoneDefinition{.Restart = &GameModeManager::GoToInfiniteRun});
   // --- end of terrain ---
+
+  // --- Scenery: what stands behind the hills (BackgroundScenery.cpp), and
+  // the near background hills where the computer-driven wolves run ---
+  BackgroundScenery scenery = buildBackgroundScenery(world, mainSlope);
+  game.BackgroundSlope(&scenery.PackSlope.gameObject());
+  // --- end of scenery ---
 
   // --- Runner: what the player's wolf slides on, built ahead of it along
   // the main slope, and the thump of its landings ---
@@ -40,7 +46,7 @@ void buildInfiniteRunScene(engine::World& world) {
   // the score keeper and the background that counts the territories; the
   // score read-out (no clock); R plays again; the pause screens ---
   buildModeAndBackground<GMInfiniteRun>(
-      world, GMRun::Definition{.PlayerPrefab = playerWolfPrefab(), .MainSlope = &mainSlope});
+      world, GMRun::Definition{.PlayerPrefab = playerWolfPrefab(), .MainSlope = &mainSlope}, scenery);
   BuildGUIScore(world);
   BuildUIInfiniteRun(world, AddCoachingButtons);
   buildRunShortcutKeys(world, &GameModeManager::GoToInfiniteRun);

@@ -13,12 +13,18 @@ namespace game {
 // The menu: the player's wolf runs by itself behind the menu screens.
 void buildMenuScene(engine::World& world) {
   // --- Flow: the scene's controller, tuned as every game scene's ---
-  buildGameController(world, gameSceneControllerTuning());
+  Game& game = buildGameController(world, gameSceneControllerTuning());
   // --- end of flow ---
 
   // --- Terrain: the main slope (its tuning in TerrainScenery.h) ---
   Slope& mainSlope = buildMainSlope<KG_Menu>(world, MainSlopeDefinition{});
   // --- end of terrain ---
+
+  // --- Scenery: what stands behind the hills (BackgroundScenery.cpp), and
+  // the near background hills where the computer-driven wolves run ---
+  BackgroundScenery scenery = buildBackgroundScenery(world, mainSlope);
+  game.BackgroundSlope(&scenery.PackSlope.gameObject());
+  // --- end of scenery ---
 
   // --- Runner: what the player's wolf slides on, built ahead of it along
   // the main slope ---
@@ -68,7 +74,7 @@ void buildMenuScene(engine::World& world) {
   // score keeper (the leaderboard report after a sign-in) and the
   // background ---
   buildModeAndBackground<GMMenuRun>(
-      world, GMRun::Definition{.PlayerPrefab = playerWolfPrefab(), .MainSlope = &mainSlope});
+      world, GMRun::Definition{.PlayerPrefab = playerWolfPrefab(), .MainSlope = &mainSlope}, scenery);
   // --- end of modes ---
 
   // --- Prompts: the messages flashed over the game (territories, points,

@@ -1,10 +1,13 @@
 #include "game/audio/GameSounds.h"
 #include "game/brio/fx/brio_SpecialFXManaged.h"
 #include "game/runner/EffectManager.h"
+#include "game/runner/RunEffects.h"
+#include "game/runner/RunEffectsLook.h"
 #include "game/scenes/RunnerScenery.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/EdgeChainCollider2D.h"
+#include "engine/render/ParticleEmitter.h"
 #include "game/runner/SlopePhysics.h"
 #include "game/runner/WolfLook.h"
 #include "game/terrain/Slope.h"
@@ -54,6 +57,7 @@ PlayerWolfDefinition playerWolfTuning() {
   wolf.ColliderMaterial = {.offset = {0, -0.2f}, .friction = kWolfOnSnowFriction, .bounciness = 0};
   wolf.Pawn.bImmobilized = true;  // still until the slope is ready and the run starts
   wolf.DressPawn = [](engine::GameObject& pawn) { DressWolf(pawn); };
+  wolf.Controller.HowlBreathPrefab = MakeHowlBreathTemplate();
   wolf.Sounds = {.Howl = GameSounds::Howl(),
                  .Fever = GameSounds::Fever(),
                  .Sweep = GameSounds::Sweep(),
@@ -68,6 +72,8 @@ void buildRunEffects(engine::World& world) {
   engine::GameObject& manager = world.createObject("EffectManager");
   manager.addComponent<EffectManager>();
   engine::GameObject& landing = world.createObject(ShuttlePawn::kLandingEffectName, &manager);
+  auto& puff = landing.addComponent<engine::ParticleEmitter>(RunEffectsLook::LandingPuff());
+  landing.addComponent<SoftLanding>(&puff);
   AddRunSound(landing, GameSounds::Landing());
   landing.addComponent<Brio::FX::brio_SpecialFXManaged>();
 }

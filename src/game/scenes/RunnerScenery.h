@@ -20,7 +20,7 @@ struct SlopePhysicsDefinition {
 };
 
 // The scene's named one-shot effects under their manager: "SoftLanding",
-// the soft thump of a landing.
+// the puff and soft thump of a landing.
 void buildRunEffects(engine::World& world);
 
 // The two chains of edges that the main slope's collision is built into

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/flow/Game.h"
+#include "game/runner/AIWolfTemplate.h"
 
 namespace engine {
 class World;
@@ -17,9 +18,11 @@ void buildTutorialScene(engine::World& world);
 
 // The controller every game scene holds, on the object that also sends a
 // scene opened on its own through the start-up scene.
-void buildGameController(engine::World& world, Game::Definition definition);
+Game& buildGameController(engine::World& world, Game::Definition definition);
 // The controller's tuning the game scenes share; a scene that differs
 // starts from it and changes what it needs.
 Game::Definition gameSceneControllerTuning();
+// The computer-driven wolves that controller sends over the background hills.
+AIWolfDefinition packWolfTuning();
 
 }  // namespace game

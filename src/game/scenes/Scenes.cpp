@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "game/common/SceneNames.h"
 #include "game/flow/LoadStartupMap.h"
+#include "game/runner/AIWolfTemplate.h"
 #include "game/scenes/SceneBuilders.h"
 
 namespace game {
@@ -33,17 +34,27 @@ bool IsGameScene(std::string_view name) {
   return std::any_of(std::begin(kScenes), std::end(kScenes), [name](const SceneEntry& scene) { return name == scene.name; });
 }
 
-void buildGameController(engine::World& world, Game::Definition definition) {
+Game& buildGameController(engine::World& world, Game::Definition definition) {
   engine::GameObject& controller = world.createObject("Game");
-  controller.addComponent<Game>(std::move(definition));
+  Game& game = controller.addComponent<Game>(std::move(definition));
   controller.addComponent<LoadStartupMap>();
+  return game;
+}
+
+AIWolfDefinition packWolfTuning() {
+  AIWolfDefinition wolf;
+  wolf.Controller.Speed = 7;  // a trot beside the player's dash, so it stays in view for a while
+  // Its hills scroll along with it: at this share of its speed in the world
+  // its gallop keeps pace with the ground under its paws.
+  wolf.Pawn.SpeedAnimMultiplier = 0.45f;
+  return wolf;
 }
 
 Game::Definition gameSceneControllerTuning() {
   return {
       .CloudAltitude = 40,
       .SpaceAltitude = 61,
-      .aAIPrefab = {},  // the computer-driven wolves come with the runner
+      .aAIPrefab = {MakeAIWolfTemplate(packWolfTuning())},
       .ForcedPrimaryColor = engine::Color::black(),  // each territory draws its own colour...
       .ProceduralGenerationType = EProceduralGenerationType::None,  // ...and its own palette kind
   };

@@ -17,7 +17,7 @@ namespace game {
 // The timed run.
 void buildTimeRunScene(engine::World& world) {
   // --- Flow: the scene's controller, tuned as every game scene's ---
-  buildGameController(world, gameSceneControllerTuning());
+  Game& game = buildGameController(world, gameSceneControllerTuning());
   // --- end of flow ---
 
   // --- Terrain: the main slope (its tuning in TerrainScenery.h) and the
@@ -25,6 +25,12 @@ void buildTimeRunScene(engine::World& world) {
   Slope& mainSlope = buildMainSlope<KG_Run>(world, MainSlopeDefinition{});
   buildDeadZone(world, DeadZoneDefinition{.Restart = &GameModeManager::GoToTimeRun});
   // --- end of terrain ---
+
+  // --- Scenery: what stands behind the hills (BackgroundScenery.cpp), and
+  // the near background hills where the computer-driven wolves run ---
+  BackgroundScenery scenery = buildBackgroundScenery(world, mainSlope);
+  game.BackgroundSlope(&scenery.PackSlope.gameObject());
+  // --- end of scenery ---
 
   // --- Runner: what the player's wolf slides on, built ahead of it along
   // the main slope, and the thump of its landings ---
@@ -45,7 +51,8 @@ void buildTimeRunScene(engine::World& world) {
       world, GMTimeRun::Definition{
                  .Run = {.PlayerPrefab = playerWolfPrefab(), .MainSlope = &mainSlope},
                  .InitialGameTime = 60,  // a minute to reach as far as the wolf can
-             });
+             },
+      scenery);
   BuildGUIScore(world);
   BuildUIGame(world, AddCoachingButtons);
   buildRunShortcutKeys(world, &GameModeManager::GoToTimeRun);

@@ -15,7 +15,7 @@ namespace game {
 // The tutorial, on its fixed course.
 void buildTutorialScene(engine::World& world) {
   // --- Flow: the scene's controller, tuned as every game scene's ---
-  buildGameController(world, gameSceneControllerTuning());
+  Game& game = buildGameController(world, gameSceneControllerTuning());
   // --- end of flow ---
 
   // --- Terrain: the main slope (its tuning in TerrainScenery.h) and the
@@ -23,6 +23,12 @@ void buildTutorialScene(engine::World& world) {
   Slope& mainSlope = buildMainSlope<KG_Tuto>(world, MainSlopeDefinition{});
   buildDeadZone(world, DeadZoneDefinition{.Restart = &GameModeManager::GoToTuto});
   // --- end of terrain ---
+
+  // --- Scenery: what stands behind the hills (BackgroundScenery.cpp), and
+  // the near background hills where the computer-driven wolves run ---
+  BackgroundScenery scenery = buildBackgroundScenery(world, mainSlope);
+  game.BackgroundSlope(&scenery.PackSlope.gameObject());
+  // --- end of scenery ---
 
   // --- Runner: what the player's wolf slides on, built ahead of it along
   // the main slope, and the thump of its landings ---
@@ -60,7 +66,7 @@ void buildTutorialScene(engine::World& world) {
   // --- Modes: the tutorial on the main slope, with the player's wolf, the
   // score keeper and the background; R starts it again ---
   buildModeAndBackground<GMTuto>(
-      world, GMRun::Definition{.PlayerPrefab = playerWolfPrefab(), .MainSlope = &mainSlope});
+      world, GMRun::Definition{.PlayerPrefab = playerWolfPrefab(), .MainSlope = &mainSlope}, scenery);
   buildRunShortcutKeys(world, &GameModeManager::GoToTuto);
   // --- end of modes ---
 

@@ -5,13 +5,6 @@
 #include "game/terrain/SlopeParams.h"
 
 namespace game {
-namespace {
-
-engine::Color WithHueOf(engine::Color color, float saturation, float brightness, float alpha) {
-  return HSBColor(HSBColor::FromColor(color).h, saturation, brightness, alpha).ToColor();
-}
-
-}  // namespace
 
 std::optional<TreeLeafColors> TreeLeafColorsFor(const SlopeParams& territory, const ProceduralParamsSet& palettes) {
   const ProceduralParams* own = palettes.ForGenerationType(territory.m_ProceduralGenerationType);
@@ -21,8 +14,8 @@ std::optional<TreeLeafColors> TreeLeafColorsFor(const SlopeParams& territory, co
                                 ? territory.m_SecondaryColor
                                 : territory.m_PrimaryColor;
   return TreeLeafColors{
-      .First = WithHueOf(hue, own->m_TreeFront_S, own->m_TreeFront_B, own->m_TreeFront_A),
-      .Second = WithHueOf(hue, monochrome.m_TreeFront2_S, monochrome.m_TreeFront2_B, monochrome.m_TreeFront2_A),
+      .First = HSBColor::WithHueOf(hue, own->m_TreeFront_S, own->m_TreeFront_B, own->m_TreeFront_A),
+      .Second = HSBColor::WithHueOf(hue, monochrome.m_TreeFront2_S, monochrome.m_TreeFront2_B, monochrome.m_TreeFront2_A),
   };
 }
 

@@ -3,7 +3,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
-#include "game/common/HSBColor.h"
 
 namespace game {
 namespace {
@@ -13,9 +12,6 @@ namespace {
 // wrap round to the other side of the picture.
 constexpr float kRimFirstRow = 1;
 constexpr float kRimRowsBelow = 6;
-
-constexpr float kHillSaturation = 0.72f;
-constexpr float kHillBrightness = 0.8f;
 
 std::shared_ptr<const engine::Sprite> MakeRimSprite(const std::string& texturePath) {
   std::shared_ptr<engine::Texture> texture = engine::TextureCache::load(texturePath);
@@ -41,13 +37,6 @@ SlopeParams MakeHillSlopeParams(const HillLookDefinition& definition) {
   params.m_SharedMaterialShadeAbove = std::make_shared<engine::Material>(definition.ShadeAboveColor);
   params.m_SharedMaterialShadeAbove->setFloat(engine::Material::kGradientStrength, 1);
   return params;
-}
-
-engine::Color HillBodyColor(engine::Color territoryColor) {
-  HSBColor hill = HSBColor::FromColor(territoryColor);
-  hill.s *= kHillSaturation;
-  hill.b *= kHillBrightness;
-  return hill.ToColor();
 }
 
 }  // namespace game

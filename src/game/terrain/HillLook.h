@@ -7,8 +7,9 @@
 
 namespace game {
 
-// What a scene says about how its hills are drawn; the territory colours are
-// laid over it by the main slope.
+// What a scene says about how its hills are drawn. The main hills keep this
+// look from one territory to the next; the background hills are coloured for
+// each territory by the scene's background.
 struct HillLookDefinition {
   std::string TopLayerTexture = "terrain/SnowRim.svg";  // tiles along the hills
   float TopLayer = 1.2f;                                 // thickness of the rim, in metres
@@ -19,10 +20,5 @@ struct HillLookDefinition {
 
 // The materials and sprite of a slope's hills.
 SlopeParams MakeHillSlopeParams(const HillLookDefinition& definition);
-
-// A territory's colour as its hills wear it: the territory's hue, deeper and
-// softer than the pure colour, so that the snow on the crests and the sky
-// behind stand out from the ground.
-engine::Color HillBodyColor(engine::Color territoryColor);
 
 }  // namespace game

@@ -6,7 +6,7 @@ namespace game {
 
 void KG_InfiniteRun::SetLevel(int /*level*/) {
   // Level 0 (plain hills only) is one of the draws.
-  KG_Run::SetLevel(engine().random().range(0, 10));
+  KG_Run::SetLevel(RandomNumbers().range(0, 10));
 }
 
 }  // namespace game

@@ -46,7 +46,7 @@ const std::array<std::initializer_list<Delegate>, kNbLevels> kFamiliesPerLevel{{
 
 void KG_Run::SetLevel(int level) {
   m_bChangedLevel = true;
-  if (level > kNbLevels) level = engine().random().range(0, kNbLevels);
+  if (level > kNbLevels) level = RandomNumbers().range(0, kNbLevels);
 
   m_GenerateSlopeKeypointsDelegateList.clear();
   if (level == 1 && App::IsInGameTutoPending()) {
@@ -68,7 +68,7 @@ void KG_Run::GenerateKeypoint(std::vector<SlopeKeypoint>& keypoints) {
   if (m_GenerateSlopeKeypointsDelegateList.empty()) {
     GenerateHill_Simple(keypoints);
   } else {
-    (this->*engine().random().pick(m_GenerateSlopeKeypointsDelegateList))(keypoints);
+    (this->*RandomNumbers().pick(m_GenerateSlopeKeypointsDelegateList))(keypoints);
   }
   if (keypoints.back().groundHeight > kMaxGroundHeight) GenerateHill_CliffGood(keypoints);
 }

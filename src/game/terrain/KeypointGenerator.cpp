@@ -13,6 +13,8 @@ void KeypointGenerator::SetLevel(int /*level*/) {}
 
 void KeypointGenerator::GenerateKeypoint(std::vector<SlopeKeypoint>& /*keypoints*/) {}
 
+engine::Random& KeypointGenerator::RandomNumbers() { return engine().random(); }
+
 void KeypointGenerator::AddKeypoint(std::vector<SlopeKeypoint>& keypoints, const SlopeKeypoint& newKeypoint) {
   keypoints.push_back(newKeypoint);
 }
@@ -24,7 +26,7 @@ engine::Vector2 KeypointGenerator::KeypointUnitDistMultiplied() const {
 void KeypointGenerator::refill(VariationTable table) {
   table.index = 0;
   table.nbDrawsSinceReset = 0;
-  for (float& value : table.values) value = engine().random().range(-1.0f, 1.0f);
+  for (float& value : table.values) value = RandomNumbers().range(-1.0f, 1.0f);
 }
 
 float KeypointGenerator::draw(VariationTable table) {
@@ -130,7 +132,7 @@ void KeypointGenerator::GenerateRandomZigzags(std::vector<SlopeKeypoint>& keypoi
   constexpr int kNbTries = 100;
   constexpr float kLowest = 0;
   constexpr float kHighest = 10;
-  engine::Random& random = engine().random();
+  engine::Random& random = RandomNumbers();
   float sign = 1;
   for (int zigzag = 0; zigzag < kNbZigzags; ++zigzag) {
     const SlopeKeypoint& previous = keypoints.back();

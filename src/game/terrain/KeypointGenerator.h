@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "game/terrain/SlopeKeypoint.h"
 
 namespace game {
@@ -63,6 +64,11 @@ class KeypointGenerator : public engine::Component {
 
  protected:
   void onCreate() override;
+
+  // Where the generator draws its random numbers: the game's own, so that a
+  // seed always makes the same hills to run on; hills that are only looked
+  // at draw from the cosmetic ones, so that they never change the run.
+  virtual engine::Random& RandomNumbers();
 
   // The menu's and the background's hills: six random zigzags between
   // heights 0 and 10.

@@ -39,7 +39,7 @@ void Slope::onDestroy() {
 
 void Slope::onUpdate() {
   IBackgroundLayer::onUpdate();
-  if (!bShowLayer()) return;
+  if (!bShowLayer() || !bLookGiven()) return;
   m_Chunks.Cover(CurrentScreenBoundsX(world()), transform().localPosition().x);
   m_bReady = true;
 }
@@ -68,6 +68,7 @@ void Slope::RestartKeypoints(float firstX, std::shared_ptr<const SlopeParams> pa
 
 void Slope::ChangeLevelInternal(SlopeKeypoint& keypoint, bool bSpawnTrigger) {
   m_Territories.NewLook(keypoint, bSpawnTrigger);
+  m_bLookGiven = true;
   TellLook();
   TellFirstTerritory();
 }

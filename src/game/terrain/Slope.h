@@ -24,7 +24,7 @@ class HillChunk;
 // answers height and direction queries. The main slope (the player's) also
 // plans the territories: where each begins, the flat stretch between them,
 // their colours (TerritoryPlan); background slopes only draw hills for the
-// computer-driven wolves. What stands on a slope hears of it through the
+// computer-driven wolves, in the colours the scene's background gives them. What stands on a slope hears of it through the
 // slope's events (SlopeEvents.h).
 class Slope : public IBackgroundLayer {
  public:
@@ -71,6 +71,8 @@ class Slope : public IBackgroundLayer {
   void ChangeLevelInternal(SlopeKeypoint& keypoint, bool bSpawnTrigger);
 
   const std::vector<SlopeKeypoint>& Keypoints() const { return m_Line.Keypoints(); }
+  // The keypoint the slope starts from (there always is one once it started).
+  SlopeKeypoint& FirstKeypoint() { return m_Line.Keypoints().front(); }
   const SlopeParams& GetSlopeParams() const { return m_Territories.Look(); }
   float NbSlicePerMeter() const { return m_Definition.NbSlicePerMeter; }
   int DistanceChunk() const { return m_Definition.DistanceChunk; }
@@ -84,6 +86,10 @@ class Slope : public IBackgroundLayer {
   const std::vector<engine::Color>& PrimaryColorsPerLevel() const { return m_Territories.PrimaryColorsPerLevel(); }
   // Set after every frame's chunk pass.
   bool bReady() const { return m_bReady; }
+  // A background slope draws nothing until the scene's background has given
+  // it its first look (ChangeLevelInternal), with the colours of the run's
+  // first territory.
+  bool bLookGiven() const { return IsMain() || m_bLookGiven; }
   std::vector<HillChunk*> HillChunks() const { return m_Chunks.HillChunks(); }
 
   // Reads the next stretch of keypoints into a chunk of length distance (see
@@ -111,6 +117,7 @@ class Slope : public IBackgroundLayer {
   TerritoryPlan m_Territories;
   ChunkStream m_Chunks;
   bool m_bReady = false;
+  bool m_bLookGiven = false;
   bool m_bFirstTerritoryTold = false;
 };
 

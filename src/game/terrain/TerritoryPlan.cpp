@@ -1,16 +1,15 @@
 #include "game/terrain/TerritoryPlan.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/Material.h"
 #include "game/common/GameUtils.h"
 #include "game/common/HSBColor.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameMode.h"
 #include "game/terrain/HillLine.h"
-#include "game/terrain/HillLook.h"
 #include "game/terrain/KeypointGenerator.h"
 #include "game/terrain/Slope.h"
 #include "game/terrain/TerrainTrigger.h"
@@ -27,6 +26,9 @@ constexpr float kMinTerritoryTriggerX = 300;
 constexpr float kFlatRiseUnits = 1;
 constexpr float kFlatDescentUnits = 10;
 constexpr float kFlatRunUnits = 15;
+// The turn of hue from one territory's colour to the next, either way.
+constexpr float kMinHueStep = 0.15f;
+constexpr float kMaxHueStep = 0.35f;
 // Levels drawn once the territories are picked at random: 2 to 9.
 constexpr int kRandomLevelMin = 2;
 constexpr int kRandomLevelEnd = 10;
@@ -115,32 +117,24 @@ void TerritoryPlan::NewLook(SlopeKeypoint& keypoint, bool bSpawnTrigger) {
   m_PrimaryColorsPerLevel.push_back(primary);
   m_SlopeParams.m_SecondaryColor = GameUtils::getSecondaryColor(primary);
   m_SlopeParams.m_ProceduralGenerationType = DrawProceduralGenerationType();
-  TintTerritoryMaterials();
   keypoint.slopeParams = std::make_shared<const SlopeParams>(m_SlopeParams);
   if (bSpawnTrigger && keypoint.position.x > kMinTerritoryTriggerX) {
     PlaceTrigger(m_Triggers.ChangeLevel, keypoint.position.x, keypoint.slopeParams);
   }
 }
 
-void TerritoryPlan::TintTerritoryMaterials() {
-  // Each territory draws with its own copies of the scene's materials, so the
-  // hills already built keep their colours while the new ones take theirs.
-  const engine::Color primary = m_SlopeParams.m_PrimaryColor;
-  if (const auto& body = m_SlopeParams.m_SharedMaterial) {
-    m_SlopeParams.m_SharedMaterial = std::make_shared<engine::Material>(*body);
-    m_SlopeParams.m_SharedMaterial->setColor(HillBodyColor(primary));
-  }
-  if (const auto& shade = m_SlopeParams.m_SharedMaterialShadeAbove) {
-    m_SlopeParams.m_SharedMaterialShadeAbove = std::make_shared<engine::Material>(*shade);
-    m_SlopeParams.m_SharedMaterialShadeAbove->setColor({primary.r, primary.g, primary.b, shade->color().a});
-  }
-}
-
 engine::Color TerritoryPlan::DrawPrimaryColor() {
-  const HSBColor drawn(m_Slope.engine().random().range(0.0f, 1.0f), 1, 1, 1);
+  const float drawn = m_Slope.engine().random().range(0.0f, 1.0f);
   const Game* game = Game::Instance();
   if (game && game->ForcedPrimaryColor() != engine::Color::black()) return game->ForcedPrimaryColor();
-  return drawn.ToColor();
+  if (m_PrimaryColorsPerLevel.empty()) return HSBColor(drawn, 1, 1, 1).ToColor();
+  // A turn of hue from the territory before, either way, that keeps away
+  // from its hue and from its complement: the sky takes one or the other, so
+  // no two territories in a row look alike.
+  const float previous = HSBColor::FromColor(m_PrimaryColorsPerLevel.back()).h;
+  const float side = drawn < 0.5f ? 1.0f : -1.0f;
+  const float step = kMinHueStep + (kMaxHueStep - kMinHueStep) * std::fmod(2 * drawn, 1.0f);
+  return HSBColor(std::fmod(previous + side * step + 1, 1.0f), 1, 1, 1).ToColor();
 }
 
 EProceduralGenerationType TerritoryPlan::DrawProceduralGenerationType() {

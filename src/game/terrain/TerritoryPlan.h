@@ -19,8 +19,9 @@ struct SlopeKeypoint;
 // territory begins at the first keypoint and each next one a set distance
 // on, behind a flat stretch whose ends and whose new territory are marked by
 // triggers; every territory draws a colour and a palette kind of its own (or
-// takes those the scene's controller forces) and draws its hills with its own
-// copies of the scene's materials. The scene's mode says whether the
+// takes those the scene's controller forces); the hills keep the scene's
+// materials, whose colours the scene's background blends from one territory
+// to the next. The scene's mode says whether the
 // territories come in order or at random, or whether the first is kept for
 // good. A background slope keeps the scene's look.
 class TerritoryPlan {
@@ -63,7 +64,6 @@ class TerritoryPlan {
   void InsertFlatStretch();
   engine::Color DrawPrimaryColor();
   EProceduralGenerationType DrawProceduralGenerationType();
-  void TintTerritoryMaterials();
   void PlaceTrigger(const ObjectTemplate& prefab, float x, std::shared_ptr<const SlopeParams> params);
 
   Slope& m_Slope;

@@ -3,9 +3,17 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Events.h"
 #include "engine/core/Transform.h"
+#include "game/view/GameCamera.h"
 
 namespace game {
+
+void StartCameraShake(float seconds) {
+  if (GameCamera* camera = GameCamera::Singleton()) {
+    engine::sendEvent(camera->gameObject(), &StartShakeReceiver::StartShake, seconds);
+  }
+}
 
 void CameraShake::onUpdate() {
   if (m_TimeLeft <= 0) return;

@@ -6,8 +6,9 @@
 
 namespace game {
 
-// The wolf the view follows, as the layers that scroll with it see it: the
-// player's wolf, whose controller registers itself here while it lives.
+// The wolf the view follows, as the layers that scroll with it and the
+// scene's controller see it: the player's wolf, whose controller registers
+// itself here while it lives.
 class FollowedWolf {
  public:
   // The scene's followed wolf, or nullptr while there is none (before the
@@ -17,6 +18,8 @@ class FollowedWolf {
   // How far the wolf moved since the previous frame; nothing while it has no
   // body to measure.
   virtual std::optional<engine::Vector2> MoveSinceLastFrame() const = 0;
+  // Whether it is crossing the flat stretch between two territories.
+  virtual bool bOnFlatChangingLevel() const = 0;
 
  protected:
   FollowedWolf() = default;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "game/flow/Game.h"
 #include "game/flow/GameModeManager.h"
 #include "game/runner/ShuttleController.h"
 #include "game/support/GameFixture.h"
 #include "game/support/RecordingMode.h"
+#include "game/view/FollowedWolf.h"
 #include "game/view/GameCamera.h"
 
 namespace game {
@@ -125,24 +128,63 @@ TEST(GameScene, the_run_kind_follows_the_infinite_mode_switch_and_outlives_scene
 
 // --- computer-driven wolves --------------------------------------------------
 
-// A game scene whose controller may send computer-driven wolves, with a mode
-// that the test sets running.
+// The player's wolf as the scene's controller sees it: there, and on the flat
+// stretch between territories when the test says so.
+class StandInPlayer : public engine::Component, public FollowedWolf {
+ public:
+  bool bOnFlat = false;
+  std::optional<engine::Vector2> MoveSinceLastFrame() const override { return engine::Vector2{}; }
+  bool bOnFlatChangingLevel() const override { return bOnFlat; }
+
+ protected:
+  void onCreate() override { BecomeFollowed(); }
+  void onDestroy() override { StopBeingFollowed(); }
+};
+
+// A computer-driven wolf that notes the slope it is sent to.
+class SentWolf : public engine::Component, public OnSentOnBackgroundSlopeReceiver {
+ public:
+  engine::GameObject* slope = nullptr;
+  void OnSentOnBackgroundSlope(engine::GameObject& sentOn) override { slope = &sentOn; }
+};
+
+// What a scene sending computer-driven wolves holds.
+struct AIWolvesSetup {
+  bool bWithTemplates = true;
+  bool bWithPlayer = true;
+  bool bWithHills = true;
+};
+
+// A game scene whose controller may send computer-driven wolves over its
+// background hills, with the player's wolf and a mode that the test sets
+// running.
 struct SceneWithAIWolves {
+  using Setup = AIWolvesSetup;
+
   GameFixture game;
   game_test::RecordingMode* mode = nullptr;
+  StandInPlayer* player = nullptr;
+  engine::GameObject* hills = nullptr;
   int made = 0;
 
-  explicit SceneWithAIWolves(bool bWithTemplates = true) {
+  explicit SceneWithAIWolves(Setup setup = {}) {
     game.launch();
-    game.engine().scenes().registerScene("AIWolves", [this, bWithTemplates](engine::World& world) {
+    game.engine().scenes().registerScene("AIWolves", [this, setup](engine::World& world) {
       Game::Definition definition;
-      if (bWithTemplates) {
+      if (setup.bWithTemplates) {
         definition.aAIPrefab = {[this](engine::World& w) -> engine::GameObject& {
           ++made;
-          return w.createObject("AIWolf");
+          engine::GameObject& wolf = w.createObject("AIWolf");
+          wolf.addComponent<SentWolf>();
+          return wolf;
         }};
       }
-      world.createObject("Game").addComponent<Game>(std::move(definition));
+      Game& controller = world.createObject("Game").addComponent<Game>(std::move(definition));
+      if (setup.bWithHills) {
+        hills = &world.createObject("PackHills");
+        controller.BackgroundSlope(hills);
+      }
+      if (setup.bWithPlayer) player = &world.createObject("Player").addComponent<StandInPlayer>();
       mode = &world.createObject("Mode").addComponent<game_test::RecordingMode>();
     });
     game.engine().scenes().loadSceneNow("AIWolves");
@@ -166,6 +208,7 @@ TEST(AIWolves, one_is_sent_after_fifteen_to_twenty_five_seconds_with_none_on_scr
   ASSERT_NE(wolf, nullptr);
   const float rightOfScreen = GameCamera::Singleton()->BoundScreenMaxX();
   EXPECT_EQ(wolf->transform().position(), (engine::Vector3{rightOfScreen + 3, 0, 0}));
+  EXPECT_EQ(wolf->getComponent<SentWolf>()->slope, scene.hills) << "sent onto the background hills";
 }
 
 TEST(AIWolves, a_wolf_on_screen_holds_back_the_next_one) {
@@ -197,11 +240,45 @@ TEST(AIWolves, none_is_sent_while_the_run_is_not_on) {
   }
 }
 
-TEST(AIWolves, a_scene_without_templates_sends_none) {
-  SceneWithAIWolves scene(false);
+TEST(AIWolves, none_is_sent_without_templates_hills_or_the_players_wolf) {
+  struct Case {
+    const char* name;
+    SceneWithAIWolves::Setup setup;
+  };
+  const Case cases[] = {
+      {"no templates", {.bWithTemplates = false, .bWithPlayer = true, .bWithHills = true}},
+      {"no background hills", {.bWithTemplates = true, .bWithPlayer = true, .bWithHills = false}},
+      {"no player's wolf", {.bWithTemplates = true, .bWithPlayer = false, .bWithHills = true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SceneWithAIWolves scene(c.setup);
+    scene.startRun();
+    scene.game.runSeconds(60);
+    EXPECT_EQ(scene.game.world().findObject("AIWolf"), nullptr);
+  }
+}
+
+TEST(AIWolves, none_is_sent_while_the_player_crosses_between_two_territories) {
+  SceneWithAIWolves scene;
   scene.startRun();
+  scene.player->bOnFlat = true;
   scene.game.runSeconds(60);
-  EXPECT_EQ(scene.game.world().findObject("AIWolf"), nullptr);
+  EXPECT_EQ(scene.made, 0);
+  scene.player->bOnFlat = false;
+  scene.game.runFrames(1);
+  EXPECT_EQ(scene.made, 1) << "overdue once the stretch is crossed";
+}
+
+TEST(AIWolves, what_the_controller_draws_for_them_leaves_the_games_random_numbers_alone) {
+  SceneWithAIWolves scene;
+  scene.startRun();
+  const engine::Random before = scene.game.engine().random();
+  scene.game.runSeconds(60);
+  ASSERT_GE(scene.made, 2);
+  engine::Random after = scene.game.engine().random();
+  engine::Random untouched = before;
+  EXPECT_EQ(after.nextBits(), untouched.nextBits());
 }
 
 }  // namespace

@@ -141,6 +141,7 @@ TEST(TimedRunEnd, a_territory_change_under_way_finishes_and_its_time_bonus_keeps
   Background& background = *Background::Instance();
   background.ChangeBackground(false);
   scene.run.GameTimeLeft(0);
+  const double changeStart = scene.game.engine().time().time();
   while (background.IsChanging()) {
     scene.game.runFrames(1);
     if (background.IsChanging()) {
@@ -149,7 +150,8 @@ TEST(TimedRunEnd, a_territory_change_under_way_finishes_and_its_time_bonus_keeps
   }
   EXPECT_EQ(scene.pawn.NbLevels(), 2);
   // The clock ran on below 0 during the change; the bonus comes on top.
-  const float changeSeconds = Background::kSecondsBeforeNewBackground + Background::kSecondsBeforeShowing;
+  const auto changeSeconds = static_cast<float>(scene.game.engine().time().time() - changeStart);
+  EXPECT_GT(changeSeconds, Background::kSecondsBeforeNewBackground + Background::kSecondsBeforeShowing);
   EXPECT_NEAR(scene.run.GameTimeLeft(), ShuttlePlayerController::kFirstTimeOnLevelChange - changeSeconds, 0.05);
   scene.game.runSeconds(1);
   EXPECT_EQ(scene.run.eGameModeState(), EGameModeState::Running);

@@ -1,33 +1,36 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Events.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/common/GameUtils.h"
+#include "game/flow/Game.h"
 #include "game/modes/GMTimeRun.h"
+#include "game/runner/AIWolfTemplate.h"
+#include "game/runner/ShuttleAIController.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
 #include "game/scenery/Background.h"
+#include "game/scenery/RotatingElement.h"
 #include "game/scenery/TerritoryTriggerTemplates.h"
 #include "game/scenery/TriggerChangeBackground.h"
 #include "game/scenery/TriggerChangeBounds.h"
 #include "game/support/RunScene.h"
 #include "game/terrain/Slope.h"
 #include "game/terrain/SlopeParams.h"
+#include "game/view/ScreenBounds.h"
 
 namespace game {
 namespace {
 
 using game_test::RunScene;
-
-// A timed run waiting for its first touch, with its background and the
-// player's wolf counting territories.
-struct TerritoryScene : RunScene {
-  TerritoryScene() : RunScene(SceneNames::TimeRun) {}
-  Background& background = *Background::Instance();
-  ShuttlePawn& pawn = *ShuttlePlayerController::Instance()->Pawn();
-};
 
 // A look no territory draws by itself.
 std::shared_ptr<const SlopeParams> MarkedTerritory() {
@@ -36,9 +39,45 @@ std::shared_ptr<const SlopeParams> MarkedTerritory() {
   return params;
 }
 
+// A timed run waiting for its first touch, with its background and the
+// player's wolf counting territories.
+struct TerritoryScene : RunScene {
+  TerritoryScene() : RunScene(SceneNames::TimeRun) {}
+  Background& background = *Background::Instance();
+  ShuttlePawn& pawn = *ShuttlePlayerController::Instance()->Pawn();
+  Slope& packHills = *Game::Instance()->BackgroundSlope()->getComponent<Slope>();
+
+  // The next change shows a territory that looks unlike the first.
+  std::shared_ptr<const SlopeParams> NextTerritoryUnlikeTheFirst() {
+    const SlopeParams& first = *background.NextSlopeParam();
+    auto next = std::make_shared<SlopeParams>(first);
+    next->m_PrimaryColor = GameUtils::getSecondaryColor(first.m_PrimaryColor);
+    next->m_SecondaryColor = first.m_PrimaryColor;
+    next->m_ProceduralGenerationType = static_cast<EProceduralGenerationType>(
+        (static_cast<int>(first.m_ProceduralGenerationType) + 1) % static_cast<int>(EProceduralGenerationType::COUNT));
+    background.NextSlopeParam(next);
+    return next;
+  }
+
+  // A wolf of the pack, sent onto its hills in the middle of the screen.
+  ShuttleAIController& SendWolfOfThePack() {
+    engine::World& world = game.world();
+    engine::GameObject* wolf = nullptr;
+    {
+      engine::World::CreationBatch batch(world);
+      wolf = &MakeAIWolfTemplate()(world);
+      const engine::Vector2 screen = CurrentScreenBoundsX(world);
+      wolf->transform().setPosition({(screen.x + screen.y) / 2, 0, 0});
+    }
+    engine::sendEvent(*wolf, &OnSentOnBackgroundSlopeReceiver::OnSentOnBackgroundSlope, packHills.gameObject());
+    game.runFrames(2);
+    return *wolf->getComponent<ShuttleAIController>();
+  }
+};
+
 // --- The change sequence ---
 
-TEST(TerritoryChange, the_first_territory_is_counted_as_the_scene_starts) {
+TEST(TerritoryChange, the_first_territory_is_counted_as_the_scene_starts_without_its_chime) {
   TerritoryScene scene;
   EXPECT_TRUE(scene.background.bReady());
   EXPECT_FALSE(scene.background.IsChanging());
@@ -46,6 +85,7 @@ TEST(TerritoryChange, the_first_territory_is_counted_as_the_scene_starts) {
   ASSERT_NE(scene.background.NextSlopeParam(), nullptr);
   EXPECT_EQ(scene.background.NextSlopeParam(), Slope::InstanceMainSlope()->Keypoints().front().slopeParams)
       << "the first keypoint's territory";
+  EXPECT_FALSE(scene.background.getComponent<engine::AudioSource>()->isPlaying());
 }
 
 TEST(TerritoryChange, an_immediate_change_is_over_when_the_call_returns) {
@@ -53,21 +93,75 @@ TEST(TerritoryChange, an_immediate_change_is_over_when_the_call_returns) {
   scene.background.ChangeBackground(true);
   EXPECT_FALSE(scene.background.IsChanging());
   EXPECT_EQ(scene.pawn.NbLevels(), 2);
+  for (const auto& element : scene.background.RotatingElements()) EXPECT_FLOAT_EQ(element->transform().localTilt(), 0);
 }
 
-TEST(TerritoryChange, the_new_territory_counts_after_the_scenery_has_left_and_come_back) {
-  TerritoryScene scene;
+// The moments of a timed change, in game seconds after it was asked for,
+// with a wolf of the pack running.
+struct ChangeTimeline {
+  std::vector<double> hides, shows;  // each tilting element's, in scene order
+  double wolfSunk = -1, wolfRising = -1, wolfUp = -1;
+  double recoloured = -1, counted = -1, over = -1;
+};
+
+ChangeTimeline PlayChange(TerritoryScene& scene) {
+  scene.NextTerritoryUnlikeTheFirst();
+  ShuttleAIController& wolf = scene.SendWolfOfThePack();
+  const float up = wolf.PawnLocalY();
+  const auto& elements = scene.background.RotatingElements();
+  ChangeTimeline timeline;
+  timeline.hides.assign(elements.size(), -1);
+  timeline.shows.assign(elements.size(), -1);
+  const std::shared_ptr<engine::Material> hills = scene.packHills.GetSlopeParams().m_SharedMaterial;
+  const engine::Color hillsBefore = hills->color();
+  const double start = scene.game.engine().time().time();
   scene.background.ChangeBackground(false);
-  EXPECT_TRUE(scene.background.IsChanging());
+  for (int frame = 0; frame < 600; ++frame) {
+    scene.game.runFrames(1);
+    const double t = scene.game.engine().time().time() - start;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+      if (timeline.hides[i] < 0 && !elements[i]->bShowing()) timeline.hides[i] = t;
+      if (timeline.hides[i] >= 0 && timeline.shows[i] < 0 && elements[i]->bShowing()) timeline.shows[i] = t;
+    }
+    const bool bBodyShown = wolf.Pawn()->spriteRenderer()->enabled();
+    if (timeline.wolfSunk < 0 && !bBodyShown) timeline.wolfSunk = t;
+    if (timeline.wolfSunk >= 0 && timeline.wolfRising < 0 && bBodyShown) timeline.wolfRising = t;
+    if (timeline.wolfRising >= 0 && timeline.wolfUp < 0 && wolf.PawnLocalY() == up) timeline.wolfUp = t;
+    if (timeline.recoloured < 0 && hills->color() != hillsBefore) timeline.recoloured = t;
+    if (timeline.counted < 0 && scene.pawn.NbLevels() == 2) timeline.counted = t;
+    if (timeline.over < 0 && !scene.background.IsChanging()) timeline.over = t;
+  }
+  return timeline;
+}
 
-  // 1.3 s with the scenery gone, then 0.5 s before it shows again.
-  scene.game.runSeconds(1.75);
-  EXPECT_TRUE(scene.background.IsChanging());
-  EXPECT_EQ(scene.pawn.NbLevels(), 1);
+TEST(TerritoryChange, the_pack_sinks_the_scenery_turns_away_last_first_then_all_is_recoloured_and_comes_back) {
+  TerritoryScene scene;
+  const ChangeTimeline t = PlayChange(scene);
+  const std::size_t n = t.hides.size();
+  ASSERT_GE(n, 2u) << "the scene's far peaks";
+  constexpr double kFrame = 1.0 / 60, kPause = 2 * kFrame;  // 0.025 s waits end on the frame after next
 
-  scene.game.runSeconds(0.1);
-  EXPECT_FALSE(scene.background.IsChanging());
-  EXPECT_EQ(scene.pawn.NbLevels(), 2);
+  EXPECT_NEAR(t.wolfSunk, ShuttleAIController::kHideSeconds, 3 * kFrame) << "the pack first";
+  EXPECT_NEAR(t.hides[n - 1], ShuttleAIController::kHideSeconds, kFrame) << "then the last element";
+  for (std::size_t i = n - 1; i > 0; --i) EXPECT_NEAR(t.hides[i - 1] - t.hides[i], kPause, kFrame) << "element " << i;
+  EXPECT_NEAR(t.recoloured, t.hides[0] + kPause + Background::kSecondsBeforeNewBackground, 2 * kFrame);
+  EXPECT_NEAR(t.shows[0], t.recoloured + Background::kSecondsBeforeShowing, 2 * kFrame) << "then the first element";
+  for (std::size_t i = 1; i < n; ++i) EXPECT_NEAR(t.shows[i] - t.shows[i - 1], kPause, kFrame) << "element " << i;
+  EXPECT_NEAR(t.counted, t.shows[n - 1] + kPause, 2 * kFrame) << "only then the new territory";
+  EXPECT_EQ(t.over, t.counted);
+  EXPECT_NEAR(t.wolfRising, t.counted + Background::kSecondsBeforeWolvesShow, 2 * kFrame) << "the pack a second later";
+  EXPECT_NEAR(t.wolfUp, t.wolfRising + ShuttleAIController::kShowSeconds, 2 * kFrame);
+}
+
+TEST(TerritoryChange, a_new_territory_chimes_once_it_is_counted) {
+  TerritoryScene scene;
+  engine::AudioSource& chime = *scene.background.getComponent<engine::AudioSource>();
+  scene.background.ChangeBackground(false);
+  while (scene.pawn.NbLevels() == 1) {
+    EXPECT_FALSE(chime.isPlaying());
+    scene.game.runFrames(1);
+  }
+  EXPECT_TRUE(chime.isPlaying());
 }
 
 TEST(TerritoryChange, runs_on_the_game_clock) {
@@ -78,7 +172,7 @@ TEST(TerritoryChange, runs_on_the_game_clock) {
   EXPECT_TRUE(scene.background.IsChanging()) << "stopped with the clock";
 
   scene.game.engine().time().setTimeScale(1);
-  scene.game.runSeconds(2);
+  scene.game.runSeconds(3);
   EXPECT_FALSE(scene.background.IsChanging());
   EXPECT_EQ(scene.pawn.NbLevels(), 2);
 }
@@ -88,7 +182,7 @@ TEST(TerritoryChange, a_change_asked_for_during_another_is_not_refused) {
   scene.background.ChangeBackground(false);
   scene.game.runSeconds(0.5);
   scene.background.ChangeBackground(false);
-  scene.game.runSeconds(3);
+  scene.game.runSeconds(4);
   EXPECT_EQ(scene.pawn.NbLevels(), 3);
 }
 

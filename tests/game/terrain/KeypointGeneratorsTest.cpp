@@ -195,18 +195,18 @@ TEST(KG_Menu, from_the_highest_point_a_rise_has_no_room_and_takes_the_fallback_h
   EXPECT_NEAR(menu.keypoints[1].position.y, 2.7373f, 1e-3);
 }
 
-TEST(KG_Menu, heights_stay_within_0_and_10_and_turn_at_every_keypoint_where_there_is_room) {
-  Generating<game::KG_Menu> menu(12);
-  menu.steps(50);
-  for (std::size_t i = 1; i < menu.keypoints.size(); ++i) {
-    const SlopeKeypoint& previous = menu.keypoints[i - 1];
-    const SlopeKeypoint& keypoint = menu.keypoints[i];
+// Heights within 0 and 10, 10 to 40 m apart, turning at every keypoint where
+// there is room: each step rises then falls by 4 to 10, counted from the
+// start of its six.
+void ExpectZigzags(const std::vector<SlopeKeypoint>& keypoints) {
+  for (std::size_t i = 1; i < keypoints.size(); ++i) {
+    const SlopeKeypoint& previous = keypoints[i - 1];
+    const SlopeKeypoint& keypoint = keypoints[i];
     EXPECT_GE(keypoint.position.y, 0);
     EXPECT_LE(keypoint.position.y, 10);
     const float dx = keypoint.position.x - previous.position.x;
     EXPECT_GE(dx, 10);
     EXPECT_LE(dx, 40);
-    // Each step rises then falls by 4 to 10, counted from the start of its six.
     const bool rising = (i - 1) % 2 == 0;
     const float change = keypoint.position.y - previous.position.y;
     if (rising && previous.position.y <= 6) {
@@ -217,15 +217,20 @@ TEST(KG_Menu, heights_stay_within_0_and_10_and_turn_at_every_keypoint_where_ther
   }
 }
 
-TEST(KG_Background, draws_the_same_hills_as_the_menu) {
-  Generating<game::KG_Menu> menu(6, SlopeKeypoint({0, 3}, 2, nullptr));
-  Generating<game::KG_Background> background(6, SlopeKeypoint({0, 3}, 2, nullptr));
-  menu.steps(4);
-  background.steps(4);
-  ASSERT_EQ(menu.keypoints.size(), background.keypoints.size());
-  for (std::size_t i = 0; i < menu.keypoints.size(); ++i) {
-    EXPECT_EQ(menu.keypoints[i].position, background.keypoints[i].position);
-  }
+TEST(KG_Menu, heights_stay_within_0_and_10_and_turn_at_every_keypoint_where_there_is_room) {
+  Generating<game::KG_Menu> menu(12);
+  menu.steps(50);
+  ExpectZigzags(menu.keypoints);
+}
+
+TEST(KG_Background, draws_the_menus_zigzags_from_the_cosmetic_random_numbers_alone) {
+  Generating<game::KG_Background> background(12);
+  const engine::Random before = background.engine.random();
+  background.steps(50);
+  ExpectZigzags(background.keypoints);
+  engine::Random after = background.engine.random();
+  engine::Random untouched = before;
+  EXPECT_EQ(after.nextBits(), untouched.nextBits()) << "the game's own numbers are left for the game";
 }
 
 // --- The tutorial ---

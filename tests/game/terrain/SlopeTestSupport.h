@@ -63,13 +63,26 @@ inline game::Slope::Definition MainSlopeDefinition() {
   return definition;
 }
 
-// A slope object with its generator, built as a scene builds it.
+// What the scene's background does for a background slope as it starts: it
+// gives the slope its first look, so that the slope draws its hills.
+class FirstLook : public engine::Component {
+ protected:
+  void onStart() override {
+    if (auto* slope = getComponent<game::Slope>()) slope->ChangeLevelInternal(slope->FirstKeypoint(), false);
+  }
+};
+
+// A slope object with its generator, built as a scene builds it (a
+// background slope with its first look).
 template <class Generator>
 game::Slope& AddSlope(engine::World& world, game::Slope::Definition definition) {
   engine::World::CreationBatch batch(world);
-  engine::GameObject& object = world.createObject(definition.bBackground ? "BackgroundSlope" : "MainSlope");
+  const bool bBackground = definition.bBackground;
+  engine::GameObject& object = world.createObject(bBackground ? "BackgroundSlope" : "MainSlope");
   object.addComponent<Generator>();
-  return object.addComponent<game::Slope>(std::move(definition));
+  game::Slope& slope = object.addComponent<game::Slope>(std::move(definition));
+  if (bBackground) object.addComponent<FirstLook>();
+  return slope;
 }
 
 // Runs a scene named sceneName that holds one slope, for a frame.

@@ -1,6 +1,7 @@
 #include "game/brio/fx/brio_SpecialFXManaged.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleEmitter.h"
 
@@ -10,14 +11,16 @@ void brio_SpecialFXManaged::onCreate() {
   std::vector<engine::ParticleEmitter*> emitters;
   gameObject().collectComponentsInChildren(emitters);
   for (engine::ParticleEmitter* emitter : emitters) {
+    emitter->setPlayOnStart(false);
     emitter->stop();
     m_ParticleSystems.emplace_back(emitter);
   }
   std::vector<engine::AudioSource*> sources;
   gameObject().collectComponentsInChildren(sources);
   const float halfRange = m_PitchModulationRange / 2;
+  engine::Random& random = engine().cosmeticRandom();
   for (engine::AudioSource* source : sources) {
-    source->setPitch(source->pitch() + m_Random.range(-halfRange, halfRange));
+    source->setPitch(source->pitch() + random.range(-halfRange, halfRange));
     source->setPlayOnCreate(false);
     source->stop();
     m_AudioSources.emplace_back(source);

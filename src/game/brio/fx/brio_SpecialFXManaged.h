@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Random.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -16,7 +15,8 @@ namespace Brio::FX {
 // A named one-shot effect that is started again and again where it is
 // wanted: the particle emitters and sound sources among its children, stopped
 // until Play starts them all. Each copy keeps a slight detune of its own,
-// drawn once, so that the same effect heard from two copies is not the same.
+// drawn once from the cosmetic random numbers, so that the same effect heard
+// from two copies is not the same.
 class brio_SpecialFXManaged : public engine::Component {
  public:
   // The detune's range, as a share of the pitch: ±half of it.
@@ -34,7 +34,6 @@ class brio_SpecialFXManaged : public engine::Component {
   std::vector<engine::Ref<engine::ParticleEmitter>> m_ParticleSystems;
   std::vector<engine::Ref<engine::AudioSource>> m_AudioSources;
   float m_PitchModulationRange;
-  engine::Random m_Random{0x42524946};
 };
 
 }  // namespace Brio::FX

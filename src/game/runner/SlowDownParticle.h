@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
+
+namespace engine {
+class ParticleEmitter;
+}
+
+namespace game {
+
+class ShuttlePawn;
+
+// Snow sprayed under the player's finger while it presses the sliding wolf
+// against a steep rise (the press brakes it there), with a small jolt of the
+// camera every frame it lasts. On a child of the wolf's root; its emitter is
+// on its own object, drawn behind the wolf.
+class SlowDownParticle : public engine::Component {
+ public:
+  // Rises steeper than this, in degrees, spray.
+  static constexpr float kSteepRiseDegrees = 25;
+  static constexpr float kShakeSeconds = 0.15f;
+  static constexpr int kSortingOrder = -10;
+
+  void OnSlowDownStart();
+  void OnSlowDownStop();
+
+  bool bSpraying() const { return m_bWasPressingWhileUpHillLastFrame; }
+
+ protected:
+  void onStart() override;
+  void onUpdate() override;
+
+ private:
+  bool IsPressingUphill() const;
+  void FollowThePointer();
+
+  engine::Ref<ShuttlePawn> m_Pawn;
+  engine::Ref<engine::ParticleEmitter> m_ParticleSystem;
+  bool m_bWasPressingWhileUpHillLastFrame = false;
+};
+
+}  // namespace game
