@@ -46,10 +46,10 @@ bool SlowDownParticle::IsPressingUphill() const {
   const ShuttlePawn* pawn = m_Pawn.get();
   if (!Game::IsListeningToPlayerInput() || !player || !pawn) return false;
   if (player->bIgnoreInput() || !player->bTouchPressed() || !pawn->bOnGround()) return false;
-  const engine::Vector2 d = pawn->SlopeDirection();
-  const float riseDegrees = std::atan2(d.x, -d.y) * engine::kRadToDeg - 90;
-  return riseDegrees > kSteepRiseDegrees;
+  return RiseDegrees(pawn->SlopeDirection()) > kSteepRiseDegrees;
 }
+
+float SlowDownParticle::RiseDegrees(engine::Vector2 d) { return std::atan2(d.x, -d.y) * engine::kRadToDeg - 90; }
 
 void SlowDownParticle::FollowThePointer() {
   const engine::InputSystem* input = engine::InputSystem::current();

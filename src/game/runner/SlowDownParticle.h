@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -21,6 +22,10 @@ class SlowDownParticle : public engine::Component {
   static constexpr float kSteepRiseDegrees = 25;
   static constexpr float kShakeSeconds = 0.15f;
   static constexpr int kSortingOrder = -10;
+
+  // How steeply the slope rises along its direction, in degrees above the
+  // horizontal (below 0 on a descent).
+  static float RiseDegrees(engine::Vector2 slopeDirection);
 
   void OnSlowDownStart();
   void OnSlowDownStop();

@@ -72,6 +72,8 @@ class Background : public engine::Component, public OnChangeBackgroundReceiver, 
   // timed run does not end meanwhile.
   bool IsChanging() const { return m_bChanging; }
   const BackgroundParam& backgroundParam() const { return m_BackgroundParam; }
+  // What the scene gave it to colour.
+  const Definition& Colours() const { return m_Definition; }
   const ProceduralParamsSet& Palettes() const { return m_Definition.Palettes; }
   const std::vector<engine::Ref<RotatingElement>>& RotatingElements() const { return m_RotatingElements; }
 
