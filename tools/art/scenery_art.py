@@ -76,40 +76,39 @@ class Mountain:
         return out + path(cap, snow)
 
 
-def peak(rng, width, height):
-    """A far massif: two or three summits, the tallest behind."""
+# --- The far range and the mountain ridge, in pieces that join in any order ---
+
+def joining_range(rng, width, height, edge, count, summits, colours, snow_depth):
+    """Mountains over a solid foot, nothing above the edge line at either side."""
+    lit, shade, snow, foot = colours
+    out = path([(0, edge), (width, edge), (width, height), (0, height)], foot)
     mountains = []
-    for i in range(rng.randint(2, 3)):
-        y = rng.uniform(0.05, 0.4) * height
-        x = rng.uniform(0.3, 0.7) * width
-        reach = (height - y) * rng.uniform(1.1, 1.7)
-        mountains.append(Mountain(x, y, min(reach, x), min(reach * rng.uniform(0.9, 1.3), width - x), height))
-    out = ''
-    for mountain in sorted(mountains, key=lambda m: m.y):
-        out += mountain.draw(rng, '#d9d9d9', '#c8c8c8', '#f5f5f5', rng.uniform(0.18, 0.26))
-    return out
-
-
-# --- The mountain ridge, in pieces that join in any order ---------------------
-
-RIDGE_EDGE = 0.55  # both edges of every piece meet at this height from the top
-
-
-def ridge(rng, width, height):
-    edge = RIDGE_EDGE * height
-    out = path([(0, edge), (width, edge), (width, height), (0, height)], '#bdbdbd')
-    mountains = []
-    while len(mountains) < 9:
+    while len(mountains) < count:
         x = rng.uniform(0, width)
-        y = rng.uniform(0.06, 0.42) * height
+        y = rng.uniform(*summits) * height
         slope = rng.uniform(0.9, 1.6)
         m = Mountain(x, y, (height - y) * slope, (height - y) * slope * rng.uniform(0.8, 1.2), height)
-        # Nothing may rise above the edge line where a piece meets the next.
         if all((m.height_at(e) or height) >= edge for e in (0.5, width - 0.5)):
             mountains.append(m)
     for mountain in sorted(mountains, key=lambda m: m.y):
-        out += mountain.draw(rng, '#c4c4c4', '#b1b1b1', '#dedede', rng.uniform(0.12, 0.2))
+        out += mountain.draw(rng, lit, shade, snow, rng.uniform(*snow_depth))
     return out
+
+
+FAR_RANGE_EDGE = 0.72  # the far range's pieces meet this far down from the top
+RIDGE_EDGE = 0.6  # and the ridge's
+
+
+def far_range(rng, width, height):
+    """The farthest mountains: big summits, pale, much snow."""
+    return joining_range(rng, width, height, FAR_RANGE_EDGE * height, 6, (0.02, 0.35),
+                         ('#d9d9d9', '#c8c8c8', '#f5f5f5', '#d4d4d4'), (0.2, 0.3))
+
+
+def ridge(rng, width, height):
+    """The ridge in front of them: lower, darker, sharper."""
+    return joining_range(rng, width, height, RIDGE_EDGE * height, 9, (0.05, 0.45),
+                         ('#c4c4c4', '#b1b1b1', '#dedede', '#bdbdbd'), (0.12, 0.2))
 
 
 # --- The far forest, a strip that tiles ---------------------------------------
@@ -129,13 +128,13 @@ def pine(cx, foot, tall, fill, shade, half_width):
 
 def forest(rng, width, height):
     fill, shade = '#c9c9c9', '#bbbbbb'
-    ground = 0.72 * height
+    ground = 0.8 * height
     out = path([(0, ground), (width, ground), (width, height), (0, height)], fill)
     trees = []
     x = 0
     while x < width:
         x += rng.uniform(18, 46)
-        tall = rng.uniform(0.3, 0.72) * height
+        tall = rng.uniform(0.4, 0.8) * height
         trees.append((x, tall, tall * rng.uniform(0.16, 0.24)))
     for cx, tall, half in sorted(trees, key=lambda tree: -tree[1]):
         foot = ground + rng.uniform(2, 10)
@@ -196,15 +195,15 @@ def main():
     pictures = {
         'Moon.svg': svg(256, 256, 'The moon, full: the moon shades its own night side.', moon(256)),
     }
-    for i in range(1, 5):
-        pictures[f'Peak{i}.svg'] = svg(
-            640, 320, 'A far massif standing on the horizon, in greys the sky tints; its foot is the bottom edge.',
-            peak(rng, 640, 320))
+    for i in range(1, 4):
+        pictures[f'FarRange{i}.svg'] = svg(
+            1024, 224, f'A piece of the far range, in greys the sky tints; both its edges meet the next piece '
+            f'{FAR_RANGE_EDGE:.0%} down from the top, so the pieces join in any order.', far_range(rng, 1024, 224))
     for i in range(1, 4):
         pictures[f'Ridge{i}.svg'] = svg(
-            1024, 384, f'A piece of the mountain ridge; both its edges meet the next piece {RIDGE_EDGE:.0%} '
-            'down from the top, so the pieces join in any order.', ridge(rng, 1024, 384))
-    pictures['Forest.svg'] = svg(2048, 256, 'The far forest, a strip that tiles with itself.', forest(rng, 2048, 256))
+            1024, 256, f'A piece of the mountain ridge; both its edges meet the next piece {RIDGE_EDGE:.0%} '
+            'down from the top, so the pieces join in any order.', ridge(rng, 1024, 256))
+    pictures['Forest.svg'] = svg(1536, 160, 'The far forest, a strip that tiles with itself.', forest(rng, 1536, 160))
     pictures['SnowBanks.svg'] = svg(1536, 128, 'Snow banks, a strip that tiles with itself.', banks(rng, 1536, 128))
     for name, text in pictures.items():
         with open(os.path.join(folder, name), 'w') as out:

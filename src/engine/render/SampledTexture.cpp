@@ -58,9 +58,11 @@ std::uint32_t SampledTexture::sample(float s, float t) const {
   const int y0 = floorToInt(fy);
   const auto wx = static_cast<std::uint32_t>((fx - static_cast<float>(x0)) * 256.0f);
   const auto wy = static_cast<std::uint32_t>((fy - static_cast<float>(y0)) * 256.0f);
-  const std::uint32_t top = mix(texel(x0, y0), texel(x0 + 1, y0), wx);
-  const std::uint32_t bottom = mix(texel(x0, y0 + 1), texel(x0 + 1, y0 + 1), wx);
-  return mix(top, bottom, wy);
+  const std::uint32_t topLeft = texel(x0, y0), topRight = texel(x0 + 1, y0);
+  const std::uint32_t bottomLeft = texel(x0, y0 + 1), bottomRight = texel(x0 + 1, y0 + 1);
+  // Clear all round (the empty parts of a picture): nothing to blend.
+  if ((topLeft | topRight | bottomLeft | bottomRight) == 0) return 0;
+  return mix(mix(topLeft, topRight, wx), mix(bottomLeft, bottomRight, wx), wy);
 }
 
 }  // namespace engine

@@ -167,12 +167,17 @@ void blendPixel(std::uint32_t& pixel, int r, int g, int b, int a) {
 // Shades one pixel from interpolated attributes, scaled by coverage in [0, 1].
 template <bool Textured, BlendMode Mode>
 void shadePixel(std::uint32_t& pixel, const Attributes& at, float coverage, const SampledTexture* texture) {
+  std::uint32_t texel = 0;
+  if constexpr (Textured) {
+    texel = texture->sample(at.s, at.t);
+    // A clear texel leaves the pixel as it is, whatever the colour.
+    if ((texel >> 24) == 0) return;
+  }
   int r = static_cast<int>(std::clamp(at.r * coverage, 0.0f, 255.0f));
   int g = static_cast<int>(std::clamp(at.g * coverage, 0.0f, 255.0f));
   int b = static_cast<int>(std::clamp(at.b * coverage, 0.0f, 255.0f));
   int a = static_cast<int>(std::clamp(at.a * coverage, 0.0f, 255.0f));
   if constexpr (Textured) {
-    const std::uint32_t texel = texture->sample(at.s, at.t);
     r = divideBy255(r * static_cast<int>(texel & 0xFF));
     g = divideBy255(g * static_cast<int>((texel >> 8) & 0xFF));
     b = divideBy255(b * static_cast<int>((texel >> 16) & 0xFF));

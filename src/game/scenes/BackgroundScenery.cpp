@@ -30,7 +30,7 @@ namespace {
 namespace Order {
 constexpr int Sky = 0;
 constexpr int Moon = 1;
-constexpr int FarPeaks = 2;
+constexpr int FarRange = 2;
 constexpr int Ridge = 3;
 constexpr int FarHills = 4;
 constexpr int Forest = 5;
@@ -51,6 +51,7 @@ struct Parallax {
   float x;
   engine::Vector2 Coef() const { return {x, x / 2}; }
 };
+constexpr Parallax kFarRange{0.96f};
 constexpr Parallax kRidge{0.9f};
 constexpr Parallax kFarHills{0.78f};
 constexpr Parallax kForest{0.68f};
@@ -59,6 +60,7 @@ constexpr Parallax kSnowBanks{0.4f};
 
 // Heights of the layers' lines at the start of a scene, in world units (the
 // main hills' valleys lie at 0, their crests 7 to 12 up).
+constexpr float kFarRangeFoot = 5.5f;
 constexpr float kRidgeFoot = 3.5f;
 constexpr float kFarHillsY = 5;
 constexpr float kForestFoot = 3.5f;
@@ -90,13 +92,16 @@ Layer& Follows(Layer& layer, Parallax parallax, int order) {
 engine::Sprite Picture(const char* path, engine::Vector2 pivot) {
   std::shared_ptr<engine::Texture> texture = engine::TextureCache::load(path);
   if (!texture) return {};
+  texture->setFilter(engine::TextureFilter::Nearest);
   return engine::Sprite::whole(std::move(texture), kArtPixelsPerUnit, pivot);
 }
 
 // A picture drawn in the colour of another material.
 std::shared_ptr<engine::Material> PictureInColourOf(const char* path, std::shared_ptr<engine::Material> colour) {
   auto material = std::make_shared<engine::Material>();
-  material->setMainTexture(engine::TextureCache::load(path));
+  std::shared_ptr<engine::Texture> texture = engine::TextureCache::load(path);
+  if (texture) texture->setFilter(engine::TextureFilter::Nearest);
+  material->setMainTexture(std::move(texture));
   material->setColorSource(std::move(colour));
   return material;
 }
@@ -139,51 +144,29 @@ void BuildMoon(engine::World& world, engine::GameObject& background) {
   moon.addComponent<Moon>(Moon::Definition{.Size = 3.2f, .DistanceFromLeft = 3});
 }
 
-// A range of massifs along the horizon, left to right over the widest
-// screens, each turning away in its turn as the territory changes.
-void BuildFarPeaks(engine::World& world, engine::GameObject& background, const std::shared_ptr<engine::Material>& sky) {
-  struct Peak {
-    const char* picture;
-    float x;
-    float scale;
-  };
-  constexpr Peak kPeaks[] = {{"scenery/Peak1.svg", 3, 0.95f}, {"scenery/Peak3.svg", 13, 1.1f},
-                             {"scenery/Peak2.svg", 23, 0.9f}, {"scenery/Peak4.svg", 33, 1.05f},
-                             {"scenery/Peak1.svg", 43, 1},    {"scenery/Peak3.svg", 53, 1.1f}};
-  engine::GameObject& range = Child(world, background, "FarPeaks");
-  range.addComponent<ViewAnchor>(ViewAnchor::Definition{.ViewportX = 0, .ViewportY = 0.42f,
-                                                        .Scale = ViewAnchor::eScale::WithViewHeight,
-                                                        .ReferenceHalfHeight = 10});
-  for (const Peak& peak : kPeaks) {
-    engine::GameObject& massif = Child(world, range, "Peak", {peak.x, 0, 0});
-    massif.transform().setLocalScale({peak.scale, peak.scale, 1});
-    auto& renderer = massif.addComponent<engine::SpriteRenderer>();
-    renderer.setSprite(Picture(peak.picture, {0.5f, 0}));
-    renderer.setSharedMaterial(sky);
-    renderer.setSortingLayerName(kLayer);
-    renderer.setSortingOrder(Order::FarPeaks);
-    massif.addComponent<RotatingElement>();
-  }
-}
-
 // --- The layers that scroll ---
 
-void BuildRidge(engine::World& world, engine::GameObject& background, std::shared_ptr<engine::Material> sky) {
-  engine::GameObject& object = Child(world, background, "Ridge", {0, kRidgeFoot, 0});
-  BackgroundLayer_Sprites::Definition ridge{
-      .Chunks = {.SharedMaterial = std::move(sky), .ChunkPrefab = MakeBackgroundChunkSpriteTemplate()},
-      .Sprites = {Picture("scenery/Ridge1.svg", {0, 0}), Picture("scenery/Ridge2.svg", {0, 0}),
-                  Picture("scenery/Ridge3.svg", {0, 0})},
-      .Scale = 0.65f,
-  };
-  Follows(object.addComponent<BackgroundLayer_Sprites>(std::move(ridge)), kRidge, Order::Ridge);
-}
+// While the territory changes, the mountains, the forest and the snow banks
+// fold down one after the other, nearest first, and rise again farthest first.
+constexpr RotatingElement::Definition kFolding{.PauseBeforeNextOnHiding = 0.12f, .PauseBeforeNextOnShowing = 0.12f};
 
 template <class Layer>
-void BuildTiles(engine::World& world, engine::GameObject& background, const char* name, float foot,
-                typename Layer::Definition tiles, Parallax parallax, int order) {
+void BuildFoldingLayer(engine::World& world, engine::GameObject& background, const char* name, float foot,
+                       typename Layer::Definition definition, Parallax parallax, int order) {
   engine::GameObject& object = Child(world, background, name, {0, foot, 0});
-  Follows(object.addComponent<Layer>(std::move(tiles)), parallax, order);
+  Follows(object.addComponent<Layer>(std::move(definition)), parallax, order);
+  object.addComponent<RotatingElement>(kFolding);
+}
+
+// A row of mountain pieces drawn in the sky's colour (their greys a little
+// deeper than it, as far mountains are in haze).
+BackgroundLayer_Sprites::Definition Mountains(std::shared_ptr<engine::Material> sky, const char* a, const char* b,
+                                              const char* c, float scale) {
+  return {
+      .Chunks = {.SharedMaterial = std::move(sky), .ChunkPrefab = MakeBackgroundChunkSpriteTemplate()},
+      .Sprites = {Picture(a, {0, 0}), Picture(b, {0, 0}), Picture(c, {0, 0})},
+      .Scale = scale,
+  };
 }
 
 // heightScale flattens the hills (the wolves on them measure them as drawn).
@@ -248,19 +231,24 @@ BackgroundScenery buildBackgroundScenery(engine::World& world, const Slope& main
 
   BuildSky(world, background, sky);
   BuildMoon(world, background);
-  BuildFarPeaks(world, background, sky);
-  BuildRidge(world, background, sky);
+  BuildFoldingLayer<BackgroundLayer_Sprites>(
+      world, background, "FarRange", kFarRangeFoot,
+      Mountains(sky, "scenery/FarRange1.svg", "scenery/FarRange2.svg", "scenery/FarRange3.svg", 1), kFarRange,
+      Order::FarRange);
+  BuildFoldingLayer<BackgroundLayer_Sprites>(
+      world, background, "Ridge", kRidgeFoot,
+      Mountains(sky, "scenery/Ridge1.svg", "scenery/Ridge2.svg", "scenery/Ridge3.svg", 0.8f), kRidge, Order::Ridge);
   Slope& farHills = BuildBackgroundHills(world, background, "FarHills", kFarHillsY, kFarHillsHeightScale, 1, kFarHills, Order::FarHills);
-  BuildTiles<BackgrounLayer_Texture>(
+  BuildFoldingLayer<BackgrounLayer_Texture>(
       world, background, "Forest", kForestFoot,
       {.Chunks = {.SharedMaterial = PictureInColourOf("scenery/Forest.svg", farHills.GetSlopeParams().m_SharedMaterial),
                   .ChunkPrefab = MakeBackgroundChunkTextureTemplate()},
-       .Size = {48, 6}},
+       .Size = {48, 5}},
       kForest, Order::Forest);
   Slope& nearHills =
       BuildBackgroundHills(world, background, "NearHills", kNearHillsY, kNearHillsHeightScale, kPackScale,
                            kNearHills, Order::NearHills);
-  BuildTiles<BackgrounLayer_Texture>(
+  BuildFoldingLayer<BackgrounLayer_Texture>(
       world, background, "SnowBanks", kSnowBanksFoot,
       {.Chunks = {.SharedMaterial =
                       PictureInColourOf("scenery/SnowBanks.svg", nearHills.GetSlopeParams().m_SharedMaterialTopLayer),

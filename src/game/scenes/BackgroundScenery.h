@@ -16,9 +16,10 @@ struct BackgroundScenery {
   Slope& PackSlope;  // the hills the computer-driven wolves run on
 };
 
-// The same scenery in every game scene: the sky, the moon, the far peaks that
-// turn away during a territory change, the mountain ridge, the far hills, the
-// far forest, the near hills with the pack, the snow banks and the dust.
+// The same scenery in every game scene: the sky, the moon, the far range and
+// the mountain ridge, the far hills, the far forest, the near hills with the
+// pack, the snow banks and the dust; the mountains, the forest and the banks
+// fold away while a territory changes.
 BackgroundScenery buildBackgroundScenery(engine::World& world, const Slope& mainSlope);
 
 }  // namespace game

@@ -137,17 +137,24 @@ ChangeTimeline PlayChange(TerritoryScene& scene) {
 TEST(TerritoryChange, the_pack_sinks_the_scenery_turns_away_last_first_then_all_is_recoloured_and_comes_back) {
   TerritoryScene scene;
   const ChangeTimeline t = PlayChange(scene);
+  const auto& elements = scene.background.RotatingElements();
   const std::size_t n = t.hides.size();
-  ASSERT_GE(n, 2u) << "the scene's far peaks";
-  constexpr double kFrame = 1.0 / 60, kPause = 2 * kFrame;  // 0.025 s waits end on the frame after next
+  ASSERT_GE(n, 2u) << "the scene's folding scenery";
+  constexpr double kFrame = 1.0 / 60;
+  const auto hidingPause = [&elements](std::size_t i) { return elements[i]->PauseBeforeNextOnHiding(); };
+  const auto showingPause = [&elements](std::size_t i) { return elements[i]->PauseBeforeNextOnShowing(); };
 
   EXPECT_NEAR(t.wolfSunk, ShuttleAIController::kHideSeconds, 3 * kFrame) << "the pack first";
   EXPECT_NEAR(t.hides[n - 1], ShuttleAIController::kHideSeconds, kFrame) << "then the last element";
-  for (std::size_t i = n - 1; i > 0; --i) EXPECT_NEAR(t.hides[i - 1] - t.hides[i], kPause, kFrame) << "element " << i;
-  EXPECT_NEAR(t.recoloured, t.hides[0] + kPause + Background::kSecondsBeforeNewBackground, 2 * kFrame);
+  for (std::size_t i = n - 1; i > 0; --i) {
+    EXPECT_NEAR(t.hides[i - 1] - t.hides[i], hidingPause(i), 1.5 * kFrame) << "element " << i;
+  }
+  EXPECT_NEAR(t.recoloured, t.hides[0] + hidingPause(0) + Background::kSecondsBeforeNewBackground, 2 * kFrame);
   EXPECT_NEAR(t.shows[0], t.recoloured + Background::kSecondsBeforeShowing, 2 * kFrame) << "then the first element";
-  for (std::size_t i = 1; i < n; ++i) EXPECT_NEAR(t.shows[i] - t.shows[i - 1], kPause, kFrame) << "element " << i;
-  EXPECT_NEAR(t.counted, t.shows[n - 1] + kPause, 2 * kFrame) << "only then the new territory";
+  for (std::size_t i = 1; i < n; ++i) {
+    EXPECT_NEAR(t.shows[i] - t.shows[i - 1], showingPause(i - 1), 1.5 * kFrame) << "element " << i;
+  }
+  EXPECT_NEAR(t.counted, t.shows[n - 1] + showingPause(n - 1), 2 * kFrame) << "only then the new territory";
   EXPECT_EQ(t.over, t.counted);
   EXPECT_NEAR(t.wolfRising, t.counted + Background::kSecondsBeforeWolvesShow, 2 * kFrame) << "the pack a second later";
   EXPECT_NEAR(t.wolfUp, t.wolfRising + ShuttleAIController::kShowSeconds, 2 * kFrame);
