@@ -128,13 +128,13 @@ def pine(cx, foot, tall, fill, shade, half_width):
 
 def forest(rng, width, height):
     fill, shade = '#c9c9c9', '#bbbbbb'
-    ground = 0.8 * height
+    ground = 0.5 * height
     out = path([(0, ground), (width, ground), (width, height), (0, height)], fill)
     trees = []
     x = 0
     while x < width:
         x += rng.uniform(18, 46)
-        tall = rng.uniform(0.4, 0.8) * height
+        tall = rng.uniform(0.25, 0.5) * height
         trees.append((x, tall, tall * rng.uniform(0.16, 0.24)))
     for cx, tall, half in sorted(trees, key=lambda tree: -tree[1]):
         foot = ground + rng.uniform(2, 10)
@@ -203,7 +203,8 @@ def main():
         pictures[f'Ridge{i}.svg'] = svg(
             1024, 256, f'A piece of the mountain ridge; both its edges meet the next piece {RIDGE_EDGE:.0%} '
             'down from the top, so the pieces join in any order.', ridge(rng, 1024, 256))
-    pictures['Forest.svg'] = svg(1536, 160, 'The far forest, a strip that tiles with itself.', forest(rng, 1536, 160))
+    pictures['Forest.svg'] = svg(1536, 256, 'The far forest on its ground, a strip that tiles with itself.',
+                                 forest(rng, 1536, 256))
     pictures['SnowBanks.svg'] = svg(1536, 128, 'Snow banks, a strip that tiles with itself.', banks(rng, 1536, 128))
     for name, text in pictures.items():
         with open(os.path.join(folder, name), 'w') as out:

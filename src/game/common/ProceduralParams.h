@@ -86,7 +86,7 @@ inline constexpr ProceduralParamsSet kGameSceneProceduralParams{
         .m_LightLight_S = 0.45f, .m_LightLight_B = 1, .m_LightLight_A = 0.4f,
         .m_SlopeLight_S = 0, .m_SlopeLight_B = 0.92f, .m_SlopeLight_A = 1,   // white far hills
         .m_LightSky_S = 0, .m_LightSky_B = 1, .m_LightSky_A = 0.35f,
-        .m_Sky_S = 0.55f, .m_Sky_B = 0.88f, .m_Sky_A = 1,                    // the hue carried by the sky
+        .m_Sky_S = 0.5f, .m_Sky_B = 0.94f, .m_Sky_A = 1,                     // the hue carried by the sky
         .m_Dust1_S = 0, .m_Dust1_B = 1, .m_Dust1_A = 0.75f,
         .m_Dust2_S = 0.3f, .m_Dust2_B = 1, .m_Dust2_A = 0.5f,
         // Strong leaves: the most saturated colour near the wolf.

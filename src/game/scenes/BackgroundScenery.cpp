@@ -63,7 +63,7 @@ constexpr Parallax kSnowBanks{0.4f};
 constexpr float kFarRangeFoot = 5.5f;
 constexpr float kRidgeFoot = 3.5f;
 constexpr float kFarHillsY = 5;
-constexpr float kForestFoot = 3.5f;
+constexpr float kForestFoot = -0.5f;
 constexpr float kNearHillsY = 2.5f;
 constexpr float kSnowBanksFoot = -2;
 // The background hills are gentler than the main ones, the far ones most.
@@ -243,7 +243,7 @@ BackgroundScenery buildBackgroundScenery(engine::World& world, const Slope& main
       world, background, "Forest", kForestFoot,
       {.Chunks = {.SharedMaterial = PictureInColourOf("scenery/Forest.svg", farHills.GetSlopeParams().m_SharedMaterial),
                   .ChunkPrefab = MakeBackgroundChunkTextureTemplate()},
-       .Size = {48, 5}},
+       .Size = {48, 8}},
       kForest, Order::Forest);
   Slope& nearHills =
       BuildBackgroundHills(world, background, "NearHills", kNearHillsY, kNearHillsHeightScale, kPackScale,

@@ -44,6 +44,14 @@ bool KeepsFirstTerritory(const engine::World& world) {
   return mode && mode->KeepsFirstTerritory();
 }
 
+// Yellows darken into olive and mustard on the hills: a hue there moves on
+// to the fresh greens past it.
+constexpr float kOliveHuesStart = 0.1f;
+constexpr float kOliveHuesEnd = 0.2f;
+float ClearOfOlive(float hue) {
+  return hue >= kOliveHuesStart && hue < kOliveHuesEnd ? hue + (kOliveHuesEnd - kOliveHuesStart) : hue;
+}
+
 }  // namespace
 
 TerritoryPlan::TerritoryPlan(Slope& slope, HillLine& line, SlopeParams look, Triggers triggers)
@@ -127,14 +135,14 @@ engine::Color TerritoryPlan::DrawPrimaryColor() {
   const float drawn = m_Slope.engine().random().range(0.0f, 1.0f);
   const Game* game = Game::Instance();
   if (game && game->ForcedPrimaryColor() != engine::Color::black()) return game->ForcedPrimaryColor();
-  if (m_PrimaryColorsPerLevel.empty()) return HSBColor(drawn, 1, 1, 1).ToColor();
+  if (m_PrimaryColorsPerLevel.empty()) return HSBColor(ClearOfOlive(drawn), 1, 1, 1).ToColor();
   // A turn of hue from the territory before, either way, that keeps away
   // from its hue and from its complement: the sky takes one or the other, so
   // no two territories in a row look alike.
   const float previous = HSBColor::FromColor(m_PrimaryColorsPerLevel.back()).h;
   const float side = drawn < 0.5f ? 1.0f : -1.0f;
   const float step = kMinHueStep + (kMaxHueStep - kMinHueStep) * std::fmod(2 * drawn, 1.0f);
-  return HSBColor(std::fmod(previous + side * step + 1, 1.0f), 1, 1, 1).ToColor();
+  return HSBColor(ClearOfOlive(std::fmod(previous + side * step + 1, 1.0f)), 1, 1, 1).ToColor();
 }
 
 EProceduralGenerationType TerritoryPlan::DrawProceduralGenerationType() {
