@@ -67,9 +67,7 @@ void ShuttleAIController::OnSetOrientation() {
 float ShuttleAIController::HideWolf(bool isImmediate) {
   const float target = m_PawnInitialLocalY - kHiddenDepth;
   if (isImmediate) {
-    if (engine::TweenSystem* tweens = engine::TweenSystem::current()) tweens->stop(m_HideShowTween);
-    m_PawnLocalY = target;
-    OnHideShowUpdate();
+    PlacePawnAtOnce(target);
     OnHidden();
     return 0;
   }
@@ -79,14 +77,18 @@ float ShuttleAIController::HideWolf(bool isImmediate) {
 
 float ShuttleAIController::ShowWolf(bool isImmediate, float delay) {
   if (isImmediate) {
-    if (engine::TweenSystem* tweens = engine::TweenSystem::current()) tweens->stop(m_HideShowTween);
-    m_PawnLocalY = m_PawnInitialLocalY;
+    PlacePawnAtOnce(m_PawnInitialLocalY);
     OnShowStart();
-    OnHideShowUpdate();
     return 0;
   }
   TweenPawnTo(m_PawnInitialLocalY, kShowSeconds, engine::Ease::OutQuad, delay, true);
   return delay + kShowSeconds;
+}
+
+void ShuttleAIController::PlacePawnAtOnce(float localY) {
+  if (engine::TweenSystem* tweens = engine::TweenSystem::current()) tweens->stop(m_HideShowTween);
+  m_PawnLocalY = localY;
+  OnHideShowUpdate();
 }
 
 void ShuttleAIController::TweenPawnTo(float target, float seconds, engine::Ease ease, float delay, bool bShowing) {

@@ -64,6 +64,8 @@ class ShuttleAIController : public ShuttleController {
   void OnHidden();
   void OnShowStart();
   void ShowBody(bool bShow);
+  // Ends any sinking or rising under way where the pawn is put.
+  void PlacePawnAtOnce(float localY);
   void TweenPawnTo(float target, float seconds, engine::Ease ease, float delay, bool bShowing);
 
   Definition m_Definition;
