@@ -58,8 +58,12 @@ std::uint32_t SampledTexture::sample(float s, float t) const {
   const int y0 = floorToInt(fy);
   const auto wx = static_cast<std::uint32_t>((fx - static_cast<float>(x0)) * 256.0f);
   const auto wy = static_cast<std::uint32_t>((fy - static_cast<float>(y0)) * 256.0f);
-  const std::uint32_t topLeft = texel(x0, y0), topRight = texel(x0 + 1, y0);
-  const std::uint32_t bottomLeft = texel(x0, y0 + 1), bottomRight = texel(x0 + 1, y0 + 1);
+  // Each of the two columns and rows wrapped once.
+  const int left = wrapX(x0), right = wrapX(x0 + 1);
+  const std::uint32_t* top = &m_Texels[static_cast<std::size_t>(wrapY(y0)) * m_Width];
+  const std::uint32_t* bottom = &m_Texels[static_cast<std::size_t>(wrapY(y0 + 1)) * m_Width];
+  const std::uint32_t topLeft = top[left], topRight = top[right];
+  const std::uint32_t bottomLeft = bottom[left], bottomRight = bottom[right];
   // Clear all round (the empty parts of a picture): nothing to blend.
   if ((topLeft | topRight | bottomLeft | bottomRight) == 0) return 0;
   return mix(mix(topLeft, topRight, wx), mix(bottomLeft, bottomRight, wx), wy);

@@ -72,6 +72,9 @@ struct SoftwareRasterizer::PreparedTriangle {
   Vector2 origin;  // the first corner: attributes are planes around it
   Attributes atOrigin, perX, perY;
   bool opaque = false;
+  // One colour at every corner (a sprite, a tinted picture): only the
+  // texture coordinates change across it.
+  bool evenColour = false;
 
   Attributes at(float x, float y) const { return atOrigin + perX * (x - origin.x) + perY * (y - origin.y); }
 };
@@ -265,6 +268,27 @@ void forEachSpan(const FrameRows& frame, const SpanLimits& limits, int rowBegin,
   }
 }
 
+// A textured span of one colour: the colour's bytes are worked out once, and
+// a clear texel costs only its lookup. The same pixels as shadePixel's.
+template <BlendMode Mode>
+void writeEvenTexturedSpan(std::uint32_t* row, int from, int to, Attributes at, const Attributes& perX,
+                           const SampledTexture& texture) {
+  auto byteOf = [](float channel) { return static_cast<int>(std::clamp(channel, 0.0f, 255.0f)); };
+  const int r = byteOf(at.r), g = byteOf(at.g), b = byteOf(at.b), a = byteOf(at.a);
+  for (int x = from; x <= to; ++x) {
+    const std::uint32_t texel = texture.sample(at.s, at.t);
+    at.s += perX.s;
+    at.t += perX.t;
+    if ((texel >> 24) == 0) continue;
+    const int shadedA = divideBy255(a * static_cast<int>(texel >> 24));
+    if (shadedA == 0) continue;
+    const int shadedR = divideBy255(r * static_cast<int>(texel & 0xFF));
+    const int shadedG = divideBy255(g * static_cast<int>((texel >> 8) & 0xFF));
+    const int shadedB = divideBy255(b * static_cast<int>((texel >> 16) & 0xFF));
+    blendPixel<Mode>(row[x], std::min(shadedR, shadedA), std::min(shadedG, shadedA), std::min(shadedB, shadedA), shadedA);
+  }
+}
+
 template <bool Textured, BlendMode Mode>
 void fillTriangleRows(const FrameRows& frame, const Triangle& triangle, int rowBegin, int rowEnd,
                       const SampledTexture* texture) {
@@ -273,6 +297,12 @@ void fillTriangleRows(const FrameRows& frame, const Triangle& triangle, int rowB
     if (!Textured && Mode == BlendMode::Alpha && triangle.opaque) {
       writeOpaqueSpan(row, from, to, at, triangle.perX);
       return;
+    }
+    if constexpr (Textured) {
+      if (triangle.evenColour) {
+        writeEvenTexturedSpan<Mode>(row, from, to, at, triangle.perX, *texture);
+        return;
+      }
     }
     for (int x = from; x <= to; ++x) {
       shadePixel<Textured, Mode>(row[x], at, 1.0f, texture);
@@ -435,6 +465,10 @@ void SoftwareRasterizer::prepareFills(const TriangleBatch& batch, const SampledT
     triangle.perX = (d1 * e2.y - d2 * e1.y) * (1.0f / doubleArea);
     triangle.perY = (d2 * e1.x - d1 * e2.x) * (1.0f / doubleArea);
     triangle.opaque = a0.a >= 254.5f && a1.a >= 254.5f && a2.a >= 254.5f;
+    const auto sameColour = [](const Attributes& x, const Attributes& y) {
+      return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+    };
+    triangle.evenColour = sameColour(a0, a1) && sameColour(a0, a2);
     m_RowsToDraw += static_cast<std::size_t>(triangle.limits.rowLast() - triangle.limits.rowFirst() + 1);
     m_Triangles.push_back(triangle);
   }

@@ -92,16 +92,13 @@ Layer& Follows(Layer& layer, Parallax parallax, int order) {
 engine::Sprite Picture(const char* path, engine::Vector2 pivot) {
   std::shared_ptr<engine::Texture> texture = engine::TextureCache::load(path);
   if (!texture) return {};
-  texture->setFilter(engine::TextureFilter::Nearest);
   return engine::Sprite::whole(std::move(texture), kArtPixelsPerUnit, pivot);
 }
 
 // A picture drawn in the colour of another material.
 std::shared_ptr<engine::Material> PictureInColourOf(const char* path, std::shared_ptr<engine::Material> colour) {
   auto material = std::make_shared<engine::Material>();
-  std::shared_ptr<engine::Texture> texture = engine::TextureCache::load(path);
-  if (texture) texture->setFilter(engine::TextureFilter::Nearest);
-  material->setMainTexture(std::move(texture));
+  material->setMainTexture(engine::TextureCache::load(path));
   material->setColorSource(std::move(colour));
   return material;
 }
@@ -175,11 +172,13 @@ Slope& BuildBackgroundHills(engine::World& world, engine::GameObject& background
   Slope::Definition hills;
   hills.bBackground = true;
   hills.ScaleAIWolf = scaleAIWolf;
+  // Plain silhouettes: no rim of snow along their tops (its material still
+  // takes the hills' colour), and a mist above them that fades out low.
   hills.Params = MakeHillSlopeParams({.TopLayerTexture = "terrain/SnowRim.svg",
-                                      .TopLayer = 0.5f,
+                                      .TopLayer = 0,
                                       .BodyColor = engine::Color::white(),
                                       .ShadeAboveColor = {1, 1, 1, 0.3f}});
-  hills.ShadeAboveHeight = 9;
+  hills.ShadeAboveHeight = 6;
   hills.HillChunkPrefab = MakeHillChunkTemplate();
   engine::GameObject& object = Child(world, background, name, {0, y, 0});
   object.transform().setLocalScale({1, heightScale, 1});
