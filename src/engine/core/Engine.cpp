@@ -18,7 +18,11 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 }  // namespace
 
 Engine::Engine(std::uint64_t seed)
-    : m_Random(seed), m_CosmeticRandom(seed ^ kCosmeticStreamKey), m_World(*this), m_Routines(m_World, m_Time), m_Scenes(m_World) {
+    : m_Random(seed),
+      m_CosmeticRandom(seed ^ kCosmeticStreamKey),
+      m_World(*this),
+      m_Routines(m_World, m_Time),
+      m_Scenes(m_World) {
   g_CurrentEngine = this;
 }
 

@@ -285,7 +285,8 @@ void writeEvenTexturedSpan(std::uint32_t* row, int from, int to, Attributes at, 
     const int shadedR = divideBy255(r * static_cast<int>(texel & 0xFF));
     const int shadedG = divideBy255(g * static_cast<int>((texel >> 8) & 0xFF));
     const int shadedB = divideBy255(b * static_cast<int>((texel >> 16) & 0xFF));
-    blendPixel<Mode>(row[x], std::min(shadedR, shadedA), std::min(shadedG, shadedA), std::min(shadedB, shadedA), shadedA);
+    blendPixel<Mode>(row[x], std::min(shadedR, shadedA), std::min(shadedG, shadedA), std::min(shadedB, shadedA),
+                     shadedA);
   }
 }
 

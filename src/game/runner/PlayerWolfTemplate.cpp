@@ -34,7 +34,8 @@ void AddRunEffect(engine::World& world, engine::GameObject& effects, const char*
                   engine::ParticleEmitterDefinition look, SoundClip clip) {
   engine::ParticleEmitter& particles = AddEmitter(world, effects, name, {}, std::move(look));
   engine::GameObject& object = particles.gameObject();
-  object.addComponent<Effect>(RunEffectParts{.ParticleSystem = &particles, .AudioSource = &AddRunSound(object, std::move(clip))});
+  engine::AudioSource& sound = AddRunSound(object, std::move(clip));
+  object.addComponent<Effect>(RunEffectParts{.ParticleSystem = &particles, .AudioSource = &sound});
 }
 
 void AddEffects(engine::World& world, engine::GameObject& root, ShuttlePawn& pawn, const PlayerWolfSounds& sounds) {

@@ -86,7 +86,8 @@ ParticleEmitterDefinition FeverSparks() {
 
 ParticleEmitterDefinition FeverBurst() {
   return Burst(40, {.lifetime = {0.45f, 0.8f}, .speed = {7, 13}, .size = {0.5f, 0.9f}, .sizeAtEnd = 0.3f,
-                    .from = kGold, .to = kGoldFaded, .gravity = {0, -4}, .bSparks = true, .blend = BlendMode::Additive});
+                    .from = kGold, .to = kGoldFaded, .gravity = {0, -4}, .bSparks = true,
+                    .blend = BlendMode::Additive});
 }
 
 ParticleEmitterDefinition SweepBurst() {

@@ -152,7 +152,8 @@ void Background::MakeHillBlends() {
   for (const engine::Ref<Slope>& slope : {m_Definition.SlopeDark, m_Definition.SlopeLight}) {
     if (!slope) continue;
     const SlopeParams& look = slope->GetSlopeParams();
-    for (const auto& material : {look.m_SharedMaterial, look.m_SharedMaterialTopLayer, look.m_SharedMaterialShadeAbove}) {
+    for (const auto& material :
+         {look.m_SharedMaterial, look.m_SharedMaterialTopLayer, look.m_SharedMaterialShadeAbove}) {
       if (material && !BlendOf(material)) {
         m_HillBlends.emplace_back(&gameObject().addComponent<ChangeMaterialColor>(material, false));
       }

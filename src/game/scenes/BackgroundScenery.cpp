@@ -103,7 +103,7 @@ std::shared_ptr<engine::Material> PictureInColourOf(const char* path, std::share
   return material;
 }
 
-// --- The sky, the moon and the far peaks: fixed on screen ---
+// --- The sky and the moon: fixed on screen ---
 
 // A quad over the whole view in the sky's colour, a shade deeper at the top.
 void BuildSky(engine::World& world, engine::GameObject& background, std::shared_ptr<engine::Material> sky) {
@@ -118,7 +118,8 @@ void BuildSky(engine::World& world, engine::GameObject& background, std::shared_
   renderer.setSortingLayerName(kLayer);
   renderer.setSortingOrder(Order::Sky);
   engine::Mesh& quad = renderer.mesh();
-  const std::vector<engine::Vector3> corners{{-kHalf, -kHalf, 0}, {kHalf, -kHalf, 0}, {kHalf, kHalf, 0}, {-kHalf, kHalf, 0}};
+  const std::vector<engine::Vector3> corners{
+      {-kHalf, -kHalf, 0}, {kHalf, -kHalf, 0}, {kHalf, kHalf, 0}, {-kHalf, kHalf, 0}};
   const std::vector<engine::Color> colours{engine::Color::white(), engine::Color::white(), kZenith, kZenith};
   quad.setPositions(corners);
   quad.setColors(colours);
@@ -189,7 +190,8 @@ Slope& BuildBackgroundHills(engine::World& world, engine::GameObject& background
 
 // --- The dust ---
 
-engine::ParticleEmitterDefinition DustLook(float rate, engine::ParticleRange size, engine::ParticleRange speed, int order) {
+engine::ParticleEmitterDefinition DustLook(float rate, engine::ParticleRange size, engine::ParticleRange speed,
+                                           int order) {
   engine::ParticleEmitterDefinition dust;
   dust.maxParticles = 90;
   dust.bPlayOnStart = false;  // Dust plays as it starts, with a seed of its own
@@ -237,7 +239,8 @@ BackgroundScenery buildBackgroundScenery(engine::World& world, const Slope& main
   BuildFoldingLayer<BackgroundLayer_Sprites>(
       world, background, "Ridge", kRidgeFoot,
       Mountains(sky, "scenery/Ridge1.svg", "scenery/Ridge2.svg", "scenery/Ridge3.svg", 0.8f), kRidge, Order::Ridge);
-  Slope& farHills = BuildBackgroundHills(world, background, "FarHills", kFarHillsY, kFarHillsHeightScale, 1, kFarHills, Order::FarHills);
+  Slope& farHills = BuildBackgroundHills(world, background, "FarHills", kFarHillsY, kFarHillsHeightScale, 1,
+                                         kFarHills, Order::FarHills);
   BuildFoldingLayer<BackgrounLayer_Texture>(
       world, background, "Forest", kForestFoot,
       {.Chunks = {.SharedMaterial = PictureInColourOf("scenery/Forest.svg", farHills.GetSlopeParams().m_SharedMaterial),

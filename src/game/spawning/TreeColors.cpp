@@ -15,7 +15,8 @@ std::optional<TreeLeafColors> TreeLeafColorsFor(const SlopeParams& territory, co
                                 : territory.m_PrimaryColor;
   return TreeLeafColors{
       .First = HSBColor::WithHueOf(hue, own->m_TreeFront_S, own->m_TreeFront_B, own->m_TreeFront_A),
-      .Second = HSBColor::WithHueOf(hue, monochrome.m_TreeFront2_S, monochrome.m_TreeFront2_B, monochrome.m_TreeFront2_A),
+      .Second =
+          HSBColor::WithHueOf(hue, monochrome.m_TreeFront2_S, monochrome.m_TreeFront2_B, monochrome.m_TreeFront2_A),
   };
 }
 

@@ -24,8 +24,9 @@ class HillChunk;
 // answers height and direction queries. The main slope (the player's) also
 // plans the territories: where each begins, the flat stretch between them,
 // their colours (TerritoryPlan); background slopes only draw hills for the
-// computer-driven wolves, in the colours the scene's background gives them. What stands on a slope hears of it through the
-// slope's events (SlopeEvents.h).
+// computer-driven wolves, in the colours the scene's background gives them.
+// What stands on a slope hears of it through the slope's events
+// (SlopeEvents.h).
 class Slope : public IBackgroundLayer {
  public:
   struct Definition {

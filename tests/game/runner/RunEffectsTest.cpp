@@ -164,8 +164,8 @@ TEST_P(SteepRise, counts_from_25_degrees_up) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SlowDownParticle, SteepRise,
-                         ::testing::Values(RiseCase{"a_30_degree_rise", 30, true}, RiseCase{"a_20_degree_rise", 20, false},
-                                           RiseCase{"flat_ground", 0, false},
+                         ::testing::Values(RiseCase{"a_30_degree_rise", 30, true},
+                                           RiseCase{"a_20_degree_rise", 20, false}, RiseCase{"flat_ground", 0, false},
                                            RiseCase{"a_steep_descent", -40, false}),
                          test_support::ByCaseName{});
 

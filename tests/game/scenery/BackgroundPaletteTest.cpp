@@ -6,8 +6,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/common/HSBColor.h"
 #include "game/common/ProceduralParams.h"
 #include "game/scenery/Background.h"
@@ -192,7 +192,8 @@ TEST(Recolouring, the_trees_of_the_background_hills_take_their_hills_colour) {
     engine::World::CreationBatch batch(world);
     engine::GameObject& object = world.createObject("Tree", &const_cast<Slope&>(scene.near).gameObject());
     auto& silhouette = object.addComponent<engine::SpriteRenderer>();
-    tree = &object.addComponent<Spawner_Tree>(Spawner_Tree::Definition{.Drawn = {.Renderer = &silhouette, .SpriteRenderer = &silhouette}, .SnowCover = {}});
+    tree = &object.addComponent<Spawner_Tree>(
+        Spawner_Tree::Definition{.Drawn = {.Renderer = &silhouette, .SpriteRenderer = &silhouette}, .SnowCover = {}});
   }
   scene.Show(Kind::Monochrome, true);
   const BackgroundColors expected = *BackgroundColorsFor(Territory(Kind::Monochrome), scene.background.Palettes());
