@@ -255,7 +255,7 @@ BackgroundScenery buildBackgroundScenery(engine::World& world, const Slope& main
       {.Chunks = {.SharedMaterial =
                       PictureInColourOf("scenery/SnowBanks.svg", nearHills.GetSlopeParams().m_SharedMaterialTopLayer),
                   .ChunkPrefab = MakeBackgroundChunkTextureTemplate()},
-       .Size = {48, 4}},
+       .Size = {48, 2.5f}},
       kSnowBanks, Order::SnowBanks);
   DustSettings dust = BuildDust(world, background);
 
