@@ -2,8 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
+#include <limits>
 
 namespace engine {
+
+// One more, stopping at the type's largest value rather than wrapping: for
+// counts kept for good, which must never turn negative.
+template <std::integral T>
+constexpr T saturatingIncrement(T value) {
+  return value == std::numeric_limits<T>::max() ? value : static_cast<T>(value + 1);
+}
 
 constexpr float kPi = 3.14159265358979323846f;
 constexpr float kDegToRad = kPi / 180.0f;

@@ -1,5 +1,9 @@
 #include "engine/platform/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -10,31 +14,108 @@
 #include "engine/platform/internal/StagedFileWrite.h"
 
 namespace engine {
+namespace {
 
-bool readTextFile(const std::filesystem::path& path, std::string& out) {
+FileRead unreadable(const std::filesystem::path& path, const std::string& reason, std::string& out) {
+  Log::error("[Files] cannot read " + path.string() + ": " + reason);
   out.clear();
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
-    Log::error("[Files] cannot open " + path.string() + ": " + std::strerror(errno));
-    return false;
-  }
+  return FileRead::Unreadable;
+}
+
+// Reads what the descriptor holds, up to one byte past maxBytes (so that a
+// file growing while it is read shows as too large).
+bool readAll(int descriptor, std::string& out, std::size_t maxBytes) {
   char chunk[4096];
-  std::size_t count = 0;
-  while ((count = std::fread(chunk, 1, sizeof chunk, file)) > 0) out.append(chunk, count);
-  const bool failed = std::ferror(file) != 0;
-  const int failure = errno;
-  std::fclose(file);
-  if (failed) {
-    Log::error("[Files] cannot read " + path.string() + ": " + std::strerror(failure));
-    out.clear();
-    return false;
+  while (out.size() <= maxBytes) {
+    const ssize_t count = ::read(descriptor, chunk, sizeof chunk);
+    if (count == 0) return true;
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    out.append(chunk, static_cast<std::size_t>(count));
   }
   return true;
 }
 
-bool writeFileAtomically(const std::filesystem::path& path, std::string_view content) {
+// Whether a copy already kept under this label holds these bytes.
+std::filesystem::path identicalCopy(const std::filesystem::path& file, std::string_view label,
+                                    std::string_view content) {
+  const std::string prefix = file.filename().string() + "." + std::string(label) + "-";
+  std::error_code failure;
+  std::filesystem::path folder = file.parent_path();
+  if (folder.empty()) folder = ".";
+  for (std::filesystem::directory_iterator entry(folder, failure), end; !failure && entry != end;
+       entry.increment(failure)) {
+    std::error_code ignored;
+    if (!entry->path().filename().string().starts_with(prefix) || entry->file_size(ignored) != content.size()) {
+      continue;
+    }
+    std::string kept;
+    if (readRegularFile(entry->path(), kept, content.size()) == FileRead::Read && kept == content) {
+      return entry->path();
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+FileRead readRegularFile(const std::filesystem::path& path, std::string& out, std::size_t maxBytes) {
+  out.clear();
+  // Not blocking: a named pipe would otherwise wait for a writer forever.
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (descriptor < 0) {
+    if (errno == ENOENT) return FileRead::Missing;
+    return unreadable(path, std::strerror(errno), out);
+  }
+  struct stat status {};
+  std::string trouble;
+  if (::fstat(descriptor, &status) != 0) {
+    trouble = std::strerror(errno);
+  } else if (!S_ISREG(status.st_mode)) {
+    trouble = "it is not a regular file";
+  } else if (static_cast<std::size_t>(status.st_size) > maxBytes) {
+    trouble = "it is larger than " + std::to_string(maxBytes) + " bytes";
+  } else if (!readAll(descriptor, out, maxBytes)) {
+    trouble = std::strerror(errno);
+  } else if (out.size() > maxBytes) {
+    trouble = "it grew past " + std::to_string(maxBytes) + " bytes while it was read";
+  }
+  ::close(descriptor);
+  if (!trouble.empty()) return unreadable(path, trouble, out);
+  return FileRead::Read;
+}
+
+bool readTextFile(const std::filesystem::path& path, std::string& out) {
+  switch (readRegularFile(path, out, kMaxTextFileBytes)) {
+    case FileRead::Read: return true;
+    case FileRead::Missing: Log::error("[Files] cannot open " + path.string() + ": there is no such file"); return false;
+    case FileRead::Unreadable: return false;
+  }
+  return false;
+}
+
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view content, std::string& failure,
+                         std::string& warning) {
   StagedFileWrite write(path);
-  return write.stage(content) && write.commit();
+  const bool bWritten = write.stage(content) && write.commit();
+  failure = write.failure();
+  warning = write.warning();
+  return bWritten;
+}
+
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view content) {
+  std::string failure;
+  std::string warning;
+  const bool bWritten = writeFileAtomically(path, content, failure, warning);
+  if (!failure.empty()) Log::error("[Files] " + failure);
+  if (!warning.empty()) Log::warning("[Files] " + warning);
+  return bWritten;
+}
+
+int removeStaleTemporariesOf(const std::filesystem::path& path) {
+  return StagedFileWrite::removeStaleTemporaries(path);
 }
 
 bool isPlainFileName(std::string_view name) {
@@ -66,6 +147,10 @@ std::filesystem::path firstUnusedPath(const std::filesystem::path& wanted) {
 
 std::filesystem::path keepCopyBeside(const std::filesystem::path& file, std::string_view label,
                                      std::string_view content) {
+  if (const std::filesystem::path kept = identicalCopy(file, label, content); !kept.empty()) {
+    Log::info("[Files] what was unreadable in " + file.string() + " is already kept as " + kept.string());
+    return kept;
+  }
   std::filesystem::path wanted = file;
   wanted += ".";
   wanted += label;

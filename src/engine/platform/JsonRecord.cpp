@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -26,16 +25,39 @@ double shortestDecimalOf(float value) {
 
 bool parseObject(std::string_view text, nlohmann::json& object) {
   object = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-  if (object.is_discarded() || !object.is_object()) {
-    Log::warning("[JsonRecord] the text is not a JSON object; the record keeps its values");
-    return false;
-  }
-  return true;
+  return !object.is_discarded() && object.is_object();
 }
 
-void warnFieldKept(const std::string& fieldPath, const nlohmann::json& value) {
-  Log::warning("[JsonRecord] \"" + fieldPath + "\" holds a JSON " + std::string(value.type_name()) +
-               " that does not fit the field; it keeps its value");
+void noteOutcome(RecordReading& reading, ReadOutcome outcome, const std::string& path, const nlohmann::json& stored,
+                 const nlohmann::ordered_json& taken) {
+  const std::string field = "\"" + path + "\"";
+  switch (outcome) {
+    case ReadOutcome::Taken:
+      return;
+    case ReadOutcome::PutInRange:
+      reading.problems.push_back(field + " held " + stored.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+                                 ", outside its range: read as " + compactJsonText(taken));
+      return;
+    case ReadOutcome::NotTaken:
+      reading.problems.push_back(field + " held a JSON " + std::string(stored.type_name()) +
+                                 " that does not fit it: it keeps its value");
+      break;
+    case ReadOutcome::ListLeftOut:
+      reading.problems.push_back(field + " keeps its value: a stored list is read whole or not at all");
+      break;
+  }
+  reading.leftOut.push_back(path);
+}
+
+void writeOver(nlohmann::ordered_json& stored, const nlohmann::ordered_json& record) {
+  const bool bSameListLength = stored.is_array() && record.is_array() && stored.size() == record.size();
+  if (stored.is_object() && record.is_object()) {
+    for (const auto& [key, value] : record.items()) writeOver(stored[key], value);
+  } else if (bSameListLength) {
+    for (std::size_t index = 0; index < record.size(); ++index) writeOver(stored[index], record[index]);
+  } else {
+    stored = record;
+  }
 }
 
 }  // namespace json_record_detail

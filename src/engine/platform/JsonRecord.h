@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -11,6 +14,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/platform/FieldRange.h"
 
 namespace engine {
 
@@ -32,19 +37,40 @@ namespace engine {
 // an integer, a float or a double, a std::string, an enumeration (stored as
 // its integer value), another record, or a std::vector of any of these.
 // Floats and doubles that are not finite have no JSON form and are written as
-// null.
+// null. A number may name the range it is valid in, which reading holds it to:
+//
+//       v("BestScore", BestScore, engine::atLeast(0));
 
 // Compact JSON text (no spaces, no line breaks) of a value. Bytes that are
 // not UTF-8 cannot be written as JSON; they become U+FFFD rather than stop
 // the write.
 std::string compactJsonText(const nlohmann::ordered_json& value);
 
+// What reading a stored record found beside the values it took as they were
+// stored. Every line names the field by its path ("Score.BestScore",
+// "Achievement.ActiveAchievements[2].Achievement").
+struct RecordReading {
+  // The text was a JSON object; when false nothing else was looked at.
+  bool bReadable = false;
+  // Values not taken (the field kept its value) or taken changed (put in
+  // the field's range): each is stored data the record does not hold as it
+  // was written.
+  std::vector<std::string> problems;
+  // The paths of the values not taken.
+  std::vector<std::string> leftOut;
+  // Keys the record has no field for, left out.
+  std::vector<std::string> unknownKeys;
+
+  // Everything stored is in the record as it was written.
+  bool tookEverything() const { return bReadable && problems.empty() && unknownKeys.empty(); }
+};
+
 namespace json_record_detail {
 
 // Accepts any field: lets the concept below ask whether a type describes its fields.
 struct AnyFieldVisitor {
-  template <class Field>
-  void operator()(std::string_view, Field&) {}
+  template <class Field, class... Range>
+  void operator()(std::string_view, Field&, const Range&...) {}
 };
 
 }  // namespace json_record_detail
@@ -67,9 +93,12 @@ inline constexpr bool kUnsupportedField = false;
 // The double whose shortest decimal form is the float's, so that 0.1f is
 // written "0.1" (not "0.10000000149011612") and still reads back as 0.1f.
 double shortestDecimalOf(float value);
-// False, with a warning logged, when the text is not a JSON object.
+// False when the text is not a JSON object.
 bool parseObject(std::string_view text, nlohmann::json& object);
-void warnFieldKept(const std::string& fieldPath, const nlohmann::json& value);
+// The record's fields written over the stored object, recursively: keys the
+// record does not know keep their stored values (and lists of records of the
+// same length keep them in each element).
+void writeOver(nlohmann::ordered_json& stored, const nlohmann::ordered_json& record);
 
 // ---- Writing
 
@@ -78,8 +107,8 @@ nlohmann::ordered_json toValue(const T& value);
 
 class FieldWriter {
  public:
-  template <class Field>
-  void operator()(std::string_view name, const Field& field) {
+  template <class Field, class... Range>
+  void operator()(std::string_view name, const Field& field, const Range&...) {
     m_Object[std::string(name)] = toValue(field);
   }
 
@@ -116,91 +145,177 @@ nlohmann::ordered_json toValue(const T& value) {
 
 // ---- Reading
 
-// Reads json into value when it has the right kind for it and returns true;
-// else leaves value as it was and returns false. fieldPath names the value in
-// warnings about the fields of a nested record.
+// A read either takes the stored value (Taken), takes it changed to fit the
+// field (PutInRange), or leaves the field as it was: the value is of the
+// wrong kind (NotTaken), or it is a list with an element that does not fit
+// (ListLeftOut).
+enum class ReadOutcome { Taken, PutInRange, NotTaken, ListLeftOut };
+
+// Notes in reading what a read did with the stored value at path; taken is
+// the value the field holds afterwards.
+void noteOutcome(RecordReading& reading, ReadOutcome outcome, const std::string& path, const nlohmann::json& stored,
+                 const nlohmann::ordered_json& taken);
+
 template <class T>
-bool readValue(const nlohmann::json& json, T& value, const std::string& fieldPath);
+void noteOutcomeOf(RecordReading& reading, ReadOutcome outcome, const std::string& path,
+                   const nlohmann::json& stored, const T& taken) {
+  if (outcome != ReadOutcome::Taken) noteOutcome(reading, outcome, path, stored, toValue(taken));
+}
 
-class FieldReader {
- public:
-  FieldReader(const nlohmann::json& object, const std::string& path) : m_Object(object), m_Path(path) {}
+// Reads json into value when it has the right kind for it; else leaves
+// value as it was. Notes what it did not take as stored in reading, under
+// fieldPath.
+template <class T>
+ReadOutcome readValue(const nlohmann::json& json, T& value, const std::string& fieldPath, RecordReading& reading);
 
-  template <class Field>
-  void operator()(std::string_view name, Field& field) {
-    const auto found = m_Object.find(name);
-    if (found == m_Object.end()) return;
-    const std::string fieldPath = m_Path.empty() ? std::string(name) : m_Path + "." + std::string(name);
-    if (!readValue(*found, field, fieldPath)) warnFieldKept(fieldPath, *found);
-  }
-
- private:
-  const nlohmann::json& m_Object;
-  const std::string& m_Path;
-};
+template <class T>
+ReadOutcome clampInto(T number, T& value, const FieldRange<T>& range) {
+  value = std::clamp(number, range.min, range.max);
+  return value == number ? ReadOutcome::Taken : ReadOutcome::PutInRange;
+}
 
 template <std::integral T>
-bool readInteger(const nlohmann::json& json, T& value) {
+ReadOutcome readInteger(const nlohmann::json& json, T& value, const FieldRange<T>& range) {
+  // Beyond what the field's type holds is beyond its range as well.
   if (json.is_number_unsigned()) {
     const auto number = json.get<std::uint64_t>();
-    if (!std::in_range<T>(number)) return false;
-    value = static_cast<T>(number);
-    return true;
+    if (!std::in_range<T>(number)) {
+      value = range.max;
+      return ReadOutcome::PutInRange;
+    }
+    return clampInto(static_cast<T>(number), value, range);
   }
   if (json.is_number_integer()) {
     const auto number = json.get<std::int64_t>();
-    if (!std::in_range<T>(number)) return false;
-    value = static_cast<T>(number);
-    return true;
+    if (!std::in_range<T>(number)) {
+      value = number < 0 ? range.min : range.max;
+      return ReadOutcome::PutInRange;
+    }
+    return clampInto(static_cast<T>(number), value, range);
   }
-  return false;
+  return ReadOutcome::NotTaken;
+}
+
+// Whether a stored double rounds to a finite T: past T's largest value by
+// less than half a step still does.
+template <std::floating_point T>
+bool roundsToFinite(double stored) {
+  if constexpr (sizeof(T) >= sizeof(double)) {
+    return std::isfinite(stored);
+  } else {
+    using Limits = std::numeric_limits<T>;
+    const double halfStepPastLargest = std::ldexp(1.0, Limits::max_exponent - Limits::digits - 1);
+    return std::abs(stored) < static_cast<double>(Limits::max()) + halfStepPastLargest;
+  }
 }
 
 template <std::floating_point T>
-bool readFloating(const nlohmann::json& json, T& value) {
-  if (!json.is_number()) return false;
-  const T number = static_cast<T>(json.get<double>());
-  if (std::isinf(number)) return false;  // too large for the field
-  value = number;
-  return true;
+ReadOutcome readFloating(const nlohmann::json& json, T& value, const FieldRange<T>& range) {
+  if (!json.is_number()) return ReadOutcome::NotTaken;
+  const double stored = json.get<double>();
+  if (std::isnan(stored)) return ReadOutcome::NotTaken;
+  if (!roundsToFinite<T>(stored)) {
+    // Too large for the field's type: the nearest end of its range.
+    value = stored < 0 ? range.min : range.max;
+    return ReadOutcome::PutInRange;
+  }
+  return clampInto(static_cast<T>(stored), value, range);
 }
 
+class FieldReader {
+ public:
+  FieldReader(const nlohmann::json& object, const std::string& path, RecordReading& reading)
+      : m_Object(object), m_Path(path), m_Reading(reading) {}
+
+  template <class Field>
+  void operator()(std::string_view name, Field& field) {
+    read(name, field, [&](const nlohmann::json& json, const std::string& path) {
+      return readValue(json, field, path, m_Reading);
+    });
+  }
+
+  template <class Field>
+  void operator()(std::string_view name, Field& field, const FieldRange<Field>& range) {
+    read(name, field, [&](const nlohmann::json& json, const std::string&) {
+      if constexpr (std::integral<Field>) {
+        return readInteger(json, field, range);
+      } else {
+        return readFloating(json, field, range);
+      }
+    });
+  }
+
+  // Keys of the object that no field named.
+  void noteUnknownKeys() {
+    for (const auto& [key, value] : m_Object.items()) {
+      if (!m_Named.contains(key)) m_Reading.unknownKeys.push_back(pathOf(key));
+    }
+  }
+
+ private:
+  std::string pathOf(std::string_view name) const {
+    return m_Path.empty() ? std::string(name) : m_Path + "." + std::string(name);
+  }
+
+  template <class Field, class Read>
+  void read(std::string_view name, const Field& field, Read readField) {
+    m_Named.emplace(name);
+    const auto found = m_Object.find(name);
+    if (found == m_Object.end()) return;
+    const std::string path = pathOf(name);
+    // What a nested record or list says of its own parts it notes itself.
+    noteOutcomeOf(m_Reading, readField(*found, path), path, *found, field);
+  }
+
+  const nlohmann::json& m_Object;
+  const std::string& m_Path;
+  RecordReading& m_Reading;
+  std::set<std::string, std::less<>> m_Named;
+};
+
 template <class T>
-bool readValue(const nlohmann::json& json, T& value, const std::string& fieldPath) {
+ReadOutcome readValue(const nlohmann::json& json, T& value, const std::string& fieldPath, RecordReading& reading) {
   if constexpr (JsonRecord<T>) {
-    if (!json.is_object()) return false;
-    FieldReader reader(json, fieldPath);
+    if (!json.is_object()) return ReadOutcome::NotTaken;
+    FieldReader reader(json, fieldPath, reading);
     value.visitFields(reader);
-    return true;
+    reader.noteUnknownKeys();
+    return ReadOutcome::Taken;
   } else if constexpr (kIsVector<T>) {
-    // A stored list replaces the whole vector, or nothing of it.
-    if (!json.is_array()) return false;
+    // A stored list replaces the whole vector, or nothing of it: an element
+    // missing a part would stand for something that was never stored.
+    if (!json.is_array()) return ReadOutcome::NotTaken;
     T elements;
     elements.reserve(json.size());
+    const std::size_t leftOutBefore = reading.leftOut.size();
     for (std::size_t index = 0; index < json.size(); ++index) {
       typename T::value_type element{};
-      if (!readValue(json[index], element, fieldPath + "[" + std::to_string(index) + "]")) return false;
+      const std::string elementPath = fieldPath + "[" + std::to_string(index) + "]";
+      noteOutcomeOf(reading, readValue(json[index], element, elementPath, reading), elementPath, json[index], element);
       elements.push_back(std::move(element));
     }
+    if (reading.leftOut.size() != leftOutBefore) return ReadOutcome::ListLeftOut;
     value = std::move(elements);
-    return true;
+    return ReadOutcome::Taken;
   } else if constexpr (std::is_enum_v<T>) {
     std::underlying_type_t<T> number{};
-    if (!readInteger(json, number)) return false;
+    if (readInteger(json, number, FieldRange<std::underlying_type_t<T>>{}) != ReadOutcome::Taken) {
+      return ReadOutcome::NotTaken;
+    }
     value = static_cast<T>(number);
-    return true;
+    return ReadOutcome::Taken;
   } else if constexpr (std::is_same_v<T, bool>) {
-    if (!json.is_boolean()) return false;
+    if (!json.is_boolean()) return ReadOutcome::NotTaken;
     value = json.get<bool>();
-    return true;
+    return ReadOutcome::Taken;
   } else if constexpr (std::integral<T>) {
-    return readInteger(json, value);
+    return readInteger(json, value, FieldRange<T>{});
   } else if constexpr (std::floating_point<T>) {
-    return readFloating(json, value);
+    return readFloating(json, value, FieldRange<T>{});
   } else if constexpr (std::is_same_v<T, std::string>) {
-    if (!json.is_string()) return false;
+    if (!json.is_string()) return ReadOutcome::NotTaken;
     value = json.get_ref<const std::string&>();
-    return true;
+    return ReadOutcome::Taken;
   } else {
     static_assert(kUnsupportedField<T>, "a record field must be bool, a number, std::string, an enumeration, "
                                         "a record or a std::vector of these");
@@ -216,18 +331,33 @@ std::string toJson(const Record& record) {
   return compactJsonText(json_record_detail::toValue(record));
 }
 
-// Reads the text into the record in place: each field present in the text
-// takes the stored value, each absent one keeps its current value, keys the
-// record does not know are ignored. A stored value of the wrong kind for its
-// field (a string where a number belongs, a number too large for the field)
-// leaves that field as it was and logs a warning. Text that is not a JSON
-// object changes nothing and gives false.
+// The record's fields written over the stored text's object: what the
+// record does not know of (a newer version's fields) stays as it was stored.
+// Stored text that is not an object gives the record's own JSON.
 template <JsonRecord Record>
-bool fromJson(std::string_view text, Record& record) {
+std::string toJsonOver(const Record& record, std::string_view stored) {
+  nlohmann::ordered_json object = nlohmann::ordered_json::parse(stored.begin(), stored.end(), nullptr, false);
+  if (object.is_discarded() || !object.is_object()) return toJson(record);
+  json_record_detail::writeOver(object, json_record_detail::toValue(record));
+  return compactJsonText(object);
+}
+
+// Reads the text into the record in place: each field present in the text
+// takes the stored value, each absent one keeps its current value. What was
+// not taken as stored is in the answer: keys the record does not know (left
+// out), values of the wrong kind for their field (a string where a number
+// belongs: the field keeps its value), numbers outside their field's range
+// (put at its nearest end), lists with an element that does not fit (the
+// whole list keeps its value). Text that is not a JSON object changes
+// nothing and is not readable.
+template <JsonRecord Record>
+RecordReading fromJson(std::string_view text, Record& record) {
+  RecordReading reading;
   nlohmann::json object;
-  if (!json_record_detail::parseObject(text, object)) return false;
-  json_record_detail::readValue(object, record, "");
-  return true;
+  if (!json_record_detail::parseObject(text, object)) return reading;
+  reading.bReadable = true;
+  json_record_detail::readValue(object, record, "", reading);
+  return reading;
 }
 
 }  // namespace engine

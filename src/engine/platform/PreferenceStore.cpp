@@ -1,32 +1,50 @@
 #include "engine/platform/PreferenceStore.h"
 
-#include <system_error>
-
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/JsonRecord.h"
+#include "engine/platform/internal/BackgroundFileWriter.h"
 
 namespace engine {
 
+PreferenceStore::PreferenceStore(std::filesystem::path file)
+    : m_File(std::move(file)), m_Writer(std::make_unique<BackgroundFileWriter>(m_File)) {}
+
+PreferenceStore::PreferenceStore(PreferenceStore&&) noexcept = default;
+PreferenceStore& PreferenceStore::operator=(PreferenceStore&&) noexcept = default;
+
+PreferenceStore::~PreferenceStore() {
+  if (m_Writer) waitForBackgroundSave();  // not a store moved from
+}
+
 bool PreferenceStore::load() {
+  waitForBackgroundSave();
   m_Values.clear();
   m_bFileHoldsUnkeptData = false;
 
-  std::error_code failure;
-  if (!std::filesystem::exists(m_File, failure) && !failure) {
-    Log::info("[Prefs] no " + m_File.string() + " yet: starting with no preferences");
-    return true;
-  }
   std::string text;
-  if (!readTextFile(m_File, text)) {
-    m_bFileHoldsUnkeptData = true;
-    Log::error("[Prefs] starting with no preferences; " + m_File.string() +
-               " will not be saved over while it cannot be read");
+  switch (readRegularFile(m_File, text, kMaxFileBytes)) {
+    case FileRead::Missing:
+      Log::info("[Prefs] no " + m_File.string() + " yet: starting with no preferences");
+      return true;
+    case FileRead::Unreadable:
+      m_bFileHoldsUnkeptData = true;
+      Log::error("[Prefs] starting with no preferences; " + m_File.string() +
+                 " will not be saved over while it cannot be read");
+      return false;
+    case FileRead::Read:
+      break;
+  }
+  if (!readValues(text)) {
+    keepCopyOfUnreadFile(text);
     return false;
   }
-  if (readValues(text)) return true;
-  keepCopyOfUnreadFile(text);
-  return false;
+  // The file is whole: what a save cut short left beside it holds nothing more.
+  if (const int removed = removeStaleTemporariesOf(m_File); removed > 0) {
+    Log::info("[Prefs] removed " + std::to_string(removed) + " temporary files left beside " + m_File.string() +
+              " by a game stopped during a save");
+  }
+  return true;
 }
 
 bool PreferenceStore::readValues(const std::string& text) {
@@ -69,25 +87,51 @@ void PreferenceStore::deleteKey(const std::string& key) { m_Values.erase(key); }
 
 void PreferenceStore::deleteAll() { m_Values.clear(); }
 
-bool PreferenceStore::save() {
-  if (m_bFileHoldsUnkeptData) {
-    Log::error("[Prefs] not saving over " + m_File.string() + ": it holds data that could not be read nor kept");
-    return false;
-  }
-  return writeFileAtomically(m_File, compactJsonText(nlohmann::ordered_json(m_Values)));
+std::string PreferenceStore::fileText() const { return compactJsonText(nlohmann::ordered_json(m_Values)); }
+
+bool PreferenceStore::maySave() const {
+  if (!m_bFileHoldsUnkeptData) return true;
+  Log::error("[Prefs] not saving over " + m_File.string() + ": it holds data that could not be read nor kept");
+  return false;
 }
 
-bool PreferenceStore::keepCopyOfUnreadableValue(const std::string& key) {
-  if (!isPlainFileName(key)) {
+bool PreferenceStore::save() {
+  // One write at a time: the background one, if any, ends first.
+  waitForBackgroundSave();
+  return maySave() && writeFileAtomically(m_File, fileText());
+}
+
+void PreferenceStore::saveInBackground() {
+  logBackgroundReports();
+  if (maySave()) m_Writer->write(fileText());
+}
+
+bool PreferenceStore::waitForBackgroundSave() {
+  const bool bWritten = m_Writer->finish();
+  logBackgroundReports();
+  return bWritten;
+}
+
+void PreferenceStore::logBackgroundReports() {
+  for (const BackgroundFileWriter::Report& report : m_Writer->takeReports()) Log::write(report.level, report.line);
+}
+
+std::filesystem::path PreferenceStore::keepCopyOfValue(const std::string& key, std::string_view reason) {
+  if (!isPlainFileName(key) || !isPlainFileName(reason)) {
     Log::error("[Prefs] cannot name a copy after the key \"" + key + "\"");
-    return false;
+    return {};
   }
   const auto found = m_Values.find(key);
   if (found == m_Values.end()) {
     Log::error("[Prefs] no value under \"" + key + "\" to keep a copy of");
-    return false;
+    return {};
   }
-  return !keepCopyBeside(m_File, key + ".corrupt", found->second).empty();
+  std::filesystem::path copy = keepCopyBeside(m_File, key + "." + std::string(reason), found->second);
+  if (copy.empty()) {
+    m_bFileHoldsUnkeptData = true;
+    Log::error("[Prefs] " + m_File.string() + " will not be saved over: it holds the only copy of \"" + key + "\"");
+  }
+  return copy;
 }
 
 }  // namespace engine

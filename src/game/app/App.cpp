@@ -1,8 +1,11 @@
 #include "game/app/App.h"
 
+#include <numeric>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/platform/JsonRecord.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/services/Analytics.h"
@@ -16,6 +19,12 @@ constexpr int kLastVersionWithoutInGameTuto = 2;
 
 constexpr int kFrameRate = 60;
 
+// What the log says of each thing of a record not kept as stored.
+std::string Listed(const std::vector<std::string>& lines) {
+  return std::accumulate(std::next(lines.begin()), lines.end(), lines.front(),
+                         [](std::string all, const std::string& line) { return all + "; " + line; });
+}
+
 }  // namespace
 
 void App::onCreate() {
@@ -28,10 +37,13 @@ void App::onCreate() {
   engine::Log::info(engine::format("InGameTuto isEnabled: {0}", m_Data.Tuto.bShowInGameTuto));
   engine::Log::info(engine::format("bShouldSignInSocial isEnabled: {0}", m_Data.bShouldSignInSocial));
   // Reaches storage with the next save.
-  ++m_Data.Game.NbAppStart;
+  m_Data.Game.NbAppStart = engine::saturatingIncrement(m_Data.Game.NbAppStart);
 }
 
 void App::onStart() {
+  // A record mended on load is stored mended once the first scene's objects,
+  // the objectives among them, have made what they could of it.
+  if (m_bRepairedOnLoad) Save();
   engine().time().setTargetFrameRate(kFrameRate);
   if (engine::Analytics* analytics = engine::Analytics::instance()) {
     analytics->firstInteraction("", {{"v", std::string(TUNDREL_VERSION)}});
@@ -57,16 +69,59 @@ void App::Load() {
 }
 
 void App::ReadStoredRecord(engine::PreferenceStore& store) {
-  if (engine::fromJson(store.getString(kKeyAppData), m_Data)) return;
-  // What cannot be read is a player's progress all the same: it is copied
-  // aside before the next save writes the defaults over it.
-  engine::Log::error(engine::format("The record under {0} cannot be read: starting from a new player's data",
-                                    kKeyAppData));
-  store.keepCopyOfUnreadableValue(kKeyAppData);
+  const std::string stored = store.getString(kKeyAppData);
+  const engine::RecordReading reading = engine::fromJson(stored, m_Data);
+  // What cannot be read, or not read whole, is a player's progress all the
+  // same: it is copied aside, as it was stored, before any save writes over it.
+  if (!reading.bReadable) {
+    engine::Log::error(engine::format("The record under {0} cannot be read: starting from a new player's data",
+                                      kKeyAppData));
+    store.keepCopyOfValue(kKeyAppData, "corrupt");
+    return;
+  }
+  const bool bNewer = m_Data.Version > kVersion;
+  std::vector<std::string> notKept = reading.problems;
+  // A newer game's own fields are no fault of its record: they are kept.
+  if (!bNewer) {
+    for (const std::string& key : reading.unknownKeys) notKept.push_back("\"" + key + "\" is not a field of this version");
+  }
+  const AchievementData& objectives = m_Data.Achievement;
+  if (!objectives.ActiveAchievements.empty() && !objectives.IsUsable()) {
+    notKept.push_back("\"Achievement\" does not hold one level of objectives of version " +
+                      std::to_string(AchievementData::kVersion) + ": they start again at level 1");
+  }
+  if (bNewer) {
+    KeepNewerRecord(store, stored, notKept);
+    return;
+  }
+  if (notKept.empty()) return;
+  const std::filesystem::path copy = store.keepCopyOfValue(kKeyAppData, "repaired");
+  engine::Log::error(engine::format("The record under {0} was not read whole ({1}); the game goes on with the rest{2}",
+                                    kKeyAppData, Listed(notKept), CopyNamed(copy)));
+  m_bRepairedOnLoad = true;
+}
+
+void App::KeepNewerRecord(engine::PreferenceStore& store, const std::string& stored,
+                          const std::vector<std::string>& notKept) {
+  // Brought down to this version it would lose what the newer game keeps:
+  // it is saved at its own version, with every field this one does not know.
+  m_NewerRecordAsStored = stored;
+  const std::filesystem::path copy = store.keepCopyOfValue(kKeyAppData, "newer");
+  const std::string alsoNotRead = notKept.empty() ? std::string() : " (this game cannot read: " + Listed(notKept) + ")";
+  engine::Log::error(engine::format(
+      "The record under {0} is of version {1}, newer than this game's {2}: it stays at its version with what this "
+      "game does not know{3}{4}",
+      kKeyAppData, m_Data.Version, kVersion, alsoNotRead, CopyNamed(copy)));
+  m_bRepairedOnLoad = !notKept.empty();
+}
+
+std::string App::CopyNamed(const std::filesystem::path& copy) {
+  return copy.empty() ? std::string(", and it will not be saved over")
+                      : ", and a copy of it as stored is kept as " + copy.filename().string();
 }
 
 void App::UpgradeFromStoredVersion() {
-  if (m_Data.Version == kVersion) return;
+  if (m_Data.Version >= kVersion) return;
   engine::Log::info(engine::format("Updating data version from {0} to {1}", m_Data.Version, kVersion));
   if (m_Data.Version <= kLastVersionWithoutInGameTuto) m_Data.Tuto.bShowInGameTuto = m_Data.Tuto.bNeedTuto;
   m_Data.Version = kVersion;
@@ -74,6 +129,14 @@ void App::UpgradeFromStoredVersion() {
 }
 
 void App::Save() {
+  if (engine::PreferenceStore* store = PutRecordInStore()) store->save();
+}
+
+void App::SaveInBackground() {
+  if (engine::PreferenceStore* store = PutRecordInStore()) store->saveInBackground();
+}
+
+engine::PreferenceStore* App::PutRecordInStore() {
   engine::Log::info("Saving");
   if (m_bCounting) {
     const double now = RealTime();
@@ -87,10 +150,15 @@ void App::Save() {
   engine::PreferenceStore* store = engine().preferences();
   if (!store) {
     engine::Log::error("App: no preference store; the record is not saved");
-    return;
+    return nullptr;
   }
-  store->setString(kKeyAppData, engine::toJson(m_Data));
-  store->save();
+  store->setString(kKeyAppData, RecordText());
+  return store;
+}
+
+std::string App::RecordText() const {
+  if (m_NewerRecordAsStored.empty()) return engine::toJson(m_Data);
+  return engine::toJsonOver(m_Data, m_NewerRecordAsStored);
 }
 
 void App::TutoCompleted() {
@@ -105,6 +173,8 @@ void App::MarkTutoHasNotDone() {
 
 void App::Reset() {
   if (engine::PreferenceStore* store = engine().preferences()) store->deleteAll();
+  // Everything stored goes, what a newer game kept included.
+  m_NewerRecordAsStored.clear();
   m_Data.Reset();
   Save();
 }

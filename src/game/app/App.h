@@ -1,6 +1,11 @@
 #pragma once
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "game/app/AppData.h"
 
 namespace engine {
@@ -37,7 +42,9 @@ class App : public engine::Component {
   // The in-game help button has served its time: it shows no more.
   void HideHelpButton() { m_Data.Tuto.bShowHelpButton = false; }
   // One more timed run started; returns how many have been, this one included.
-  int CountClassicModeStart() { return ++m_Data.Game.NbClassicModeStarted; }
+  int CountClassicModeStart() {
+    return m_Data.Game.NbClassicModeStarted = engine::saturatingIncrement(m_Data.Game.NbClassicModeStarted);
+  }
   // The player has been asked to rate the game: not again.
   void RateUsAsked() { m_Data.bShouldAskRateUs = false; }
 
@@ -46,6 +53,9 @@ class App : public engine::Component {
 
   // Adds the time played since the last save and writes the record at once.
   void Save();
+  // The same, with the disk's wait away from the game's frame: for the
+  // saves made in the middle of play.
+  void SaveInBackground();
   // Erases every stored preference, returns the record to a new player's
   // settings (play statistics stay) and stores it again.
   void Reset();
@@ -60,13 +70,28 @@ class App : public engine::Component {
  private:
   void Load();
   void ReadStoredRecord(engine::PreferenceStore& store);
+  void KeepNewerRecord(engine::PreferenceStore& store, const std::string& stored,
+                       const std::vector<std::string>& notKept);
+  // The log's words for where the copy of a record went (empty: nowhere).
+  static std::string CopyNamed(const std::filesystem::path& copy);
   void UpgradeFromStoredVersion();
+  // The record as it is to be stored.
+  std::string RecordText() const;
+  // Counts the time played and puts the record in the store; the store, or
+  // nullptr (logged) when there is none.
+  engine::PreferenceStore* PutRecordInStore();
   void StartCountingPeriod();
   double RealTime() const;
 
   static inline App* s_Instance = nullptr;
 
   AppData m_Data;
+  // A record of a newer version as it was stored; empty for any other. Its
+  // fields that this version does not know are saved back as they were.
+  std::string m_NewerRecordAsStored;
+  // Something stored could not be kept as it was: the record is stored
+  // again, mended, when the first scene starts.
+  bool m_bRepairedOnLoad = false;
   // The real-time clock's reading when the current period of played time
   // began; meaningful only while m_bCounting.
   double m_TimeStart = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/FieldRange.h"
 #include "game/app/AchievementData.h"
 
 namespace game {
@@ -12,7 +13,7 @@ struct ScoreData {
 
   template <class Visitor>
   void visitFields(Visitor& v) {
-    v("BestScore", BestScore);
+    v("BestScore", BestScore, engine::atLeast(0));
   }
 };
 
@@ -51,7 +52,8 @@ struct AudioData {
 };
 
 // Play statistics. They describe the player's history, not a preference, so
-// a reset of the game's data leaves them as they are.
+// a reset of the game's data leaves them as they are. The counts stop at the
+// largest int rather than wrap.
 struct GameData {
   int NbAppStart = 0;
   int NbClassicModeStarted = 0;
@@ -61,9 +63,9 @@ struct GameData {
 
   template <class Visitor>
   void visitFields(Visitor& v) {
-    v("NbAppStart", NbAppStart);
-    v("NbClassicModeStarted", NbClassicModeStarted);
-    v("TimePlayed", TimePlayed);
+    v("NbAppStart", NbAppStart, engine::atLeast(0));
+    v("NbClassicModeStarted", NbClassicModeStarted, engine::atLeast(0));
+    v("TimePlayed", TimePlayed, engine::atLeast(0.0));
   }
 };
 

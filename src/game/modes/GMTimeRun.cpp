@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/services/Analytics.h"
 #include "game/app/App.h"
 #include "game/flow/Game.h"
@@ -70,6 +72,18 @@ bool GMTimeRun::IsRunOver() const {
 void GMTimeRun::OnRunningEnd() {
   GMRun::OnRunningEnd();
   if (ScoreManager* score = ScoreManager::Singleton()) score->RecordScore();
+  KeepFinishedRun();
+}
+
+void GMTimeRun::KeepFinishedRun() {
+  const ScoreManager* score = ScoreManager::Singleton();
+  const int lastScore = score ? score->LastScore() : 0;
+  // A new best score saves the record with it; any other run saves it too.
+  if (!ScoreManager::AddScoreToPlayerBestScore(lastScore)) {
+    if (App* app = App::Singleton()) app->Save();
+  }
+  engine::Log::info(engine::format("Run over: score {0}, best score {1}, saved", lastScore,
+                                   ScoreManager::GetPlayerBestScore()));
 }
 
 void GMTimeRun::OnOverStart() {

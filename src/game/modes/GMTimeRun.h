@@ -47,6 +47,10 @@ class GMTimeRun : public GMRun {
  private:
   void SendStartEvent();
   bool IsRunOver() const;
+  // The finished run reaches the disk before its end screens show, so that a
+  // crash on them loses nothing of it: the best score, the runs counted, the
+  // time played.
+  void KeepFinishedRun();
 
   float m_InitialGameTime;
   float m_GameTimeLeft = -1;

@@ -1,5 +1,6 @@
 #include "game/online/GameAchievementManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Format.h"
@@ -67,7 +68,9 @@ bool GameAchievementManager::RestoreStoredLevel(game::AchievementData& data) {
     engine::Log::info("[Achievement] Wrong data version");
     return false;
   }
-  if (data.ActiveAchievements.size() != kNbActiveAchievements) {
+  // Anything but one level's three, in order, would set the level (and the
+  // score multiplier with it) from a number no level has.
+  if (!data.HoldsOneLevel()) {
     engine::Log::info("[Achievement] Can't find saved achievements");
     return false;
   }
@@ -115,6 +118,7 @@ bool GameAchievementManager::LevelUp(int ForcedLevel) {
   }
   if (!active->empty() && GetLevel() >= kLastLevel) return false;
   ActivateFrom(*active, first);
+  SaveObjectives();
   return true;
 }
 
@@ -131,6 +135,7 @@ void GameAchievementManager::Unlock(EGameAchievement achievement) {
   entry->Unlock(false, true);
   if (bWasUnlocked || entry->State() != EGameAchievementState::UNLOCKED) return;
   MarkDoneInStoredRecord(achievement);
+  SaveObjectives();
   if (engine::Analytics* analytics = engine::Analytics::instance()) {
     analytics->customEvent("Objective", {{"id", GameAchievementNumber(achievement)}});
   }
@@ -148,6 +153,11 @@ void GameAchievementManager::MarkDoneInStoredRecord(EGameAchievement achievement
   for (ActiveAchievementData& entry : *active) {
     if (entry.Achievement == achievement) entry.bUnlocked = true;
   }
+}
+
+void GameAchievementManager::SaveObjectives() {
+  // In the middle of a run: the disk's wait is not the frame's.
+  if (App* app = App::Singleton()) app->SaveInBackground();
 }
 
 void GameAchievementManager::UpdateOnline() const {
@@ -185,12 +195,10 @@ int GameAchievementManager::FirstActiveNumber() const {
 }
 
 int GameAchievementManager::GetLevel() const {
-  return static_cast<int>(std::nearbyint((FirstActiveNumber() + 3) / 3.0));
+  return std::clamp(static_cast<int>(std::nearbyint((FirstActiveNumber() + 3.0) / 3.0)), 1, kLastLevel);
 }
 
-int GameAchievementManager::GetScoreMultiplier() const {
-  return static_cast<int>(std::nearbyint((FirstActiveNumber() + 3) / 3.0 * 2)) + 8;
-}
+int GameAchievementManager::GetScoreMultiplier() const { return 2 * GetLevel() + 8; }
 
 std::vector<const GameAchievement*> GameAchievementManager::ActiveGameAchievements() const {
   std::vector<const GameAchievement*> achievements;

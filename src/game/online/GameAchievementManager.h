@@ -30,8 +30,8 @@ class GameAchievementManager : public engine::Component, public OnModeWaitingRec
  public:
   // The version of the objectives' stored data: a record of another version
   // starts the player again at level 1.
-  static constexpr int s_Version = 26;
-  static constexpr int kNbActiveAchievements = 3;
+  static constexpr int s_Version = game::AchievementData::kVersion;
+  static constexpr int kNbActiveAchievements = game::AchievementData::kNbActiveAchievements;
   static constexpr int kLastLevel = 10;
 
   // The instance, or nullptr before the start-up scene made it.
@@ -85,6 +85,8 @@ class GameAchievementManager : public engine::Component, public OnModeWaitingRec
   static game::AchievementData* AchievementData();
   static std::vector<ActiveAchievementData>* ActiveAchievements();
   void MarkDoneInStoredRecord(EGameAchievement achievement);
+  // The objectives changed: the record is saved.
+  static void SaveObjectives();
 
   // The whole table afresh, every objective hidden but the online level-up.
   void SetAchievements();

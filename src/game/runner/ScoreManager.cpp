@@ -42,11 +42,12 @@ int ScoreManager::GetPlayerBestScore() {
   return app ? app->Data().Score.BestScore : 0;
 }
 
-void ScoreManager::AddScoreToPlayerBestScore(int newScore) {
+bool ScoreManager::AddScoreToPlayerBestScore(int newScore) {
   App* app = App::Singleton();
-  if (!app || newScore <= app->Data().Score.BestScore) return;
+  if (!app || newScore <= app->Data().Score.BestScore) return false;
   app->Data().Score.BestScore = newScore;
   app->Save();
+  return true;
 }
 
 void ScoreManager::ReportScore(DelOnScoreReported delOnScoreReported) const {

@@ -42,8 +42,9 @@ class ScoreManager : public engine::Component {
   const std::vector<int>& Scores() const { return m_Scores; }
 
   static int GetPlayerBestScore();
-  // Stores newScore as the best score, and saves at once, when it beats it.
-  static void AddScoreToPlayerBestScore(int newScore);
+  // Stores newScore as the best score, and saves at once, when it beats it;
+  // returns whether it did.
+  static bool AddScoreToPlayerBestScore(int newScore);
 
   // Sends LastScore() to the leaderboard when the player is signed in; the
   // completion, if any, hears the service's answer. Signed out, nothing is

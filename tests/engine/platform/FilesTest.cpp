@@ -1,6 +1,7 @@
 #include "engine/platform/Files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <optional>
@@ -57,19 +58,18 @@ TEST(FileReplacement, a_write_interrupted_before_the_rename_leaves_the_old_file_
   EXPECT_EQ(folder.entryNames(), std::vector<std::string>{"prefs.json"}) << "an abandoned write is cleaned up";
 }
 
-TEST(FileReplacement, a_commit_with_nothing_staged_fails_and_changes_nothing) {
+TEST(FileReplacement, a_commit_with_nothing_staged_fails_says_why_and_changes_nothing) {
   TempFolder folder;
   writeBytes(folder / "prefs.json", kOldContent);
-  const auto errorsBefore = engine::Log::errorCount();
 
   engine::StagedFileWrite write(folder / "prefs.json");
   EXPECT_FALSE(write.commit());
 
-  EXPECT_EQ(engine::Log::errorCount(), errorsBefore + 1);
+  EXPECT_NE(write.failure().find("nothing staged"), std::string::npos);
   EXPECT_EQ(bytesOf(folder / "prefs.json"), kOldContent);
 }
 
-TEST(FileReplacement, a_failed_write_is_an_error_and_leaves_the_old_file_whole_with_no_temporary) {
+TEST(FileReplacement, a_failed_write_says_why_and_leaves_the_old_file_whole_with_no_temporary) {
   const struct {
     const char* situation;
     std::size_t sizeLimit;  // 0: none
@@ -85,7 +85,6 @@ TEST(FileReplacement, a_failed_write_is_an_error_and_leaves_the_old_file_whole_w
     engine::StagedFileWrite write(folder / "prefs.json");
     if (failure.bTemporaryNameTaken) std::filesystem::create_directory(write.temporary());
     const std::string bigContent(kOldContent.size() * 4, 'x');
-    const auto errorsBefore = engine::Log::errorCount();
 
     bool bWritten = true;
     {
@@ -95,11 +94,25 @@ TEST(FileReplacement, a_failed_write_is_an_error_and_leaves_the_old_file_whole_w
     }
 
     EXPECT_FALSE(bWritten);
-    EXPECT_GT(engine::Log::errorCount(), errorsBefore);
+    EXPECT_FALSE(write.failure().empty());
     EXPECT_EQ(bytesOf(folder / "prefs.json"), kOldContent);
     EXPECT_EQ(std::filesystem::exists(write.temporary()), failure.bTemporaryNameTaken)
         << "only what was there before may remain";
   }
+}
+
+TEST(FileReplacement, a_link_is_written_through_and_stays_a_link) {
+  TempFolder folder;
+  writeBytes(folder / "real.json", kOldContent);
+  std::filesystem::create_symlink("real.json", folder / "link.json");
+  std::filesystem::create_symlink(folder / "link.json", folder / "prefs.json");
+
+  EXPECT_TRUE(engine::writeFileAtomically(folder / "prefs.json", kNewContent));
+
+  EXPECT_EQ(bytesOf(folder / "real.json"), kNewContent);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "prefs.json"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.json"));
+  EXPECT_EQ(folder.entryNames().size(), 3u);
 }
 
 TEST(FileReplacement, a_write_into_a_missing_folder_fails) {
@@ -119,6 +132,34 @@ TEST(FileReading, a_file_is_read_byte_for_byte) {
   std::string read = "stale";
   EXPECT_TRUE(engine::readTextFile(folder / "data.bin", read));
   EXPECT_EQ(read, bytes);
+}
+
+TEST(FileReading, only_a_regular_file_up_to_the_size_asked_is_read) {
+  TempFolder folder;
+  writeBytes(folder / "small.json", "12345");
+  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+  std::filesystem::create_directory(folder / "a folder");
+  std::filesystem::create_symlink("small.json", folder / "link.json");
+  const struct {
+    const char* name;
+    std::size_t maxBytes;
+    engine::FileRead read;
+  } cases[] = {
+      {"small.json", 5, engine::FileRead::Read},
+      {"link.json", 5, engine::FileRead::Read},
+      {"small.json", 4, engine::FileRead::Unreadable},
+      {"pipe", 100, engine::FileRead::Unreadable},
+      {"a folder", 100, engine::FileRead::Unreadable},
+      {"missing.json", 100, engine::FileRead::Missing},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto errorsBefore = engine::Log::errorCount();
+    std::string read = "stale";
+    EXPECT_EQ(engine::readRegularFile(folder / c.name, read, c.maxBytes), c.read);
+    EXPECT_EQ(read, c.read == engine::FileRead::Read ? "12345" : "");
+    EXPECT_EQ(engine::Log::errorCount(), errorsBefore + (c.read == engine::FileRead::Unreadable ? 1 : 0));
+  }
 }
 
 TEST(FileReading, a_file_that_cannot_be_read_is_an_error_and_gives_nothing) {
@@ -192,6 +233,14 @@ TEST(UnreadableCopies, each_copy_is_a_new_file_beside_the_original_holding_the_e
   EXPECT_EQ(first.filename().string().rfind("prefs.json.corrupt-", 0), 0u);
   EXPECT_EQ(bytesOf(first), firstBytes);
   EXPECT_EQ(bytesOf(second), "second");
+}
+
+TEST(UnreadableCopies, the_same_bytes_kept_again_under_the_same_label_are_kept_once) {
+  TempFolder folder;
+  const auto first = engine::keepCopyBeside(folder / "prefs.json", "newer", "bytes");
+  EXPECT_EQ(engine::keepCopyBeside(folder / "prefs.json", "newer", "bytes"), first);
+  EXPECT_NE(engine::keepCopyBeside(folder / "prefs.json", "repaired", "bytes"), first);
+  EXPECT_EQ(folder.entryNames().size(), 2u);
 }
 
 TEST(UnreadableCopies, a_copy_that_cannot_be_written_is_an_error) {

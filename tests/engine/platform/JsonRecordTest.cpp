@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/PlatformTestSupport.h"
 
 namespace {
 
@@ -21,6 +20,20 @@ struct BestRecord {
   void visitFields(Visitor& v) {
     v("Score", Score);
     v("Distance", Distance);
+  }
+};
+
+// Numbers that name their valid range.
+struct CountsRecord {
+  int Launches = 0;
+  double Seconds = 0;
+  std::int8_t Lives = 3;
+
+  template <class Visitor>
+  void visitFields(Visitor& v) {
+    v("Launches", Launches, engine::atLeast(0));
+    v("Seconds", Seconds, engine::atLeast(0.0));
+    v("Lives", Lives, engine::FieldRange<std::int8_t>{1, 9});
   }
 };
 
@@ -94,13 +107,18 @@ TEST(JsonRecordWriting, numbers_that_are_not_finite_are_written_as_null) {
 
 // ---- Reading
 
-TEST(JsonRecordReading, present_keys_overwrite_absent_keys_keep_and_unknown_keys_are_ignored) {
+TEST(JsonRecordReading, present_keys_overwrite_absent_keys_keep_and_unknown_keys_are_left_out_and_named) {
   SaveRecord save;
   save.Name = "kept";
   save.Best.Distance = 7.5f;
 
-  ASSERT_TRUE(engine::fromJson(R"({"Version":4,"Unknown":{"deep":[1]},"Best":{"Score":9,"Gone":true}})", save));
+  const engine::RecordReading reading =
+      engine::fromJson(R"({"Version":4,"Unknown":{"deep":[1]},"Best":{"Score":9,"Gone":true}})", save);
 
+  ASSERT_TRUE(reading.bReadable);
+  EXPECT_TRUE(reading.problems.empty());
+  EXPECT_EQ(reading.unknownKeys, (std::vector<std::string>{"Best.Gone", "Unknown"}));
+  EXPECT_FALSE(reading.tookEverything());
   EXPECT_EQ(save.Version, 4);
   EXPECT_EQ(save.Name, "kept");
   EXPECT_EQ(save.Best.Score, 9);
@@ -119,7 +137,7 @@ TEST(JsonRecordReading, what_was_written_reads_back_the_same) {
   written.Runs = {{"ice", 4}, {"", 0}};
 
   SaveRecord read;
-  ASSERT_TRUE(engine::fromJson(engine::toJson(written), read));
+  EXPECT_TRUE(engine::fromJson(engine::toJson(written), read).tookEverything());
   EXPECT_EQ(engine::toJson(read), engine::toJson(written));
   EXPECT_EQ(read.PlayedSeconds, 1.0 / 3.0);
   EXPECT_EQ(read.eMedal, Medal::Bronze);
@@ -131,7 +149,7 @@ TEST(JsonRecordReading, floats_and_doubles_read_back_exactly) {
     BestRecord best;
     best.Distance = value;
     BestRecord read;
-    ASSERT_TRUE(engine::fromJson(engine::toJson(best), read));
+    ASSERT_TRUE(engine::fromJson(engine::toJson(best), read).tookEverything());
     EXPECT_EQ(read.Distance, value) << engine::toJson(best);
   }
   for (const double value : {0.1, 1.0 / 3.0, std::numeric_limits<double>::max(),
@@ -139,21 +157,21 @@ TEST(JsonRecordReading, floats_and_doubles_read_back_exactly) {
     SaveRecord save;
     save.PlayedSeconds = value;
     SaveRecord read;
-    ASSERT_TRUE(engine::fromJson(engine::toJson(save), read));
+    ASSERT_TRUE(engine::fromJson(engine::toJson(save), read).tookEverything());
     EXPECT_EQ(read.PlayedSeconds, value) << engine::toJson(save);
   }
 }
 
 TEST(JsonRecordReading, an_integer_is_a_number_for_a_floating_field) {
   SaveRecord save;
-  ASSERT_TRUE(engine::fromJson(R"({"PlayedSeconds":42,"Best":{"Distance":-3}})", save));
+  ASSERT_TRUE(engine::fromJson(R"({"PlayedSeconds":42,"Best":{"Distance":-3}})", save).tookEverything());
   EXPECT_EQ(save.PlayedSeconds, 42.0);
   EXPECT_EQ(save.Best.Distance, -3.0f);
 }
 
 TEST(JsonRecordReading, an_enumeration_is_read_from_its_integer) {
   SaveRecord save;
-  ASSERT_TRUE(engine::fromJson(R"({"eMedal":3})", save));
+  ASSERT_TRUE(engine::fromJson(R"({"eMedal":3})", save).tookEverything());
   EXPECT_EQ(save.eMedal, Medal::Gold);
 }
 
@@ -162,7 +180,7 @@ TEST(JsonRecordReading, a_stored_list_replaces_the_whole_vector) {
   save.LastScores = {1, 2, 3};
   save.Runs = {{"ice", 4}, {"forest", 2}, {"desert", 1}};
 
-  ASSERT_TRUE(engine::fromJson(R"({"LastScores":[9],"Runs":[{"Stars":5},{"Territory":"sea"}]})", save));
+  ASSERT_TRUE(engine::fromJson(R"({"LastScores":[9],"Runs":[{"Stars":5},{"Territory":"sea"}]})", save).tookEverything());
 
   EXPECT_EQ(save.LastScores, std::vector<int>{9});
   ASSERT_EQ(save.Runs.size(), 2u);
@@ -171,67 +189,156 @@ TEST(JsonRecordReading, a_stored_list_replaces_the_whole_vector) {
   EXPECT_EQ(save.Runs[1].Territory, "sea");
   EXPECT_EQ(save.Runs[1].Stars, 0);
 
-  ASSERT_TRUE(engine::fromJson(R"({"LastScores":[]})", save));
+  ASSERT_TRUE(engine::fromJson(R"({"LastScores":[]})", save).tookEverything());
   EXPECT_TRUE(save.LastScores.empty());
 }
 
-TEST(JsonRecordReading, a_value_of_the_wrong_kind_leaves_its_field_as_it_was_with_a_warning) {
-  const char* texts[] = {
-      R"({"Version":"4"})",               // a string for an int
-      R"({"Version":4.5})",               // a fraction for an int
-      R"({"Version":null})",              // nothing for an int
-      R"({"Version":3000000000})",        // too large for an int
-      R"({"Level":256})",                 // too large for a byte
-      R"({"Level":-1})",                  // negative for an unsigned byte
-      R"({"bMuted":1})",                  // a number for a bool
-      R"({"Name":["wolf"]})",             // a list for a string
-      R"({"PlayedSeconds":"12"})",        // a string for a double
-      R"({"eMedal":"Gold"})",             // a name for an enumeration
-      R"({"Best":7})",                    // a number for a record
-      R"({"Best":{"Distance":1e300}})",   // too large for a float
-      R"({"LastScores":{"0":1}})",        // an object for a vector
-      R"({"LastScores":[1,"two",3]})",    // one element of the wrong kind
-      R"({"Runs":[{"Stars":1},5]})",      // a number for a record in a vector
+TEST(JsonRecordReading, a_value_of_the_wrong_kind_leaves_its_field_as_it_was_and_is_named) {
+  const struct {
+    const char* text;
+    const char* leftOut;
+  } cases[] = {
+      {R"({"Version":"4"})", "Version"},                     // a string for an int
+      {R"({"Version":4.5})", "Version"},                     // a fraction for an int
+      {R"({"Version":null})", "Version"},                    // nothing for an int
+      {R"({"bMuted":1})", "bMuted"},                         // a number for a bool
+      {R"({"bMuted":"false"})", "bMuted"},                   // a word for a bool
+      {R"({"Name":["wolf"]})", "Name"},                      // a list for a string
+      {R"({"PlayedSeconds":"12"})", "PlayedSeconds"},        // a string for a double
+      {R"({"PlayedSeconds":[12]})", "PlayedSeconds"},        // a list for a double
+      {R"({"eMedal":"Gold"})", "eMedal"},                    // a name for an enumeration
+      {R"({"eMedal":3000000000})", "eMedal"},                // too large for an enumeration
+      {R"({"Best":7})", "Best"},                             // a number for a record
+      {R"({"LastScores":{"0":1}})", "LastScores"},           // an object for a vector
   };
-  for (const char* text : texts) {
-    SCOPED_TRACE(text);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
     SaveRecord save;
     save.LastScores = {7};
     save.Runs = {{"ice", 4}};
     const std::string before = engine::toJson(save);
-    const platform_test::WarningCounter warnings;
 
-    EXPECT_TRUE(engine::fromJson(text, save)) << "the text itself was a readable object";
+    const engine::RecordReading reading = engine::fromJson(c.text, save);
+
+    EXPECT_TRUE(reading.bReadable) << "the text itself was a readable object";
+    EXPECT_EQ(engine::toJson(save), before);
+    EXPECT_EQ(reading.leftOut, std::vector<std::string>{c.leftOut});
+    ASSERT_EQ(reading.problems.size(), 1u);
+    EXPECT_NE(reading.problems[0].find(std::string("\"") + c.leftOut + "\""), std::string::npos) << reading.problems[0];
+  }
+}
+
+TEST(JsonRecordReading, a_list_with_one_element_that_does_not_fit_is_left_out_whole) {
+  const struct {
+    const char* text;
+    std::vector<std::string> leftOut;
+  } cases[] = {
+      {R"({"LastScores":[1,"two",3]})", {"LastScores[1]", "LastScores"}},
+      {R"({"Runs":[{"Stars":1},5]})", {"Runs[1]", "Runs"}},
+      // One field of one element: the element cannot stand for what was stored.
+      {R"({"Runs":[{"Territory":"ice","Stars":2},{"Territory":1,"Stars":2}]})", {"Runs[1].Territory", "Runs"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    SaveRecord save;
+    save.LastScores = {7};
+    save.Runs = {{"forest", 4}};
+    const std::string before = engine::toJson(save);
+
+    const engine::RecordReading reading = engine::fromJson(c.text, save);
 
     EXPECT_EQ(engine::toJson(save), before);
-    EXPECT_EQ(warnings.count(), 1);
+    EXPECT_EQ(reading.leftOut, c.leftOut);
+    EXPECT_EQ(reading.problems.size(), c.leftOut.size());
   }
 }
 
 TEST(JsonRecordReading, only_the_field_of_the_wrong_kind_keeps_its_value) {
   SaveRecord save;
-  const platform_test::WarningCounter warnings;
-  ASSERT_TRUE(engine::fromJson(R"({"Version":"x","Name":"Ulfr","Runs":[{"Territory":1,"Stars":2}]})", save));
+  const engine::RecordReading reading = engine::fromJson(R"({"Version":"x","Name":"Ulfr","Level":7})", save);
   EXPECT_EQ(save.Version, 3);
   EXPECT_EQ(save.Name, "Ulfr");
-  ASSERT_EQ(save.Runs.size(), 1u);
-  EXPECT_EQ(save.Runs[0].Territory, "start");
-  EXPECT_EQ(save.Runs[0].Stars, 2);
-  EXPECT_EQ(warnings.count(), 2);
+  EXPECT_EQ(save.Level, 7);
+  EXPECT_EQ(reading.leftOut, std::vector<std::string>{"Version"});
+}
+
+TEST(JsonRecordReading, a_number_outside_its_range_is_read_as_the_nearest_end_and_named) {
+  const struct {
+    const char* text;
+    const char* json;  // the record read back
+  } cases[] = {
+      {R"({"Launches":-4})", R"({"Launches":0,"Seconds":0.0,"Lives":3})"},
+      {R"({"Launches":3000000000})", R"({"Launches":2147483647,"Seconds":0.0,"Lives":3})"},
+      {R"({"Launches":-3000000000})", R"({"Launches":0,"Seconds":0.0,"Lives":3})"},
+      {R"({"Launches":18446744073709551615})", R"({"Launches":2147483647,"Seconds":0.0,"Lives":3})"},
+      {R"({"Seconds":-0.5})", R"({"Launches":0,"Seconds":0.0,"Lives":3})"},
+      {R"({"Lives":0})", R"({"Launches":0,"Seconds":0.0,"Lives":1})"},
+      {R"({"Lives":300})", R"({"Launches":0,"Seconds":0.0,"Lives":9})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    CountsRecord counts;
+    const engine::RecordReading reading = engine::fromJson(c.text, counts);
+    EXPECT_EQ(engine::toJson(counts), c.json);
+    EXPECT_EQ(reading.problems.size(), 1u);
+    EXPECT_TRUE(reading.leftOut.empty()) << "the value was taken, at the end of its range";
+  }
+  CountsRecord inRange;
+  EXPECT_TRUE(engine::fromJson(R"({"Launches":2147483647,"Seconds":1e308,"Lives":9})", inRange).tookEverything());
+}
+
+TEST(JsonRecordReading, a_number_too_large_for_its_type_is_read_as_the_type_s_nearest_end) {
+  const struct {
+    const char* text;
+    const char* json;
+  } cases[] = {
+      {R"({"Version":3000000000})", R"("Version":2147483647)"},
+      {R"({"Level":256})", R"("Level":255)"},
+      {R"({"Level":-1})", R"("Level":0)"},
+      {R"({"Best":{"Distance":1e300}})", R"("Distance":3.4028235e+38)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    SaveRecord save;
+    const engine::RecordReading reading = engine::fromJson(c.text, save);
+    EXPECT_NE(engine::toJson(save).find(c.json), std::string::npos) << engine::toJson(save);
+    EXPECT_EQ(reading.problems.size(), 1u);
+  }
 }
 
 TEST(JsonRecordReading, text_that_is_not_a_json_object_changes_nothing) {
   const char* texts[] = {"", "not JSON", "{\"Version\":4", "[{\"Version\":4}]", "4", "null", "\"{}\"",
-                         "{\"Version\":4} trailing"};
+                         "{\"Version\":4} trailing", "{\"Name\":\"\xff\"}"};
   for (const char* text : texts) {
     SCOPED_TRACE(text);
     SaveRecord save;
     save.Name = "kept";
     const std::string before = engine::toJson(save);
 
-    EXPECT_FALSE(engine::fromJson(text, save));
+    EXPECT_FALSE(engine::fromJson(text, save).bReadable);
     EXPECT_EQ(engine::toJson(save), before);
   }
+}
+
+// ---- Writing over what was stored
+
+TEST(JsonRecordWritingOver, what_the_record_does_not_know_keeps_its_stored_value_and_place) {
+  SaveRecord save;
+  save.Version = 4;
+  save.Best.Score = 50;
+  save.Runs = {{"ice", 1}};
+  const std::string stored =
+      R"({"Version":4,"Future":{"a":[1,2]},"Best":{"Score":10,"Medals":2},"Runs":[{"Stars":0,"Weather":"snow"}]})";
+
+  EXPECT_EQ(engine::toJsonOver(save, stored),
+            R"({"Version":4,"Future":{"a":[1,2]},"Best":{"Score":50,"Medals":2,"Distance":0.0},)"
+            R"("Runs":[{"Stars":1,"Weather":"snow","Territory":"ice"}],"bMuted":false,"Name":"wolf",)"
+            R"("PlayedSeconds":0.0,"eMedal":0,"Level":1,"LastScores":[]})");
+}
+
+TEST(JsonRecordWritingOver, stored_text_that_is_no_object_gives_the_record_alone) {
+  EXPECT_EQ(engine::toJsonOver(SaveRecord{}, "[1]"), kDefaultSaveText);
+  EXPECT_EQ(engine::toJsonOver(SaveRecord{}, "{broken"), kDefaultSaveText);
 }
 
 }  // namespace

@@ -60,24 +60,6 @@ inline void writeBytes(const std::filesystem::path& file, std::string_view bytes
   std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// Counts the warnings logged while it lives.
-class WarningCounter {
- public:
-  WarningCounter() {
-    engine::Log::setListener([this](engine::LogLevel level, std::string_view) {
-      if (level == engine::LogLevel::Warning) ++m_Count;
-    });
-  }
-  ~WarningCounter() { engine::Log::setListener({}); }
-  WarningCounter(const WarningCounter&) = delete;
-  WarningCounter& operator=(const WarningCounter&) = delete;
-
-  int count() const { return m_Count; }
-
- private:
-  int m_Count = 0;
-};
-
 // Makes every write past a size fail as it does on a full disk, until it goes.
 class FileSizeLimit {
  public:

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <functional>
 #include <optional>
 
@@ -215,11 +219,59 @@ TEST_F(UnreadablePreferenceFile, the_copy_outlives_the_next_save) {
   EXPECT_EQ(onlyCopy("prefs.json.corrupt-"), "{broken");
 }
 
-TEST_F(UnreadablePreferenceFile, each_load_of_a_broken_file_keeps_its_own_copy) {
+TEST_F(UnreadablePreferenceFile, a_broken_file_loaded_again_is_kept_once_and_a_changed_one_again) {
   writeBytes(file, "{broken");
   store.load();
   store.load();
+  EXPECT_EQ(namesStartingWith("prefs.json.corrupt-").size(), 1u);
+  writeBytes(file, "{broken otherwise");
+  store.load();
   EXPECT_EQ(namesStartingWith("prefs.json.corrupt-").size(), 2u);
+}
+
+TEST_F(UnreadablePreferenceFile, what_is_no_regular_file_or_too_large_is_never_waited_on_nor_saved_over) {
+  const struct {
+    const char* situation;
+    std::function<void(const std::filesystem::path&)> make;
+  } cases[] = {
+      {"a named pipe with no writer", [](const std::filesystem::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+      {"a link to a device", [](const std::filesystem::path& at) { std::filesystem::create_symlink("/dev/zero", at); }},
+      {"a huge file",
+       [](const std::filesystem::path& at) {
+         writeBytes(at, "{\"AppData\":\"");
+         std::filesystem::resize_file(at, engine::PreferenceStore::kMaxFileBytes + 1);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.situation);
+    StoreInFolder odd;
+    c.make(odd.file);
+    const auto status = std::filesystem::symlink_status(odd.file);
+    const auto errorsBefore = engine::Log::errorCount();
+
+    EXPECT_FALSE(odd.store.load());
+    odd.store.setString("Music", "on");
+    EXPECT_FALSE(odd.store.save());
+
+    EXPECT_GT(engine::Log::errorCount(), errorsBefore);
+    EXPECT_EQ(std::filesystem::symlink_status(odd.file).type(), status.type()) << "left as it is";
+    EXPECT_EQ(odd.folder.entryNames(), std::vector<std::string>{"prefs.json"});
+  }
+}
+
+TEST_F(PreferenceFile, a_linked_file_is_written_through_to_the_file_it_leads_to) {
+  const TempFolder elsewhere;
+  const auto target = elsewhere / "tundrel-prefs.json";
+  writeBytes(target, R"({"Music":"on"})");
+  std::filesystem::create_symlink(target, file);
+
+  ASSERT_TRUE(store.load());
+  store.setString("Music", "off");
+  ASSERT_TRUE(store.save());
+
+  EXPECT_TRUE(std::filesystem::is_symlink(file)) << "the link stays a link";
+  EXPECT_EQ(bytesOf(target), R"({"Music":"off"})");
+  EXPECT_EQ(elsewhere.entryNames(), std::vector<std::string>{"tundrel-prefs.json"}) << "no temporary left there";
 }
 
 TEST_F(UnreadablePreferenceFile, a_file_that_cannot_be_read_is_an_error_and_an_empty_store) {
@@ -296,6 +348,44 @@ TEST_F(FailedPreferenceSave, a_save_interrupted_before_the_rename_leaves_the_pre
   EXPECT_EQ(bytesOf(file), kSavedBytes);
 }
 
+// A process that has ended: its temporaries are stale.
+pid_t endedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+std::filesystem::path temporaryOf(const std::filesystem::path& file, pid_t process) {
+  std::filesystem::path temporary = file;
+  temporary += ".tmp-" + std::to_string(process);
+  return temporary;
+}
+
+TEST_F(FailedPreferenceSave, temporaries_a_stopped_game_left_go_at_the_next_load_once_the_file_reads_whole) {
+  saveEarlierSession();
+  const auto stale = temporaryOf(file, endedProcess());
+  const auto running = temporaryOf(file, ::getppid());  // another game, still saving
+  writeBytes(stale, R"({"Music":"half)");
+  writeBytes(running, R"({"Music":"half)");
+
+  ASSERT_TRUE(store.load());
+
+  EXPECT_EQ(store.getString("Music"), "on");
+  EXPECT_FALSE(std::filesystem::exists(stale));
+  EXPECT_TRUE(std::filesystem::exists(running));
+}
+
+TEST_F(FailedPreferenceSave, temporaries_stay_while_the_file_itself_cannot_be_read) {
+  writeBytes(file, "{broken");
+  const auto stale = temporaryOf(file, endedProcess());
+  writeBytes(stale, kSavedBytes);
+
+  EXPECT_FALSE(store.load());
+
+  EXPECT_EQ(bytesOf(stale), kSavedBytes) << "it may hold the only good copy";
+}
+
 TEST_F(FailedPreferenceSave, a_temporary_left_by_a_crash_is_neither_read_nor_left_after_the_next_save) {
   saveEarlierSession();
   writeBytes(engine::StagedFileWrite(file).temporary(), R"({"Music":"half written)");
@@ -309,13 +399,64 @@ TEST_F(FailedPreferenceSave, a_temporary_left_by_a_crash_is_neither_read_nor_lef
   EXPECT_EQ(bytesOf(file), R"({"Music":"off","AppData":"{}"})");
 }
 
+// ---- Saving in the background
+
+using BackgroundPreferenceSave = PreferenceStoreTest;
+
+TEST_F(BackgroundPreferenceSave, the_values_as_they_were_handed_over_reach_the_file) {
+  store.setString("Music", "on");
+  store.saveInBackground();
+  store.setString("Music", "changed after");
+  ASSERT_TRUE(store.waitForBackgroundSave());
+  EXPECT_EQ(bytesOf(file), R"({"Music":"on"})");
+
+  for (int take = 0; take < 50; ++take) {
+    store.setString("Take", std::to_string(take));
+    store.saveInBackground();
+  }
+  ASSERT_TRUE(store.waitForBackgroundSave());
+  EXPECT_EQ(bytesOf(file), R"({"Music":"changed after","Take":"49"})") << "the newest values win";
+  EXPECT_EQ(folder.entryNames(), std::vector<std::string>{"prefs.json"});
+}
+
+TEST_F(BackgroundPreferenceSave, a_save_now_comes_after_one_in_the_background) {
+  store.setString("Music", "first");
+  store.saveInBackground();
+  store.setString("Music", "second");
+  ASSERT_TRUE(store.save());
+  EXPECT_EQ(bytesOf(file), R"({"Music":"second"})");
+}
+
+TEST_F(BackgroundPreferenceSave, a_failure_is_logged_on_the_game_s_side_and_the_file_stays_whole) {
+  saveEarlierSession();
+  std::filesystem::create_directory(engine::StagedFileWrite(file).temporary());
+  store.setString("Music", "off");
+  const auto errorsBefore = engine::Log::errorCount();
+
+  store.saveInBackground();
+
+  EXPECT_FALSE(store.waitForBackgroundSave());
+  EXPECT_EQ(engine::Log::errorCount(), errorsBefore + 1);
+  EXPECT_EQ(bytesOf(file), kSavedBytes);
+}
+
+TEST_F(BackgroundPreferenceSave, nothing_handed_over_is_lost_when_the_store_goes) {
+  {
+    engine::PreferenceStore leaving(file);
+    leaving.setString("Music", "on");
+    leaving.saveInBackground();
+  }
+  EXPECT_EQ(bytesOf(file), R"({"Music":"on"})");
+}
+
 // ---- Values the game cannot read
 
-TEST_F(UnreadablePreferenceValue, the_value_is_copied_beside_the_store_under_its_key) {
+TEST_F(UnreadablePreferenceValue, the_value_is_copied_beside_the_store_under_its_key_and_reason) {
   store.setString("AppData", "{\"Version\":3,\"Sco");
 
-  EXPECT_TRUE(store.keepCopyOfUnreadableValue("AppData"));
+  const auto copy = store.keepCopyOfValue("AppData", "corrupt");
 
+  EXPECT_EQ(copy.parent_path(), folder.path());
   EXPECT_EQ(onlyCopy("prefs.json.AppData.corrupt-"), "{\"Version\":3,\"Sco");
   EXPECT_EQ(store.getString("AppData"), "{\"Version\":3,\"Sco") << "the value itself stays";
 }
@@ -325,10 +466,22 @@ TEST_F(UnreadablePreferenceValue, no_copy_is_made_of_a_missing_value_or_under_a_
   for (const char* key : {"AppData", "../AppData"}) {
     SCOPED_TRACE(key);
     const auto errorsBefore = engine::Log::errorCount();
-    EXPECT_FALSE(store.keepCopyOfUnreadableValue(key));
+    EXPECT_EQ(store.keepCopyOfValue(key, "corrupt"), std::filesystem::path());
     EXPECT_EQ(engine::Log::errorCount(), errorsBefore + 1);
   }
   EXPECT_TRUE(folder.entryNames().empty());
+}
+
+TEST_F(UnreadablePreferenceValue, a_value_whose_copy_failed_is_never_saved_over) {
+  saveEarlierSession();
+  ASSERT_TRUE(store.load());
+  store.setString("AppData", std::string(200, 'x'));
+  {
+    const platform_test::FileSizeLimit diskTooFullForACopy(100);
+    EXPECT_EQ(store.keepCopyOfValue("AppData", "repaired"), std::filesystem::path());
+  }
+  EXPECT_FALSE(store.save());
+  EXPECT_EQ(bytesOf(file), kSavedBytes);
 }
 
 }  // namespace

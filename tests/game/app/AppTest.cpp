@@ -89,9 +89,6 @@ TEST(AppUpgrade, records_of_other_versions_are_upgraded_and_saved_at_once) {
       // ...and those who still have to play it are.
       {R"({"Version":1,"Tuto":{"bNeedTuto":true,"bShowInGameTuto":false}})", "Updating data version from 1 to 3",
        true},
-      // A newer record only has its version brought back.
-      {R"({"Version":4,"Tuto":{"bNeedTuto":true,"bShowInGameTuto":false}})", "Updating data version from 4 to 3",
-       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
@@ -110,7 +107,7 @@ TEST(AppUpgrade, records_of_other_versions_are_upgraded_and_saved_at_once) {
   }
 }
 
-TEST(AppUpgrade, a_newer_record_changes_nothing_but_its_version) {
+TEST(AppUpgrade, a_newer_record_keeps_its_version_and_is_never_brought_down_to_this_one) {
   GameFixture game;
   AppData stored;
   stored.Version = 4;
@@ -119,11 +116,24 @@ TEST(AppUpgrade, a_newer_record_changes_nothing_but_its_version) {
   stored.Audio.bMusicOn = false;
   stored.bShouldAskRateUs = false;
   game.storeRecord(engine::toJson(stored));
-  createApp(game);
+  App& app = createApp(game);
 
+  EXPECT_FALSE(game.log().has("Saving")) << "nothing to upgrade, nothing saved at launch";
+  EXPECT_EQ(app.Data().Version, 4);
+  app.Save();
   AppData expected = stored;
-  expected.Version = 3;
+  expected.Game.NbAppStart = 1;
   EXPECT_EQ(game.recordOnDisk(), engine::toJson(expected));
+}
+
+TEST(AppCounts, stop_at_the_int_limit_instead_of_wrapping) {
+  GameFixture game;
+  game.storeRecord(R"({"Version":3,"Game":{"NbAppStart":2147483647,"NbClassicModeStarted":2147483646}})");
+  App& app = createApp(game);
+
+  EXPECT_EQ(app.Data().Game.NbAppStart, 2147483647);
+  EXPECT_EQ(app.CountClassicModeStart(), 2147483647);
+  EXPECT_EQ(app.CountClassicModeStart(), 2147483647);
 }
 
 // --- what cannot be read is kept ---------------------------------------------

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -166,6 +168,30 @@ TEST(TimedRunEnd, the_run_that_ends_records_its_score_and_pauses_the_game) {
   ASSERT_EQ(scene.run.eGameModeState(), EGameModeState::Over);
   EXPECT_EQ(score.LastScore(), score.Score());
   EXPECT_TRUE(Game::Instance()->bGamePaused());
+}
+
+TEST(TimedRunEnd, the_finished_run_is_on_disk_before_its_end_screens_whether_it_beat_the_best_or_not) {
+  for (const int bestBefore : {0, 1000000}) {
+    SCOPED_TRACE(bestBefore);
+    RunScene scene(SceneNames::TimeRun,
+                   (R"({"Version":3,"Tuto":{"bShowInGameTuto":false},"Score":{"BestScore":)" + std::to_string(bestBefore) +
+                    "}}")
+                       .c_str());
+    auto& run = scene.modeAs<GMTimeRun>();
+    scene.game.runSeconds(0.5);
+    run.ReadyToStart();
+    scene.game.runSeconds(0.5);
+    ScoreManager::Singleton()->AddScoreAndMultiply(12.3f);
+    run.GameTimeLeft(0);
+    while (run.eGameModeState() != EGameModeState::Over) scene.game.runFrames(1);
+
+    const nlohmann::json stored = nlohmann::json::parse(scene.game.recordOnDisk());
+    EXPECT_EQ(stored["Score"]["BestScore"], std::max(bestBefore, ScoreManager::Singleton()->LastScore()));
+    EXPECT_EQ(stored["Game"]["NbClassicModeStarted"], 1);
+    EXPECT_TRUE(scene.game.log().has("Run over: score " + std::to_string(ScoreManager::Singleton()->LastScore()) +
+                                     ", best score " + std::to_string(stored["Score"]["BestScore"].get<int>()) +
+                                     ", saved"));
+  }
 }
 
 // --- Starting each mode ---

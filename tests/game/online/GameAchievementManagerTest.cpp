@@ -161,6 +161,26 @@ TEST_F(LevellingUp, moves_to_the_next_three_objectives_once_all_are_done) {
   EXPECT_EQ(Objectives().GetLevel(), 5);
 }
 
+TEST_F(LevellingUp, each_objective_done_and_each_new_level_is_on_disk_without_waiting_for_the_run_to_end) {
+  Launch(RecordAtLevel(4, {true, false, false}));
+  StartTimedRun();
+  auto storedFlags = [this] {
+    game::AppData stored;
+    engine::fromJson(game.recordOnDisk(), stored);
+    Flags flags;
+    for (const auto& entry : stored.Achievement.ActiveAchievements) flags.push_back(entry.bUnlocked);
+    return flags;
+  };
+
+  Report(E::FeverMode5X);
+  EXPECT_EQ(storedFlags(), (Flags{true, true, false}));
+  Report(E::Score4000Points);
+  EXPECT_EQ(storedFlags(), (Flags{true, true, true}));
+  ASSERT_TRUE(Objectives().LevelUp(-1));
+  EXPECT_EQ(storedFlags(), (Flags{false, false, false}));
+  EXPECT_NE(game.recordOnDisk().find(R"({"Achievement":12,)"), std::string::npos) << "level 5 is stored";
+}
+
 TEST_F(LevellingUp, a_waiting_mode_levels_up_a_finished_level) {
   Launch(RecordAtLevel(2, {true, true, false}));
   StartTimedRun();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ TEST(ScoreRounding, halves_go_to_the_even_neighbour_and_the_rest_to_the_nearest)
   const Case cases[] = {
       {2.5, 2}, {3.5, 4}, {0.5, 0}, {1.5, 2}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
       {2.4999, 2}, {2.5001, 3}, {0.49, 0}, {7, 7}, {-0.4, 0}, {123456.5, 123456},
+      // Past what an int holds: its nearest end, never a wrapped number.
+      {2147483646.5, 2147483646}, {2147483647.4, 2147483647}, {1e30, 2147483647}, {-1e30, -2147483647 - 1},
+      {std::numeric_limits<double>::infinity(), 2147483647}, {std::numeric_limits<double>::quiet_NaN(), 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);

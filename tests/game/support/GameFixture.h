@@ -77,8 +77,10 @@ class GameFixture {
     preferences().setString(game::App::kKeyAppData, std::string(json));
     preferences().save();
   }
-  // The record as it is on disk now, read back by a store of its own.
-  std::string recordOnDisk() const {
+  // The record as it is on disk now (a save in the background done), read
+  // back by a store of its own.
+  std::string recordOnDisk() {
+    preferences().waitForBackgroundSave();
     engine::PreferenceStore reader(m_Folder / "prefs.json");
     reader.load();
     return reader.getString(game::App::kKeyAppData, "<none>");

@@ -63,7 +63,7 @@ class CoachedRun {
 
   // The coaching, while it lasts.
   game::TutoInGame* coaching() { return game.world().findComponent<game::TutoInGame>(); }
-  bool IsStoredAsPending() const {
+  bool IsStoredAsPending() {
     return game.recordOnDisk().find(R"("bShowInGameTuto":true)") != std::string::npos;
   }
   float timeScale() { return game.engine().time().timeScale(); }

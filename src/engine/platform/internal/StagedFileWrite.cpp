@@ -1,27 +1,46 @@
 #include "engine/platform/internal/StagedFileWrite.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <system_error>
-
-#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
-std::filesystem::path temporaryBeside(const std::filesystem::path& target) {
+constexpr std::string_view kTemporaryMark = ".tmp-";
+// As many links as the kernel itself follows before it gives up.
+constexpr int kMaxLinksFollowed = 40;
+
+// The file a path leads to through its symbolic links, the last one dangling
+// or not; the path itself when it is no link (or the links loop).
+std::filesystem::path followLinks(const std::filesystem::path& path) {
+  std::filesystem::path current = path;
+  std::error_code failure;
+  for (int hop = 0; hop < kMaxLinksFollowed; ++hop) {
+    if (!std::filesystem::is_symlink(current, failure)) return current;
+    const std::filesystem::path next = std::filesystem::read_symlink(current, failure);
+    if (failure) return path;
+    current = next.is_absolute() ? next : current.parent_path() / next;
+  }
+  return path;
+}
+
+std::filesystem::path temporaryBeside(const std::filesystem::path& target, pid_t process) {
   std::filesystem::path temporary = target;
-  temporary += ".tmp-" + std::to_string(::getpid());
+  temporary += std::string(kTemporaryMark) + std::to_string(process);
   return temporary;
 }
 
-void logFailure(const std::string& what, const std::filesystem::path& path, const std::string& reason) {
-  Log::error("[Files] cannot " + what + " " + path.string() + ": " + reason);
+std::string describe(const std::string& what, const std::filesystem::path& path, const std::string& reason) {
+  return "cannot " + what + " " + path.string() + ": " + reason;
 }
 
 // Writes and flushes the whole content to a file that is then closed; returns
@@ -37,21 +56,35 @@ int writeAndSync(std::FILE* file, std::string_view content) {
 }
 
 // A rename reaches the disk only with its folder's entry; without this a
-// power cut right after a save could bring back the old file.
-void syncFolderOf(const std::filesystem::path& file) {
+// power cut right after a save could bring back the old file. Empty on
+// success, else what went wrong.
+std::string syncFolderOf(const std::filesystem::path& file) {
   std::filesystem::path folder = file.parent_path();
   if (folder.empty()) folder = ".";
   const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (descriptor < 0 || ::fsync(descriptor) != 0) {
-    Log::warning("[Files] cannot flush the folder " + folder.string() + ": " + std::strerror(errno));
-  }
+  std::string trouble;
+  if (descriptor < 0 || ::fsync(descriptor) != 0) trouble = describe("flush the folder", folder, std::strerror(errno));
   if (descriptor >= 0) ::close(descriptor);
+  return trouble;
 }
+
+// The process that named a temporary "<target>.tmp-<pid>", if the name is one.
+std::optional<pid_t> writerOf(const std::string& name, const std::string& targetName) {
+  const std::string prefix = targetName + std::string(kTemporaryMark);
+  if (!name.starts_with(prefix) || name.size() == prefix.size()) return std::nullopt;
+  pid_t process = 0;
+  const char* end = name.data() + name.size();
+  const auto [stop, error] = std::from_chars(name.data() + prefix.size(), end, process);
+  if (error != std::errc() || stop != end || process <= 0) return std::nullopt;
+  return process;
+}
+
+bool isRunning(pid_t process) { return ::kill(process, 0) == 0 || errno == EPERM; }
 
 }  // namespace
 
 StagedFileWrite::StagedFileWrite(std::filesystem::path target)
-    : m_Target(std::move(target)), m_Temporary(temporaryBeside(m_Target)) {}
+    : m_Target(followLinks(target)), m_Temporary(temporaryBeside(m_Target, ::getpid())) {}
 
 StagedFileWrite::~StagedFileWrite() {
   if (m_bStaged) discardTemporary();
@@ -61,11 +94,11 @@ bool StagedFileWrite::stage(std::string_view content) {
   m_bStaged = false;
   std::FILE* file = std::fopen(m_Temporary.c_str(), "wb");
   if (file == nullptr) {
-    logFailure("create", m_Temporary, std::strerror(errno));
+    m_Failure = describe("create", m_Temporary, std::strerror(errno));
     return false;
   }
   if (const int failure = writeAndSync(file, content); failure != 0) {
-    logFailure("write", m_Temporary, std::strerror(failure));
+    m_Failure = describe("write", m_Temporary, std::strerror(failure));
     discardTemporary();
     return false;
   }
@@ -75,18 +108,18 @@ bool StagedFileWrite::stage(std::string_view content) {
 
 bool StagedFileWrite::commit() {
   if (!m_bStaged) {
-    Log::error("[Files] nothing staged to replace " + m_Target.string());
+    m_Failure = "nothing staged to replace " + m_Target.string();
     return false;
   }
   m_bStaged = false;
   std::error_code failure;
   std::filesystem::rename(m_Temporary, m_Target, failure);
   if (failure) {
-    logFailure("rename over", m_Target, failure.message());
+    m_Failure = describe("rename over", m_Target, failure.message());
     discardTemporary();
     return false;
   }
-  syncFolderOf(m_Target);
+  m_Warning = syncFolderOf(m_Target);
   return true;
 }
 
@@ -94,6 +127,24 @@ void StagedFileWrite::discardTemporary() {
   std::error_code ignored;
   std::filesystem::remove(m_Temporary, ignored);
   m_bStaged = false;
+}
+
+int StagedFileWrite::removeStaleTemporaries(const std::filesystem::path& target) {
+  const std::filesystem::path file = followLinks(target);
+  std::filesystem::path folder = file.parent_path();
+  if (folder.empty()) folder = ".";
+  const std::string targetName = file.filename().string();
+  int removed = 0;
+  std::error_code failure;
+  for (std::filesystem::directory_iterator entry(folder, failure), end; !failure && entry != end;
+       entry.increment(failure)) {
+    const std::optional<pid_t> writer = writerOf(entry->path().filename().string(), targetName);
+    // This game's own, or another game's still being written: not stale.
+    if (!writer || *writer == ::getpid() || isRunning(*writer)) continue;
+    std::error_code ignored;
+    if (entry->is_regular_file(ignored) && std::filesystem::remove(entry->path(), ignored)) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace engine
