@@ -2,13 +2,11 @@
 
 #include <sys/resource.h>
 
-#include <charconv>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iostream>
-#include <map>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,170 +35,12 @@
 #include "game/RunReport.h"
 #include "game/app/GameSettings.h"
 #include "game/scenes/Scenes.h"
+#include "launcher/CommandLine.h"
 
 namespace {
 
-constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
-constexpr double kDefaultHeadlessSeconds = 60.0;
-constexpr const char* kUsage =
-    "usage: tundrel [--scene NAME] [--data-dir DIR] [--lang CODE] [--seed N] [--window WxH] [--fullscreen]\n"
-    "       tundrel --headless [--scene NAME] [--seconds S | --frames N] [--autopilot] [--seed N]\n"
-    "               [--report FILE|-] [--screenshot FILE.png [--at SECONDS]] [--window WxH] [--data-dir DIR]\n"
-    "               [--audio-out FILE.wav] [--input FILE]\n";
-
-struct LaunchOptions {
-  bool headless = false;
-  std::string scene;
-  std::string dataDir;
-  std::string language;
-  std::optional<std::uint64_t> seed;
-  int windowWidth = 1280;
-  int windowHeight = 720;
-  bool fullscreen = false;
-  std::optional<double> seconds;
-  std::optional<std::int64_t> frames;
-  bool autopilot = false;
-  std::optional<std::string> report;
-  std::optional<std::string> screenshot;
-  std::optional<double> screenshotAt;
-  std::optional<std::string> audioOut;
-  std::optional<std::string> input;
-};
-
-// --- the command line ---------------------------------------------------------
-
-template <class Number>
-bool parseNumber(std::string_view text, Number& out) {
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, out);
-  return error == std::errc() && stop == end;
-}
-
-bool parsePositiveSeconds(std::string_view text, double& out, bool allowZero) {
-  if (!parseNumber(text, out) || !std::isfinite(out)) return false;
-  return allowZero ? out >= 0 : out > 0;
-}
-
-bool parseWindowSize(std::string_view text, int& width, int& height) {
-  const std::size_t cross = text.find('x');
-  if (cross == std::string_view::npos) return false;
-  if (!parseNumber(text.substr(0, cross), width) || !parseNumber(text.substr(cross + 1), height)) return false;
-  auto sensible = [](int pixels) { return pixels >= 64 && pixels <= 16384; };
-  return sensible(width) && sensible(height);
-}
-
-// A language code such as "en", "fr" or "pt-BR".
-bool isLanguageCode(std::string_view code) {
-  const std::size_t dash = code.find('-');
-  const std::string_view language = code.substr(0, dash);
-  auto letters = [](std::string_view part) {
-    for (char c : part) {
-      if (!std::isalpha(static_cast<unsigned char>(c))) return false;
-    }
-    return true;
-  };
-  if (language.size() < 2 || language.size() > 3 || !letters(language)) return false;
-  if (dash == std::string_view::npos) return true;
-  const std::string_view region = code.substr(dash + 1);
-  return region.size() == 2 && letters(region);
-}
-
-// Reads the arguments into options; on a bad argument, says why in `error`.
-std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string_view>& args, std::string& error) {
-  LaunchOptions options;
-  std::map<std::string_view, int> seen;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view flag = args[i];
-    if (++seen[flag] > 1) {
-      error = std::string(flag) + " is given twice";
-      return std::nullopt;
-    }
-    auto value = [&](std::string_view& out) {
-      if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
-        error = std::string(flag) + " needs a value";
-        return false;
-      }
-      out = args[++i];
-      return true;
-    };
-    auto invalid = [&](std::string_view got, const char* expected) {
-      error = std::string(flag) + " takes " + expected + ", not '" + std::string(got) + "'";
-      return std::nullopt;
-    };
-    std::string_view v;
-    if (flag == "--headless") {
-      options.headless = true;
-    } else if (flag == "--fullscreen") {
-      options.fullscreen = true;
-    } else if (flag == "--autopilot") {
-      options.autopilot = true;
-    } else if (!flag.starts_with("--")) {
-      error = "unexpected argument '" + std::string(flag) + "'";
-      return std::nullopt;
-    } else if (flag != "--scene" && flag != "--data-dir" && flag != "--lang" && flag != "--seed" &&
-               flag != "--window" && flag != "--seconds" && flag != "--frames" && flag != "--report" &&
-               flag != "--screenshot" && flag != "--at" && flag != "--audio-out" && flag != "--input") {
-      error = "unknown option " + std::string(flag);
-      return std::nullopt;
-    } else if (!value(v)) {
-      return std::nullopt;
-    } else if (flag == "--scene") {
-      options.scene = v;
-    } else if (flag == "--data-dir") {
-      options.dataDir = v;
-    } else if (flag == "--lang") {
-      if (!isLanguageCode(v)) return invalid(v, "a language code such as en or fr");
-      options.language = v;
-    } else if (flag == "--seed") {
-      std::uint64_t seed = 0;
-      if (!parseNumber(v, seed)) return invalid(v, "a whole number of 0 or more");
-      options.seed = seed;
-    } else if (flag == "--window") {
-      if (!parseWindowSize(v, options.windowWidth, options.windowHeight)) {
-        return invalid(v, "a size WxH from 64x64 to 16384x16384");
-      }
-    } else if (flag == "--seconds") {
-      double seconds = 0;
-      if (!parsePositiveSeconds(v, seconds, false)) return invalid(v, "a number of seconds above 0");
-      options.seconds = seconds;
-    } else if (flag == "--frames") {
-      std::int64_t frames = 0;
-      if (!parseNumber(v, frames) || frames <= 0) return invalid(v, "a whole number of frames above 0");
-      options.frames = frames;
-    } else if (flag == "--report") {
-      options.report = std::string(v);
-    } else if (flag == "--screenshot") {
-      if (!v.ends_with(".png")) return invalid(v, "a file name ending in .png");
-      options.screenshot = std::string(v);
-    } else if (flag == "--audio-out") {
-      if (!v.ends_with(".wav")) return invalid(v, "a file name ending in .wav");
-      options.audioOut = std::string(v);
-    } else if (flag == "--input") {
-      options.input = std::string(v);
-    } else if (flag == "--at") {
-      double at = 0;
-      if (!parsePositiveSeconds(v, at, true)) return invalid(v, "a number of seconds of 0 or more");
-      options.screenshotAt = at;
-    }
-  }
-  if (options.seconds && options.frames) {
-    error = "--seconds and --frames cannot be given together";
-    return std::nullopt;
-  }
-  if (options.input && !options.headless) {
-    error = "--input goes with --headless";
-    return std::nullopt;
-  }
-  if (options.screenshotAt && !options.screenshot) {
-    error = "--at goes with --screenshot";
-    return std::nullopt;
-  }
-  if (options.audioOut && !options.headless) {
-    error = "--audio-out goes with --headless";
-    return std::nullopt;
-  }
-  return options;
-}
+using launcher::kHeadlessFrameSeconds;
+using launcher::LaunchOptions;
 
 // --- the run ------------------------------------------------------------------
 
@@ -230,6 +70,26 @@ nlohmann::ordered_json musicHeldJson(const game::RunReport& run) {
 std::optional<double> roundedDecibels(std::optional<double> decibels) {
   if (!decibels) return std::nullopt;
   return std::round(*decibels * 100.0) / 100.0;
+}
+
+bool reportNotWritten(const std::string& destination, int failure) {
+  const std::string where = destination == "-" ? "standard output" : destination;
+  std::fprintf(stderr, "tundrel: cannot write the report to %s: %s\n", where.c_str(), std::strerror(failure));
+  return false;
+}
+
+// The report to standard output ("-") or to a file; false, with one line
+// saying why, when it did not all get there (a full disk, a closed output).
+bool writeText(const std::string& destination, const std::string& text) {
+  const bool bToOutput = destination == "-";
+  std::FILE* file = bToOutput ? stdout : std::fopen(destination.c_str(), "wb");
+  if (file == nullptr) return reportNotWritten(destination, errno);
+  const bool bWritten = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
+  const int failure = errno;
+  // Closing is where a file system may tell of a write it could not keep.
+  const bool bClosed = bToOutput || std::fclose(file) == 0;
+  if (!bWritten || !bClosed) return reportNotWritten(destination, bWritten ? errno : failure);
+  return true;
 }
 
 bool writeReport(const std::string& destination, engine::Engine& engine, std::uint64_t seed,
@@ -266,18 +126,7 @@ bool writeReport(const std::string& destination, engine::Engine& engine, std::ui
                                       : nlohmann::ordered_json(nullptr)},
       {"audio_music_held", bMixed ? musicHeldJson(run) : nlohmann::ordered_json(nullptr)},
   };
-  const std::string text = report.dump(2) + "\n";
-  if (destination == "-") {
-    std::cout << text << std::flush;
-    return true;
-  }
-  std::ofstream file(destination, std::ios::binary | std::ios::trunc);
-  file << text;
-  if (!file.flush()) {
-    std::fprintf(stderr, "tundrel: cannot write the report to %s\n", destination.c_str());
-    return false;
-  }
-  return true;
+  return writeText(destination, report.dump(2) + "\n");
 }
 
 // Takes the run's one screenshot when its frame comes: the frame at --at
@@ -308,19 +157,13 @@ class ScreenshotTaker {
   bool m_bFailed = false;
 };
 
-std::int64_t headlessFrameCount(const LaunchOptions& options) {
-  if (options.frames) return *options.frames;
-  const double seconds = options.seconds.value_or(kDefaultHeadlessSeconds);
-  return std::max<std::int64_t>(1, std::llround(seconds / kHeadlessFrameSeconds));
-}
-
 // As fast as the machine runs, 1/60 s of game a frame, nothing drawn but the
 // screenshot asked for.
 int runHeadless(engine::Engine& engine, const LaunchOptions& options, engine::FrameStatistics& frames,
                 engine::RecordingAudioOutput* audioOut, std::optional<engine::InputScript>& script) {
   engine::RenderSystem render(engine, std::make_unique<engine::NullRenderBackend>());
   ScreenshotTaker screenshot(options, render);
-  const std::int64_t count = headlessFrameCount(options);
+  const std::int64_t count = launcher::headlessFrameCount(options);
   engine::InputSystem* input = engine::InputSystem::current();
   for (std::int64_t frame = 0; frame < count && !engine.isQuitRequested(); ++frame) {
     if (script && input) {
@@ -374,7 +217,7 @@ int runWindowed(engine::Engine& engine, const LaunchOptions& options, engine::Fr
 
   // A window stays open until it is closed, unless a length was asked for.
   const bool bLimited = options.frames || options.seconds;
-  const std::int64_t frameLimit = bLimited ? headlessFrameCount(options) : 0;
+  const std::int64_t frameLimit = bLimited ? launcher::headlessFrameCount(options) : 0;
   auto previousStart = std::chrono::steady_clock::now();
   for (std::int64_t frame = 0; !engine.isQuitRequested() && (!bLimited || frame < frameLimit); ++frame) {
     const auto frameStart = std::chrono::steady_clock::now();
@@ -389,52 +232,59 @@ int runWindowed(engine::Engine& engine, const LaunchOptions& options, engine::Fr
   return screenshot.failed() ? 1 : 0;
 }
 
+// A bad command line: one line saying why, and status 2.
+int refuse(const std::string& why) {
+  std::fprintf(stderr, "tundrel: %s (tundrel --help shows how to call it)\n", why.c_str());
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  std::string error;
-  std::optional<LaunchOptions> parsed = parseCommandLine(args, error);
-  if (!parsed) {
-    std::fprintf(stderr, "tundrel: %s\n%s", error.c_str(), kUsage);
-    return 2;
+  const launcher::CommandLine commandLine = launcher::parseCommandLine(args);
+  if (commandLine.bHelp) {
+    std::fputs(launcher::kUsage, stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
   }
-  const LaunchOptions& options = *parsed;
+  if (!commandLine.options) return refuse(commandLine.error);
+  const LaunchOptions& options = *commandLine.options;
+  std::string error;
   std::optional<engine::InputScript> script;
   if (options.input && !(script = engine::InputScript::load(*options.input, error))) {
-    std::fprintf(stderr, "tundrel: --input %s\n%s", error.c_str(), kUsage);
-    return 2;
+    return refuse("--input " + error);
   }
 
   const std::uint64_t seed = options.seed.value_or(
       options.headless ? 1 : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   if (!options.scene.empty() && !game::IsGameScene(options.scene)) {
-    std::fprintf(stderr, "tundrel: --scene takes one of Startup, Menu, TimeRun, InfiniteRun, Tutorial, not '%s'\n",
-                 options.scene.c_str());
-    return 2;
+    return refuse("--scene takes one of Startup, Menu, TimeRun, InfiniteRun, Tutorial, not '" + options.scene + "'");
   }
-
-  // Without its pictures and texts there is no game to show; the error logged says where they were looked for.
-  if (engine::assetsFolder().empty()) return 1;
 
   std::optional<engine::DataFolder> dataFolder = engine::DataFolder::resolve(options.dataDir);
-  if (!dataFolder || !dataFolder->ensureExists()) {
-    std::fprintf(stderr, "tundrel: cannot use the data folder %s\n", options.dataDir.c_str());
-    return 1;
+  if (dataFolder && options.report) {
+    if (const std::string clash = launcher::reportOverwritesKeptFile(*options.report, dataFolder->root());
+        !clash.empty()) {
+      return refuse(clash);
+    }
   }
+
   // Sound: the device in the window; a headless run mixes only for
   // --audio-out, exactly the frames it simulates.
   engine::RecordingAudioOutput* audioOut = nullptr;
   std::unique_ptr<engine::AudioOutput> sound;
   if (options.audioOut) {
     auto file = std::make_unique<engine::WavFileWriter>(*options.audioOut);
-    if (!file->isOpen()) {
-      std::fprintf(stderr, "tundrel: --audio-out cannot write to %s\n", options.audioOut->c_str());
-      return 2;
-    }
+    if (!file->isOpen()) return refuse("--audio-out cannot write to " + *options.audioOut);
     auto recording = std::make_unique<engine::RecordingAudioOutput>(std::move(file));
     audioOut = recording.get();
     sound = std::move(recording);
+  }
+  // Without its pictures and texts there is no game to show; the error logged says where they were looked for.
+  if (engine::assetsFolder().empty()) return 1;
+  if (!dataFolder || !dataFolder->ensureExists()) {
+    std::fprintf(stderr, "tundrel: cannot use the data folder %s\n", options.dataDir.c_str());
+    return 1;
   }
   game::GameAssembly game({
       .Seed = seed,

@@ -25,7 +25,7 @@ exits_2_with_a_message() {  # a bad command line: status 2 and one line saying w
   local output status
   output=$("$tundrel" "$@" 2>&1 >/dev/null)
   status=$?
-  [ "$status" -eq 2 ] && [ -n "$(printf '%s\n' "$output" | head -1)" ] ||
+  [ "$status" -eq 2 ] && [ -n "$output" ] && [ "$(printf '%s\n' "$output" | wc -l)" -eq 1 ] ||
     { echo "  '$*' exited $status with: $output"; return 1; }
 }
 
@@ -33,10 +33,45 @@ for bad in "--headless --frames 0" "--headless --seconds -1" "--headless --secon
            "--headless --frames 10 --seconds 1" "--headless --frames ten" "--window 12x" \
            "--headless --scene Nowhere --frames 1" "--lang 123" "--headless --at 2" \
            "--headless --screenshot shot.jpg" "--seed -4" "--scene" "--headless --headless" \
-           "--headless --audio-out run.mp3" "--audio-out run.wav" "--headless --audio-out /nonexistent/run.wav"; do
+           "--headless --audio-out run.mp3" "--audio-out run.wav" "--headless --audio-out /nonexistent/run.wav" \
+           "--headless --seconds 1.6e17" "--headless --fullscreen"; do
   # shellcheck disable=SC2086
   check "'$bad' is refused with status 2" exits_2_with_a_message $bad
 done
+
+check "an empty --scene is refused" exits_2_with_a_message --headless --scene ''
+check "an empty --data-dir is refused" exits_2_with_a_message --headless --data-dir ''
+
+help_on_standard_output() {
+  local output errors
+  output=$("$tundrel" --help 2>"$work/help.err") && [ ! -s "$work/help.err" ] &&
+    printf '%s\n' "$output" | grep -q -- '--headless'
+}
+check "--help prints the usage to standard output and exits 0" help_on_standard_output
+
+one_line_failure() {  # one_line_failure COMMAND...: a status other than 0, one line of the launcher's saying why
+  local status
+  "$@" 2>"$work/failure.err"
+  status=$?
+  [ "$status" -ne 0 ] && [ "$(grep -c '^tundrel: ' "$work/failure.err")" -eq 1 ] ||
+    { echo "  exited $status with: $(grep '^tundrel: ' "$work/failure.err")"; return 1; }
+}
+report_to_full_disk() { "$tundrel" --headless --frames 5 --data-dir "$work/full" --report - >/dev/full; }
+report_to_closed_output() { "$tundrel" --headless --frames 5 --data-dir "$work/full" --report - >&-; }
+check "a report to a full disk fails with one line" one_line_failure report_to_full_disk
+check "a report to a closed output fails with one line" one_line_failure report_to_closed_output
+check "a report file on a full disk fails with one line" \
+  one_line_failure "$tundrel" --headless --frames 5 --data-dir "$work/full" --report /dev/full
+
+report_over_the_record() {
+  local kept="$work/kept"
+  mkdir -p "$kept"
+  printf '{"AppData":"{\\"Version\\":3}"}' >"$kept/prefs.json"
+  cp "$kept/prefs.json" "$work/kept.before"
+  exits_2_with_a_message --headless --frames 5 --data-dir "$kept" --report "$kept/../kept/prefs.json" &&
+    cmp -s "$kept/prefs.json" "$work/kept.before"
+}
+check "a report naming the record's own file is refused and the record stays" report_over_the_record
 
 json_field() {  # json_field FILE KEY: the value of a top-level key of a JSON object
   python3 -c 'import json,sys; v=json.load(open(sys.argv[1]))[sys.argv[2]]; print(json.dumps(v))' "$1" "$2"

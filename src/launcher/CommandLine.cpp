@@ -1,0 +1,220 @@
+#include "launcher/CommandLine.h"
+
+#include <charconv>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <system_error>
+
+namespace launcher {
+
+const char* const kUsage =
+    "usage: tundrel [--scene NAME] [--data-dir DIR] [--lang CODE] [--seed N] [--window WxH] [--fullscreen]\n"
+    "       tundrel --headless [--scene NAME] [--seconds S | --frames N] [--autopilot] [--seed N]\n"
+    "               [--report FILE|-] [--screenshot FILE.png [--at SECONDS]] [--window WxH] [--data-dir DIR]\n"
+    "               [--audio-out FILE.wav] [--input FILE]\n"
+    "       tundrel --help\n";
+
+namespace {
+
+// The files of the data folder that a report must never replace.
+constexpr const char* kKeptFiles[] = {"prefs.json", "analytics.jsonl"};
+
+// Longer runs would count more frames than the frame counter holds (2^63 at
+// 60 a second is 1.54e17 s, some five billion years).
+constexpr double kMostSeconds = 1.5e17;
+
+template <class Number>
+bool parseNumber(std::string_view text, Number& out) {
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, out);
+  return error == std::errc() && stop == end;
+}
+
+bool parseSeconds(std::string_view text, double& out, bool allowZero) {
+  if (!parseNumber(text, out) || !std::isfinite(out)) return false;
+  return allowZero ? out >= 0 : out > 0;
+}
+
+bool parseWindowSize(std::string_view text, int& width, int& height) {
+  const std::size_t cross = text.find('x');
+  if (cross == std::string_view::npos) return false;
+  if (!parseNumber(text.substr(0, cross), width) || !parseNumber(text.substr(cross + 1), height)) return false;
+  auto sensible = [](int pixels) { return pixels >= 64 && pixels <= 16384; };
+  return sensible(width) && sensible(height);
+}
+
+// A language code such as "en", "fr" or "pt-BR".
+bool isLanguageCode(std::string_view code) {
+  const std::size_t dash = code.find('-');
+  const std::string_view language = code.substr(0, dash);
+  auto letters = [](std::string_view part) {
+    for (char c : part) {
+      if (!std::isalpha(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+  };
+  if (language.size() < 2 || language.size() > 3 || !letters(language)) return false;
+  if (dash == std::string_view::npos) return true;
+  const std::string_view region = code.substr(dash + 1);
+  return region.size() == 2 && letters(region);
+}
+
+bool isValueFlag(std::string_view flag) {
+  for (std::string_view known : {"--scene", "--data-dir", "--lang", "--seed", "--window", "--seconds", "--frames",
+                                 "--report", "--screenshot", "--at", "--audio-out", "--input"}) {
+    if (flag == known) return true;
+  }
+  return false;
+}
+
+// An argument as a printable word: control characters would break the one line.
+std::string shown(std::string_view text) {
+  std::string printable;
+  for (char c : text) printable += std::iscntrl(static_cast<unsigned char>(c)) ? '?' : c;
+  return printable;
+}
+
+class Parser {
+ public:
+  explicit Parser(const std::vector<std::string_view>& args) : m_Args(args) {}
+
+  CommandLine parse() {
+    CommandLine result;
+    for (std::string_view arg : m_Args) {
+      if (arg == "--help" || arg == "-h") {
+        result.bHelp = true;
+        return result;
+      }
+    }
+    if (!readAll() || !checkTogether()) {
+      result.error = m_Error;
+      return result;
+    }
+    result.options = m_Options;
+    return result;
+  }
+
+ private:
+  bool fail(std::string error) {
+    m_Error = std::move(error);
+    return false;
+  }
+  bool invalid(std::string_view flag, std::string_view got, const char* expected) {
+    return fail(std::string(flag) + " takes " + expected + ", not '" + shown(got) + "'");
+  }
+
+  bool readAll() {
+    std::map<std::string_view, int> seen;
+    for (m_At = 0; m_At < m_Args.size(); ++m_At) {
+      const std::string_view flag = m_Args[m_At];
+      if (++seen[flag] > 1) return fail(shown(flag) + " is given twice");
+      if (!readOne(flag)) return false;
+    }
+    return true;
+  }
+
+  bool readOne(std::string_view flag) {
+    if (flag == "--headless") return m_Options.headless = true;
+    if (flag == "--fullscreen") return m_Options.fullscreen = true;
+    if (flag == "--autopilot") return m_Options.autopilot = true;
+    if (!flag.starts_with("--")) return fail("unexpected argument '" + shown(flag) + "'");
+    if (!isValueFlag(flag)) return fail("unknown option " + shown(flag));
+    if (m_At + 1 >= m_Args.size() || m_Args[m_At + 1].starts_with("--")) return fail(std::string(flag) + " needs a value");
+    const std::string_view value = m_Args[++m_At];
+    if (value.empty()) return fail(std::string(flag) + " needs a value, not an empty one");
+    return readValue(flag, value);
+  }
+
+  bool readValue(std::string_view flag, std::string_view v) {
+    if (flag == "--scene") {
+      m_Options.scene = v;
+    } else if (flag == "--data-dir") {
+      m_Options.dataDir = v;
+    } else if (flag == "--lang") {
+      if (!isLanguageCode(v)) return invalid(flag, v, "a language code such as en or fr");
+      m_Options.language = v;
+    } else if (flag == "--seed") {
+      std::uint64_t seed = 0;
+      if (!parseNumber(v, seed)) return invalid(flag, v, "a whole number from 0 to 18446744073709551615");
+      m_Options.seed = seed;
+    } else if (flag == "--window") {
+      if (!parseWindowSize(v, m_Options.windowWidth, m_Options.windowHeight)) {
+        return invalid(flag, v, "a size WxH from 64x64 to 16384x16384");
+      }
+    } else if (flag == "--seconds") {
+      double seconds = 0;
+      if (!parseSeconds(v, seconds, false) || seconds > kMostSeconds) {
+        return invalid(flag, v, "a number of seconds above 0, up to 1.5e17");
+      }
+      m_Options.seconds = seconds;
+    } else if (flag == "--frames") {
+      std::int64_t frames = 0;
+      if (!parseNumber(v, frames) || frames <= 0) {
+        return invalid(flag, v, "a whole number of frames from 1 to 9223372036854775807");
+      }
+      m_Options.frames = frames;
+    } else if (flag == "--report") {
+      m_Options.report = std::string(v);
+    } else if (flag == "--screenshot") {
+      if (!v.ends_with(".png") || v.size() == 4) return invalid(flag, v, "a file name ending in .png");
+      m_Options.screenshot = std::string(v);
+    } else if (flag == "--audio-out") {
+      if (!v.ends_with(".wav") || v.size() == 4) return invalid(flag, v, "a file name ending in .wav");
+      m_Options.audioOut = std::string(v);
+    } else if (flag == "--input") {
+      m_Options.input = std::string(v);
+    } else if (flag == "--at") {
+      double at = 0;
+      if (!parseSeconds(v, at, true)) return invalid(flag, v, "a number of seconds of 0 or more");
+      m_Options.screenshotAt = at;
+    }
+    return true;
+  }
+
+  bool checkTogether() {
+    const LaunchOptions& o = m_Options;
+    if (o.seconds && o.frames) return fail("--seconds and --frames cannot be given together");
+    if (o.headless && o.fullscreen) return fail("--fullscreen needs a window: it does not go with --headless");
+    if (o.input && !o.headless) return fail("--input goes with --headless");
+    if (o.screenshotAt && !o.screenshot) return fail("--at goes with --screenshot");
+    if (o.audioOut && !o.headless) return fail("--audio-out goes with --headless");
+    return true;
+  }
+
+  const std::vector<std::string_view>& m_Args;
+  std::size_t m_At = 0;
+  LaunchOptions m_Options;
+  std::string m_Error;
+};
+
+// Two names of one file: the same file already there, or the same place.
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code failure;
+  if (std::filesystem::equivalent(a, b, failure) && !failure) return true;
+  const std::filesystem::path first = std::filesystem::weakly_canonical(std::filesystem::absolute(a, failure), failure);
+  if (failure) return false;
+  const std::filesystem::path second = std::filesystem::weakly_canonical(std::filesystem::absolute(b, failure), failure);
+  return !failure && first == second;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string_view>& args) { return Parser(args).parse(); }
+
+std::int64_t headlessFrameCount(const LaunchOptions& options) {
+  if (options.frames) return *options.frames;
+  const double seconds = options.seconds.value_or(kDefaultHeadlessSeconds);
+  return std::max<std::int64_t>(1, std::llround(seconds / kHeadlessFrameSeconds));
+}
+
+std::string reportOverwritesKeptFile(const std::string& report, const std::filesystem::path& dataFolder) {
+  if (report == "-") return {};
+  for (const char* kept : kKeptFiles) {
+    const std::filesystem::path file = dataFolder / kept;
+    if (sameFile(report, file)) return "--report would write over " + file.string() + ", which the game keeps";
+  }
+  return {};
+}
+
+}  // namespace launcher

@@ -1,0 +1,118 @@
+#include "launcher/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/PlatformTestSupport.h"
+#include "support/CaseNames.h"
+
+namespace {
+
+std::vector<std::string_view> Words(const std::vector<const char*>& args) { return {args.begin(), args.end()}; }
+
+struct RefusedArguments {
+  const char* name;
+  std::vector<const char*> args;
+  const char* reason;  // a part of the one line given
+};
+
+class RefusedCommandLine : public ::testing::TestWithParam<RefusedArguments> {};
+
+TEST_P(RefusedCommandLine, gives_one_line_saying_why) {
+  const launcher::CommandLine parsed = launcher::parseCommandLine(Words(GetParam().args));
+  EXPECT_FALSE(parsed.options);
+  EXPECT_FALSE(parsed.bHelp);
+  EXPECT_NE(parsed.error.find(GetParam().reason), std::string::npos) << parsed.error;
+  EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << parsed.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, RefusedCommandLine,
+    ::testing::Values(
+        RefusedArguments{"seconds_whose_frames_no_counter_holds", {"--headless", "--seconds", "1.6e17"}, "--seconds"},
+        RefusedArguments{"seconds_far_past_any_counter", {"--headless", "--seconds", "1e300"}, "--seconds"},
+        RefusedArguments{"seconds_that_are_no_number", {"--headless", "--seconds", "inf"}, "--seconds"},
+        RefusedArguments{"no_seconds", {"--headless", "--seconds", "0"}, "--seconds"},
+        RefusedArguments{"negative_seconds", {"--headless", "--seconds", "-1"}, "--seconds"},
+        RefusedArguments{"frames_past_the_counter", {"--headless", "--frames", "9223372036854775808"}, "--frames"},
+        RefusedArguments{"no_frames", {"--headless", "--frames", "0"}, "--frames"},
+        RefusedArguments{"frames_in_words", {"--headless", "--frames", "ten"}, "--frames"},
+        RefusedArguments{"both_lengths", {"--headless", "--frames", "10", "--seconds", "1"}, "cannot be given together"},
+        RefusedArguments{"an_empty_scene", {"--headless", "--scene", ""}, "--scene needs a value"},
+        RefusedArguments{"an_empty_data_folder", {"--data-dir", ""}, "--data-dir needs a value"},
+        RefusedArguments{"an_empty_report", {"--headless", "--report", ""}, "--report needs a value"},
+        RefusedArguments{"an_empty_input", {"--headless", "--input", ""}, "--input needs a value"},
+        RefusedArguments{"a_missing_value", {"--scene"}, "--scene needs a value"},
+        RefusedArguments{"a_flag_for_a_value", {"--scene", "--headless"}, "--scene needs a value"},
+        RefusedArguments{"full_screen_without_a_window", {"--headless", "--fullscreen"}, "--fullscreen"},
+        RefusedArguments{"an_unknown_option", {"--bogus"}, "unknown option --bogus"},
+        RefusedArguments{"a_stray_word", {"play"}, "unexpected argument 'play'"},
+        RefusedArguments{"a_flag_twice", {"--headless", "--headless"}, "given twice"},
+        RefusedArguments{"a_negative_seed", {"--seed", "-4"}, "--seed"},
+        RefusedArguments{"a_seed_past_64_bits", {"--seed", "18446744073709551616"}, "--seed"},
+        RefusedArguments{"half_a_window", {"--window", "12x"}, "--window"},
+        RefusedArguments{"a_tiny_window", {"--window", "12x12"}, "--window"},
+        RefusedArguments{"a_number_for_a_language", {"--lang", "123"}, "--lang"},
+        RefusedArguments{"a_screenshot_that_is_no_png", {"--headless", "--screenshot", "shot.jpg"}, "--screenshot"},
+        RefusedArguments{"a_screenshot_named_only_png", {"--headless", "--screenshot", ".png"}, "--screenshot"},
+        RefusedArguments{"a_moment_without_a_screenshot", {"--headless", "--at", "2"}, "--at goes with --screenshot"},
+        RefusedArguments{"sound_that_is_no_wav", {"--headless", "--audio-out", "run.mp3"}, "--audio-out"},
+        RefusedArguments{"sound_in_a_window", {"--audio-out", "run.wav"}, "--audio-out goes with --headless"},
+        RefusedArguments{"input_in_a_window", {"--input", "moves.txt"}, "--input goes with --headless"},
+        RefusedArguments{"a_control_character_shown_as_a_question_mark", {"--bo\ngus"}, "--bo?gus"}),
+    test_support::ByCaseName{});
+
+TEST(CommandLine, help_is_asked_for_by_name_whatever_comes_with_it) {
+  for (const auto& args : {std::vector<const char*>{"--help"}, {"-h"}, {"--headless", "--bogus", "--help"}}) {
+    const launcher::CommandLine parsed = launcher::parseCommandLine(Words(args));
+    EXPECT_TRUE(parsed.bHelp);
+    EXPECT_FALSE(parsed.options);
+  }
+  EXPECT_NE(std::string(launcher::kUsage).find("--headless"), std::string::npos);
+}
+
+TEST(CommandLine, a_whole_headless_launch_is_read_as_asked) {
+  const launcher::CommandLine parsed = launcher::parseCommandLine(
+      Words({"--headless", "--scene", "InfiniteRun", "--seconds", "7200", "--autopilot", "--seed", "18446744073709551615",
+             "--report", "-", "--window", "640x360", "--data-dir", "saves", "--lang", "pt-BR"}));
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  const launcher::LaunchOptions& o = *parsed.options;
+  EXPECT_TRUE(o.headless && o.autopilot && !o.fullscreen);
+  EXPECT_EQ(o.scene, "InfiniteRun");
+  EXPECT_EQ(*o.seed, 18446744073709551615u);
+  EXPECT_EQ(*o.report, "-");
+  EXPECT_EQ(o.windowWidth, 640);
+  EXPECT_EQ(o.dataDir, "saves");
+  EXPECT_EQ(o.language, "pt-BR");
+  EXPECT_EQ(launcher::headlessFrameCount(o), 432000);
+}
+
+TEST(CommandLine, the_longest_run_asked_for_still_counts_its_frames) {
+  const launcher::CommandLine parsed = launcher::parseCommandLine(Words({"--headless", "--seconds", "1.5e17"}));
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(launcher::headlessFrameCount(*parsed.options), 9000000000000000000);
+  const launcher::CommandLine tiny = launcher::parseCommandLine(Words({"--headless", "--seconds", "0.001"}));
+  EXPECT_EQ(launcher::headlessFrameCount(*tiny.options), 1) << "a run plays at least one frame";
+}
+
+TEST(ReportDestination, never_a_file_the_game_keeps_whatever_the_path_says) {
+  const platform_test::TempFolder folder;
+  platform_test::writeBytes(folder / "prefs.json", "{}");
+  std::filesystem::create_symlink(folder / "prefs.json", folder / "link.json");
+  const std::string data = folder.path().string();
+  for (const std::string& report :
+       {data + "/prefs.json", data + "/./prefs.json", data + "/../" + folder.path().filename().string() + "/prefs.json",
+        data + "/link.json", data + "/analytics.jsonl"}) {
+    SCOPED_TRACE(report);
+    EXPECT_NE(launcher::reportOverwritesKeptFile(report, folder.path()), "");
+  }
+  for (const std::string& report : {std::string("-"), data + "/report.json", data + "/prefs.json.AppData"}) {
+    SCOPED_TRACE(report);
+    EXPECT_EQ(launcher::reportOverwritesKeptFile(report, folder.path()), "");
+  }
+}
+
+}  // namespace
