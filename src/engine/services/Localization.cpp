@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Files.h"
 
@@ -17,22 +18,55 @@ Localization* g_Localization = nullptr;
 
 constexpr std::string_view kLogPrefix = "[Localization] ";
 
+// Stands in for each byte of the table that is not UTF-8, so that the rest
+// of the table still parses and the entries holding one are known: U+FDD0,
+// a code point set aside never to stand for a character in any text.
+constexpr std::string_view kNotUtf8 = "\xEF\xB7\x90";
+
 void warn(std::string_view line) { Log::warning(std::string(kLogPrefix) + std::string(line)); }
+// What is wrong with the table itself, or with one of its entries.
+void fault(std::string_view line) { Log::error(std::string(kLogPrefix) + std::string(line)); }
+
+bool holdsBytesNotUtf8(std::string_view text) { return text.find(kNotUtf8) != std::string_view::npos; }
+
+// A string of the table as the log can show it.
+std::string shown(std::string_view text) {
+  std::string printable(text);
+  for (std::size_t at = printable.find(kNotUtf8); at != std::string::npos; at = printable.find(kNotUtf8, at + 1)) {
+    printable.replace(at, kNotUtf8.size(), "?");
+  }
+  return printable;
+}
 
 bool readLanguages(const nlohmann::json& table, std::vector<std::string>& languages) {
   const auto listed = table.find("languages");
   if (listed == table.end() || !listed->is_array() || listed->empty()) {
-    warn("the table lists no \"languages\"");
+    fault("the table lists no \"languages\"; the texts stay as they were");
     return false;
   }
   for (const auto& code : *listed) {
-    if (!code.is_string()) {
-      warn("a language code is not a string");
+    if (!code.is_string() || holdsBytesNotUtf8(code.get_ref<const std::string&>())) {
+      fault("a language code is not a string of UTF-8; the texts stay as they were");
       return false;
     }
     languages.push_back(code.get<std::string>());
   }
   return true;
+}
+
+// The texts of one term by language, each bad one logged and left out.
+Localization::Texts readTexts(const std::string& key, const nlohmann::json& texts) {
+  Localization::Texts byLanguage;
+  for (const auto& [language, text] : texts.items()) {
+    if (!text.is_string()) {
+      fault("the \"" + shown(language) + "\" text of \"" + key + "\" is not a string; it is left out");
+    } else if (holdsBytesNotUtf8(language) || holdsBytesNotUtf8(text.get_ref<const std::string&>())) {
+      fault("the \"" + shown(language) + "\" text of \"" + key + "\" holds bytes that are not UTF-8; it is left out");
+    } else {
+      byLanguage[language] = text.get<std::string>();
+    }
+  }
+  return byLanguage;
 }
 
 }  // namespace
@@ -42,32 +76,30 @@ Localization* Localization::instance() { return g_Localization; }
 void Localization::setInstance(Localization* localization) { g_Localization = localization; }
 
 bool Localization::loadTable(std::string_view json) {
-  const nlohmann::json table = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+  // A byte that is not UTF-8 spoils only the entry it stands in.
+  std::size_t nbBytesNotUtf8 = 0;
+  const std::string readable = replaceInvalidUtf8(json, kNotUtf8, nbBytesNotUtf8);
+  const nlohmann::json table = nlohmann::json::parse(readable, nullptr, false);
   if (table.is_discarded() || !table.is_object()) {
-    warn("the table is not a JSON object; the texts stay as they were");
+    fault("the table is not a JSON object; the texts stay as they were");
     return false;
   }
   std::vector<std::string> languages;
   if (!readLanguages(table, languages)) return false;
   const auto terms = table.find("terms");
   if (terms == table.end() || !terms->is_object()) {
-    warn("the table has no \"terms\" object; the texts stay as they were");
+    fault("the table has no \"terms\" object; the texts stay as they were");
     return false;
   }
 
   std::map<std::string, Texts, std::less<>> loaded;
   for (const auto& [key, texts] : terms->items()) {
-    if (!texts.is_object()) {
-      warn("the term \"" + key + "\" is not an object of texts by language; it is left out");
-      continue;
-    }
-    Texts& byLanguage = loaded[key];
-    for (const auto& [language, text] : texts.items()) {
-      if (text.is_string()) {
-        byLanguage[language] = text.get<std::string>();
-      } else {
-        warn("the \"" + language + "\" text of \"" + key + "\" is not a string; it is left out");
-      }
+    if (holdsBytesNotUtf8(key)) {
+      fault("the term \"" + shown(key) + "\" holds bytes that are not UTF-8 in its key; it is left out");
+    } else if (!texts.is_object()) {
+      fault("the term \"" + key + "\" is not an object of texts by language; it is left out");
+    } else {
+      loaded[key] = readTexts(key, texts);
     }
   }
   m_Languages = std::move(languages);

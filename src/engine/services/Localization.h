@@ -34,8 +34,10 @@ class Localization {
   static Localization* instance();
   static void setInstance(Localization* localization);
 
-  // Replaces the table with the one in the text; false (and the reason logged)
-  // when the text is not a table, in which case the old table is kept.
+  // Replaces the table with the one in the text; false (and the reason logged
+  // as an error) when the text is not a table, in which case the old table is
+  // kept. A bad entry (a text that is no string, or holds bytes that are not
+  // UTF-8) is left out and logged as an error; every other entry is kept.
   bool loadTable(std::string_view json);
   bool loadTableFile(const std::filesystem::path& file);
   // "localization.json" in the game's assets.
@@ -65,9 +67,9 @@ class Localization {
   // Every term key of the table, in order.
   std::vector<std::string> termKeys() const;
 
- private:
   using Texts = std::map<std::string, std::string, std::less<>>;  // language → text
 
+ private:
   const std::string* find(std::string_view key, std::string_view language) const;
   void reportMissing(std::string_view key) const;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -93,9 +94,13 @@ TEST_F(LocalizationTerms, a_broken_table_is_refused_and_the_old_one_kept) {
       R"({"languages": [], "terms": {}})",
       R"({"languages": ["en"]})",
       R"({"languages": [1], "terms": {}})",
+      "{\"languages\": [\"e\xffn\"], \"terms\": {}}",
+      "{\"languages\": [\"en\"], \xff\"terms\": {}}",
   };
   for (const char* text : broken) {
+    const std::size_t errorsBefore = engine::Log::errorCount();
     EXPECT_FALSE(localization.loadTable(text)) << text;
+    EXPECT_EQ(engine::Log::errorCount(), errorsBefore + 1) << text;
     EXPECT_EQ(localization.translate("Run/Territory"), "Territory") << text;
   }
 }
@@ -106,6 +111,28 @@ TEST_F(LocalizationTerms, a_term_that_is_not_text_is_left_out_and_the_rest_is_ke
   EXPECT_FALSE(localization.hasTerm("A", "en"));
   EXPECT_EQ(localization.termKeys(), (std::vector<std::string>{"A", "C"}));
   EXPECT_EQ(localization.translate("C"), "Sea");
+}
+
+TEST_F(LocalizationTerms, a_text_with_a_byte_that_is_not_utf8_is_left_out_with_an_error_and_the_rest_is_kept) {
+  std::vector<std::pair<engine::LogLevel, std::string>> logged;
+  engine::Log::setListener([&](engine::LogLevel level, std::string_view line) { logged.emplace_back(level, line); });
+  const bool bLoaded = localization.loadTable(
+      "{\"languages\": [\"en\", \"fr\"], \"terms\": {"
+      "\"Run/Territory\": {\"en\": \"Territory\", \"fr\": \"Territ\xf4ire\"},"
+      "\"Run/Po\xffnts\": {\"en\": \"points\"},"
+      "\"Run/Stars\": {\"en\": \"stars \xe2\x98\x85\", \"fr\": \"\xc3\xa9toiles\"}}}");
+  engine::Log::setListener(nullptr);
+
+  ASSERT_TRUE(bLoaded);
+  EXPECT_EQ(localization.translate("Run/Territory"), "Territory");
+  EXPECT_FALSE(localization.hasTerm("Run/Territory", "fr"));
+  EXPECT_EQ(localization.termKeys(), (std::vector<std::string>{"Run/Stars", "Run/Territory"}));
+  localization.setLanguage("fr");
+  EXPECT_EQ(localization.translate("Run/Stars"), "\xc3\xa9toiles");
+  ASSERT_EQ(logged.size(), 2u) << "each bad entry once";
+  for (const auto& [level, line] : logged) EXPECT_EQ(level, engine::LogLevel::Error) << line;
+  EXPECT_NE(logged[0].second.find("Run/Po?nts"), std::string::npos) << logged[0].second;
+  EXPECT_NE(logged[1].second.find("\"fr\" text of \"Run/Territory\""), std::string::npos) << logged[1].second;
 }
 
 TEST(LocalizationLanguage, the_language_of_a_locale_is_its_first_part_in_lower_case) {
