@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -18,11 +17,11 @@ void BM_GenerateKeypoints(benchmark::State& state) {
   engine::Engine engine(7);
   auto& generator = engine.world().createObject("Slope").addComponent<game::KG_Run>();
   generator.SetLevel(10);
-  std::vector<game::SlopeKeypoint> keypoints{game::SlopeKeypoint({0, 0}, 0, nullptr)};
-  keypoints.reserve(1 << 16);
+  game::KeypointList keypoints{game::SlopeKeypoint({0, 0}, 0, nullptr)};
   for (auto _ : state) {
     generator.GenerateKeypoint(keypoints);
-    if (keypoints.size() > (1 << 15)) keypoints.resize(1);
+    // What lies behind goes, as the slope forgets what lies behind the screen.
+    if (keypoints.size() > (1 << 15)) keypoints.ForgetBefore(keypoints.size() - 1);
   }
   state.SetItemsProcessed(state.iterations());
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
+
+#include "engine/core/OriginShift.h"
 
 namespace engine {
 namespace {
@@ -63,8 +66,19 @@ void Engine::runFrame(double unscaledSeconds) {
   const double drawSeconds = secondsSince(drawStart);
 
   m_World.flushDestroyed();
+  applyOriginShift();
   m_Scenes.performPendingLoad();
   m_LastSimulationSeconds = secondsSince(start) - drawSeconds;
+}
+
+void Engine::applyOriginShift() {
+  const Vector2 shift = std::exchange(m_PendingOriginShift, Vector2{});
+  if (shift == Vector2{}) return;
+  m_World.shiftRoots(shift);
+  for (EngineSystem* system : m_Systems) system->onOriginShift(shift);
+  for (OriginShiftReceiver* receiver : m_World.findComponents<OriginShiftReceiver>()) receiver->onOriginShift(shift);
+  m_OriginOffsetX += shift.x;
+  m_OriginOffsetY += shift.y;
 }
 
 void Engine::sendApplicationPause(bool paused) { m_World.sendApplicationPause(paused); }

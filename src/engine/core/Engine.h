@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
@@ -29,6 +30,8 @@ class EngineSystem {
   // systems were made in.
   virtual void onFrameEnd() {}
   virtual void onDraw() {}
+  // Between two frames, when the world's origin moves (Engine::shiftOrigin).
+  virtual void onOriginShift(Vector2 /*shift*/) {}
 };
 
 // The running application: its clocks, its world of objects, its scenes, its
@@ -79,7 +82,20 @@ class Engine {
   void requestQuit() { m_bQuitRequested = true; }
   bool isQuitRequested() const { return m_bQuitRequested; }
 
+  // Moves the world's origin to the point shift once this frame is over
+  // (after drawing, before a scene load): every root object, body and
+  // world-space particle, and every OriginShiftReceiver, moves by -shift.
+  // Shifts asked for in one frame add up.
+  void shiftOrigin(Vector2 shift) { m_PendingOriginShift += shift; }
+  // Where the world's origin has moved to since the engine began, in double
+  // precision: a world position plus this is where it would be without the
+  // shifts.
+  double originOffsetX() const { return m_OriginOffsetX; }
+  double originOffsetY() const { return m_OriginOffsetY; }
+
  private:
+  void applyOriginShift();
+
   Time m_Time;
   Random m_Random;
   Random m_CosmeticRandom;
@@ -90,6 +106,9 @@ class Engine {
   PreferenceStore* m_Preferences = nullptr;
   std::vector<EngineSystem*> m_Systems;
   double m_LastSimulationSeconds = 0;
+  Vector2 m_PendingOriginShift;
+  double m_OriginOffsetX = 0;
+  double m_OriginOffsetY = 0;
   bool m_bQuitRequested = false;
   bool m_bQuit = false;
 };

@@ -235,6 +235,14 @@ void World::forgetComponent(Component& component) {
   std::erase(m_PendingComponents, &component);
 }
 
+void World::shiftRoots(Vector2 shift) {
+  for (GameObject* root : m_Roots) {
+    Transform& transform = root->transform();
+    const Vector3 position = transform.localPosition();
+    transform.setLocalPosition({position.x - shift.x, position.y - shift.y, position.z});
+  }
+}
+
 void World::destroySceneObjects() {
   const std::vector<GameObject*> roots = m_Roots;
   for (GameObject* root : roots) {

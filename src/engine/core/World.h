@@ -83,6 +83,10 @@ class World {
   void sendApplicationFocus(bool focused);
   void sendApplicationQuit();
 
+  // Moves every root object (and so everything under it) by -shift, for the
+  // engine's move of the origin.
+  void shiftRoots(Vector2 shift);
+
   // Destroys at once every object that does not survive scene loads.
   void destroySceneObjects();
   void destroyAll();

@@ -141,6 +141,9 @@ void Collider2D::syncWithTransform() {
 
 void Collider2D::rebuildShapes() {
   if (!m_Body) return;  // built when the collider joins the world
+  // Shapes are placed from where the object stands now: a body of its own
+  // stands there first (the object may have moved since the last sync).
+  syncWithTransform();
   destroyFixtures();
   addShapes();
   if (Rigidbody2D* rigidbody = m_Rigidbody.get()) rigidbody->refreshMass();

@@ -16,6 +16,13 @@ void EdgeChainCollider2D::setChain(std::vector<Vector2> points, std::optional<Ve
   rebuildShapes();
 }
 
+void EdgeChainCollider2D::translateChain(Vector2 delta) {
+  for (Vector2& point : m_Points) point += delta;
+  if (m_PreviousGhost) *m_PreviousGhost += delta;
+  if (m_NextGhost) *m_NextGhost += delta;
+  rebuildShapes();
+}
+
 void EdgeChainCollider2D::addShapes() {
   if (m_Points.size() < 2) return;
   const Vector2 first = m_Points[0], second = m_Points[1];

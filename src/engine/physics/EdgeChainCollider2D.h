@@ -29,6 +29,8 @@ class EdgeChainCollider2D final : public Collider2D {
   // Replaces the chain in place (the slope rewrites its stretches as the wolf runs on).
   void setChain(std::vector<Vector2> points, std::optional<Vector2> previousGhost = std::nullopt,
                 std::optional<Vector2> nextGhost = std::nullopt);
+  // Moves the whole chain, its ghosts too, by delta in its object's space.
+  void translateChain(Vector2 delta);
 
  protected:
   void addShapes() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 class b2Body;
 struct b2BodyDef;
 
@@ -20,6 +22,9 @@ class PhysicsBodyOwner {
   virtual void afterStep() {}
   // For drawing: the pose a fraction of a step on from the last step.
   virtual void showPoseForDrawing(float /*fractionOfStep*/, float /*stepSeconds*/) {}
+  // The world's origin moved to shift (the bodies with it): what the owner
+  // remembers of world positions moves too.
+  virtual void shiftOrigin(Vector2 /*shift*/) {}
   // The physics world goes away before the components: drop every Box2D pointer.
   virtual void forgetPhysicsWorld() = 0;
 

@@ -107,6 +107,11 @@ void PhysicsSystem::onPhysicsStep(float fixedDeltaTime) {
   m_Triggers->deliver();
 }
 
+void PhysicsSystem::onOriginShift(Vector2 shift) {
+  m_World->ShiftOrigin(toBox2D(shift));
+  forEachBodyOwner([shift](PhysicsBodyOwner& owner) { owner.shiftOrigin(shift); });
+}
+
 void PhysicsSystem::onPhysicsStepsDone() {
   const float fraction = m_Engine.time().physicsInterpolation();
   const float step = m_Engine.time().fixedDeltaTime();

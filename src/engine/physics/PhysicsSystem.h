@@ -72,6 +72,9 @@ class PhysicsSystem final : public EngineSystem {
   void onFrameStart() override;
   void onPhysicsStep(float fixedDeltaTime) override;
   void onPhysicsStepsDone() override;
+  // Box2D's own shift of every body, contact and proxy, so that the run
+  // goes on as if nothing had moved.
+  void onOriginShift(Vector2 shift) override;
 
  private:
   friend class Collider2D;

@@ -288,6 +288,15 @@ void Rigidbody2D::syncWithTransform() {
   }
 }
 
+void Rigidbody2D::shiftOrigin(Vector2 shift) {
+  // The transform moved with its root object; the poses it is read against
+  // move the same way, so that no one takes the shift for a teleport.
+  m_PreviousStepPose.position -= shift;
+  m_StepPose.position -= shift;
+  m_ShownPose.position -= shift;
+  if (m_PendingMovePosition) *m_PendingMovePosition -= shift;
+}
+
 void Rigidbody2D::beforeStep(float stepSeconds) {
   if (!isSimulated()) return;
   m_PreviousStepPose = m_StepPose;

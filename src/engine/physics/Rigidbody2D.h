@@ -130,6 +130,7 @@ class Rigidbody2D final : public Component, private PhysicsBodyOwner {
   void beforeStep(float stepSeconds) override;
   void afterStep() override;
   void showPoseForDrawing(float fractionOfStep, float stepSeconds) override;
+  void shiftOrigin(Vector2 shift) override;
   void forgetPhysicsWorld() override;
 
   RigidbodyDef m_Settings;

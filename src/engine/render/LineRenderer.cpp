@@ -60,6 +60,11 @@ void LineRenderer::buildOutline() const {
   }
 }
 
+void LineRenderer::onOriginShift(Vector2 shift) {
+  if (!m_bUseWorldSpace) return;
+  for (Vector3& point : m_Points) point = {point.x - shift.x, point.y - shift.y, point.z};
+}
+
 Rect LineRenderer::bounds() const {
   buildOutline();
   if (m_Outline.empty()) {

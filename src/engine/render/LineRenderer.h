@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/OriginShift.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ namespace engine {
 // Points are in world space, or in the object's space when useWorldSpace is
 // off (then the width scales with the object too). Corners are mitred, with
 // the mitre cut short at sharp turns.
-class LineRenderer : public Renderer {
+class LineRenderer : public Renderer, public OriginShiftReceiver {
  public:
   void setPositions(std::span<const Vector3> points);
   void setPosition(std::size_t index, Vector3 point);
@@ -30,6 +31,8 @@ class LineRenderer : public Renderer {
 
   Rect bounds() const override;
   void draw(DrawContext& context) const override;
+  // Points in world space stay where they are in the world.
+  void onOriginShift(Vector2 shift) override;
 
  private:
   // The band's corners in world space (left then right of each point) and

@@ -191,6 +191,13 @@ Affine2 ParticleEmitter::simulationToWorld() const {
                                                                          : Affine2::localToWorld(transform());
 }
 
+void ParticleEmitter::onOriginShift(Vector2 shift) {
+  if (m_Definition.simulationSpace != ParticleSimulationSpace::World) return;
+  for (Particle& particle : m_Particles) particle.position -= shift;
+  m_SimulationBounds.x -= shift.x;
+  m_SimulationBounds.y -= shift.y;
+}
+
 Rect ParticleEmitter::bounds() const {
   if (m_Particles.empty()) {
     const Vector2 position = transform().position().xy();

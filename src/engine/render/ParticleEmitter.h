@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/OriginShift.h"
 #include "engine/core/Random.h"
 #include "engine/render/Affine2.h"
 #include "engine/render/RenderBackend.h"
@@ -75,7 +76,7 @@ struct ParticleEmitterDefinition {
 // Particles are simulated on the game clock whether or not anything is drawn,
 // so headless runs and tests see the same particles a window shows; they are
 // kept in a pool made once, and a frame allocates nothing.
-class ParticleEmitter : public Renderer {
+class ParticleEmitter : public Renderer, public OriginShiftReceiver {
  public:
   struct Particle {
     Vector2 position;  // in the simulation space
@@ -128,6 +129,8 @@ class ParticleEmitter : public Renderer {
 
   // Around every particle out (empty at the emitter's position when none).
   Rect bounds() const override;
+  // Particles in world space stay where they are in the world.
+  void onOriginShift(Vector2 shift) override;
   void draw(DrawContext& context) const override;
 
  protected:

@@ -6,6 +6,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "game/audio/GameSounds.h"
 #include "game/common/PlayerTag.h"
+#include "game/runner/OriginUnderWolf.h"
 #include "game/runner/RunEffects.h"
 #include "game/runner/RunEffectsLook.h"
 #include "game/runner/SlowDownParticle.h"
@@ -63,6 +64,7 @@ ObjectTemplate MakePlayerWolfTemplate(PlayerWolfDefinition definition) {
     root.addComponent<engine::CircleCollider2D>(definition.Collider, definition.ColliderMaterial);
     AddRunSound(root, definition.Sounds.Howl);
     auto& controller = root.addComponent<ShuttlePlayerController>(definition.Controller);
+    root.addComponent<OriginUnderWolf>();
 
     engine::GameObject& body = world.createObject("Pawn", &root);
     ShuttlePawn::Definition pawn = definition.Pawn;

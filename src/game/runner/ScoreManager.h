@@ -28,7 +28,7 @@ class ScoreManager : public engine::Component {
   // The run's score as shown: rounded, halves to the even neighbour.
   int Score() const;
   // What the gains added up to, before rounding.
-  float UnroundedScore() const { return m_Score; }
+  double UnroundedScore() const { return m_Score; }
 
   // What every gain is multiplied by.
   float ScoreMultiplier() const;
@@ -59,7 +59,7 @@ class ScoreManager : public engine::Component {
   static inline ScoreManager* s_Instance = nullptr;
 
   std::vector<int> m_Scores;
-  float m_Score = 0;
+  double m_Score = 0;
   float m_ScoreMultiplier = 1;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/OriginShift.h"
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
 #include "game/flow/Game.h"
@@ -34,7 +35,8 @@ class Slope;
 class ShuttlePawn : public engine::Component,
                     public OnGroundStartReceiver,
                     public OnGroundStopReceiver,
-                    public OnSentOnBackgroundSlopeReceiver {
+                    public OnSentOnBackgroundSlopeReceiver,
+                    public engine::OriginShiftReceiver {
  public:
   // The wolf template's values.
   struct Definition {
@@ -89,6 +91,8 @@ class ShuttlePawn : public engine::Component,
 
   void OnGroundStart() override;
   void OnGroundStop() override;
+  // The wolf moved with the world: no step of its own.
+  void onOriginShift(engine::Vector2 shift) override { m_LastPosition += engine::Vector3{-shift.x, -shift.y, 0}; }
 
   engine::Transform& GetTransform() const { return transform(); }
   // The wolf's root: every position the pawn measures is the root's.

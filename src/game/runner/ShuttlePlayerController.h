@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Math.h"
+#include "engine/core/OriginShift.h"
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
 #include "game/common/ObjectTemplate.h"
@@ -27,7 +28,10 @@ class Slope;
 // run at the first touch, turns the wolf along its motion, reacts to the
 // pawn's fevers, and counts each new territory (adding time to a timed run).
 // One per scene, reached through Instance().
-class ShuttlePlayerController : public ShuttleController, public FollowedWolf, public OnMainSlopeReadyReceiver {
+class ShuttlePlayerController : public ShuttleController,
+                                public FollowedWolf,
+                                public OnMainSlopeReadyReceiver,
+                                public engine::OriginShiftReceiver {
  public:
   // The scene's tuning.
   struct Definition {
@@ -73,6 +77,8 @@ class ShuttlePlayerController : public ShuttleController, public FollowedWolf, p
 
   // The main slope has started: the wolf is placed on its first crest.
   void OnMainSlopeReady(Slope& slope) override;
+  // The distance scored so far stays scored.
+  void onOriginShift(engine::Vector2 shift) override { m_LastScoredX -= shift.x; }
   // The run is over: the wolf howls, half a second later, with the sound
   // source of its own object and a breath of frost.
   void GameOver();

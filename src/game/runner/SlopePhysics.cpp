@@ -58,10 +58,24 @@ void SlopePhysics::BuildNextStretch(Slope& slope, int pawnKeypointIndex) {
   m_IndexEdgeCollider = (m_IndexEdgeCollider + 1) % 2;
 }
 
+void SlopePhysics::OnSlopeFrameShifted(float dx) {
+  // The chains' objects stay at the slope's origin and their points take the
+  // move instead: the numbers in a chain stay those of the frame.
+  for (const engine::Ref<engine::EdgeChainCollider2D>& collider : m_EdgeColliders) {
+    if (!collider) continue;
+    engine::Transform& stretch = collider->transform();
+    const engine::Vector3 local = stretch.localPosition();
+    stretch.setLocalPosition({local.x - dx, local.y, local.z});
+    collider->translateChain({dx, 0});
+  }
+  m_LastPosHandledX += dx;
+  if (m_PreviousGhost) m_PreviousGhost->x += dx;
+}
+
 float SlopePhysics::HeightAt(Slope& slope, float x, int& segment) {
   // Short segments are passed over whole between two samples.
   while (slope.ensureKeypoint(segment + 1) && x > slope.Keypoints()[segment + 1].position.x) ++segment;
-  const std::vector<SlopeKeypoint>& keypoints = slope.Keypoints();
+  const KeypointList& keypoints = slope.Keypoints();
   if (static_cast<std::size_t>(segment + 1) >= keypoints.size()) return keypoints[segment].position.y;
   return GetSlopeHeight(keypoints[segment], keypoints[segment + 1], x);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
+#include "game/terrain/SlopeEvents.h"
 
 namespace engine {
 class EdgeChainCollider2D;
@@ -23,7 +24,7 @@ class Slope;
 // one under the wolf is never rewritten while the wolf is on it. Each stretch
 // names its neighbours' points beyond its ends (ghost points), so a body
 // sliding from one stretch onto the next meets no corner at the seam.
-class SlopePhysics : public engine::Component {
+class SlopePhysics : public engine::Component, public OnSlopeFrameShiftedReceiver {
  public:
   struct Definition {
     engine::Ref<Slope> SlopeOwner;
@@ -42,6 +43,9 @@ class SlopePhysics : public engine::Component {
   float LastPosHandledX() const { return m_LastPosHandledX; }
   // The chain that receives the next stretch: 0 or 1.
   int IndexEdgeCollider() const { return m_IndexEdgeCollider; }
+
+  // The stretches built move with the slope's frame.
+  void OnSlopeFrameShifted(float dx) override;
 
  protected:
   void onCreate() override;

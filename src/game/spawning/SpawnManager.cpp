@@ -96,9 +96,13 @@ void SpawnManager::onUpdate() {
   if (bInit) --m_InitFrames;
   const float screenRight = CurrentScreenBoundsX(world()).y;
 
+  // A walk that waited while the slope forgot what it had passed goes on
+  // from the first keypoint kept.
+  const int firstKept = static_cast<int>(slope->Keypoints().FirstIndex()) + 1;
+  m_LastKeypointIndex = std::max(m_LastKeypointIndex, firstKept);
   // The walk never passes the keypoints generated so far: it waits for more.
   while (m_LastKeypointIndex < static_cast<int>(slope->Keypoints().size())) {
-    const std::vector<SlopeKeypoint>& keypoints = slope->Keypoints();
+    const KeypointList& keypoints = slope->Keypoints();
     const Segment segment{*slope, keypoints[m_LastKeypointIndex - 1], keypoints[m_LastKeypointIndex],
                           slope->transform().position()};
     m_LastPosX = std::max(segment.a.position.x, m_LastPosX);

@@ -25,7 +25,7 @@ struct SlopeKeypoint;
 // A slope may carry several managers (children of its object), each with its
 // own factories, weights and pace. A manager waits, disabled, until its slope
 // sets up its first territory, and starts at that territory's first keypoint.
-class SpawnManager : public engine::Component, public OnFirstTerritoryReceiver {
+class SpawnManager : public engine::Component, public OnFirstTerritoryReceiver, public OnSlopeFrameShiftedReceiver {
  public:
   struct Definition {
     engine::Ref<game::Slope> Slope;  // the slope walked
@@ -49,6 +49,8 @@ class SpawnManager : public engine::Component, public OnFirstTerritoryReceiver {
   void Reset(const SlopeKeypoint& firstKeypoint);
   // The slope above set up its first territory.
   void OnFirstTerritory(const SlopeKeypoint& first) override { Reset(first); }
+  // The walk's place moves with the slope's frame.
+  void OnSlopeFrameShifted(float dx) override { m_LastPosX += dx; }
 
   bool bActive() const { return m_bActive; }
   void bActive(bool bActive) { m_bActive = bActive; }

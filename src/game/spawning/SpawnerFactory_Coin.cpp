@@ -13,7 +13,7 @@ bool SpawnerFactory_Coin::Spawn(const SpawnerFactoryArgument& argument) {
   const std::size_t valley = static_cast<std::size_t>(argument.indexKeypoint) + 1;
   // The row reaches onto the segment after the valley: it must exist.
   if (!slope.ensureKeypoint(valley + 1)) return false;
-  const std::vector<SlopeKeypoint>& keypoints = slope.Keypoints();
+  const KeypointList& keypoints = slope.Keypoints();
   if (keypoints[valley].index == m_LastValleyLined) return false;
   m_LastValleyLined = keypoints[valley].index;
 

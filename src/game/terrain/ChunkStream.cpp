@@ -79,6 +79,8 @@ void ChunkStream::MoveChunkToPool(HillChunk& chunk) {
   m_PoolHillChunks.push_back(&chunk);
 }
 
+void ChunkStream::Translate(float dx) { m_NextChunkX += dx; }
+
 void ChunkStream::MoveAllToPool() {
   while (!m_HillChunks.empty()) MoveChunkToPool(*m_HillChunks.front());
 }
@@ -90,7 +92,7 @@ void ChunkStream::ReadKeypoints(HillChunk& chunk, float distance) {
   int next = m_IndexKeypoints;
   if (!m_Line.Ensure(next)) return;
 
-  const std::vector<SlopeKeypoint>& keypoints = m_Line.Keypoints();
+  const KeypointList& keypoints = m_Line.Keypoints();
   std::vector<SlopeKeypoint>& chunkKeypoints = chunk.getKeypoints();
   if (chunkKeypoints.empty()) chunk.AddKeypoints(kNbBlankChunkKeypoints);
   const SlopeKeypoint origin = keypoints[next - 1];

@@ -32,6 +32,9 @@ class ChunkStream {
   // standing at slopeX.
   void Cover(engine::Vector2 screen, float slopeX);
   void MoveAllToPool();
+  // The slope's frame moved by dx: so does the next chunk's place (the
+  // chunks themselves, the slope's children, moved with the frame).
+  void Translate(float dx);
 
   // Reads the next stretch of keypoints into a chunk of length distance:
   // its origin keypoint, every keypoint inside the stretch and the first one

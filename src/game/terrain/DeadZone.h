@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/OriginShift.h"
 #include "engine/physics/TriggerReceiver.h"
 #include "game/flow/GameModeManager.h"
 
@@ -14,8 +15,10 @@ namespace game {
 // The area under the terrain that a wolf only reaches by falling through it:
 // the player's wolf entering it restarts the run (in the menu, nothing
 // happens). Its trigger area is the box collider beside it (m_Size metres,
-// centred on the object).
-class DeadZone : public engine::Component, public engine::TriggerReceiver {
+// centred on the object). It stays centred where the world's origin is when
+// the origin moves under the wolf, so it lies under the run however far it
+// goes.
+class DeadZone : public engine::Component, public engine::TriggerReceiver, public engine::OriginShiftReceiver {
  public:
   struct Definition {
     engine::Vector2 Size{100000, 20};
@@ -29,6 +32,7 @@ class DeadZone : public engine::Component, public engine::TriggerReceiver {
   void onTriggerEnter2D(engine::Collider2D& other) override;
   // An object entered the area.
   void OnTriggerEnter(const engine::GameObject& other);
+  void onOriginShift(engine::Vector2 shift) override { transform().translate({shift.x, 0, 0}); }
 
  private:
   engine::Vector2 m_Size;

@@ -36,8 +36,23 @@ bool HillLine::Ensure(std::size_t index) {
   return true;
 }
 
+void HillLine::ForgetBefore(float x) {
+  std::size_t first = m_Keypoints.FirstIndex();
+  while (first + 2 < m_Keypoints.size() && m_Keypoints[first + 1].position.x < x) ++first;
+  m_Keypoints.ForgetBefore(first);
+}
+
+void HillLine::Translate(float dx) {
+  for (SlopeKeypoint& keypoint : m_Keypoints) keypoint.position.x += dx;
+}
+
+std::size_t HillLine::FirstPairEnd(int keypointIndexMin) const {
+  // A cursor at 0 would read the pair before the first keypoint.
+  return std::max({static_cast<std::size_t>(std::max(keypointIndexMin, 1)), m_Keypoints.FirstIndex() + 1});
+}
+
 bool HillLine::HeightDirection(float x, int& keypointIndexMin, float& height, engine::Vector2& direction) const {
-  std::size_t i = static_cast<std::size_t>(std::max(keypointIndexMin, 1));
+  std::size_t i = FirstPairEnd(keypointIndexMin);
   while (i < m_Keypoints.size() && x > m_Keypoints[i].position.x) ++i;
   if (i >= m_Keypoints.size()) return false;
   keypointIndexMin = static_cast<int>(i);
@@ -47,8 +62,7 @@ bool HillLine::HeightDirection(float x, int& keypointIndexMin, float& height, en
 
 void HillLine::HeightDirectionBaseHeight(float x, int& keypointIndexMin, float& height, engine::Vector2& direction,
                                          float& baseHeight, float& percentSlope) {
-  // A cursor at 0 would read the pair before the first keypoint.
-  std::size_t i = static_cast<std::size_t>(std::max(keypointIndexMin, 1));
+  std::size_t i = FirstPairEnd(keypointIndexMin);
   for (;; ++i) {
     if (!Ensure(i)) return;
     if (x <= m_Keypoints[i].position.x) break;
@@ -59,7 +73,7 @@ void HillLine::HeightDirectionBaseHeight(float x, int& keypointIndexMin, float& 
 }
 
 engine::Vector3 HillLine::NextHillUp(float x) {
-  for (std::size_t i = 1; Ensure(i); ++i) {
+  for (std::size_t i = FirstPairEnd(1); Ensure(i); ++i) {
     const SlopeKeypoint& candidate = m_Keypoints[i - 1];
     if (candidate.position.x >= x && candidate.position.y >= m_Keypoints[i].position.y) {
       return {candidate.position, 0};

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
 
 #include "engine/core/Math.h"
-#include "game/terrain/SlopeKeypoint.h"
+#include "game/terrain/KeypointList.h"
 
 namespace game {
 
@@ -22,8 +21,14 @@ class HillLine {
   void Generator(KeypointGenerator* generator) { m_Generator = generator; }
   void Plan(TerritoryPlan* plan) { m_Plan = plan; }
 
-  std::vector<SlopeKeypoint>& Keypoints() { return m_Keypoints; }
-  const std::vector<SlopeKeypoint>& Keypoints() const { return m_Keypoints; }
+  KeypointList& Keypoints() { return m_Keypoints; }
+  const KeypointList& Keypoints() const { return m_Keypoints; }
+
+  // Forgets the keypoints wholly left of x (slope frame): the pair around x
+  // and everything after it stay.
+  void ForgetBefore(float x);
+  // The whole line moves by dx along its own x.
+  void Translate(float dx);
 
   // Starts the line again from one keypoint.
   void Restart(const SlopeKeypoint& first);
@@ -34,8 +39,9 @@ class HillLine {
   bool Ensure(std::size_t index);
 
   // The cursor belongs to the caller (start it at 0): it only moves forward,
-  // so each query scans only the keypoints passed since the previous one.
-  // Queries ahead of the first keypoint only.
+  // so each query scans only the keypoints passed since the previous one; a
+  // cursor on a forgotten keypoint starts at the first one kept. Queries
+  // ahead of the first keypoint only.
   // Without growing; false (outputs untouched) when no keypoint reaches x.
   bool HeightDirection(float x, int& keypointIndexMin, float& height, engine::Vector2& direction) const;
   // Grows as needed.
@@ -45,9 +51,12 @@ class HillLine {
   engine::Vector3 NextHillUp(float x);
 
  private:
+  // Where a query with the cursor begins: on a pair of keypoints still kept.
+  std::size_t FirstPairEnd(int keypointIndexMin) const;
+
   KeypointGenerator* m_Generator = nullptr;
   TerritoryPlan* m_Plan = nullptr;
-  std::vector<SlopeKeypoint> m_Keypoints;
+  KeypointList m_Keypoints;
 };
 
 }  // namespace game

@@ -9,7 +9,7 @@ namespace game {
 // drawn from the cosmetic random numbers (nobody runs on them but the pack).
 class KG_Background : public KeypointGenerator {
  public:
-  void GenerateKeypoint(std::vector<SlopeKeypoint>& keypoints) override { GenerateRandomZigzags(keypoints); }
+  void GenerateKeypoint(KeypointList& keypoints) override { GenerateRandomZigzags(keypoints); }
 
  protected:
   engine::Random& RandomNumbers() override { return engine().cosmeticRandom(); }

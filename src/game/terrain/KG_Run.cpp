@@ -58,7 +58,7 @@ void KG_Run::SetLevel(int level) {
   }
 }
 
-void KG_Run::GenerateKeypoint(std::vector<SlopeKeypoint>& keypoints) {
+void KG_Run::GenerateKeypoint(KeypointList& keypoints) {
   if (m_bChangedLevel) {
     GenerateHill_CliffGood(keypoints);
     m_bChangedLevel = false;

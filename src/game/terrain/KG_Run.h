@@ -10,13 +10,13 @@ namespace game {
 // its own mix of families; a new territory opens with a long cliff.
 class KG_Run : public KeypointGenerator {
  public:
-  using GenerateSlopeKeypointsDelegate = void (KeypointGenerator::*)(std::vector<SlopeKeypoint>&);
+  using GenerateSlopeKeypointsDelegate = void (KeypointGenerator::*)(KeypointList&);
 
   // Past this baseline height the next step is a cliff back to 0.
   static constexpr float kMaxGroundHeight = 55;
 
   void SetLevel(int level) override;
-  void GenerateKeypoint(std::vector<SlopeKeypoint>& keypoints) override;
+  void GenerateKeypoint(KeypointList& keypoints) override;
 
   // The current territory's families; a family listed twice is drawn twice as often.
   const std::vector<GenerateSlopeKeypointsDelegate>& GenerateSlopeKeypointsDelegateList() const {

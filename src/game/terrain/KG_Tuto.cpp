@@ -16,7 +16,7 @@ constexpr float kFlatStepLength = 100;
 
 }  // namespace
 
-void KG_Tuto::GenerateKeypoint(std::vector<SlopeKeypoint>& keypoints) {
+void KG_Tuto::GenerateKeypoint(KeypointList& keypoints) {
   if (keypoints.size() == 1) {
     const float baseHeight = keypoints.front().position.y;
     for (engine::Vector2 point : kCourse) {

@@ -7,7 +7,7 @@ namespace game {
 // The tutorial's hills: one fixed course to practise on, then flat ground.
 class KG_Tuto : public KeypointGenerator {
  public:
-  void GenerateKeypoint(std::vector<SlopeKeypoint>& keypoints) override;
+  void GenerateKeypoint(KeypointList& keypoints) override;
 };
 
 }  // namespace game

@@ -11,11 +11,11 @@ void KeypointGenerator::onCreate() {
 
 void KeypointGenerator::SetLevel(int /*level*/) {}
 
-void KeypointGenerator::GenerateKeypoint(std::vector<SlopeKeypoint>& /*keypoints*/) {}
+void KeypointGenerator::GenerateKeypoint(KeypointList& /*keypoints*/) {}
 
 engine::Random& KeypointGenerator::RandomNumbers() { return engine().random(); }
 
-void KeypointGenerator::AddKeypoint(std::vector<SlopeKeypoint>& keypoints, const SlopeKeypoint& newKeypoint) {
+void KeypointGenerator::AddKeypoint(KeypointList& keypoints, const SlopeKeypoint& newKeypoint) {
   keypoints.push_back(newKeypoint);
 }
 
@@ -44,7 +44,7 @@ void KeypointGenerator::ResetRandomVariationsDown() { refill(downTable()); }
 float KeypointGenerator::GetRandomVariationUp() { return draw(upTable()); }
 float KeypointGenerator::GetRandomVariationDown() { return draw(downTable()); }
 
-void KeypointGenerator::GenerateSlope(std::vector<SlopeKeypoint>& keypoints, float lengthUpX, float lengthUpY,
+void KeypointGenerator::GenerateSlope(KeypointList& keypoints, float lengthUpX, float lengthUpY,
                                       float lengthDownX, float lengthDownY, float deltaGroundHeightUp,
                                       float deltaGroundHeightDown) {
   SlopeKeypoint up = SlopeKeypoint::NextFrom(keypoints.back());
@@ -58,7 +58,7 @@ void KeypointGenerator::GenerateSlope(std::vector<SlopeKeypoint>& keypoints, flo
   AddKeypoint(keypoints, down);
 }
 
-void KeypointGenerator::generateVariedHill(std::vector<SlopeKeypoint>& keypoints, VariedHillShape shape) {
+void KeypointGenerator::generateVariedHill(KeypointList& keypoints, VariedHillShape shape) {
   const engine::Vector2 u = KeypointUnitDistMultiplied();
   const float variationUp = GetRandomVariationUp();
   const float variationDown = GetRandomVariationDown();
@@ -66,34 +66,34 @@ void KeypointGenerator::generateVariedHill(std::vector<SlopeKeypoint>& keypoints
                 shape.fall * u.y + variationDown, 0, 0);
 }
 
-void KeypointGenerator::GenerateHill_Simple(std::vector<SlopeKeypoint>& keypoints) {
+void KeypointGenerator::GenerateHill_Simple(KeypointList& keypoints) {
   generateVariedHill(keypoints, {1, 1, 1, 1});
 }
-void KeypointGenerator::GenerateHill_Flat(std::vector<SlopeKeypoint>& keypoints) {
+void KeypointGenerator::GenerateHill_Flat(KeypointList& keypoints) {
   generateVariedHill(keypoints, {0.7f, 0.6f, 0.7f, 0.6f});
 }
-void KeypointGenerator::GenerateHill_Medium(std::vector<SlopeKeypoint>& keypoints) {
+void KeypointGenerator::GenerateHill_Medium(KeypointList& keypoints) {
   generateVariedHill(keypoints, {0.75f, 0.7f, 0.75f, 0.7f});
 }
-void KeypointGenerator::GenerateHill_Long(std::vector<SlopeKeypoint>& keypoints) {
+void KeypointGenerator::GenerateHill_Long(KeypointList& keypoints) {
   generateVariedHill(keypoints, {1.5f, 1.2f, 1.5f, 1.2f});
 }
-void KeypointGenerator::GenerateHill_LongBefore(std::vector<SlopeKeypoint>& keypoints) {
+void KeypointGenerator::GenerateHill_LongBefore(KeypointList& keypoints) {
   generateVariedHill(keypoints, {1.5f, 1.2f, 1, 1.2f});
 }
-void KeypointGenerator::GenerateHill_LongAfter(std::vector<SlopeKeypoint>& keypoints) {
+void KeypointGenerator::GenerateHill_LongAfter(KeypointList& keypoints) {
   generateVariedHill(keypoints, {0.75f, 0.65f, 2, 0.65f});
 }
-void KeypointGenerator::GenerateHill_TutoInGame(std::vector<SlopeKeypoint>& keypoints) {
+void KeypointGenerator::GenerateHill_TutoInGame(KeypointList& keypoints) {
   generateVariedHill(keypoints, {1.4f, 1.2f, 1.4f, 1.2f});
 }
 
-void KeypointGenerator::GenerateHill_SimpleUp(std::vector<SlopeKeypoint>& keypoints) {
+void KeypointGenerator::GenerateHill_SimpleUp(KeypointList& keypoints) {
   const engine::Vector2 u = KeypointUnitDistMultiplied();
   GenerateSlope(keypoints, u.x, u.y, u.x, 0.5f * u.y, u.y / 4, u.y / 4);
 }
 
-void KeypointGenerator::generateCliff(std::vector<SlopeKeypoint>& keypoints, float lengthDownX) {
+void KeypointGenerator::generateCliff(KeypointList& keypoints, float lengthDownX) {
   const engine::Vector2 u = KeypointUnitDistMultiplied();
   SlopeKeypoint& last = keypoints.back();
   last.groundHeight = 0;
@@ -104,15 +104,15 @@ void KeypointGenerator::generateCliff(std::vector<SlopeKeypoint>& keypoints, flo
   ResetRandomVariationsDown();
 }
 
-void KeypointGenerator::GenerateHill_Cliff(std::vector<SlopeKeypoint>& keypoints) {
+void KeypointGenerator::GenerateHill_Cliff(KeypointList& keypoints) {
   generateCliff(keypoints, KeypointUnitDistMultiplied().x);
 }
 
-void KeypointGenerator::GenerateHill_CliffGood(std::vector<SlopeKeypoint>& keypoints) {
+void KeypointGenerator::GenerateHill_CliffGood(KeypointList& keypoints) {
   generateCliff(keypoints, 3 * KeypointUnitDistMultiplied().x);
 }
 
-void KeypointGenerator::GenerateMainSlopeKeypointsAlternative1(std::vector<SlopeKeypoint>& keypoints) {
+void KeypointGenerator::GenerateMainSlopeKeypointsAlternative1(KeypointList& keypoints) {
   const engine::Vector2 u = KeypointUnitDistMultiplied();
   for (int pass = 0; pass < 2; ++pass) {
     GenerateSlope(keypoints, 0.5f * u.x, 0.5f * u.y, 0.5f * u.x, 0.25f * u.y, 0, 0);
@@ -120,14 +120,14 @@ void KeypointGenerator::GenerateMainSlopeKeypointsAlternative1(std::vector<Slope
   }
 }
 
-void KeypointGenerator::GenerateMainSlopeKeypoints2Alternative1(std::vector<SlopeKeypoint>& keypoints) {
+void KeypointGenerator::GenerateMainSlopeKeypoints2Alternative1(KeypointList& keypoints) {
   const engine::Vector2 u = KeypointUnitDistMultiplied();
   GenerateSlope(keypoints, 0.5f * u.x, 0.5f * u.y, 0.5f * u.x, 0.25f * u.y, 0, 0);
   GenerateSlope(keypoints, 0.5f * u.x, 0.75f * u.y, 0.5f * u.x, 0.25f * u.y, 0, 0);
   GenerateSlope(keypoints, u.x, 0.75f * u.y, u.x, 1.5f * u.y, 0, 0);
 }
 
-void KeypointGenerator::GenerateRandomZigzags(std::vector<SlopeKeypoint>& keypoints) {
+void KeypointGenerator::GenerateRandomZigzags(KeypointList& keypoints) {
   constexpr int kNbZigzags = 6;
   constexpr int kNbTries = 100;
   constexpr float kLowest = 0;

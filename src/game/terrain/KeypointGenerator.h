@@ -1,12 +1,11 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
-#include "game/terrain/SlopeKeypoint.h"
+#include "game/terrain/KeypointList.h"
 
 namespace game {
 
@@ -27,8 +26,8 @@ class KeypointGenerator : public engine::Component {
   // Told by the slope at each territory change.
   virtual void SetLevel(int level);
   // One step: appends at least one keypoint.
-  virtual void GenerateKeypoint(std::vector<SlopeKeypoint>& keypoints);
-  void AddKeypoint(std::vector<SlopeKeypoint>& keypoints, const SlopeKeypoint& newKeypoint);
+  virtual void GenerateKeypoint(KeypointList& keypoints);
+  void AddKeypoint(KeypointList& keypoints, const SlopeKeypoint& newKeypoint);
 
   // The hill unit: length (x) and height (y) in metres.
   engine::Vector2 KeypointUnitDistMultiplied() const;
@@ -41,22 +40,22 @@ class KeypointGenerator : public engine::Component {
   float GetRandomVariationDown();
 
   // The step every hill is made of: a rise to a crest, then a fall to a trough.
-  void GenerateSlope(std::vector<SlopeKeypoint>& keypoints, float lengthUpX, float lengthUpY, float lengthDownX,
+  void GenerateSlope(KeypointList& keypoints, float lengthUpX, float lengthUpY, float lengthDownX,
                      float lengthDownY, float deltaGroundHeightUp, float deltaGroundHeightDown);
 
   // Hill families.
-  void GenerateHill_Simple(std::vector<SlopeKeypoint>& keypoints);
-  void GenerateHill_Flat(std::vector<SlopeKeypoint>& keypoints);
-  void GenerateHill_Medium(std::vector<SlopeKeypoint>& keypoints);
-  void GenerateHill_Long(std::vector<SlopeKeypoint>& keypoints);
-  void GenerateHill_LongBefore(std::vector<SlopeKeypoint>& keypoints);  // long climb, short drop
-  void GenerateHill_LongAfter(std::vector<SlopeKeypoint>& keypoints);   // short climb, long drop
-  void GenerateHill_TutoInGame(std::vector<SlopeKeypoint>& keypoints);
-  void GenerateHill_SimpleUp(std::vector<SlopeKeypoint>& keypoints);    // the terrain climbs by half a unit
-  void GenerateHill_Cliff(std::vector<SlopeKeypoint>& keypoints);       // back down to height 0
-  void GenerateHill_CliffGood(std::vector<SlopeKeypoint>& keypoints);   // a cliff with a drop three times as long
-  void GenerateMainSlopeKeypointsAlternative1(std::vector<SlopeKeypoint>& keypoints);
-  void GenerateMainSlopeKeypoints2Alternative1(std::vector<SlopeKeypoint>& keypoints);
+  void GenerateHill_Simple(KeypointList& keypoints);
+  void GenerateHill_Flat(KeypointList& keypoints);
+  void GenerateHill_Medium(KeypointList& keypoints);
+  void GenerateHill_Long(KeypointList& keypoints);
+  void GenerateHill_LongBefore(KeypointList& keypoints);  // long climb, short drop
+  void GenerateHill_LongAfter(KeypointList& keypoints);   // short climb, long drop
+  void GenerateHill_TutoInGame(KeypointList& keypoints);
+  void GenerateHill_SimpleUp(KeypointList& keypoints);    // the terrain climbs by half a unit
+  void GenerateHill_Cliff(KeypointList& keypoints);       // back down to height 0
+  void GenerateHill_CliffGood(KeypointList& keypoints);   // a cliff with a drop three times as long
+  void GenerateMainSlopeKeypointsAlternative1(KeypointList& keypoints);
+  void GenerateMainSlopeKeypoints2Alternative1(KeypointList& keypoints);
 
   // Read by tests that pin a table's sequence down.
   const std::array<float, kNbRandomVariations>& RandomVariationsUp() const { return m_RandomVariationsUp; }
@@ -72,7 +71,7 @@ class KeypointGenerator : public engine::Component {
 
   // The menu's and the background's hills: six random zigzags between
   // heights 0 and 10.
-  void GenerateRandomZigzags(std::vector<SlopeKeypoint>& keypoints);
+  void GenerateRandomZigzags(KeypointList& keypoints);
 
  private:
   struct VariationTable {
@@ -90,8 +89,8 @@ class KeypointGenerator : public engine::Component {
   struct VariedHillShape {
     float lengthUp, rise, lengthDown, fall;
   };
-  void generateVariedHill(std::vector<SlopeKeypoint>& keypoints, VariedHillShape shape);
-  void generateCliff(std::vector<SlopeKeypoint>& keypoints, float lengthDownX);
+  void generateVariedHill(KeypointList& keypoints, VariedHillShape shape);
+  void generateCliff(KeypointList& keypoints, float lengthDownX);
 
   std::array<float, kNbRandomVariations> m_RandomVariationsUp{};
   std::array<float, kNbRandomVariations> m_RandomVariationsDown{};

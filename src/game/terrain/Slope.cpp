@@ -1,5 +1,7 @@
 #include "game/terrain/Slope.h"
 
+#include <cmath>
+
 #include "engine/core/Events.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
@@ -40,8 +42,36 @@ void Slope::onDestroy() {
 void Slope::onUpdate() {
   IBackgroundLayer::onUpdate();
   if (!bShowLayer() || !bLookGiven()) return;
-  m_Chunks.Cover(CurrentScreenBoundsX(world()), transform().localPosition().x);
+  const engine::Vector2 screen = CurrentScreenBoundsX(world());
+  const float slopeX = transform().localPosition().x;
+  m_Chunks.Cover(screen, slopeX);
+  m_Line.ForgetBefore(screen.x - slopeX - kForgetBehindScreen);
   m_bReady = true;
+}
+
+void Slope::onOriginShift(engine::Vector2 /*shift*/) {
+  // The world moved under the slope's frame, which went with it: the frame
+  // comes back near the world's origin, by whole steps that keep every x of
+  // the frame exact, and what is in it moves the other way.
+  constexpr float kFrameStep = 1024;
+  const float frameX = transform().position().x;
+  const float back = -std::round(frameX / kFrameStep) * kFrameStep;
+  if (back == 0) return;
+  transform().translate({back, 0, 0});
+  TranslateFrame(-back / transform().lossyScale().x);
+}
+
+void Slope::TranslateFrame(float dx) {
+  m_Line.Translate(dx);
+  m_Territories.Translate(dx);
+  m_Chunks.Translate(dx);
+  // Every object under the slope (its chunks, its spawn managers and what
+  // they placed) keeps its place in the world.
+  for (engine::GameObject* child : gameObject().children()) {
+    const engine::Vector3 local = child->transform().localPosition();
+    child->transform().setLocalPosition({local.x + dx, local.y, local.z});
+  }
+  engine::sendEvent(gameObject(), &OnSlopeFrameShiftedReceiver::OnSlopeFrameShifted, dx);
 }
 
 void Slope::SetShowLayer(bool bShow) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/OriginShift.h"
 #include "game/common/ObjectTemplate.h"
 #include "game/terrain/ChunkStream.h"
 #include "game/terrain/HillLine.h"
@@ -27,7 +28,13 @@ class HillChunk;
 // computer-driven wolves, in the colours the scene's background gives them.
 // What stands on a slope hears of it through the slope's events
 // (SlopeEvents.h).
-class Slope : public IBackgroundLayer {
+//
+// However long the run, the slope keeps what it holds small: the keypoints
+// far behind the screen are forgotten, and when the world's origin moves the
+// slope brings its own frame back near the world's origin, moving what is in
+// it the other way (OnSlopeFrameShiftedReceiver), so that nothing moves in
+// the world.
+class Slope : public IBackgroundLayer, public engine::OriginShiftReceiver {
  public:
   struct Definition {
     bool bBackground = false;
@@ -71,8 +78,9 @@ class Slope : public IBackgroundLayer {
   // far enough from the start. What stands on the slope takes its colour.
   void ChangeLevelInternal(SlopeKeypoint& keypoint, bool bSpawnTrigger);
 
-  const std::vector<SlopeKeypoint>& Keypoints() const { return m_Line.Keypoints(); }
-  // The keypoint the slope starts from (there always is one once it started).
+  const KeypointList& Keypoints() const { return m_Line.Keypoints(); }
+  // The first keypoint the slope still keeps (there always is one once it
+  // started).
   SlopeKeypoint& FirstKeypoint() { return m_Line.Keypoints().front(); }
   const SlopeParams& GetSlopeParams() const { return m_Territories.Look(); }
   float NbSlicePerMeter() const { return m_Definition.NbSlicePerMeter; }
@@ -97,6 +105,11 @@ class Slope : public IBackgroundLayer {
   // ChunkStream).
   void ReadKeypoints(HillChunk& chunk, float distance) { m_Chunks.ReadKeypoints(chunk, distance); }
 
+  // Keypoints further than this behind the screen's left edge are forgotten.
+  static constexpr float kForgetBehindScreen = 200;
+
+  void onOriginShift(engine::Vector2 shift) override;
+
  protected:
   void onStart() override;
   void onUpdate() override;
@@ -106,6 +119,8 @@ class Slope : public IBackgroundLayer {
 
  private:
   void RestartKeypoints(float firstX, std::shared_ptr<const SlopeParams> params);
+  // Moves everything in the slope's frame by dx along it.
+  void TranslateFrame(float dx);
   // The events of SlopeEvents.h.
   void TellLook();
   void TellFirstTerritory();

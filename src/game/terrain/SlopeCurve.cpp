@@ -10,7 +10,11 @@ constexpr float kPi = 3.1415927f;
 // The direction is read over this fraction of a segment.
 constexpr float kDirectionSpan = 0.1f;
 
-float fractionAlong(engine::Vector2 p0, engine::Vector2 p1, float x) { return (x - p0.x) / (p1.x - p0.x); }
+// A segment of no length (a forgotten keypoint read twice) is all its start.
+float fractionAlong(engine::Vector2 p0, engine::Vector2 p1, float x) {
+  const float length = p1.x - p0.x;
+  return length != 0 ? (x - p0.x) / length : 0;
+}
 
 float heightAtFraction(engine::Vector2 p0, engine::Vector2 p1, float t) {
   return (p0.y + p1.y) / 2 + (p0.y - p1.y) / 2 * std::cos(kPi * t);

@@ -20,6 +20,17 @@ struct OnSlopeMovedReceiver {
   ~OnSlopeMovedReceiver() = default;
 };
 
+// Everything in the slope's own frame moved by dx along it (the slope keeps
+// its numbers small when the world's origin moves): what keeps positions in
+// that frame moves them too. Told to the slope's object and every object
+// below it.
+struct OnSlopeFrameShiftedReceiver {
+  virtual void OnSlopeFrameShifted(float dx) = 0;
+
+ protected:
+  ~OnSlopeFrameShiftedReceiver() = default;
+};
+
 // The slope took a new look, whose hills are drawn in bodyColor: what stands
 // on it takes the colour. Told to the components of the slope's own object.
 struct OnSlopeTintReceiver {

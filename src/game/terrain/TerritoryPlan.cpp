@@ -90,7 +90,7 @@ void TerritoryPlan::ChangeLevelOnKeypoint() {
 void TerritoryPlan::InsertFlatStretch() {
   // Only a growing slope changes territory, so its generator is there.
   KeypointGenerator& generator = *m_Line.Generator();
-  std::vector<SlopeKeypoint>& keypoints = m_Line.Keypoints();
+  KeypointList& keypoints = m_Line.Keypoints();
   const engine::Vector2 unit = generator.KeypointUnitDistMultiplied();
   keypoints.back().groundHeight = 0;
 

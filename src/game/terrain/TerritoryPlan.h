@@ -55,6 +55,8 @@ class TerritoryPlan {
   const SlopeParams& Look() const { return m_SlopeParams; }
   int Level() const { return m_Level; }
   float ChangeLevelAtX() const { return m_ChangeLevelAtX; }
+  // The slope's frame moved by dx: so does the next territory's start.
+  void Translate(float dx) { m_ChangeLevelAtX += dx; }
   const std::vector<engine::Color>& PrimaryColorsPerLevel() const { return m_PrimaryColorsPerLevel; }
   // The primary colour of territory level (from 1); white for one not drawn yet.
   engine::Color GetPrimaryColor(int level) const;

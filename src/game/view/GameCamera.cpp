@@ -36,6 +36,11 @@ void GameCamera::Reset() {
   ComputeBoundScreen();
 }
 
+void GameCamera::onOriginShift(engine::Vector2 shift) {
+  m_LastPosition += engine::Vector3{-shift.x, -shift.y, 0};
+  ComputeBoundScreen();
+}
+
 void GameCamera::ChangeBackground(bool bImmediate) {
   for (OnChangeBackgroundReceiver* background : world().findComponents<OnChangeBackgroundReceiver>()) {
     background->OnChangeBackground(bImmediate);

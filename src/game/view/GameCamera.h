@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/OriginShift.h"
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
 
@@ -28,7 +29,7 @@ struct OnChangeBackgroundReceiver {
 // the world the screen shows (the screen bounds), from which the slope, the
 // spawners and the background decide what to make, show or discard, and how
 // far it moved.
-class GameCamera : public engine::Component {
+class GameCamera : public engine::Component, public engine::OriginShiftReceiver {
  public:
   // Where every run starts its view.
   static constexpr engine::Vector3 kStartPosition{0, 0, -100};
@@ -61,6 +62,9 @@ class GameCamera : public engine::Component {
 
  protected:
   void onCreate() override;
+  // The camera moved with the world: no movement of its own, and the screen
+  // shows the same stretch at its new place.
+  void onOriginShift(engine::Vector2 shift) override;
   // The screen is black from the very start; each mode fades it back in.
   void onStart() override;
   void onDestroy() override;

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -32,7 +31,7 @@ constexpr double kStepSeconds = 0.02;
 template <int HalfLength, int Rise>
 class RegularHills : public game::KeypointGenerator {
  public:
-  void GenerateKeypoint(std::vector<game::SlopeKeypoint>& keypoints) override {
+  void GenerateKeypoint(game::KeypointList& keypoints) override {
     game::SlopeKeypoint next = game::SlopeKeypoint::NextFrom(keypoints.back());
     next.position.x += HalfLength;
     next.position.y = keypoints.back().position.y == 0 ? static_cast<float>(Rise) : 0;
@@ -42,7 +41,7 @@ class RegularHills : public game::KeypointGenerator {
 
 // The two keypoints of the slope around x (slope frame).
 inline std::pair<game::SlopeKeypoint, game::SlopeKeypoint> SegmentAt(const game::Slope& slope, float x) {
-  const std::vector<game::SlopeKeypoint>& keypoints = slope.Keypoints();
+  const game::KeypointList& keypoints = slope.Keypoints();
   std::size_t i = 1;
   while (i + 1 < keypoints.size() && keypoints[i].position.x < x) ++i;
   return {keypoints[i - 1], keypoints[i]};

@@ -21,7 +21,7 @@ using terrain_test::kFrameSeconds;
 template <int SpacingTenths>
 class Zigzag : public KeypointGenerator {
  public:
-  void GenerateKeypoint(std::vector<SlopeKeypoint>& keypoints) override {
+  void GenerateKeypoint(game::KeypointList& keypoints) override {
     SlopeKeypoint next = SlopeKeypoint::NextFrom(keypoints.back());
     next.position.x += SpacingTenths / 10.0f;
     next.position.y = keypoints.back().position.y == 0 ? 10 : 0;
@@ -33,7 +33,7 @@ class Zigzag : public KeypointGenerator {
 // (10, 10), (20, 0), and so on.
 class RampFromOrigin : public KeypointGenerator {
  public:
-  void GenerateKeypoint(std::vector<SlopeKeypoint>& keypoints) override {
+  void GenerateKeypoint(game::KeypointList& keypoints) override {
     SlopeKeypoint next = SlopeKeypoint::NextFrom(keypoints.back());
     const bool bFirst = keypoints.size() == 1;
     next.position.x = bFirst ? 0 : keypoints.back().position.x + 10;
@@ -73,7 +73,7 @@ class SlopeColliders : public ::testing::Test {
   // Every sample lies on the curve, a metre after the one before.
   void expectOnTheCurve(const std::vector<engine::Vector2>& points, float firstX) {
     ASSERT_EQ(points.size(), SlopePhysics::s_NbSegmentsPhysics + 1u);
-    const std::vector<SlopeKeypoint>& keypoints = slope().Keypoints();
+    const game::KeypointList& keypoints = slope().Keypoints();
     for (std::size_t i = 0; i < points.size(); ++i) {
       const float x = firstX + static_cast<float>(i);
       std::size_t k = 1;

@@ -116,7 +116,7 @@ TEST(SpawnManagerWalk, never_passes_the_keypoints_generated_so_far_and_goes_on_o
 
 TEST(SpawnManagerWalk, offers_points_on_the_curve_with_its_upward_normal) {
   OneFactoryWalk walk;
-  const std::vector<game::SlopeKeypoint>& keypoints = walk.world.slope().Keypoints();
+  const game::KeypointList& keypoints = walk.world.slope().Keypoints();
   for (const SpawnerFactoryArgument& point : walk.factory->offered) {
     const auto& a = keypoints[static_cast<std::size_t>(point.indexKeypoint)];
     const auto& b = keypoints[static_cast<std::size_t>(point.indexKeypoint) + 1];

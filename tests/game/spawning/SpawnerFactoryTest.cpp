@@ -35,7 +35,7 @@ class SpawnerFactories : public ::testing::Test {
   Factory& Add(Args&&... args) {
     return world.engine.world().createObject("Factory").addComponent<Factory>(std::forward<Args>(args)...);
   }
-  const std::vector<game::SlopeKeypoint>& Keypoints() { return world.slope().Keypoints(); }
+  const game::KeypointList& Keypoints() { return world.slope().Keypoints(); }
 
   WalkWorld world;
   game::PoolObjectBank* bank = nullptr;

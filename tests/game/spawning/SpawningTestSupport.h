@@ -131,7 +131,7 @@ class WalkWorld {
   // A point of segment index (from keypoint index to the next), at x, as a
   // manager offers it.
   game::SpawnerFactoryArgument PointOn(std::size_t index, float x) {
-    const std::vector<game::SlopeKeypoint>& keypoints = slope().Keypoints();
+    const game::KeypointList& keypoints = slope().Keypoints();
     float height = 0;
     engine::Vector2 direction;
     game::GetSlopeHeightDirection(keypoints[index], keypoints[index + 1], x, height, direction);

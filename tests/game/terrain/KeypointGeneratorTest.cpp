@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <vector>
 
 #include "engine/core/Engine.h"
 #include "game/terrain/KeypointGenerator.h"
@@ -20,7 +19,7 @@ constexpr float kUy = 7;
 struct GeneratorOnSlope {
   engine::Engine engine{42};
   KeypointGenerator& generator = engine.world().createObject("slope").addComponent<KeypointGenerator>();
-  std::vector<SlopeKeypoint> keypoints{SlopeKeypoint({0, 0}, 0, nullptr)};
+  game::KeypointList keypoints{SlopeKeypoint({0, 0}, 0, nullptr)};
 };
 
 TEST(VariationTable, gives_its_entries_then_their_opposites_and_is_refilled_after_twenty_draws) {
@@ -64,7 +63,7 @@ TEST(KeypointUnit, is_the_unit_times_its_multiplier) {
 // multiples of the hill unit, before the variations are added.
 struct VariedHillCase {
   const char* name;
-  void (KeypointGenerator::*generate)(std::vector<SlopeKeypoint>&);
+  void (KeypointGenerator::*generate)(game::KeypointList&);
   float upDx, rise, downDx, fall;
 };
 
@@ -111,7 +110,7 @@ TEST(HillFamilies, a_simple_climb_raises_the_ground_by_half_a_unit_without_varia
 
 TEST(HillFamilies, a_cliff_lands_at_height_zero_and_resets_the_ground_and_a_good_one_drops_three_times_as_long) {
   struct CliffCase {
-    void (KeypointGenerator::*generate)(std::vector<SlopeKeypoint>&);
+    void (KeypointGenerator::*generate)(game::KeypointList&);
     float landingX;
   };
   for (const CliffCase& cliff : {CliffCase{&KeypointGenerator::GenerateHill_Cliff, 125},

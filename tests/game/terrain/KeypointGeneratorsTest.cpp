@@ -28,7 +28,7 @@ struct Generating {
       : engine(seed), keypoints{first} {}
   engine::Engine engine;
   G& generator = engine.world().createObject("slope").addComponent<G>();
-  std::vector<SlopeKeypoint> keypoints;
+  game::KeypointList keypoints;
 
   void steps(int count) {
     for (int i = 0; i < count; ++i) generator.GenerateKeypoint(keypoints);

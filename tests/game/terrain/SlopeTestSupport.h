@@ -21,7 +21,7 @@ struct ExpectedKeypoint {
 };
 
 // The keypoints, in order, each numbered one more than the one before from 0.
-inline void ExpectKeypoints(const std::vector<game::SlopeKeypoint>& keypoints,
+inline void ExpectKeypoints(const game::KeypointList& keypoints,
                             const std::vector<ExpectedKeypoint>& expected) {
   ASSERT_EQ(keypoints.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -36,7 +36,7 @@ inline void ExpectKeypoints(const std::vector<game::SlopeKeypoint>& keypoints,
 // keypoint after a trough is a crest.
 class EvenZigzag : public game::KeypointGenerator {
  public:
-  void GenerateKeypoint(std::vector<game::SlopeKeypoint>& keypoints) override {
+  void GenerateKeypoint(game::KeypointList& keypoints) override {
     game::SlopeKeypoint next = game::SlopeKeypoint::NextFrom(keypoints.back());
     next.position.x += 30;
     next.position.y = keypoints.back().position.y == 0 ? 10 : 0;
