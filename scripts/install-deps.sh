@@ -23,8 +23,9 @@ case "${1:-}" in
   --tests)
     # GoogleTest and Google Benchmark; python3 reads the game's JSON in the
     # command-line tests and the feel tool; the validators of the menu entry
-    # and the metainfo.
-    packages+=(libgtest-dev libgmock-dev libbenchmark-dev python3 desktop-file-utils appstream)
+    # and the metainfo; clang with its runtimes (libFuzzer and the
+    # sanitizers) for the fuzz targets of scripts/fuzz.sh.
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev python3 desktop-file-utils appstream clang libclang-rt-dev)
     ;;
   --package)
     packages+=(dpkg-dev debootstrap)

@@ -100,35 +100,4 @@ std::optional<InputScript> InputScript::load(const std::string& file, std::strin
   return script;
 }
 
-void InputScript::playUntil(double time, InputSystem& input, Vector2 screenSize) {
-  for (Key key : m_KeysToRelease) input.setKeyDown(key, false);
-  m_KeysToRelease.clear();
-  const Vector2 scale{screenSize.x / kScriptScreen.x, screenSize.y / kScriptScreen.y};
-  for (; m_Next < m_Events.size() && m_Events[m_Next].time <= time + 1e-9; ++m_Next) {
-    const Event& event = m_Events[m_Next];
-    const Vector2 point{event.point.x * scale.x, event.point.y * scale.y};
-    switch (event.action) {
-      case Action::Down:
-        input.moveMouse(point);
-        input.press(point);
-        m_bPressed = true;
-        break;
-      case Action::Move:
-        input.moveMouse(point);
-        if (m_bPressed) input.press(point);
-        break;
-      case Action::Up:
-        input.moveMouse(point);
-        if (m_bPressed) input.press(point);
-        input.release();
-        m_bPressed = false;
-        break;
-      case Action::Key:
-        input.setKeyDown(event.key, true);
-        m_KeysToRelease.push_back(event.key);
-        break;
-    }
-  }
-}
-
 }  // namespace engine
