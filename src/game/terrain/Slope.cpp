@@ -1,7 +1,5 @@
 #include "game/terrain/Slope.h"
 
-#include <cmath>
-
 #include "engine/core/Events.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
@@ -49,28 +47,10 @@ void Slope::onUpdate() {
   m_bReady = true;
 }
 
-void Slope::onOriginShift(engine::Vector2 /*shift*/) {
-  // The world moved under the slope's frame, which went with it: the frame
-  // comes back near the world's origin, by whole steps that keep every x of
-  // the frame exact, and what is in it moves the other way.
-  constexpr float kFrameStep = 1024;
-  const float frameX = transform().position().x;
-  const float back = -std::round(frameX / kFrameStep) * kFrameStep;
-  if (back == 0) return;
-  transform().translate({back, 0, 0});
-  TranslateFrame(-back / transform().lossyScale().x);
-}
-
 void Slope::TranslateFrame(float dx) {
   m_Line.Translate(dx);
   m_Territories.Translate(dx);
   m_Chunks.Translate(dx);
-  // Every object under the slope (its chunks, its spawn managers and what
-  // they placed) keeps its place in the world.
-  for (engine::GameObject* child : gameObject().children()) {
-    const engine::Vector3 local = child->transform().localPosition();
-    child->transform().setLocalPosition({local.x + dx, local.y, local.z});
-  }
   engine::sendEvent(gameObject(), &OnSlopeFrameShiftedReceiver::OnSlopeFrameShifted, dx);
 }
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/core/OriginShift.h"
 #include "game/common/ObjectTemplate.h"
 #include "game/terrain/ChunkStream.h"
 #include "game/terrain/HillLine.h"
@@ -30,11 +29,10 @@ class HillChunk;
 // (SlopeEvents.h).
 //
 // However long the run, the slope keeps what it holds small: the keypoints
-// far behind the screen are forgotten, and when the world's origin moves the
-// slope brings its own frame back near the world's origin, moving what is in
-// it the other way (OnSlopeFrameShiftedReceiver), so that nothing moves in
-// the world.
-class Slope : public IBackgroundLayer, public engine::OriginShiftReceiver {
+// far behind the screen are forgotten, and when the world's origin moves its
+// keypoints and what lies below it move with its frame (IBackgroundLayer;
+// OnSlopeFrameShiftedReceiver).
+class Slope : public IBackgroundLayer {
  public:
   struct Definition {
     bool bBackground = false;
@@ -108,7 +106,6 @@ class Slope : public IBackgroundLayer, public engine::OriginShiftReceiver {
   // Keypoints further than this behind the screen's left edge are forgotten.
   static constexpr float kForgetBehindScreen = 200;
 
-  void onOriginShift(engine::Vector2 shift) override;
 
  protected:
   void onStart() override;
@@ -116,11 +113,13 @@ class Slope : public IBackgroundLayer, public engine::OriginShiftReceiver {
   void onDestroy() override;
   void SetShowLayer(bool bShow) override;
   void translate(float translateX, float translateY) override;
+  // The keypoints, the next territory's start and chunk's place, and what
+  // hears OnSlopeFrameShiftedReceiver.
+  void TranslateFrame(float dx) override;
 
  private:
   void RestartKeypoints(float firstX, std::shared_ptr<const SlopeParams> params);
-  // Moves everything in the slope's frame by dx along it.
-  void TranslateFrame(float dx);
+
   // The events of SlopeEvents.h.
   void TellLook();
   void TellFirstTerritory();

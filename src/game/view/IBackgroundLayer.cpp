@@ -1,5 +1,8 @@
 #include "game/view/IBackgroundLayer.h"
 
+#include <cmath>
+
+#include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "game/view/FollowedWolf.h"
 
@@ -36,5 +39,20 @@ void IBackgroundLayer::ApplyParallax(std::optional<engine::Vector2> delta) {
 }
 
 void IBackgroundLayer::onUpdate() { ApplyParallax(PlayerWolfDeltaPosition()); }
+
+void IBackgroundLayer::onOriginShift(engine::Vector2 /*shift*/) {
+  // The frame went with the world; it comes back near the origin by whole
+  // steps (powers of two, so that every x of the frame moves exactly).
+  constexpr float kFrameStep = 1024;
+  const float back = -std::round(transform().position().x / kFrameStep) * kFrameStep;
+  if (back == 0) return;
+  transform().translate({back, 0, 0});
+  const float dx = -back / transform().lossyScale().x;
+  for (engine::GameObject* child : gameObject().children()) {
+    const engine::Vector3 local = child->transform().localPosition();
+    child->transform().setLocalPosition({local.x + dx, local.y, local.z});
+  }
+  TranslateFrame(dx);
+}
 
 }  // namespace game

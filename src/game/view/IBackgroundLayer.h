@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/OriginShift.h"
 
 namespace engine {
 class Renderer;
@@ -37,7 +38,13 @@ std::optional<engine::Vector2> PlayerWolfDeltaPosition();
 // movement each frame (parallax: a coefficient of 1 keeps it still on screen
 // while the camera follows the wolf, 0 leaves it fixed in the world), knows
 // the draw layer and order its renderers get, and can be shown or hidden.
-class IBackgroundLayer : public engine::Component {
+//
+// When the world's origin moves, a layer brings its own frame back near it,
+// in whole steps that keep every x of the frame exact, and moves what is in
+// the frame the other way (its children, and whatever TranslateFrame moves):
+// nothing moves in the world, and the layer's numbers stay small however far
+// the run goes.
+class IBackgroundLayer : public engine::Component, public engine::OriginShiftReceiver {
  public:
   eTranslateType m_TranslateType = eTranslateType::None;
   engine::Vector2 m_TranslateCoef{1, 1};
@@ -61,11 +68,16 @@ class IBackgroundLayer : public engine::Component {
   // no player wolf); run by the layer every frame.
   void ApplyParallax(std::optional<engine::Vector2> delta);
 
+  void onOriginShift(engine::Vector2 shift) override;
+
  protected:
   virtual void SetShowLayer(bool bShow) = 0;
   // Layers that add per-frame work run this base step first.
   void onUpdate() override;
   virtual void translate(float x, float y) = 0;
+  // What the layer keeps in its own frame, besides its children, moves by dx
+  // along it.
+  virtual void TranslateFrame(float /*dx*/) {}
 };
 
 }  // namespace game

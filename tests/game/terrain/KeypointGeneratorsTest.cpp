@@ -198,7 +198,7 @@ TEST(KG_Menu, from_the_highest_point_a_rise_has_no_room_and_takes_the_fallback_h
 // Heights within 0 and 10, 10 to 40 m apart, turning at every keypoint where
 // there is room: each step rises then falls by 4 to 10, counted from the
 // start of its six.
-void ExpectZigzags(const std::vector<SlopeKeypoint>& keypoints) {
+void ExpectZigzags(const game::KeypointList& keypoints) {
   for (std::size_t i = 1; i < keypoints.size(); ++i) {
     const SlopeKeypoint& previous = keypoints[i - 1];
     const SlopeKeypoint& keypoint = keypoints[i];
