@@ -138,6 +138,23 @@ TEST(AppCounts, stop_at_the_int_limit_instead_of_wrapping) {
 
 // --- what cannot be read is kept ---------------------------------------------
 
+TEST(AppUnreadableRecord, a_record_with_thousands_of_bad_values_is_told_in_one_short_line) {
+  GameFixture game;
+  std::string badList;
+  for (int i = 0; i < 5000; ++i) badList += std::string(i ? "," : "") + R"({"Achievement":"x"})";
+  game.storeRecord(R"({"Version":3,"Achievement":{"Version":26,"ActiveAchievements":[)" + badList + "]}}");
+  std::vector<std::string> errors;
+  engine::Log::setListener([&](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Error) errors.emplace_back(line);
+  });
+  createApp(game);
+  engine::Log::setListener({});
+
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("; and 4993 more"), std::string::npos) << errors[0].substr(0, 300);
+  EXPECT_LT(errors[0].size(), 2000u);
+}
+
 TEST(AppUnreadableRecord, leaves_the_defaults_logs_an_error_and_keeps_a_copy_before_any_save) {
   const char* unreadable[] = {R"({"Version":3,"Score":{"BestScore":9)", "[1,2,3]", R"("a string")", "", "garbage"};
   for (const char* text : unreadable) {
