@@ -40,15 +40,32 @@ void boxLine(const float* in, float* out, int count, int stride, int radius) {
 
 int FrameBlur::reductionFor(float radiusPixels) { return std::clamp(static_cast<int>(radiusPixels / 3.0f), 1, 4); }
 
-void FrameBlur::apply(std::vector<std::uint32_t>& pixels, int width, int height, const BlurSettings& settings,
-                      BandWorkers* workers) {
-  if (width <= 0 || height <= 0 || pixels.size() < static_cast<std::size_t>(width) * height) return;
-  m_Factor = reductionFor(settings.radiusPixels);
-  m_SmallWidth = (width + m_Factor - 1) / m_Factor;
-  m_SmallHeight = (height + m_Factor - 1) / m_Factor;
+bool FrameBlur::startFor(const std::vector<std::uint32_t>& pixels, int width, int height, int factor) {
+  if (width <= 0 || height <= 0 || factor < 1 || pixels.size() < static_cast<std::size_t>(width) * height) return false;
+  m_Factor = factor;
+  m_SmallWidth = reducedSize(width, factor);
+  m_SmallHeight = reducedSize(height, factor);
   m_Small.resize(static_cast<std::size_t>(m_SmallWidth) * m_SmallHeight * 3);
   m_Scratch.resize(m_Small.size());
+  return true;
+}
+
+void FrameBlur::apply(std::vector<std::uint32_t>& pixels, int width, int height, const BlurSettings& settings,
+                      BandWorkers* workers) {
+  if (!startFor(pixels, width, height, reductionFor(settings.radiusPixels))) return;
   inBands(workers, m_SmallHeight, [&](int begin, int end) { reduce(pixels, width, height, begin, end); });
+  blurAndExpand(pixels, width, height, settings, workers);
+}
+
+void FrameBlur::applyReduced(const std::vector<std::uint32_t>& reduced, int factor, std::vector<std::uint32_t>& pixels,
+                             int width, int height, const BlurSettings& settings, BandWorkers* workers) {
+  if (!startFor(pixels, width, height, factor) || reduced.size() < m_Small.size() / 3) return;
+  inBands(workers, m_SmallHeight, [&](int begin, int end) { load(reduced, begin, end); });
+  blurAndExpand(pixels, width, height, settings, workers);
+}
+
+void FrameBlur::blurAndExpand(std::vector<std::uint32_t>& pixels, int width, int height, const BlurSettings& settings,
+                              BandWorkers* workers) {
   // Two box passes of radius r spread like a gaussian of about r / 1.2.
   const int radius = std::max(1, static_cast<int>(std::lround(settings.radiusPixels / m_Factor * 0.6f)));
   for (int pass = 0; pass < 2; ++pass) {
@@ -56,6 +73,15 @@ void FrameBlur::apply(std::vector<std::uint32_t>& pixels, int width, int height,
     boxBlurColumns(radius);
   }
   inBands(workers, height, [&](int begin, int end) { expand(pixels, width, settings, begin, end); });
+}
+
+void FrameBlur::load(const std::vector<std::uint32_t>& reduced, int rowBegin, int rowEnd) {
+  const auto end = static_cast<std::size_t>(rowEnd) * m_SmallWidth;
+  for (auto i = static_cast<std::size_t>(rowBegin) * m_SmallWidth; i < end; ++i) {
+    m_Small[i * 3] = static_cast<float>((reduced[i] >> 16) & 0xFF);
+    m_Small[i * 3 + 1] = static_cast<float>((reduced[i] >> 8) & 0xFF);
+    m_Small[i * 3 + 2] = static_cast<float>(reduced[i] & 0xFF);
+  }
 }
 
 void FrameBlur::reduce(const std::vector<std::uint32_t>& pixels, int width, int height, int rowBegin, int rowEnd) {

@@ -25,13 +25,26 @@ class FrameBlur {
  public:
   void apply(std::vector<std::uint32_t>& pixels, int width, int height, const BlurSettings& settings,
              BandWorkers* workers = nullptr);
+  // The same blur of a frame that was drawn straight at the small size
+  // (reducedSize each way, a pixel of it centred on its block of the
+  // frame's), laid over the frame's pixels: what was blurred need never be
+  // drawn at full size.
+  void applyReduced(const std::vector<std::uint32_t>& reduced, int factor, std::vector<std::uint32_t>& pixels,
+                    int width, int height, const BlurSettings& settings, BandWorkers* workers = nullptr);
 
   // The reduction used for a radius: a frame pixel block of factor x factor
   // becomes one pixel of the small picture.
   static int reductionFor(float radiusPixels);
+  // The small picture's width (or height) for a frame's.
+  static int reducedSize(int size, int factor) { return (size + factor - 1) / factor; }
 
  private:
+  // Sizes the small picture for a frame; false when the frame is not one.
+  bool startFor(const std::vector<std::uint32_t>& pixels, int width, int height, int factor);
   void reduce(const std::vector<std::uint32_t>& pixels, int width, int height, int rowBegin, int rowEnd);
+  void load(const std::vector<std::uint32_t>& reduced, int rowBegin, int rowEnd);
+  void blurAndExpand(std::vector<std::uint32_t>& pixels, int width, int height, const BlurSettings& settings,
+                     BandWorkers* workers);
   void boxBlurRows(int radius);
   void boxBlurColumns(int radius);
   void expand(std::vector<std::uint32_t>& pixels, int width, const BlurSettings& settings, int rowBegin,

@@ -46,6 +46,10 @@ class RenderBackend {
   virtual void drawTriangles(const TriangleBatch& batch) = 0;
   // Limits drawing to a rectangle of frame pixels (y downwards); null lifts it.
   virtual void setClipRect(const Rect* pixels) = 0;
+  // Told right after beginFrame when the frame will be blurred: what is
+  // drawn until blurFrame is softened with these settings, so a back end may
+  // draw it at a lower resolution.
+  virtual void beginBlurredPart(const BlurSettings& /*settings*/) {}
   // Blurs and dims everything drawn so far in this frame (the world behind a
   // page); what is drawn after stays sharp.
   virtual void blurFrame(const BlurSettings& settings) = 0;

@@ -67,9 +67,11 @@ void RenderSystem::drawFrame(RenderBackend& backend) {
   const Screen& screen = m_Engine.screen();
   const Camera* camera = Camera::main(m_Engine.world());
   backend.beginFrame(screen.width, screen.height, camera ? camera->backgroundColor() : kNoCameraColour);
+  const BlurBehind* blur = activeBlur();
+  if (blur) backend.beginBlurredPart(blur->forFrameHeight(screen.height));
   if (camera) drawWorld(backend, *camera);
   backend.setClipRect(nullptr);
-  drawInterface(backend);
+  drawInterface(backend, blur);
   backend.setClipRect(nullptr);
   drawOverlays(backend);
   backend.setClipRect(nullptr);
@@ -106,12 +108,11 @@ const BlurBehind* RenderSystem::activeBlur() {
   return nullptr;
 }
 
-void RenderSystem::drawInterface(RenderBackend& backend) {
+void RenderSystem::drawInterface(RenderBackend& backend, const BlurBehind* blur) {
   ScreenPainter painter(backend, m_Engine.screen().width, m_Engine.screen().height);
   const auto drawers = liveDrawersByDepth(m_InterfaceDrawers.in(m_Engine.world()),
                                           [](const InterfaceDrawer& d) { return d.interfaceDepth(); });
   m_Statistics.interfaceDrawers = static_cast<int>(drawers.size());
-  const BlurBehind* blur = activeBlur();
   auto blurNow = [&] {
     backend.blurFrame(blur->forFrameHeight(m_Engine.screen().height));
     backend.setClipRect(nullptr);

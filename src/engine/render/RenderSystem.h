@@ -27,9 +27,11 @@ struct RenderStatistics {
 
 // Draws the world each frame: the main camera's background, then every
 // enabled renderer on an active object that the camera sees, back to front
-// (draw layer, order, creation); then, when a blur-behind effect is on, the
-// blur; then the interface drawers; then the screen overlays. The frame has the size of engine.screen(). It joins the engine's
-// systems when made and leaves them when destroyed.
+// (draw layer, order, creation); then the interface drawers, with the blur
+// when a blur-behind effect is on (after the world and the drawers below its
+// depth, which the back end is told up front will be blurred); then the
+// screen overlays. The frame has the size of engine.screen(). It joins the
+// engine's systems when made and leaves them when destroyed.
 class RenderSystem : public EngineSystem {
  public:
   // Without a back end, frames go to the null one.
@@ -57,7 +59,8 @@ class RenderSystem : public EngineSystem {
 
  private:
   void drawWorld(RenderBackend& backend, const Camera& camera);
-  void drawInterface(RenderBackend& backend);
+  // The interface drawers, with the blur (when one is on) after those below its depth.
+  void drawInterface(RenderBackend& backend, const BlurBehind* blur);
   const BlurBehind* activeBlur();
   void drawOverlays(RenderBackend& backend);
 

@@ -360,9 +360,10 @@ SoftwareRasterizer::SoftwareRasterizer() : m_Edges(std::make_unique<EdgeTable>()
 SoftwareRasterizer::~SoftwareRasterizer() = default;
 
 void SoftwareRasterizer::resize(int width, int height) {
-  m_Width = std::max(0, width);
-  m_Height = std::max(0, height);
-  m_Pixels.assign(static_cast<std::size_t>(m_Width) * m_Height, 0xFF000000u);
+  backToTheFrame();
+  m_Frame.width = std::max(0, width);
+  m_Frame.height = std::max(0, height);
+  m_Frame.pixels.assign(static_cast<std::size_t>(m_Frame.width) * m_Frame.height, 0xFF000000u);
   m_ClearPixel.reset();
   m_Batches.clear();
   m_Triangles.clear();
@@ -372,7 +373,8 @@ void SoftwareRasterizer::resize(int width, int height) {
 }
 
 void SoftwareRasterizer::clear(Color colour) {
-  // Whatever was recorded before is painted over anyway.
+  // Whatever was recorded before is painted over anyway, a blurred part too.
+  backToTheFrame();
   m_Batches.clear();
   m_Triangles.clear();
   m_Fringes.clear();
@@ -383,13 +385,17 @@ void SoftwareRasterizer::clear(Color colour) {
 void SoftwareRasterizer::setClip(const Rect* pixels) {
   m_ClipX0 = 0;
   m_ClipY0 = 0;
-  m_ClipX1 = m_Width;
-  m_ClipY1 = m_Height;
+  m_ClipX1 = m_Target->width;
+  m_ClipY1 = m_Target->height;
   if (!pixels) return;
-  m_ClipX0 = std::clamp(static_cast<int>(std::lround(pixels->x)), 0, m_Width);
-  m_ClipY0 = std::clamp(static_cast<int>(std::lround(pixels->y)), 0, m_Height);
-  m_ClipX1 = std::clamp(static_cast<int>(std::lround(pixels->xMax())), m_ClipX0, m_Width);
-  m_ClipY1 = std::clamp(static_cast<int>(std::lround(pixels->yMax())), m_ClipY0, m_Height);
+  const float scale = 1.0f / static_cast<float>(m_Reduction);
+  auto edge = [&](float at, int low, int high) {
+    return std::clamp(static_cast<int>(std::lround(at * scale)), low, high);
+  };
+  m_ClipX0 = edge(pixels->x, 0, m_Target->width);
+  m_ClipY0 = edge(pixels->y, 0, m_Target->height);
+  m_ClipX1 = edge(pixels->xMax(), m_ClipX0, m_Target->width);
+  m_ClipY1 = edge(pixels->yMax(), m_ClipY0, m_Target->height);
 }
 
 const SampledTexture* SoftwareRasterizer::sampled(const Texture& texture) {
@@ -521,7 +527,18 @@ void SoftwareRasterizer::addFringe(const RenderVertex& from, const RenderVertex&
 }
 
 void SoftwareRasterizer::drawTriangles(const TriangleBatch& batch) {
-  if (m_Pixels.empty() || m_ClipX0 >= m_ClipX1 || m_ClipY0 >= m_ClipY1) return;
+  if (!drawingReduced()) {
+    record(batch);
+    return;
+  }
+  const float scale = 1.0f / static_cast<float>(m_Reduction);
+  m_ReducedVertices.assign(batch.vertices.begin(), batch.vertices.end());
+  for (RenderVertex& vertex : m_ReducedVertices) vertex.position *= scale;
+  record({m_ReducedVertices, batch.indices, batch.texture, batch.blend});
+}
+
+void SoftwareRasterizer::record(const TriangleBatch& batch) {
+  if (m_Target->pixels.empty() || m_ClipX0 >= m_ClipX1 || m_ClipY0 >= m_ClipY1) return;
   Batch recorded;
   recorded.texture = batch.texture ? sampled(*batch.texture) : nullptr;
   if (batch.texture && !recorded.texture) return;
@@ -540,15 +557,20 @@ void SoftwareRasterizer::drawTriangles(const TriangleBatch& batch) {
   }
 }
 
+BandWorkers& SoftwareRasterizer::workers() {
+  if (!m_Workers) m_Workers = std::make_unique<BandWorkers>(BandWorkers::helpersForThisMachine());
+  return *m_Workers;
+}
+
 void SoftwareRasterizer::drawRecorded() {
+  const int height = m_Target->height;
   if (m_RowsToDraw < kRowsWorthSharing) {
-    drawRows(0, m_Height);
+    drawRows(0, height);
   } else {
-    if (!m_Workers) m_Workers = std::make_unique<BandWorkers>(BandWorkers::helpersForThisMachine());
-    const int bands = (m_Height + kRowsPerBand - 1) / kRowsPerBand;
-    m_Workers->run(bands, [&](int band) {
+    const int bands = (height + kRowsPerBand - 1) / kRowsPerBand;
+    workers().run(bands, [&](int band) {
       const int begin = band * kRowsPerBand;
-      drawRows(begin, std::min(m_Height, begin + kRowsPerBand));
+      drawRows(begin, std::min(height, begin + kRowsPerBand));
     });
   }
   m_ClearPixel.reset();
@@ -558,25 +580,53 @@ void SoftwareRasterizer::drawRecorded() {
   m_RowsToDraw = 0;
 }
 
+void SoftwareRasterizer::beginBlurredPart(const BlurSettings& settings) {
+  const int factor = FrameBlur::reductionFor(settings.radiusPixels);
+  // Drawn small, the part replaces the frame: only the clear may come before it.
+  if (factor == 1 || drawingReduced() || m_Frame.pixels.empty() || !m_ClearPixel || !m_Batches.empty()) return;
+  m_Reduced.width = FrameBlur::reducedSize(m_Frame.width, factor);
+  m_Reduced.height = FrameBlur::reducedSize(m_Frame.height, factor);
+  m_Reduced.pixels.resize(static_cast<std::size_t>(m_Reduced.width) * m_Reduced.height);
+  m_Target = &m_Reduced;
+  m_Reduction = factor;
+  m_PartBlur = settings;
+  setClip(nullptr);
+}
+
+void SoftwareRasterizer::backToTheFrame() {
+  if (!drawingReduced()) return;
+  m_Target = &m_Frame;
+  m_Reduction = 1;
+  setClip(nullptr);
+}
+
 void SoftwareRasterizer::blur(const BlurSettings& settings) {
-  if (m_Pixels.empty()) return;
+  if (m_Frame.pixels.empty()) return;
   drawRecorded();
-  if (!m_Workers) m_Workers = std::make_unique<BandWorkers>(BandWorkers::helpersForThisMachine());
-  m_Blur.apply(m_Pixels, m_Width, m_Height, settings, m_Workers.get());
+  if (drawingReduced()) {
+    m_Blur.applyReduced(m_Reduced.pixels, m_Reduction, m_Frame.pixels, m_Frame.width, m_Frame.height, settings,
+                        &workers());
+    backToTheFrame();
+  } else {
+    m_Blur.apply(m_Frame.pixels, m_Frame.width, m_Frame.height, settings, &workers());
+  }
 }
 
 void SoftwareRasterizer::finish() {
+  if (drawingReduced()) blur(m_PartBlur);
   drawRecorded();
   ++m_FramesFinished;
 }
 
 void SoftwareRasterizer::drawRows(int rowBegin, int rowEnd) {
+  std::vector<std::uint32_t>& pixels = m_Target->pixels;
+  const int width = m_Target->width;
   if (m_ClearPixel) {
-    std::fill(m_Pixels.begin() + static_cast<std::ptrdiff_t>(rowBegin) * m_Width,
-              m_Pixels.begin() + static_cast<std::ptrdiff_t>(rowEnd) * m_Width, *m_ClearPixel);
+    std::fill(pixels.begin() + static_cast<std::ptrdiff_t>(rowBegin) * width,
+              pixels.begin() + static_cast<std::ptrdiff_t>(rowEnd) * width, *m_ClearPixel);
   }
   for (const Batch& batch : m_Batches) {
-    const FrameRows frame{m_Pixels.data(), m_Width, batch.clipX0, batch.clipX1};
+    const FrameRows frame{pixels.data(), width, batch.clipX0, batch.clipX1};
     if (batch.texture) {
       drawBatchRowsBlended<true>(frame, batch, m_Triangles, m_Fringes, rowBegin, rowEnd);
     } else {

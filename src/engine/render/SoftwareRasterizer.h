@@ -29,6 +29,11 @@ class Texture;
 // in bands of rows shared between threads: each band stays in the cache
 // while every layer is drawn over it. Every pixel is computed the same way
 // whatever the banding, so frames are identical from run to run.
+//
+// The part of a frame that a blur will soften (the world behind a page) can
+// be drawn straight into a picture as small as the blur's own reduction (a
+// quarter each way at 720 rows), blurred there and stretched over the frame:
+// a sixteenth of the pixels to draw, and to the eye the same picture.
 class SoftwareRasterizer {
  public:
   SoftwareRasterizer();
@@ -38,24 +43,30 @@ class SoftwareRasterizer {
 
   // Starts a frame of this size (pixels are undefined until the clear).
   void resize(int width, int height);
-  int width() const { return m_Width; }
-  int height() const { return m_Height; }
+  int width() const { return m_Frame.width; }
+  int height() const { return m_Frame.height; }
 
   // Recorded: drawn by finish(), in the order given.
   void clear(Color colour);
   // Limits the batches that follow; null lifts the limit.
   void setClip(const Rect* pixels);
   void drawTriangles(const TriangleBatch& batch);
+  // Announces that what is recorded from now until blur() is blurred with
+  // these settings. Right after the clear (nothing drawn yet to keep), it is
+  // then drawn into the small picture the blur works on, in the same
+  // coordinates and clips as the frame's; otherwise at full size as ever.
+  void beginBlurredPart(const BlurSettings& settings);
   // Draws what was recorded so far, then blurs it (the world behind a
   // page); what is recorded after is drawn sharp over it.
   void blur(const BlurSettings& settings);
-  // Draws what was recorded; the pixels below are then the frame's.
+  // Draws what was recorded (blurring a part still open); the pixels below
+  // are then the frame's.
   void finish();
   // Forgets prepared copies of textures not drawn for a while.
   void releaseUnusedTextures();
 
-  std::uint32_t argb(int x, int y) const { return m_Pixels[static_cast<std::size_t>(y) * m_Width + x]; }
-  const std::vector<std::uint32_t>& argbPixels() const { return m_Pixels; }
+  std::uint32_t argb(int x, int y) const { return m_Frame.pixels[static_cast<std::size_t>(y) * m_Frame.width + x]; }
+  const std::vector<std::uint32_t>& argbPixels() const { return m_Frame.pixels; }
 
   struct PreparedTriangle;
   struct Fringe;
@@ -71,13 +82,26 @@ class SoftwareRasterizer {
   void prepareFringes(const TriangleBatch& batch, const SampledTexture* texture);
   void addFringe(const RenderVertex& from, const RenderVertex& to, float inside, const SampledTexture* texture);
   bool outsideClip(float left, float right, float top, float bottom) const;
+  void record(const TriangleBatch& batch);
   void drawRecorded();
   void drawRows(int rowBegin, int rowEnd);
+  bool drawingReduced() const { return m_Target == &m_Reduced; }
+  void backToTheFrame();
+  BandWorkers& workers();
 
-  int m_Width = 0;
-  int m_Height = 0;
-  std::vector<std::uint32_t> m_Pixels;
-  int m_ClipX0 = 0, m_ClipY0 = 0, m_ClipX1 = 0, m_ClipY1 = 0;  // [x0, x1) x [y0, y1)
+  // A picture drawn into: the frame, or the small one of a blurred part.
+  struct Picture {
+    std::vector<std::uint32_t> pixels;
+    int width = 0;
+    int height = 0;
+  };
+  Picture m_Frame;
+  Picture m_Reduced;
+  Picture* m_Target = &m_Frame;
+  int m_Reduction = 1;  // frame pixels to a pixel of the target, each way
+  BlurSettings m_PartBlur;
+  std::vector<RenderVertex> m_ReducedVertices;
+  int m_ClipX0 = 0, m_ClipY0 = 0, m_ClipX1 = 0, m_ClipY1 = 0;  // in the target: [x0, x1) x [y0, y1)
 
   // The frame being recorded.
   std::optional<std::uint32_t> m_ClearPixel;

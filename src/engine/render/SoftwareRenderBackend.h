@@ -18,6 +18,7 @@ class SoftwareRenderBackend : public RenderBackend {
   void beginFrame(int width, int height, Color clearColour) override;
   void drawTriangles(const TriangleBatch& batch) override;
   void setClipRect(const Rect* pixels) override;
+  void beginBlurredPart(const BlurSettings& settings) override { m_Rasterizer.beginBlurredPart(settings); }
   void blurFrame(const BlurSettings& settings) override { m_Rasterizer.blur(settings); }
   void endFrame() override;
   bool drawsPixels() const override { return true; }

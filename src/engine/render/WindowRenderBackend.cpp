@@ -210,6 +210,10 @@ void WindowRenderBackend::setClipRect(const Rect* pixels) {
   SDL_RenderSetClipRect(m_Renderer, &clip);
 }
 
+void WindowRenderBackend::beginBlurredPart(const BlurSettings& settings) {
+  if (m_Rasterizer) m_Rasterizer->beginBlurredPart(settings);
+}
+
 void WindowRenderBackend::blurFrame(const BlurSettings& settings) {
   if (m_Rasterizer) {
     m_Rasterizer->blur(settings);

@@ -42,6 +42,8 @@ class WindowRenderBackend : public RenderBackend {
   void beginFrame(int width, int height, Color clearColour) override;
   void drawTriangles(const TriangleBatch& batch) override;
   void setClipRect(const Rect* pixels) override;
+  // Without a graphics card, our rasteriser draws the blurred part small.
+  void beginBlurredPart(const BlurSettings& settings) override;
   // On a graphics card: the frame halved a few times and enlarged back, with
   // linear filtering at each step, then veiled; without targets, the frame
   // is read back and blurred as the software back end does.

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/PlatformTestSupport.h"
+#include "engine/render/BlurBehind.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenPainter.h"
@@ -248,6 +249,38 @@ TEST_F(SoftwareRendering, the_interface_draws_over_the_world_and_overlays_over_t
   EXPECT_TRUE(near(frame().pixel(100, 50), {0, 0, 255, 255}));
   EXPECT_EQ(renderSystem.lastFrameStatistics().interfaceDrawers, 1);
   EXPECT_EQ(renderSystem.lastFrameStatistics().overlayDrawers, 0);
+}
+
+// Paints a square of the screen in its colour, as a card of a canvas does.
+struct InterfaceSquare : Component, InterfaceDrawer {
+  Rect pixels;
+  int depth;
+  InterfaceSquare(Rect r, int d) : pixels(r), depth(d) {}
+  void drawInterface(ScreenPainter& painter) override { painter.fillRect(pixels, Color::white()); }
+  int interfaceDepth() const override { return depth; }
+};
+
+TEST_F(SoftwareRendering, a_blur_behind_softens_the_world_and_the_canvases_below_its_depth_only) {
+  rectangle({-10, -5, 10, 10}, Color::white());  // the left half of the screen
+  GameObject& canvas = engine.world().createObject("Canvas");
+  canvas.addComponent<InterfaceSquare>(Rect{140, 10, 40, 30}, 0);
+  canvas.addComponent<InterfaceSquare>(Rect{120, 60, 40, 30}, 2);
+  auto& blur = camera->gameObject().addComponent<BlurBehind>(
+      BlurBehind::Settings{.radiusAt1080 = 130, .dim = Color::clear(), .blurredBelowDepth = 1});
+  blur.setOn(true);
+  SoftwareRenderBackend& drawn = frame();
+  EXPECT_TRUE(renderSystem.lastFrameStatistics().bBlurred);
+  EXPECT_GT(drawn.pixel(104, 50).r, 30) << "the world's edge is soft";
+  EXPECT_LT(drawn.pixel(96, 50).r, 225);
+  EXPECT_GT(drawn.pixel(136, 25).r, 30) << "so is the canvas below the blur's depth";
+  EXPECT_LT(drawn.pixel(143, 25).r, 225);
+  EXPECT_EQ(drawn.pixel(120, 75), kWhite) << "the canvas above it is sharp to the pixel";
+  EXPECT_EQ(drawn.pixel(159, 89), kWhite);
+  EXPECT_LT(drawn.pixel(160, 75).r, drawn.pixel(159, 75).r);
+
+  blur.setOn(false);
+  EXPECT_EQ(frame().pixel(104, 50), kBlack);
+  EXPECT_EQ(software.pixel(140, 10), kWhite);
 }
 
 TEST_F(SoftwareRendering, a_clip_rectangle_keeps_drawing_inside_it) {
