@@ -8,11 +8,11 @@
 
 #include "engine/render/FrameBlur.h"
 #include "engine/render/RenderBackend.h"
-#include "engine/render/SampledTexture.h"
 
 namespace engine {
 
 class BandWorkers;
+class SampledTexture;
 class Texture;
 
 // Turns triangles into pixels of an opaque frame held in memory (0xAARRGGBB).
