@@ -13,6 +13,7 @@
 #include "engine/render/internal/BandWorkers.h"
 #include "engine/render/internal/SampledTexture.h"
 #include "engine/render/internal/SpanLimits.h"
+#include "engine/render/internal/UprightSpan.h"
 
 namespace engine {
 namespace {
@@ -269,21 +270,24 @@ void forEachSpan(const FrameRows& frame, const SpanLimits& limits, int rowBegin,
   }
 }
 
+Tint tintOf(const Attributes& at) {
+  auto byteOf = [](float channel) { return static_cast<int>(std::clamp(channel, 0.0f, 255.0f)); };
+  return {byteOf(at.r), byteOf(at.g), byteOf(at.b), byteOf(at.a)};
+}
+
 // A textured span of one colour: the colour's bytes are worked out once, and
 // a clear texel costs only its lookup. The same pixels as shadePixel's, the
 // texels from nextTexel() one pixel after the other.
 template <BlendMode Mode, class NextTexel>
-void writeEvenTexturedSpan(std::uint32_t* row, int from, int to, const Attributes& at, NextTexel&& nextTexel) {
-  auto byteOf = [](float channel) { return static_cast<int>(std::clamp(channel, 0.0f, 255.0f)); };
-  const int r = byteOf(at.r), g = byteOf(at.g), b = byteOf(at.b), a = byteOf(at.a);
+void writeEvenTexturedSpan(std::uint32_t* row, int from, int to, Tint tint, NextTexel&& nextTexel) {
   for (int x = from; x <= to; ++x) {
     const std::uint32_t texel = nextTexel();
     if ((texel >> 24) == 0) continue;
-    const int shadedA = divideBy255(a * static_cast<int>(texel >> 24));
+    const int shadedA = divideBy255(tint.a * static_cast<int>(texel >> 24));
     if (shadedA == 0) continue;
-    const int shadedR = divideBy255(r * static_cast<int>(texel & 0xFF));
-    const int shadedG = divideBy255(g * static_cast<int>((texel >> 8) & 0xFF));
-    const int shadedB = divideBy255(b * static_cast<int>((texel >> 16) & 0xFF));
+    const int shadedR = divideBy255(tint.r * static_cast<int>(texel & 0xFF));
+    const int shadedG = divideBy255(tint.g * static_cast<int>((texel >> 8) & 0xFF));
+    const int shadedB = divideBy255(tint.b * static_cast<int>((texel >> 16) & 0xFF));
     if (Mode == BlendMode::Alpha && shadedA == 255) {
       // Opaque: what was there shows nothing through.
       row[x] = packArgb(static_cast<std::uint32_t>(shadedR), static_cast<std::uint32_t>(shadedG),
@@ -298,17 +302,22 @@ void writeEvenTexturedSpan(std::uint32_t* row, int from, int to, const Attribute
 template <BlendMode Mode>
 void writeEvenTexturedSpan(std::uint32_t* row, int from, int to, Attributes at, const Attributes& perX,
                            const SampledTexture& texture) {
+  const Tint tint = tintOf(at);
   if (texture.isLinear() && perX.t == 0) {
-    // Level across the picture (a sprite, a letter): its two texel rows are found once.
+    // Level across the picture (a sprite, a letter): its two texel rows are
+    // found once, and laid over the frame four pixels at a time.
     const SampledTexture::Level level = texture.levelAt(at.t);
-    writeEvenTexturedSpan<Mode>(row, from, to, at, [&] {
+    if constexpr (Mode == BlendMode::Alpha) {
+      from = blendUprightSpanFourAtATime(row, from, to, at.s, perX.s, texture, level, tint);
+    }
+    writeEvenTexturedSpan<Mode>(row, from, to, tint, [&] {
       const std::uint32_t texel = texture.sampleLevel(level, at.s);
       at.s += perX.s;
       return texel;
     });
     return;
   }
-  writeEvenTexturedSpan<Mode>(row, from, to, at, [&] {
+  writeEvenTexturedSpan<Mode>(row, from, to, tint, [&] {
     const std::uint32_t texel = texture.sample(at.s, at.t);
     at.s += perX.s;
     at.t += perX.t;

@@ -1,0 +1,143 @@
+#include "engine/render/internal/UprightSpan.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+
+#if defined(__SSE2__)
+namespace {
+
+// Channels are worked in 16-bit lanes, two pixels (eight lanes) to a
+// register. Every product and sum stays below 65536, as it does in the
+// scalar code, so the lanes give the same numbers.
+
+// x / 255 for x in [0, 255 * 255], exactly rounded, lane by lane.
+__m128i divideBy255(__m128i x) {
+  x = _mm_add_epi16(x, _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// a and b blended by weight/256 of b, lane by lane (SampledTexture's mix).
+__m128i mix(__m128i a, __m128i b, __m128i weight) {
+  const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(256), weight);
+  return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, keep), _mm_mullo_epi16(b, weight)), 8);
+}
+
+// Each pixel's alpha lane copied over its four lanes.
+__m128i alphaOfEach(__m128i pixels) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+// A texel's r, g, b, a in the frame's order, b, g, r, a.
+__m128i inFrameOrder(__m128i pixels) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+}
+
+// Four pixels in 16-bit lanes: the first two, then the last two.
+struct FourPixels {
+  __m128i first, second;
+
+  static FourPixels of(__m128i packed) {
+    const __m128i zero = _mm_setzero_si128();
+    return {_mm_unpacklo_epi8(packed, zero), _mm_unpackhi_epi8(packed, zero)};
+  }
+};
+
+// Four weights (32-bit lanes), each spread over its pixel's four lanes.
+FourPixels spread(__m128i weights) {
+  const __m128i packed = _mm_packs_epi32(weights, weights);   // w0 w1 w2 w3 w0 w1 w2 w3
+  const __m128i paired = _mm_unpacklo_epi16(packed, packed);  // w0 w0 w1 w1 w2 w2 w3 w3
+  return {_mm_unpacklo_epi32(paired, paired), _mm_unpackhi_epi32(paired, paired)};
+}
+
+FourPixels mix(const FourPixels& a, const FourPixels& b, const FourPixels& weight) {
+  return {mix(a.first, b.first, weight.first), mix(a.second, b.second, weight.second)};
+}
+
+// The texels sampleLevel gives at four columns. Where all four squares lie
+// inside the picture, their columns sit side by side and are read in pairs.
+FourPixels sampleFour(const SampledTexture& texture, const SampledTexture::Level& level, const float (&s)[4]) {
+  constexpr float kFar = SpanLimits::kFarOutside;
+  const __m128 at = _mm_setr_ps(s[0], s[1], s[2], s[3]);
+  // Clamped as std::clamp does (a NaN stays one); texel centres sit at half coordinates.
+  const __m128 fx = _mm_sub_ps(_mm_min_ps(_mm_set1_ps(kFar), _mm_max_ps(_mm_set1_ps(-kFar), at)), _mm_set1_ps(0.5f));
+  const __m128i truncated = _mm_cvttps_epi32(fx);
+  const __m128i left = _mm_add_epi32(truncated, _mm_castps_si128(_mm_cmplt_ps(fx, _mm_cvtepi32_ps(truncated))));
+  const __m128i across = _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(fx, _mm_cvtepi32_ps(left)), _mm_set1_ps(256.0f)));
+  const __m128i inside = _mm_and_si128(_mm_cmpgt_epi32(left, _mm_set1_epi32(-1)),
+                                       _mm_cmplt_epi32(left, _mm_set1_epi32(texture.width() - 1)));
+  if (_mm_movemask_epi8(inside) != 0xFFFF) {
+    // Wrapped or clamped at the picture's edge: one by one.
+    const auto texel = [&](int k) { return static_cast<int>(texture.sampleLevel(level, s[k])); };
+    return FourPixels::of(_mm_setr_epi32(texel(0), texel(1), texel(2), texel(3)));
+  }
+  alignas(16) int column[4];
+  _mm_store_si128(reinterpret_cast<__m128i*>(column), left);
+  // For each row: left0 right0 left1 right1 and left2 right2 left3 right3,
+  // then sorted into the four lefts and the four rights.
+  auto lefts = [](__m128i a, __m128i b) {
+    return _mm_castps_si128(_mm_shuffle_ps(_mm_castsi128_ps(a), _mm_castsi128_ps(b), _MM_SHUFFLE(2, 0, 2, 0)));
+  };
+  auto rights = [](__m128i a, __m128i b) {
+    return _mm_castps_si128(_mm_shuffle_ps(_mm_castsi128_ps(a), _mm_castsi128_ps(b), _MM_SHUFFLE(3, 1, 3, 1)));
+  };
+  auto blendedAcross = [&](const std::uint32_t* row) {
+    auto pair = [&](int k) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + column[k])); };
+    const __m128i firstTwo = _mm_unpacklo_epi64(pair(0), pair(1));
+    const __m128i lastTwo = _mm_unpacklo_epi64(pair(2), pair(3));
+    return mix(FourPixels::of(lefts(firstTwo, lastTwo)), FourPixels::of(rights(firstTwo, lastTwo)), spread(across));
+  };
+  const __m128i down = _mm_set1_epi16(static_cast<short>(level.down));
+  return mix(blendedAcross(level.top), blendedAcross(level.bottom), FourPixels{down, down});
+}
+
+// Two texels tinted and laid over two frame pixels, as writeEvenTexturedSpan
+// and blendPixel do (a clear texel and an opaque one come out right without
+// their own cases).
+__m128i over(__m128i texels, __m128i frame, __m128i tint) {
+  const __m128i shaded = divideBy255(_mm_mullo_epi16(texels, tint));
+  const __m128i alpha = alphaOfEach(shaded);
+  const __m128i colour = inFrameOrder(_mm_min_epi16(shaded, alpha));
+  const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+  return _mm_add_epi16(colour, divideBy255(_mm_mullo_epi16(frame, keep)));
+}
+
+}  // namespace
+
+int blendUprightSpanFourAtATime(std::uint32_t* row, int from, int to, float& s, float step,
+                                const SampledTexture& texture, const SampledTexture::Level& level, Tint tint) {
+  const __m128i tintLanes = _mm_setr_epi16(static_cast<short>(tint.r), static_cast<short>(tint.g),
+                                           static_cast<short>(tint.b), static_cast<short>(tint.a),
+                                           static_cast<short>(tint.r), static_cast<short>(tint.g),
+                                           static_cast<short>(tint.b), static_cast<short>(tint.a));
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  int x = from;
+  for (; x + 3 <= to; x += 4) {
+    // The columns step one pixel after the other, as the pixel loop adds them.
+    float columns[4];
+    for (float& column : columns) {
+      column = s;
+      s += step;
+    }
+    const FourPixels texels = sampleFour(texture, level, columns);
+    __m128i* out = reinterpret_cast<__m128i*>(row + x);
+    const FourPixels frame = FourPixels::of(_mm_loadu_si128(out));
+    const __m128i blended = _mm_packus_epi16(over(texels.first, frame.first, tintLanes),
+                                             over(texels.second, frame.second, tintLanes));
+    _mm_storeu_si128(out, _mm_or_si128(blended, opaque));
+  }
+  return x;
+}
+
+#else
+
+int blendUprightSpanFourAtATime(std::uint32_t*, int from, int, float&, float, const SampledTexture&,
+                                const SampledTexture::Level&, Tint) {
+  return from;
+}
+
+#endif
+
+}  // namespace engine
