@@ -4,9 +4,12 @@
 // blurred behind the card, its tabs, the goals with their icons, the round
 // buttons and the resume pill, the keyboard's focus ring on it).
 // PageOverWorldSharp draws the same without the blur, for comparison.
+// Time is the frame's wall-clock time; CPU counts every drawing thread, the
+// work a frame takes, which other load on a shared machine sways less.
 //
 // With TUNDREL_SHOWCASE_DIR set, the first run also writes the frame as
-// page-1280x720.png and page-1920x1080.png there, to be looked at.
+// page-1280x720.png and page-1920x1080.png there, and without the blur as
+// page-sharp-1280x720.png, to be looked at.
 
 #include <benchmark/benchmark.h>
 
@@ -60,6 +63,9 @@ void writeShowcase() {
     page.render.saveScreenshot(std::string(folder) + "/page-" + std::to_string(width) + "x" +
                                std::to_string(height) + ".png");
   }
+  PageOverWorld sharp(1280, 720);
+  sharp.game.engine.world().findComponent<engine::BlurBehind>()->setOn(false);
+  sharp.render.saveScreenshot(std::string(folder) + "/page-sharp-1280x720.png");
 }
 
 void drawPageFrames(benchmark::State& state, bool bBlurred) {
@@ -74,9 +80,9 @@ void drawPageFrames(benchmark::State& state, bool bBlurred) {
 }
 
 void PageOverWorldBlurred(benchmark::State& state) { drawPageFrames(state, true); }
-BENCHMARK(PageOverWorldBlurred)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PageOverWorldBlurred)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void PageOverWorldSharp(benchmark::State& state) { drawPageFrames(state, false); }
-BENCHMARK(PageOverWorldSharp)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PageOverWorldSharp)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace

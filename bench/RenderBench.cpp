@@ -8,6 +8,8 @@
 // frame. SoftwareHillFrameAllTrianglesInView squeezes each layer's 1200
 // triangles into the view (slices two pixels wide): the worst case for the
 // rasteriser's per-row work, far beyond what the game's zoom shows.
+// Time is the frame's wall-clock time; CPU counts every drawing thread, the
+// work a frame takes, which other load on a shared machine sways less.
 
 #include <benchmark/benchmark.h>
 
@@ -107,12 +109,12 @@ void drawFrames(benchmark::State& state, float sliceWidth) {
 }
 
 void SoftwareHillFrame(benchmark::State& state) { drawFrames(state, 1.25f); }
-BENCHMARK(SoftwareHillFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SoftwareHillFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void SoftwareHillFrameAllTrianglesInView(benchmark::State& state) {
   // The view is 71 m wide: 600 slices over 75 m.
   drawFrames(state, 0.125f);
 }
-BENCHMARK(SoftwareHillFrameAllTrianglesInView)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SoftwareHillFrameAllTrianglesInView)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace

@@ -7,6 +7,8 @@
 // and the dust, the pack, then the main hills with their trees and pickups,
 // the fever's sparks and burst, the powder trail, and the HUD over them),
 // and half-way through its blend of colours, the mountains folded away.
+// Time is the frame's wall-clock time; CPU counts every drawing thread, the
+// work a frame takes, which other load on a shared machine sways less.
 //
 // With TUNDREL_SHOWCASE_DIR set, the first run also writes both frames as
 // scenery-begins-1280x720.png and scenery-blend-1280x720.png there, to be
@@ -88,11 +90,11 @@ void drawBusyFrames(benchmark::State& state, int framesIntoTheChange, const char
 void SoftwareFeverAsTheTerritoryChangeBegins(benchmark::State& state) {
   drawBusyFrames(state, kFramesAsItBegins, "scenery-begins-1280x720.png");
 }
-BENCHMARK(SoftwareFeverAsTheTerritoryChangeBegins)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SoftwareFeverAsTheTerritoryChangeBegins)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void SoftwareFeverMidTerritoryBlend(benchmark::State& state) {
   drawBusyFrames(state, kFramesToMidBlend, "scenery-blend-1280x720.png");
 }
-BENCHMARK(SoftwareFeverMidTerritoryBlend)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SoftwareFeverMidTerritoryBlend)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "engine/render/internal/BandWorkers.h"
 #include "engine/render/internal/SampledTexture.h"
 #include "engine/render/internal/SpanLimits.h"
-#include "engine/render/internal/UprightSpan.h"
+#include "engine/render/internal/OverSpans.h"
 
 namespace engine {
 namespace {
@@ -339,6 +339,12 @@ void fillTriangleRows(const FrameRows& frame, const Triangle& triangle, int rowB
         writeEvenTexturedSpan<Mode>(row, from, to, at, triangle.perX, *texture);
         return;
       }
+    }
+    if constexpr (!Textured && Mode == BlendMode::Alpha) {
+      SteppedColour colour{at.r, at.g, at.b, at.a};
+      const Attributes& step = triangle.perX;
+      from = blendShadedSpanFourAtATime(row, from, to, colour, {step.r, step.g, step.b, step.a});
+      at = {colour.r, colour.g, colour.b, colour.a, 0, 0};
     }
     for (int x = from; x <= to; ++x) {
       shadePixel<Textured, Mode>(row[x], at, 1.0f, texture);

@@ -1,4 +1,4 @@
-#include "engine/render/internal/UprightSpan.h"
+#include "engine/render/internal/OverSpans.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -93,26 +93,31 @@ FourPixels sampleFour(const SampledTexture& texture, const SampledTexture::Level
   return mix(blendedAcross(level.top), blendedAcross(level.bottom), FourPixels{down, down});
 }
 
-// Two texels tinted and laid over two frame pixels, as writeEvenTexturedSpan
-// and blendPixel do (a clear texel and an opaque one come out right without
+// Two premultiplied pixels (r, g, b, a) laid over two frame pixels, as
+// blendPixel does (a clear pixel and an opaque one come out right without
 // their own cases).
-__m128i over(__m128i texels, __m128i frame, __m128i tint) {
-  const __m128i shaded = divideBy255(_mm_mullo_epi16(texels, tint));
+__m128i over(__m128i shaded, __m128i frame) {
   const __m128i alpha = alphaOfEach(shaded);
   const __m128i colour = inFrameOrder(_mm_min_epi16(shaded, alpha));
   const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
   return _mm_add_epi16(colour, divideBy255(_mm_mullo_epi16(frame, keep)));
 }
 
+// Four pixels laid over the frame where `out` points.
+void storeOver(std::uint32_t* out, const FourPixels& shaded) {
+  __m128i* at = reinterpret_cast<__m128i*>(out);
+  const FourPixels frame = FourPixels::of(_mm_loadu_si128(at));
+  const __m128i blended = _mm_packus_epi16(over(shaded.first, frame.first), over(shaded.second, frame.second));
+  _mm_storeu_si128(at, _mm_or_si128(blended, _mm_set1_epi32(static_cast<int>(0xFF000000u))));
+}
+
 }  // namespace
 
 int blendUprightSpanFourAtATime(std::uint32_t* row, int from, int to, float& s, float step,
                                 const SampledTexture& texture, const SampledTexture::Level& level, Tint tint) {
-  const __m128i tintLanes = _mm_setr_epi16(static_cast<short>(tint.r), static_cast<short>(tint.g),
-                                           static_cast<short>(tint.b), static_cast<short>(tint.a),
-                                           static_cast<short>(tint.r), static_cast<short>(tint.g),
-                                           static_cast<short>(tint.b), static_cast<short>(tint.a));
-  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  auto lane = [](int channel) { return static_cast<short>(channel); };
+  const __m128i tintLanes = _mm_setr_epi16(lane(tint.r), lane(tint.g), lane(tint.b), lane(tint.a), lane(tint.r),
+                                           lane(tint.g), lane(tint.b), lane(tint.a));
   int x = from;
   for (; x + 3 <= to; x += 4) {
     // The columns step one pixel after the other, as the pixel loop adds them.
@@ -122,12 +127,30 @@ int blendUprightSpanFourAtATime(std::uint32_t* row, int from, int to, float& s, 
       s += step;
     }
     const FourPixels texels = sampleFour(texture, level, columns);
-    __m128i* out = reinterpret_cast<__m128i*>(row + x);
-    const FourPixels frame = FourPixels::of(_mm_loadu_si128(out));
-    const __m128i blended = _mm_packus_epi16(over(texels.first, frame.first, tintLanes),
-                                             over(texels.second, frame.second, tintLanes));
-    _mm_storeu_si128(out, _mm_or_si128(blended, opaque));
+    storeOver(row + x, {divideBy255(_mm_mullo_epi16(texels.first, tintLanes)),
+                        divideBy255(_mm_mullo_epi16(texels.second, tintLanes))});
   }
+  return x;
+}
+
+int blendShadedSpanFourAtATime(std::uint32_t* row, int from, int to, SteppedColour& colour,
+                               const SteppedColour& perPixel) {
+  __m128 at = _mm_setr_ps(colour.r, colour.g, colour.b, colour.a);
+  const __m128 step = _mm_setr_ps(perPixel.r, perPixel.g, perPixel.b, perPixel.a);
+  // Each pixel's bytes, clamped as std::clamp does, then the colour steps on.
+  auto next = [&] {
+    const __m128i bytes = _mm_cvttps_epi32(_mm_min_ps(_mm_set1_ps(255.0f), _mm_max_ps(_mm_setzero_ps(), at)));
+    at = _mm_add_ps(at, step);
+    return bytes;
+  };
+  int x = from;
+  for (; x + 3 <= to; x += 4) {
+    const __m128i first = next(), second = next(), third = next(), fourth = next();
+    storeOver(row + x, {_mm_packs_epi32(first, second), _mm_packs_epi32(third, fourth)});
+  }
+  alignas(16) float channels[4];
+  _mm_store_ps(channels, at);
+  colour = {channels[0], channels[1], channels[2], channels[3]};
   return x;
 }
 
@@ -137,6 +160,8 @@ int blendUprightSpanFourAtATime(std::uint32_t*, int from, int, float&, float, co
                                 const SampledTexture::Level&, Tint) {
   return from;
 }
+
+int blendShadedSpanFourAtATime(std::uint32_t*, int from, int, SteppedColour&, const SteppedColour&) { return from; }
 
 #endif
 
