@@ -10,10 +10,13 @@ namespace engine {
 namespace {
 
 constexpr int kRowsPerBand = 16;
+// The columns blurred together: a band's floats lie side by side in each row.
+constexpr int kColumnsPerBand = 32;
 
-void inBands(BandWorkers* workers, int rows, const std::function<void(int, int)>& work) {
-  const int bands = (rows + kRowsPerBand - 1) / kRowsPerBand;
-  auto band = [&](int index) { work(index * kRowsPerBand, std::min(rows, (index + 1) * kRowsPerBand)); };
+// work(begin, end) over [0, count) in bands of perBand, shared between threads.
+void inBands(BandWorkers* workers, int count, int perBand, const std::function<void(int, int)>& work) {
+  const int bands = (count + perBand - 1) / perBand;
+  auto band = [&](int index) { work(index * perBand, std::min(count, (index + 1) * perBand)); };
   if (workers) {
     workers->run(bands, band);
   } else {
@@ -21,17 +24,28 @@ void inBands(BandWorkers* workers, int rows, const std::function<void(int, int)>
   }
 }
 
-// One pass of a running-sum box blur along a line of three-channel pixels,
-// edges extended.
-void boxLine(const float* in, float* out, int count, int stride, int radius) {
+void inBands(BandWorkers* workers, int rows, const std::function<void(int, int)>& work) {
+  inBands(workers, rows, kRowsPerBand, work);
+}
+
+// One pass of a running-sum box blur along a line of count elements, stride
+// floats apart, each of `lanes` floats side by side (a pixel's three
+// channels, or a band of columns' pixels), edges extended.
+void boxLine(const float* in, float* out, int count, std::ptrdiff_t stride, int lanes, int radius) {
   const float scale = 1.0f / static_cast<float>(2 * radius + 1);
-  for (int c = 0; c < 3; ++c) {
-    auto at = [&](int i) { return in[static_cast<std::ptrdiff_t>(std::clamp(i, 0, count - 1)) * stride + c]; };
-    float sum = 0;
-    for (int i = -radius; i <= radius; ++i) sum += at(i);
-    for (int i = 0; i < count; ++i) {
-      out[static_cast<std::ptrdiff_t>(i) * stride + c] = sum * scale;
-      sum += at(i + radius + 1) - at(i - radius);
+  auto element = [&](int i) { return in + std::clamp(i, 0, count - 1) * stride; };
+  float sums[3 * kColumnsPerBand] = {};
+  for (int i = -radius; i <= radius; ++i) {
+    const float* from = element(i);
+    for (int lane = 0; lane < lanes; ++lane) sums[lane] += from[lane];
+  }
+  for (int i = 0; i < count; ++i) {
+    float* to = out + i * stride;
+    const float* entering = element(i + radius + 1);
+    const float* leaving = element(i - radius);
+    for (int lane = 0; lane < lanes; ++lane) {
+      to[lane] = sums[lane] * scale;
+      sums[lane] += entering[lane] - leaving[lane];
     }
   }
 }
@@ -69,8 +83,8 @@ void FrameBlur::blurAndExpand(std::vector<std::uint32_t>& pixels, int width, int
   // Two box passes of radius r spread like a gaussian of about r / 1.2.
   const int radius = std::max(1, static_cast<int>(std::lround(settings.radiusPixels / m_Factor * 0.6f)));
   for (int pass = 0; pass < 2; ++pass) {
-    boxBlurRows(radius);
-    boxBlurColumns(radius);
+    boxBlurRows(radius, workers);
+    boxBlurColumns(radius, workers);
   }
   inBands(workers, height, [&](int begin, int end) { expand(pixels, width, settings, begin, end); });
 }
@@ -107,20 +121,23 @@ void FrameBlur::reduce(const std::vector<std::uint32_t>& pixels, int width, int 
   }
 }
 
-void FrameBlur::boxBlurRows(int radius) {
-  for (int y = 0; y < m_SmallHeight; ++y) {
-    const std::size_t start = static_cast<std::size_t>(y) * m_SmallWidth * 3;
-    boxLine(&m_Small[start], &m_Scratch[start], m_SmallWidth, 3, radius);
-  }
+void FrameBlur::boxBlurRows(int radius, BandWorkers* workers) {
+  const std::ptrdiff_t rowLength = static_cast<std::ptrdiff_t>(m_SmallWidth) * 3;
+  inBands(workers, m_SmallHeight, [&](int begin, int end) {
+    for (int y = begin; y < end; ++y) {
+      boxLine(&m_Small[y * rowLength], &m_Scratch[y * rowLength], m_SmallWidth, 3, 3, radius);
+    }
+  });
   m_Small.swap(m_Scratch);
 }
 
-void FrameBlur::boxBlurColumns(int radius) {
-  const int stride = m_SmallWidth * 3;
-  for (int x = 0; x < m_SmallWidth; ++x) {
-    boxLine(&m_Small[static_cast<std::size_t>(x) * 3], &m_Scratch[static_cast<std::size_t>(x) * 3], m_SmallHeight,
-            stride, radius);
-  }
+void FrameBlur::boxBlurColumns(int radius, BandWorkers* workers) {
+  // A band of columns at a time, down the rows: each step reads whole runs of a row.
+  inBands(workers, m_SmallWidth, kColumnsPerBand, [&](int begin, int end) {
+    const std::size_t first = static_cast<std::size_t>(begin) * 3;
+    boxLine(&m_Small[first], &m_Scratch[first], m_SmallHeight, static_cast<std::ptrdiff_t>(m_SmallWidth) * 3,
+            (end - begin) * 3, radius);
+  });
   m_Small.swap(m_Scratch);
 }
 

@@ -45,8 +45,8 @@ class FrameBlur {
   void load(const std::vector<std::uint32_t>& reduced, int rowBegin, int rowEnd);
   void blurAndExpand(std::vector<std::uint32_t>& pixels, int width, int height, const BlurSettings& settings,
                      BandWorkers* workers);
-  void boxBlurRows(int radius);
-  void boxBlurColumns(int radius);
+  void boxBlurRows(int radius, BandWorkers* workers);
+  void boxBlurColumns(int radius, BandWorkers* workers);
   void expand(std::vector<std::uint32_t>& pixels, int width, const BlurSettings& settings, int rowBegin,
               int rowEnd) const;
 
