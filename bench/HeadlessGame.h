@@ -1,5 +1,8 @@
 #pragma once
 
+#include <unistd.h>
+
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -7,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DataFolder.h"
 #include "game/GameAssembly.h"
@@ -41,6 +45,18 @@ struct HeadlessGame {
 
   void launch(const std::string& scene) { assembly.launch(scene); }
   void frame() { engine.runFrame(kFrameSeconds); }
+  // Replays a script for the given seconds of the run, as the headless
+  // launcher does with --input and --seconds: each frame gets the events due
+  // by its start.
+  void play(engine::InputScript& script, double seconds) {
+    const auto frames = std::llround(seconds / kFrameSeconds);
+    for (long long i = 0; i < frames; ++i) {
+      const engine::Screen& screen = engine.screen();
+      script.playUntil(engine.time().unscaledTime(), input,
+                       {static_cast<float>(screen.width), static_cast<float>(screen.height)});
+      frame();
+    }
+  }
 
   // The game's own lines would drown the measures: only errors are printed,
   // from the first line of the launch.
@@ -56,7 +72,10 @@ struct HeadlessGame {
 
  private:
   static engine::DataFolder MadeFolder(std::uint64_t seed) {
-    engine::DataFolder made(std::filesystem::temp_directory_path() / ("tundrel-bench-" + std::to_string(seed)));
+    // The process's own folder: two benchmarks running at once on one
+    // machine must not share (and remove) each other's saved game.
+    const std::string name = "tundrel-bench-" + std::to_string(::getpid()) + "-" + std::to_string(seed);
+    engine::DataFolder made(std::filesystem::temp_directory_path() / name);
     made.ensureExists();
     return made;
   }

@@ -1,8 +1,10 @@
 // What a frame with a page open costs the software renderer (screenshots,
 // tools, windows without a graphics card) at 1280x720: ten seconds into a
-// timed run, the run's own pause page as the game builds it (the world
-// blurred behind the card, its tabs, the goals with their icons, the round
-// buttons and the resume pill, the keyboard's focus ring on it).
+// timed run, the run's own pause page as a player sees it (the world blurred
+// behind the card, its tabs, the goals with their icons, the round buttons
+// and the resume pill), from the launcher's own input and seed: the frame is
+// the launcher's screenshot of the same moment, and the benchmark refuses to
+// measure another (any other part of the screens shown, the run not paused).
 // PageOverWorldSharp draws the same without the blur, for comparison.
 // Time is the frame's wall-clock time; CPU counts every drawing thread, the
 // work a frame takes, which other load on a shared machine sways less.
@@ -13,43 +15,82 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "HeadlessGame.h"
+#include "engine/core/World.h"
+#include "engine/input/InputScript.h"
 #include "engine/render/BlurBehind.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRenderBackend.h"
 #include "game/common/SceneNames.h"
 #include "game/ui/UIGame.h"
+#include "game/ui/UITransition.h"
 
 namespace {
 
-constexpr int kFramesPerSecond = 60;
+// The player's hand, as the launcher replays it with --input: the first
+// touch starts the run a second in, P pauses it ten seconds later, and the
+// page has faded in whole when the frame is taken, as
+//   tundrel --headless --scene TimeRun --input I --seconds 12.5 --screenshot P --at 12.5
+// takes it for a player who has done the tutorials.
+constexpr const char* kPausedTenSecondsIn =
+    "1 key Space\n"
+    "11 key P\n";
+constexpr double kShownAt = 12.5;
+// The seed of a headless launch that names none.
+constexpr std::uint64_t kLaunchersSeed = 1;
 
-// Runs the game for a while, a key held down for the first frame of it.
-void play(HeadlessGame& game, int frames, engine::Key pressed) {
-  game.input.setKeyDown(pressed, true);
-  game.frame();
-  game.input.setKeyDown(pressed, false);
-  for (int i = 1; i < frames; ++i) game.frame();
+engine::InputScript PausedTenSecondsIn() {
+  std::string error;
+  std::optional<engine::InputScript> script = engine::InputScript::parse(kPausedTenSecondsIn, error);
+  if (!script) throw std::logic_error("the page's input does not parse: " + error);
+  return *script;
+}
+
+// The screens' parts (the pages, the HUD, the goals card) shown right now.
+std::vector<std::string> ShownParts(const engine::World& world) {
+  std::vector<std::string> shown;
+  for (const game::UITransition* part : world.findComponents<game::UITransition>()) {
+    if (part->gameObject().activeInHierarchy()) shown.push_back(part->gameObject().name());
+  }
+  std::sort(shown.begin(), shown.end());
+  return shown;
 }
 
 struct PageOverWorld {
-  HeadlessGame game{7};
+  HeadlessGame game{kLaunchersSeed};
   engine::RenderSystem render{game.engine, std::make_unique<engine::NullRenderBackend>()};
   engine::SoftwareRenderBackend frame;
 
   PageOverWorld(int width, int height) {
     game.engine.screen() = {width, height, 1.0f};
     game.launch(game::SceneNames::TimeRun);
-    // The first touch starts the run; ten seconds of it, then the pause
-    // button's page, faded in whole, the focus shown on its resume pill.
-    play(game, kFramesPerSecond, engine::Key::Space);
-    play(game, 10 * kFramesPerSecond, engine::Key::Space);
-    game::UIGame::Instance()->OnClickPause();
-    play(game, kFramesPerSecond, engine::Key::Down);
+    engine::InputScript hand = PausedTenSecondsIn();
+    game.play(hand, kShownAt);
+  }
+
+  // Why the frame is not the one a player sees ten seconds into a timed run
+  // with the pause page open on its score tab; empty when it is.
+  std::string notThePlayersPage() const {
+    const game::UIGame* screens = game::UIGame::Instance();
+    if (!screens || !screens->IsPaused()) return "the timed run is not paused";
+    const std::vector<std::string> shown = ShownParts(game.engine.world());
+    if (shown != std::vector<std::string>{"PausePage"}) {
+      std::string names;
+      for (const std::string& name : shown) names += " " + name;
+      return "the parts shown are" + names + ", not the pause page alone";
+    }
+    const engine::GameObject* scoreTab = game.engine.world().findObject("TabPanel_Score");
+    if (!scoreTab || !scoreTab->activeInHierarchy()) return "the pause page is not on its score tab";
+    return {};
   }
 };
 
@@ -71,6 +112,10 @@ void writeShowcase() {
 void drawPageFrames(benchmark::State& state, bool bBlurred) {
   writeShowcase();
   PageOverWorld page(1280, 720);
+  if (const std::string fault = page.notThePlayersPage(); !fault.empty()) {
+    state.SkipWithError(fault.c_str());
+    return;
+  }
   if (!bBlurred) page.game.engine.world().findComponent<engine::BlurBehind>()->setOn(false);
   for (auto _ : state) {
     page.render.drawFrame(page.frame);
