@@ -84,9 +84,9 @@ struct PageOverWorld {
     if (!screens || !screens->IsPaused()) return "the timed run is not paused";
     const std::vector<std::string> shown = ShownParts(game.engine.world());
     if (shown != std::vector<std::string>{"PausePage"}) {
-      std::string names;
+      std::string names = shown.empty() ? " none" : "";
       for (const std::string& name : shown) names += " " + name;
-      return "the parts shown are" + names + ", not the pause page alone";
+      return "the screens' parts shown are" + names + ", not the pause page alone";
     }
     const engine::GameObject* scoreTab = game.engine.world().findObject("TabPanel_Score");
     if (!scoreTab || !scoreTab->activeInHierarchy()) return "the pause page is not on its score tab";
