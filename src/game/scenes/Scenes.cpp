@@ -9,6 +9,7 @@
 #include "game/flow/LoadStartupMap.h"
 #include "game/runner/AIWolfTemplate.h"
 #include "game/scenes/SceneBuilders.h"
+#include "game/view/GameCamera.h"
 
 namespace game {
 
@@ -35,6 +36,12 @@ bool IsGameScene(std::string_view name) {
 }
 
 Game& buildGameController(engine::World& world, Game::Definition definition) {
+  // The game camera outlives the scene before and still shows where that
+  // scene's wolf went, as far along and as zoomed out as it was. The slopes,
+  // the scenery and the spawners of this scene lay out their start from the
+  // screen the camera shows, so it goes back to the start of the world
+  // before any of them starts.
+  if (GameCamera* camera = GameCamera::Singleton()) camera->Reset();
   engine::GameObject& controller = world.createObject("Game");
   Game& game = controller.addComponent<Game>(std::move(definition));
   controller.addComponent<LoadStartupMap>();
