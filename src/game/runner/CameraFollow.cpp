@@ -76,8 +76,11 @@ float CameraFollow::IntroOffset(CameraFollowMemory& memory) {
 float CameraFollow::TargetSize(const WolfFraming& wolf, CameraFollowMemory& memory) const {
   if (!Game::IsListeningToPlayerInput()) return memory.StartingSize;
   // Half the height from the view's bottom edge (below the ground) to the
-  // sky above the wolf.
-  const float live = (wolf.RootPosition.y + kSkyAboveWolf + kGroundBelowView - wolf.BaseGroundHeight) * 0.5f;
+  // sky above the wolf: the larger of a fixed margin and the HUD's band,
+  // which grows with the view.
+  const float belowWolf = wolf.RootPosition.y + kGroundBelowView - wolf.BaseGroundHeight;
+  const float live =
+      std::max((belowWolf + kSkyAboveWolf) * 0.5f, belowWolf * 0.5f / (1 - kHudBandShareOfView));
   if (memory.StartingSize <= 0) return live;
   const float deltaTime = m_Camera.engine().time().deltaTime();
   const float eased =

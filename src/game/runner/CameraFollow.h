@@ -33,10 +33,13 @@ class CameraFollow {
  public:
   // The framing: the view never shows less than twice the smallest
   // half-height, its bottom edge stays below the slope's base ground, and its
-  // top edge above the wolf once the zoom has settled.
+  // top edge above the wolf once the zoom has settled: by some metres, and by
+  // at least the band at the top of the screen that the timer, the score and
+  // the buttons cover, so that a wolf flying high never goes behind them.
   static constexpr float kSmallestOrthographicSize = 10;
   static constexpr float kGroundBelowView = 5.5f;
   static constexpr float kSkyAboveWolf = 5;
+  static constexpr float kHudBandShareOfView = 0.22f;
   // Share of the way to its place the view covers each frame.
   static constexpr float kFollowShare = 0.35f;
   // The start-up zoom eases by this much of the way per second, and is over

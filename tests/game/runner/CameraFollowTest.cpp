@@ -25,7 +25,9 @@ struct FramingCase {
 
 TEST(GameCameraFollow, frames_the_ground_below_and_the_wolf_above) {
   const FramingCase cases[] = {
-      {"a wolf flying high: its top edge 5 above the wolf", true, -1, {{400, 60, 0}, 2}, (60 + 10.5f - 2) / 2},
+      {"a wolf flying high: below the HUD's band", true, -1, {{400, 60, 0}, 2}, (60 + 5.5f - 2) / 2 / 0.78f},
+      {"a wolf a little above the smallest view: its top edge 5 above the wolf", true, -1, {{400, 11, 0}, 0},
+       (11 + 10.5f) / 2},
       {"a wolf on a low slope: the smallest size", true, -1, {{400, 3, 0}, 1}, 10},
       {"before the first touch: the starting size", false, 25, {{400, 3, 0}, 1}, 25},
       {"no touch once the zoom is over: the smallest size", false, -1, {{400, 60, 0}, 2}, 10},
@@ -40,6 +42,9 @@ TEST(GameCameraFollow, frames_the_ground_below_and_the_wolf_above) {
     const engine::Rect view = scene.viewRect();
     EXPECT_NEAR(view.y, c.wolf.BaseGroundHeight - 5.5f, 1e-4f) << "the bottom edge";
     EXPECT_NEAR(view.x, c.wolf.RootPosition.x - c.expectedSize / kAspect, 1e-3f) << "the wolf near the left edge";
+    if (c.bListening) {
+      EXPECT_GE(view.y + view.height - c.wolf.RootPosition.y, 0.22f * view.height - 1e-3f) << "under the HUD";
+    }
     EXPECT_EQ(scene.rig().position().z, -100);
   }
 }
@@ -63,8 +68,8 @@ TEST(GameCameraFollow, the_start_up_zoom_eases_from_the_starting_size_then_follo
   CameraScene scene;
   scene.listenToInput(true);
   CameraFollowMemory memory;  // starting at 25
-  const WolfFraming wolf{{100, 13.5f, 0}, 0};  // a live size of 12
-  const float firstStep = 25 + (12 - 25) * engine::smoothStep01(5 * kFrame);
+  const WolfFraming wolf{{100, 11.5f, 0}, 0};  // a live size of 11
+  const float firstStep = 25 + (11 - 25) * engine::smoothStep01(5 * kFrame);
 
   CameraFollow(scene.camera()).FollowWolf(wolf, memory, true);
   EXPECT_NEAR(scene.view().orthographicSize(), firstStep, 1e-4f);
@@ -77,9 +82,9 @@ TEST(GameCameraFollow, the_start_up_zoom_eases_from_the_starting_size_then_follo
     ++frames;
   }
   EXPECT_EQ(memory.StartingSize, -1);
-  EXPECT_LT(std::fabs(scene.view().orthographicSize() - 12), 0.2f);
+  EXPECT_LT(std::fabs(scene.view().orthographicSize() - 11), 0.2f);
   CameraFollow(scene.camera()).FollowWolf(wolf, memory, true);
-  EXPECT_FLOAT_EQ(scene.view().orthographicSize(), 12) << "no more easing";
+  EXPECT_FLOAT_EQ(scene.view().orthographicSize(), 11) << "no more easing";
 }
 
 // --- the menu's glide -------------------------------------------------------------
