@@ -127,7 +127,8 @@ void BuildSky(engine::World& world, engine::GameObject& background, std::shared_
 }
 
 void BuildMoon(engine::World& world, engine::GameObject& background) {
-  // The moon rides high on the right; it keeps its own x (Moon places it).
+  // The moon rides high on the right, just left of the run's buttons in the
+  // top right corner; it keeps its own x (Moon places it).
   engine::GameObject& height = Child(world, background, "MoonHeight");
   height.addComponent<ViewAnchor>(ViewAnchor::Definition{.ViewportX = std::nullopt, .ViewportY = 0.8f,
                                                          .Scale = ViewAnchor::eScale::None,
@@ -139,7 +140,7 @@ void BuildMoon(engine::World& world, engine::GameObject& background) {
   renderer.setSharedMaterial(std::move(material));
   renderer.setSortingLayerName(kLayer);
   renderer.setSortingOrder(Order::Moon);
-  moon.addComponent<Moon>(Moon::Definition{.Size = 3.2f, .DistanceFromLeft = 3});
+  moon.addComponent<Moon>(Moon::Definition{.Size = 3.2f, .DistanceFromLeft = 1.4f});
 }
 
 // --- The layers that scroll ---

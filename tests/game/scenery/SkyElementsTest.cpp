@@ -198,7 +198,7 @@ TEST(Moon, its_grid_shows_the_lit_share_of_the_disc_and_the_rest_faintly) {
   EXPECT_FLOAT_EQ(alphaAt(10, 1), 1) << "full: lit all over";
 }
 
-TEST(Moon, keeps_its_size_and_its_place_at_the_right_of_the_screen_whatever_the_zoom) {
+TEST(Moon, keeps_its_size_and_its_place_at_the_right_of_the_screen_under_the_buttons_whatever_the_zoom) {
   MoonInScene scene(SceneNames::TimeRun);
   scene.game.runFrames(2);
   const engine::Camera& camera = *engine::Camera::main(scene.game.world());
@@ -206,7 +206,10 @@ TEST(Moon, keeps_its_size_and_its_place_at_the_right_of_the_screen_whatever_the_
   const float size = h / 10 * 3.2f;  // the scene's moon
   EXPECT_NEAR(scene.moon.transform().localScale().x, size, 1e-3);
   const float right = CurrentScreenBoundsX(scene.game.world()).y;
-  EXPECT_NEAR(scene.moon.transform().position().x, right - 0.5f * size - h / 3, 0.05);
+  EXPECT_NEAR(scene.moon.transform().position().x, right - 0.5f * size - h / 1.4f, 0.05);
+  // The run's buttons hold the top right corner, as wide as a third of the
+  // screen's height.
+  EXPECT_GE(right - (scene.moon.transform().position().x + 0.5f * size), 2 * h / 3) << "the moon under a button";
 }
 
 // --- The territory's colour on a picture ---
