@@ -25,10 +25,12 @@ void SetActive(const engine::Ref<Shown>& shown, bool active) {
 void UIMenuSliderElement::Initialize(UIMenu& menu, int tabIndex, engine::Color color) {
   m_Menu = &menu;
   m_TabIndex = tabIndex;
-  if (engine::Image* background = m_Definition.Background.get()) {
+  if (engine::Button* button = PillLooks()) {
+    button->setBaseColour(color);
+  } else if (engine::Image* background = m_Definition.Background.get()) {
     background->setColor(color);
-    background->setSprite(m_Definition.BackgroundSpriteNotSelected);
   }
+  ShowBackground(m_Definition.BackgroundSpriteNotSelected);
   const UIMenuTab* tab = menu.GetTab(tabIndex);
   if (!tab) return;
   for (const auto& icon : {m_Definition.IconSolo, m_Definition.Icon}) {
@@ -44,8 +46,24 @@ void UIMenuSliderElement::Initialize(UIMenu& menu, int tabIndex, engine::Color c
   }
 }
 
-void UIMenuSliderElement::onStart() {
-  m_Click.bind(gameObject().getComponentInChildren<engine::Button>(), [this] { OnClick(); });
+void UIMenuSliderElement::onStart() { m_Click.bind(PillButton(), [this] { OnClick(); }); }
+
+engine::Button* UIMenuSliderElement::PillButton() { return gameObject().getComponentInChildren<engine::Button>(); }
+
+// The button that shows its looks on the pill owns the pill's base look, so
+// that its hovered and pressed looks come back to this one rather than to the
+// plain white pill it was made with.
+engine::Button* UIMenuSliderElement::PillLooks() {
+  engine::Button* button = PillButton();
+  return button && button->target() == m_Definition.Background.get() ? button : nullptr;
+}
+
+void UIMenuSliderElement::ShowBackground(const engine::Sprite& sprite) {
+  if (engine::Button* button = PillLooks()) {
+    button->setBaseSprite(sprite);
+  } else if (engine::Image* background = m_Definition.Background.get()) {
+    background->setSprite(sprite);
+  }
 }
 
 void UIMenuSliderElement::OnClick() {
@@ -83,9 +101,7 @@ void UIMenuSliderElement::UpdateSlider() {
 
 void UIMenuSliderElement::ShowDetails(bool bShowDetail, bool bInstant) {
   if (bInstant) RefreshSliderSize();
-  if (engine::Image* background = m_Definition.Background.get()) {
-    background->setSprite(bShowDetail ? m_Definition.BackgroundSpriteSelected : m_Definition.BackgroundSpriteNotSelected);
-  }
+  ShowBackground(bShowDetail ? m_Definition.BackgroundSpriteSelected : m_Definition.BackgroundSpriteNotSelected);
   const UIMenu* menu = m_Menu.get();
   const int tabCount = menu ? menu->TabCount() : 0;
   SetActive(m_Definition.IconSolo, !bShowDetail);

@@ -47,6 +47,10 @@ class UIMenuSliderElement : public engine::Component {
   void onDestroy() override { KillTweenClick(); }
 
  private:
+  engine::Button* PillButton();
+  engine::Button* PillLooks();
+  void ShowBackground(const engine::Sprite& sprite);
+
   Definition m_Definition;
   engine::Ref<UIMenu> m_Menu;
   int m_TabIndex = -1;

@@ -4,9 +4,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/UIMenu.h"
+#include "game/ui/UIMenuSliderElement.h"
 #include "game/ui/UIMenuSwipeDetection.h"
 #include "game/ui/UISwipeDetection.h"
 
@@ -47,7 +51,7 @@ TEST(CarouselMaths, an_animated_change_takes_its_time_per_tab_within_its_bounds)
 // A carousel of a few tabs on a canvas, with the tween system.
 class Carousel : public ::testing::Test {
  protected:
-  void build(int tabs) {
+  void build(int tabs, UIMenu::Definition definition = {}) {
     engine::World& world = engine.world();
     engine::World::CreationBatch batch(world);
     engine::GameObject& root = world.createObject("Canvas");
@@ -58,9 +62,15 @@ class Carousel : public ::testing::Test {
     for (int i = 0; i < tabs; ++i) {
       engine::GameObject& tab = world.createObject("Tab", &tabsObject);
       tab.addComponent<engine::RectTransform>().stretchOverParent();
-      tab.addComponent<game::UIMenuTab>();
+      game::UIMenuTab::Definition look;
+      look.SliderColor = kTabColours[i % 3];
+      tab.addComponent<game::UIMenuTab>(std::move(look));
     }
-    UIMenu::Definition definition;
+    if (definition.SliderElement) {
+      engine::GameObject& bar = world.createObject("SliderBar", &root);
+      bar.addComponent<engine::RectTransform>().stretchOverParent();
+      definition.SliderContainer = bar.getComponent<engine::RectTransform>();
+    }
     definition.TabContainer = tabsObject.getComponent<engine::RectTransform>();
     menu = &root.addComponent<UIMenu>(std::move(definition));
     swipe = &root.addComponent<game::UIMenuSwipeDetection>();
@@ -85,6 +95,7 @@ class Carousel : public ::testing::Test {
     seconds(1);
   }
 
+  static constexpr engine::Color kTabColours[] = {{1, 0.5f, 0, 1}, {0, 0.6f, 1, 1}, {0.3f, 0.8f, 0.3f, 1}};
   static constexpr float kStep = 1.0f / 60;
   static constexpr float kWidth = 1000;
   engine::Engine engine;
@@ -148,6 +159,53 @@ TEST_F(Carousel, with_one_tab_a_drag_stays_at_the_first_position) {
   EXPECT_FLOAT_EQ(menu->TransitionPos(), 0);
   coast();
   EXPECT_EQ(menu->TabIndex(), 0);
+}
+
+// A slider entry made as the menu makes one: a white pill whose button shows
+// its looks, which the entry colours as its tab and switches between a
+// picture for the tab in view and one for the others.
+engine::Sprite PillPicture(engine::Rgba8 colour) { return engine::Sprite::whole(engine::Texture::filled(4, 4, colour)); }
+const engine::Sprite kWhitePill = PillPicture({255, 255, 255, 255});
+const engine::Sprite kPillInView = PillPicture({200, 200, 200, 255});
+const engine::Sprite kPillAway = PillPicture({100, 100, 100, 255});
+
+engine::GameObject& SliderEntry(engine::World& world, engine::GameObject& bar) {
+  engine::GameObject& entry = world.createObject("SliderElement", &bar);
+  entry.addComponent<engine::RectTransform>().stretchOverParent();
+  auto& background = entry.addComponent<engine::Image>(kWhitePill);
+  entry.addComponent<engine::Button>(&background);
+  game::UIMenuSliderElement::Definition pill;
+  pill.Background = &background;
+  pill.BackgroundSpriteSelected = kPillInView;
+  pill.BackgroundSpriteNotSelected = kPillAway;
+  entry.addComponent<game::UIMenuSliderElement>(std::move(pill));
+  return entry;
+}
+
+TEST_F(Carousel, a_slider_pill_keeps_its_tab_colour_and_picture_through_hover_and_press) {
+  UIMenu::Definition withSlider;
+  withSlider.SliderElement = &SliderEntry;
+  build(3, std::move(withSlider));
+  frame();
+  ASSERT_EQ(menu->SliderElements().size(), 3u);
+  for (int tab = 0; tab < 3; ++tab) {
+    auto* button = menu->SliderElements()[static_cast<std::size_t>(tab)]->getComponent<engine::Button>();
+    auto* background = button->target();
+    const engine::Sprite& rest = tab == 0 ? kPillInView : kPillAway;
+    SCOPED_TRACE(tab);
+    button->pointerEnter();
+    EXPECT_NE(background->color(), kTabColours[tab]) << "hover tints the pill";
+    button->pointerDown();
+    button->pointerUp(false);
+    button->pointerExit();
+    EXPECT_EQ(background->color(), kTabColours[tab]);
+    EXPECT_EQ(background->sprite().texture(), rest.texture());
+  }
+  menu->ShowTab(1, true);
+  auto* second = menu->SliderElements()[1]->getComponent<engine::Button>();
+  second->pointerEnter();
+  second->pointerExit();
+  EXPECT_EQ(second->target()->sprite().texture(), kPillInView.texture()) << "the tab now in view keeps its wide pill";
 }
 
 TEST(SwipeDetection, a_straight_move_of_fifteen_frames_is_one_swipe_per_press) {
