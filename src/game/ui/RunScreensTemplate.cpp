@@ -202,7 +202,6 @@ engine::Label& FigureTile(const InterfaceKit& kit, GameObject& card, const char*
 // home, the big "Play again" pill and the rating button under it.
 void BuildScoreScreen(const InterfaceKit& kit, GameObject& root) {
   GameObject& page = kit.fadingPart(root, "ScorePage", {UIGame::kStateScore});
-  page.addComponent<UIBlur>();
   GameObject& card = kit.card(page, "SummaryCard", {0.5f, 0.5f}, kResultCard, kResultCardPosition);
   GameObject& territoryBox = kit.box(card, "Territory", {0.5f, 1}, {1000, 110}, {0, -40});
   engine::Label& territory = kit.text(territoryBox, "", Look::kTitle, Look::kSlate, engine::FontFace::Display);
@@ -234,13 +233,20 @@ void BuildScoreScreen(const InterfaceKit& kit, GameObject& root) {
   kit.roundButton(page, "BtnRate", "IconStar", kUnderTheCards, {420, kButtonRowY}).gameObject().addComponent<UIRate>();
 }
 
+// One blur behind the whole end of the run, from the level-up card to the
+// score screen: were each page to blur on its own, the world would flash
+// sharp between the card fading out and the score screen fading in.
+void BuildEndOfRunBlur(const InterfaceKit& kit, GameObject& root) {
+  kit.fadingPart(root, "EndOfRunBlur", {UIGame::kStateLevelUpStage1, UIGame::kStateLevelUpStage2, UIGame::kStateScore})
+      .addComponent<UIBlur>();
+}
+
 // The end of a timed run, before the score screen: one blurred card whose
 // top says the territory, the points and the best; below, the goals before
 // the level-up with the new level, then the goals after with the next pill.
 EndOfRun BuildEndOfRun(const InterfaceKit& kit, GameObject& root) {
   GameObject& page =
       kit.fadingPart(root, "ResultPage", {UIGame::kStateLevelUpStage1, UIGame::kStateLevelUpStage2});
-  page.addComponent<UIBlur>();
   GameObject& card = kit.card(page, "ResultCard", {0.5f, 0.5f}, kResultCard, kResultCardPosition);
   GameObject& scoreBox = kit.box(card, "Score", {0.5f, 1}, {1000, 250}, {0, -40});
   engine::Label& score = kit.text(scoreBox, "", kResultFont, Look::kSlate, engine::FontFace::Display);
@@ -291,6 +297,7 @@ RunScreens BuildUIGame(engine::World& world, const RunScreensAdditions& addition
   engine::Label& territory = PanelTitle(kit, *pause.firstPanel);
   GameObject& goalsBox = kit.box(*pause.firstPanel, "Goals", {0.5f, 0}, {960, 370}, {0, 4});
   engine::Label& fullGoals = kit.text(goalsBox, "", kGoalsFont, Look::kSlate);
+  BuildEndOfRunBlur(kit, root);
   const EndOfRun end = BuildEndOfRun(kit, root);
   BuildScoreScreen(kit, root);
   root.addComponent<UIGame>(UIGame::Definition{.GameMode = ModeScreens(hud, pause),

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/render/BlurBehind.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InterfaceInput.h"
@@ -159,6 +160,24 @@ TEST(TimedRunScreens, a_level_up_shows_the_goals_before_at_two_seconds_and_after
   end.until(5.3);
   EXPECT_FALSE(end.isShown("GoalsBefore"));  // hidden from 4.0 s over half a second
   EXPECT_EQ(game::GameAchievementManager::Instance()->GetLevel(), 2);
+}
+
+TEST(TimedRunScreens, the_world_stays_blurred_from_the_level_up_card_through_the_score_screen) {
+  RunEnd end(true);
+  end.until(2.05);
+  const auto* blur = end.game.world().findComponent<engine::BlurBehind>();
+  ASSERT_NE(blur, nullptr);
+  EXPECT_TRUE(blur->isOn()) << "the level-up card blurs the world";
+  end.until(4.8);
+  end.screens().OnClickLevelUpNext();
+  int framesSharp = 0;
+  for (int frame = 0; frame < 120; ++frame) {  // two seconds: the card goes, the score screen comes
+    end.game.runFrames(1);
+    if (!blur->isOn()) ++framesSharp;
+  }
+  EXPECT_EQ(framesSharp, 0);
+  EXPECT_TRUE(end.isShown("ScorePage"));
+  EXPECT_FALSE(end.isShown("ResultPage"));
 }
 
 TEST(TimedRunScreens, the_end_saves_the_best_score_and_its_text_says_whether_it_is_new) {
