@@ -68,10 +68,13 @@ engine::Label& BuildTitle(const InterfaceKit& kit, GameObject& root) {
   return best;
 }
 
-// Top-right: the gear, which turns into a back arrow on the settings.
+// Top-right: the gear, which turns into a back arrow on the settings. The
+// button comes with the menu, not before it, so that its disc never shows
+// without a glyph while the first scene opens.
 engine::Button& BuildSettingsButton(const InterfaceKit& kit, GameObject& root) {
   const float inset = Look::kSafeMargin;
-  engine::Button& button = kit.roundButton(root, "BtnSetting", "IconSettings", {1, 1}, {-inset, -inset});
+  GameObject& corner = kit.fadingPart(root, "SettingCorner", {UIGMMenu::kStateMain, UIGMMenu::kStateSetting});
+  engine::Button& button = kit.roundButton(corner, "BtnSetting", "IconSettings", {1, 1}, {-inset, -inset});
   GameObject& gear = *button.gameObject().findChild("Glyph");
   gear.addComponent<UIFader>(UIFader::Definition{.Transition = {.Transitions = {UIGMMenu::kStateMain}}, .bHideBeforeStart = true});
   GameObject& back = kit.box(button.gameObject(), "GlyphBack", {0.5f, 0.5f}, {76, 76});

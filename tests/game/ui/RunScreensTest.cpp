@@ -297,6 +297,23 @@ TEST(MenuScreens, the_gear_opens_the_settings_and_escape_closes_them) {
   EXPECT_TRUE(scene.isShown("Carousel"));
 }
 
+TEST(MenuScreens, the_gears_disc_never_shows_without_its_glyph_while_the_menu_opens) {
+  ScreenScene scene(game::SceneNames::Menu);
+  const auto shown = [](const engine::GameObject* object) { return object && object->activeInHierarchy(); };
+  const engine::GameObject* button = scene.game.world().findObject("BtnSetting");
+  ASSERT_NE(button, nullptr);
+  int framesBare = 0;
+  bool bSeen = false;
+  for (int frame = 0; frame < 300; ++frame) {  // five seconds: the intro, then the menu
+    scene.game.runFrames(1);
+    if (!shown(button)) continue;
+    bSeen = true;
+    if (!shown(button->findChild("Glyph")) && !shown(button->findChild("GlyphBack"))) ++framesBare;
+  }
+  EXPECT_TRUE(bSeen);
+  EXPECT_EQ(framesBare, 0);
+}
+
 TEST(MenuScreens, the_best_score_reads_as_one_line_and_the_web_pages_say_where_they_lead) {
   ScreenScene scene(game::SceneNames::Menu, R"({"Version":3,"Score":{"BestScore":500},"Tuto":{"bShowInGameTuto":false}})");
   OpenSettings(scene);
