@@ -1,11 +1,14 @@
 #include "engine/ui/Canvas.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InterfaceDrawing.h"
+#include "engine/ui/RectClip.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -76,7 +79,17 @@ std::vector<Graphic*> Canvas::graphicsInDrawOrder() const {
 
 void Canvas::drawInterface(ScreenPainter& painter) {
   InterfaceDrawing drawing(painter, *this);
-  for (const Graphic* graphic : graphicsInDrawOrder()) graphic->draw(drawing);
+  const RectClip* clipping = nullptr;
+  for (const Graphic* graphic : graphicsInDrawOrder()) {
+    const RectClip* clip = RectClip::of(graphic->gameObject());
+    if (clip != clipping) {
+      const std::array<Vector2, 4> corners = clip ? interfaceCornersOf(clip->gameObject()) : std::array<Vector2, 4>{};
+      drawing.clipTo(clip ? &corners : nullptr);
+      clipping = clip;
+    }
+    graphic->draw(drawing);
+  }
+  if (clipping) drawing.clipTo(nullptr);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/InterfaceDrawing.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/ui/Canvas.h"
@@ -19,6 +20,21 @@ void InterfaceDrawing::fillRect(const Affine2& toCanvas, const Rect& rect, Color
 void InterfaceDrawing::drawTexture(const Affine2& toCanvas, const Rect& rect, const Texture& texture, const Rect& uv,
                                    Color tint) {
   drawQuad(toCanvas, rect, &texture, uv, tint);
+}
+
+void InterfaceDrawing::clipTo(const std::array<Vector2, 4>* corners) {
+  if (!corners) {
+    m_Painter.setClipRect(nullptr);
+    return;
+  }
+  Vector2 low = m_CanvasToPixels.apply((*corners)[0]), high = low;
+  for (Vector2 corner : *corners) {
+    const Vector2 pixel = m_CanvasToPixels.apply(corner);
+    low = {std::min(low.x, pixel.x), std::min(low.y, pixel.y)};
+    high = {std::max(high.x, pixel.x), std::max(high.y, pixel.y)};
+  }
+  const Rect box{low.x, low.y, high.x - low.x, high.y - low.y};
+  m_Painter.setClipRect(&box);
 }
 
 void InterfaceDrawing::drawQuad(const Affine2& toCanvas, const Rect& rect, const Texture* texture, const Rect& uv,

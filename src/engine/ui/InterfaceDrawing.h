@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Math.h"
 #include "engine/render/Affine2.h"
 #include "engine/render/ScreenPainter.h"
@@ -24,6 +26,9 @@ class InterfaceDrawing {
   // The part of the texture given by uv (texture coordinates, (0, 0) at its
   // top-left) stretched over the rectangle and tinted.
   void drawTexture(const Affine2& toCanvas, const Rect& rect, const Texture& texture, const Rect& uv, Color tint);
+  // What follows is drawn only inside the screen's box around these canvas
+  // corners; none lets it draw anywhere again.
+  void clipTo(const std::array<Vector2, 4>* corners);
 
  private:
   void drawQuad(const Affine2& toCanvas, const Rect& rect, const Texture* texture, const Rect& uv, Color color);

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InterfaceSprites.h"
 #include "engine/ui/LocalizedLabel.h"
+#include "engine/ui/RectClip.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "game/ui/GUIResetBtn.h"
@@ -150,6 +151,9 @@ void BuildCarousel(const InterfaceKit& kit, GameObject& root) {
                                  {-250, Look::kSafeMargin});
   carousel.addComponent<UIFader>(UIFader::Definition{.Transition = {.Transitions = {UIGMMenu::kStateMain}}, .bHideBeforeStart = true});
   GameObject& viewport = kit.box(carousel, "Viewport", {0.5f, 1}, {kCarouselSize.x, 590}, {0, 0});
+  // The neighbouring cards slide in through the viewport only, never over the
+  // goals card beside it (both are see-through).
+  viewport.addComponent<engine::RectClip>();
   GameObject& tabs = kit.fill(viewport, "Tabs");
   const RunCard runs[] = {
       {"TabTimedRun", "Timer", "Menu/TimedRun", "Menu/TimedRunInfo", kTimedColour},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "InterfaceTestSupport.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/OpacityGroup.h"
+#include "engine/ui/RectClip.h"
 
 namespace {
 
@@ -21,18 +23,22 @@ class RecordingBackend : public engine::RenderBackend {
   struct Batch {
     std::vector<engine::RenderVertex> vertices;
     const engine::Texture* texture;
+    std::optional<engine::Rect> clip;
   };
   void beginFrame(int, int, Color) override {}
   void drawTriangles(const engine::TriangleBatch& batch) override {
-    batches.push_back({{batch.vertices.begin(), batch.vertices.end()}, batch.texture});
+    batches.push_back({{batch.vertices.begin(), batch.vertices.end()}, batch.texture, clip});
   }
-  void setClipRect(const engine::Rect*) override {}
+  void setClipRect(const engine::Rect* pixels) override {
+    clip = pixels ? std::optional<engine::Rect>(*pixels) : std::nullopt;
+  }
   void blurFrame(const engine::BlurSettings&) override {}
   void endFrame() override {}
   bool drawsPixels() const override { return true; }
   int frameCount() const override { return 0; }
 
   std::vector<Batch> batches;
+  std::optional<engine::Rect> clip;
 };
 
 class InterfaceDrawing : public interface_test::InterfaceTest {
@@ -74,6 +80,19 @@ TEST_F(InterfaceDrawing, elements_draw_parents_first_and_skip_what_is_off_or_inv
   ASSERT_EQ(backend.batches.size(), 2u);
   EXPECT_EQ(backend.batches[0].vertices[0].color, Color(0, 0, 1, 1));
   EXPECT_EQ(backend.batches[1].vertices[0].color, Color(0, 1, 0, 1));
+}
+
+TEST_F(InterfaceDrawing, a_clip_keeps_what_is_below_it_inside_its_rectangle_and_nothing_else) {
+  engine::GameObject& window = element("Window", {0, 0}, {0, 0}, {0, 0}, {400, 200});
+  window.addComponent<engine::RectClip>();
+  element("Card", {0, 0}, {0, 0}, {0, 0}, {800, 200}, &window).addComponent<engine::Image>();
+  element("Beside", {0, 0}, {1, 1}, {}, {}).addComponent<engine::Image>();
+  draw();
+  ASSERT_EQ(backend.batches.size(), 2u);
+  ASSERT_TRUE(backend.batches[0].clip.has_value()) << "the card in the window is clipped";
+  EXPECT_EQ(*backend.batches[0].clip, engine::Rect(0, 440, 200, 100));  // half a pixel a unit, y downwards
+  EXPECT_FALSE(backend.batches[1].clip.has_value()) << "what comes after the window draws anywhere";
+  EXPECT_FALSE(backend.clip.has_value());
 }
 
 TEST_F(InterfaceDrawing, a_label_draws_its_soft_shadow_under_its_text) {
