@@ -39,11 +39,18 @@ void Image::drawSliced(InterfaceDrawing& drawing, const Rect& rect, Color shown)
   const float vBorder = pixels.height > 0 ? texels / pixels.height * uv.height : 0;
   // Columns and rows: left border, middle, right border (rows from the bottom
   // of the box, which is the bottom of the picture).
-  const float xs[4] = {rect.x, rect.x + border, rect.xMax() - border, rect.xMax()};
-  const float ys[4] = {rect.y, rect.y + border, rect.yMax() - border, rect.yMax()};
+  float xs[4] = {rect.x, rect.x + border, rect.xMax() - border, rect.xMax()};
+  float ys[4] = {rect.y, rect.y + border, rect.yMax() - border, rect.yMax()};
   const float us[4] = {uv.x, uv.x + uBorder, uv.xMax() - uBorder, uv.xMax()};
   const float vs[4] = {uv.yMax(), uv.yMax() - vBorder, uv.y + vBorder, uv.y};
   const Affine2 map = toCanvas();
+  // Edges between two pixels would leave each slice half covering them, a
+  // faint seam where they meet: every edge goes to a whole pixel.
+  for (int i = 0; i < 4; ++i) {
+    const Vector2 edge = drawing.pixelSnapped(map, {xs[i], ys[i]});
+    xs[i] = edge.x;
+    ys[i] = edge.y;
+  }
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const Rect piece{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};

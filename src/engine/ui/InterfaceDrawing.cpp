@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/ui/Canvas.h"
 
@@ -20,6 +21,13 @@ void InterfaceDrawing::fillRect(const Affine2& toCanvas, const Rect& rect, Color
 void InterfaceDrawing::drawTexture(const Affine2& toCanvas, const Rect& rect, const Texture& texture, const Rect& uv,
                                    Color tint) {
   drawQuad(toCanvas, rect, &texture, uv, tint);
+}
+
+Vector2 InterfaceDrawing::pixelSnapped(const Affine2& toCanvas, Vector2 local) const {
+  const Affine2 toPixels = m_CanvasToPixels * toCanvas;
+  if (toPixels.b != 0 || toPixels.c != 0 || toPixels.a == 0 || toPixels.d == 0) return local;
+  const Vector2 pixel = toPixels.apply(local);
+  return {(std::round(pixel.x) - toPixels.tx) / toPixels.a, (std::round(pixel.y) - toPixels.ty) / toPixels.d};
 }
 
 void InterfaceDrawing::clipTo(const std::array<Vector2, 4>* corners) {

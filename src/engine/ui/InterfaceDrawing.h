@@ -26,6 +26,10 @@ class InterfaceDrawing {
   // The part of the texture given by uv (texture coordinates, (0, 0) at its
   // top-left) stretched over the rectangle and tinted.
   void drawTexture(const Affine2& toCanvas, const Rect& rect, const Texture& texture, const Rect& uv, Color tint);
+  // A point of an element's own space moved to where the nearest whole screen
+  // pixel lies, so that pieces of a picture laid edge to edge meet on a pixel
+  // boundary and no seam shows between them; a turned element keeps it as is.
+  Vector2 pixelSnapped(const Affine2& toCanvas, Vector2 local) const;
   // What follows is drawn only inside the screen's box around these canvas
   // corners; none lets it draw anywhere again.
   void clipTo(const std::array<Vector2, 4>* corners);

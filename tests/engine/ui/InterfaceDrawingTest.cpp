@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
 #include "InterfaceTestSupport.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ScreenPainter.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -93,6 +96,25 @@ TEST_F(InterfaceDrawing, a_clip_keeps_what_is_below_it_inside_its_rectangle_and_
   EXPECT_EQ(*backend.batches[0].clip, engine::Rect(0, 440, 200, 100));  // half a pixel a unit, y downwards
   EXPECT_FALSE(backend.batches[1].clip.has_value()) << "what comes after the window draws anywhere";
   EXPECT_FALSE(backend.clip.has_value());
+}
+
+TEST_F(InterfaceDrawing, a_nine_sliced_picture_puts_every_slice_edge_on_a_whole_pixel) {
+  // Half a pixel a unit: a box at odd units, with odd borders, falls between pixels.
+  engine::GameObject& card = element("Card", {0, 0}, {0, 0}, {0, 0}, {301, 157});
+  card.getComponent<engine::RectTransform>()->setAnchoredPosition({33, 17});
+  auto& picture = card.addComponent<engine::Image>(
+      engine::Sprite::whole(engine::Texture::filled(64, 64, {255, 255, 255, 255}), 100, {0, 0}));
+  picture.setSliceBorder(21);
+  draw();
+  ASSERT_EQ(backend.batches.size(), 9u);
+  for (const auto& slice : backend.batches) {
+    for (const engine::RenderVertex& vertex : slice.vertices) {
+      EXPECT_EQ(vertex.position.x, std::round(vertex.position.x));
+      EXPECT_EQ(vertex.position.y, std::round(vertex.position.y));
+    }
+  }
+  EXPECT_EQ(backend.batches[0].vertices[1].position, backend.batches[1].vertices[0].position)
+      << "neighbouring slices share their edge";
 }
 
 TEST_F(InterfaceDrawing, a_label_draws_its_soft_shadow_under_its_text) {
