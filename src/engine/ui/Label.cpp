@@ -1,5 +1,6 @@
 #include "engine/ui/Label.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ui/FontLibrary.h"
@@ -46,14 +47,26 @@ void Label::setWordWrap(bool wrap) {
   invalidate();
 }
 
+void Label::setMinimumFontSize(float size) {
+  if (size == m_MinimumFontSize) return;
+  m_MinimumFontSize = size;
+  invalidate();
+}
+
 const TextLayout& Label::layout() const { return layoutIn(canvasRect()); }
 
 const TextLayout& Label::layoutIn(const Rect& rect) const {
   const Vector2 box{rect.width, rect.height};
   if (!m_bLayoutStale && box == m_LayoutBox) return m_Layout;
-  const TextLayoutSettings settings{m_FontSize, box, m_Horizontal, m_Vertical, m_bWordWrap};
-  m_Layout = layoutRichText(parseRichText(m_Text), settings, FontLibrary::shared().metrics(m_Face),
-                            [](std::string_view name) { return InterfaceSprites::aspect(name); });
+  const std::vector<RichTextPiece> pieces = parseRichText(m_Text);
+  const auto fits = [&box](const Rect& bounds) { return bounds.width <= box.x + 0.5f && bounds.height <= box.y + 0.5f; };
+  // A tenth smaller at a time: a handful of layouts for the longest texts.
+  for (float size = m_FontSize;; size = std::max(m_MinimumFontSize, size * 0.9f)) {
+    const TextLayoutSettings settings{size, box, m_Horizontal, m_Vertical, m_bWordWrap};
+    m_Layout = layoutRichText(pieces, settings, FontLibrary::shared().metrics(m_Face),
+                              [](std::string_view name) { return InterfaceSprites::aspect(name); });
+    if (size <= m_MinimumFontSize || m_MinimumFontSize <= 0 || fits(m_Layout.bounds)) break;
+  }
   m_LayoutBox = box;
   m_bLayoutStale = false;
   ++m_LayoutRevision;

@@ -40,6 +40,10 @@ class Label : public Graphic {
   void setFontFace(FontFace face);
   bool wordWrap() const { return m_bWordWrap; }
   void setWordWrap(bool wrap);
+  // Text that would spill out of the rectangle at the font size is laid out
+  // smaller, down to this size at the least (0, the default: never smaller).
+  float minimumFontSize() const { return m_MinimumFontSize; }
+  void setMinimumFontSize(float size);
   const std::optional<TextShadow>& shadow() const { return m_Shadow; }
   void setShadow(std::optional<TextShadow> shadow) { m_Shadow = shadow; }
 
@@ -84,6 +88,7 @@ class Label : public Graphic {
   HorizontalAlignment m_Horizontal = HorizontalAlignment::Center;
   VerticalAlignment m_Vertical = VerticalAlignment::Middle;
   bool m_bWordWrap = true;
+  float m_MinimumFontSize = 0;
   FontFace m_Face = FontFace::Body;
   std::optional<TextShadow> m_Shadow;
 

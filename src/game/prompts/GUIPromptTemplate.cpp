@@ -29,20 +29,25 @@ struct PromptLook {
   engine::Vector2 size;
   engine::Vector2 position;
   float fontSize;
+  float minimumFontSize;  // a text too long for the box shrinks down to this
   HorizontalAlignment horizontal;
   VerticalAlignment vertical;
   PromptShow::ShowAnimation animation;
   int poolSize;
 };
 
+// The canvas expands as the screens' does, so that the prompts keep clear of the HUD in
+// every window shape: the centre prompts under the goals card (which hangs
+// from 220 to 500 units below the top), the top-right ones under the pause
+// and help buttons (which reach 192 units down).
 const PromptLook kPromptLooks[] = {
-    {EGUIPromptType::CenterScreen, "PromptCenterScreen", {0.5f, 0.5f}, {1600, 360}, {0, 140}, 110,
+    {EGUIPromptType::CenterScreen, "PromptCenterScreen", {0.5f, 0.5f}, {1600, 260}, {0, -130}, 110, 60,
      HorizontalAlignment::Center, VerticalAlignment::Middle,
      {.ScaleInSeconds = 0.3f, .StartScale = 0.5f, .HoldSeconds = 1.6f, .FadeOutSeconds = 0.5f}, 2},
-    {EGUIPromptType::TopRight, "PromptTopRight", {1, 1}, {900, 220}, {-48, -40}, 56, HorizontalAlignment::Right,
+    {EGUIPromptType::TopRight, "PromptTopRight", {1, 1}, {900, 160}, {-64, -216}, 56, 36, HorizontalAlignment::Right,
      VerticalAlignment::Top, {.ScaleInSeconds = 0.25f, .StartScale = 0.7f, .HoldSeconds = 2.2f, .FadeOutSeconds = 0.5f},
      2},
-    {EGUIPromptType::Simple, "PromptSimple", {0.5f, 0.3f}, {700, 300}, {0, 0}, 84, HorizontalAlignment::Center,
+    {EGUIPromptType::Simple, "PromptSimple", {0.5f, 0.3f}, {700, 300}, {0, 0}, 84, 48, HorizontalAlignment::Center,
      VerticalAlignment::Middle,
      {.ScaleInSeconds = 0.15f, .StartScale = 0.5f, .HoldSeconds = 0.6f, .FadeOutSeconds = 0.35f, .RiseDistance = 90},
      6},
@@ -60,6 +65,7 @@ ObjectTemplate PromptTemplate(const PromptLook& look) {
     text.addComponent<engine::RectTransform>().stretchOverParent();
     auto& label = text.addComponent<engine::Label>();
     label.setFontSize(look.fontSize);
+    label.setMinimumFontSize(look.minimumFontSize);
     label.setAlignment(look.horizontal, look.vertical);
     label.setShadow(kPromptShadow);
     return prompt;
@@ -71,7 +77,9 @@ ObjectTemplate PromptTemplate(const PromptLook& look) {
 engine::GameObject& BuildGUIPrompt(engine::World& world) {
   engine::World::CreationBatch batch(world);
   engine::GameObject& root = world.createObject("GUIPrompt");
-  root.addComponent<engine::Canvas>().setSortingOrder(kPromptCanvasOrder);
+  auto& canvas = root.addComponent<engine::Canvas>();
+  canvas.setSortingOrder(kPromptCanvasOrder);
+  canvas.setExpand(true);
 
   GUIPrompt::Definition banks;
   for (const PromptLook& look : kPromptLooks) {

@@ -63,7 +63,10 @@ engine::OpacityGroup& BuildWelcomePanel(engine::World& world, engine::GameObject
   textRect.stretchOverParent();
   textRect.setOffsets({TutoLook::kCardPadding, TutoLook::kCardPadding},
                       {-TutoLook::kCardPadding, -TutoLook::kCardPadding - kWelcomeTitleHeight});
-  TutoLook::AddCardText(text, "Tutorial/InGameWelcomeText", TutoLook::kBodySize);
+  // The French welcome runs to four lines at the body size: it shrinks to
+  // stay under the title.
+  TutoLook::AddCardText(text, "Tutorial/InGameWelcomeText", TutoLook::kBodySize)
+      .setMinimumFontSize(TutoLook::kSmallestTextSize);
   return group;
 }
 

@@ -28,6 +28,8 @@ using InterfaceLook::kSlateSoft;
 inline constexpr float kTitleSize = 72;
 inline constexpr float kBodySize = 44;
 inline constexpr float kCaptionSize = 34;
+// Nothing on the screens is smaller than this, shrunk to fit or not.
+inline constexpr float kSmallestTextSize = 28;
 
 // A child of parent, its rectangle of the given size pinned at one point
 // of the parent's (pivot on that point) and standing position away from it.

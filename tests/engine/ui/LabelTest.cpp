@@ -29,6 +29,33 @@ TEST_F(Labels, a_label_knows_its_size_without_being_drawn) {
   EXPECT_NEAR(text.preferredSize().y, 2 * size.y, 0.05f * size.y);
 }
 
+TEST_F(Labels, a_text_too_long_for_its_box_shrinks_to_fit_but_never_below_its_minimum) {
+  struct Case {
+    const char* name;
+    Vector2 box;
+    float minimum;
+    bool bFits;
+  };
+  const Case cases[] = {{"room enough: the font size", {2400, 300}, 40, true},
+                        {"wrapped past the box: smaller", {900, 150}, 28, true},
+                        {"no room even at the minimum: the minimum", {200, 40}, 40, false},
+                        {"no minimum: never smaller", {900, 150}, 0, false}};
+  for (const Case& c : cases) {
+    Label& text = label("Atteindras-tu le territoire 10 ?", c.box);
+    text.setFontSize(110);
+    text.setMinimumFontSize(c.minimum);
+    const engine::TextLayout& laidOut = text.layout();
+    ASSERT_FALSE(laidOut.runs.empty()) << c.name;
+    const float size = laidOut.runs[0].fontSize;
+    const bool bFits = laidOut.bounds.width <= c.box.x + 0.5f && laidOut.bounds.height <= c.box.y + 0.5f;
+    EXPECT_EQ(bFits, c.bFits) << c.name;
+    EXPECT_GE(size, c.minimum) << c.name;
+    if (c.box.x > 2000 || c.minimum == 0) EXPECT_EQ(size, 110) << c.name;
+    else EXPECT_LT(size, 110) << c.name;
+    text.gameObject().destroy();
+  }
+}
+
 TEST_F(Labels, the_layout_follows_the_text_and_the_rectangle) {
   Label& text = label("one two three four five six", {2000, 200});
   const std::size_t oneLine = text.layout().runs.size();
