@@ -44,8 +44,11 @@ void CameraFollow::FollowWolf(const WolfFraming& wolf, CameraFollowMemory& memor
   const float halfHeight = camera->orthographicSize();
   const float aspect = camera->aspect();
   // The wolf stands halfHeight / aspect from the left edge, the view's centre
-  // half a width (aspect × halfHeight) right of that edge.
-  const float targetX = wolf.RootPosition.x - halfHeight / aspect + aspect * halfHeight - introOffset;
+  // half a width (aspect × halfHeight) right of that edge. In a tall window
+  // that would put the wolf past the right edge: there it stands no further
+  // in than a share of the width.
+  const float fromLeftEdge = std::min(halfHeight / aspect, kFurthestShareOfWidth * 2 * aspect * halfHeight);
+  const float targetX = wolf.RootPosition.x - fromLeftEdge + aspect * halfHeight - introOffset;
   engine::Transform& rig = m_Camera.Rig().transform();
   const float x = engine::lerp(rig.position().x, targetX, bTeleport ? 1.0f : kFollowShare);
   const float y = wolf.BaseGroundHeight - kGroundBelowView + halfHeight;

@@ -40,6 +40,9 @@ class CameraFollow {
   static constexpr float kGroundBelowView = 5.5f;
   static constexpr float kSkyAboveWolf = 5;
   static constexpr float kHudBandShareOfView = 0.22f;
+  // The wolf never stands further from the left edge than this share of the
+  // view's width, whatever the window's shape.
+  static constexpr float kFurthestShareOfWidth = 1.0f / 3;
   // Share of the way to its place the view covers each frame.
   static constexpr float kFollowShare = 0.35f;
   // The start-up zoom eases by this much of the way per second, and is over

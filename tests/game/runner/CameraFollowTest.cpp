@@ -49,6 +49,31 @@ TEST(GameCameraFollow, frames_the_ground_below_and_the_wolf_above) {
   }
 }
 
+TEST(GameCameraFollow, the_wolf_stays_in_the_left_part_of_the_view_in_every_window_shape) {
+  struct WindowCase {
+    const char* name;
+    int width, height;
+    float wolfShareOfWidth;  // how far across the view the wolf stands
+  };
+  const WindowCase cases[] = {
+      {"a wide window: the wolf near the left edge", 1280, 720, (1 / kAspect) / (2 * kAspect)},
+      {"an ultra-wide window: nearer still", 2560, 1080, 1080.0f * 1080 / (2 * 2560.0f * 2560)},
+      {"a square window: a third of the way in", 1024, 1024, 1.0f / 3},
+      {"a tall window: a third of the way in, not past the right edge", 1080, 1920, 1.0f / 3},
+  };
+  for (const WindowCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CameraScene scene;
+    scene.game.engine().screen() = {c.width, c.height, 1.0f};
+    scene.listenToInput(true);
+    CameraFollowMemory memory{.StartingSize = -1};
+    const WolfFraming wolf{{400, 3, 0}, 1};
+    CameraFollow(scene.camera()).FollowWolf(wolf, memory, true);
+    const engine::Rect view = scene.viewRect();
+    EXPECT_NEAR((wolf.RootPosition.x - view.x) / view.width, c.wolfShareOfWidth, 1e-4f);
+  }
+}
+
 TEST(GameCameraFollow, eases_a_share_of_the_way_each_frame_and_a_teleport_jumps_there) {
   CameraScene scene;
   scene.listenToInput(true);
