@@ -297,7 +297,7 @@ void InputSystem::handleControllerAxis(const SDL_Event& event) {
 }
 
 void InputSystem::refreshPointers() {
-  m_Buttons.set(keyLatch(Key::Space).isDown() || !m_ControllersHoldingA.empty());
+  m_Buttons.set(keyLatch(Key::Space).isDown() || keyLatch(Key::Return).isDown() || !m_ControllersHoldingA.empty());
   // A claimed press stays the interface's until the key is let go.
   if (!m_Buttons.isDown()) m_bButtonsClaimed = false;
   const bool bPlaced = !m_Touches.empty() || m_MouseButton.isDown() || m_Injected.isDown();

@@ -97,8 +97,8 @@ class InputSystem final : public EngineSystem {
   // Whether the command came this frame (a held direction comes again as it repeats).
   bool wasNavigated(Navigation command) const { return m_NavigationFrame[static_cast<std::size_t>(command)]; }
   bool wasAnyNavigation() const { return m_NavigationFrame.any(); }
-  // The interface took this frame's press of the space bar or the controller's
-  // A (it pressed a focused button): the one-touch pointer lets go of it at
+  // The interface took this frame's press of the space bar, Enter or the
+  // controller's A (it pressed a focused button): the one-touch pointer lets go of it at
   // once and ignores that key until it is released.
   void claimButtonPress();
 

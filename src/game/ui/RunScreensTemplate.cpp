@@ -54,12 +54,16 @@ struct Hud {
   engine::Button* help;
 };
 
-// Top-right: pause, and help beside it.
+// Top-right: pause, and help beside it. They are the pointer's only: while
+// the run is played the space bar, Enter and A are the wolf's, and Escape or
+// Start pause, so the arrows never bring the focus up here.
 Hud BuildHud(const InterfaceKit& kit, GameObject& root) {
   GameObject& hud = kit.fadingPart(root, "HUD", {UIGameMode::kStatePlaying});
   const float inset = Look::kSafeMargin;
   Hud buttons{&kit.roundButton(hud, "BtnPause", "IconPause", {1, 1}, {-inset, -inset}),
               &kit.roundButton(hud, "BtnHelp", "IconHelp", {1, 1}, {-inset - 160, -inset})};
+  buttons.pause->setFocusable(false);
+  buttons.help->setFocusable(false);
   return buttons;
 }
 
