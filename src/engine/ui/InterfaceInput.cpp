@@ -191,6 +191,7 @@ Selectable* InterfaceInput::startingFocus(const std::vector<Selectable*>& elemen
 }
 
 void InterfaceInput::handleNavigation() {
+  focusArrivingDefault();
   const std::optional<FocusMove> move = moveOf(m_Input);
   if (move) moveFocus(*move);
   if (m_bFocusShown) {
@@ -205,6 +206,33 @@ void InterfaceInput::handleNavigation() {
     }
   }
   if (m_Input.wasNavigated(Navigation::Cancel) && m_OnBack) m_OnBack();
+}
+
+void InterfaceInput::focusArrivingDefault() {
+  std::vector<Ref<Selectable>> available;
+  std::vector<Selectable*> arrived;
+  for (Selectable* element : m_Selectables.in(m_Engine.world())) {
+    if (!element->defaultFocus() || !element->isAvailable() || !element->focusable()) continue;
+    const bool bWasThere = std::any_of(m_AvailableDefaults.begin(), m_AvailableDefaults.end(),
+                                       [element](const Ref<Selectable>& known) { return known.get() == element; });
+    if (bWasThere) {
+      available.emplace_back(element);
+    } else {
+      arrived.push_back(element);
+    }
+  }
+  if (!arrived.empty()) {
+    // One not laid out yet, or under another scope, is tried again next frame.
+    const std::vector<Selectable*> elements = focusableElements();
+    bool bFocused = false;
+    for (Selectable* element : arrived) {
+      if (std::find(elements.begin(), elements.end(), element) == elements.end()) continue;
+      available.emplace_back(element);
+      if (!bFocused) focus(element);
+      bFocused = true;
+    }
+  }
+  m_AvailableDefaults = std::move(available);
 }
 
 void InterfaceInput::moveFocus(FocusMove move) {

@@ -26,7 +26,9 @@ class InputSystem;
 //    topmost focus scope, if one is active), Enter, the space bar or A press
 //    the focused one (the wolf never feels that press), Escape or B calls the
 //    back hook the game sets. The focus shows (a FocusRing) from the first
-//    arrow and hides when the pointer presses.
+//    arrow, and at once on the default element of a page as it comes (so
+//    that Enter presses it without an arrow first); it hides when the
+//    pointer presses.
 // Build it after the input system.
 class InterfaceInput final : public EngineSystem {
  public:
@@ -77,6 +79,7 @@ class InterfaceInput final : public EngineSystem {
   void setHovered(Selectable* element);
   void handleNavigation();
   void moveFocus(FocusMove move);
+  void focusArrivingDefault();
   Selectable* startingFocus(const std::vector<Selectable*>& elements) const;
   void placeRing();
   FocusRing& ring();
@@ -89,6 +92,8 @@ class InterfaceInput final : public EngineSystem {
   Ref<Selectable> m_Pressed;
   Ref<DragSurface> m_Dragged;
   Ref<Selectable> m_Focused;
+  // The default elements available at the last frame: one that joins them came with its page.
+  std::vector<Ref<Selectable>> m_AvailableDefaults;
   bool m_bFocusShown = false;
   Ref<FocusRing> m_Ring;
   std::optional<Color> m_GlowColour;

@@ -191,18 +191,20 @@ engine::Label& BuildGoalsCard(const InterfaceKit& kit, GameObject& root) {
 }
 
 // One switch of the settings: its icon, its name and the toggle.
-void SettingRow(const InterfaceKit& kit, GameObject& card, const char* icon, const char* term,
-                GUISettingToggle::Definition setting, float y) {
+engine::Toggle& SettingRow(const InterfaceKit& kit, GameObject& card, const char* icon, const char* term,
+                           GUISettingToggle::Definition setting, float y) {
   GameObject& picture = kit.box(card, icon, {0, 1}, {80, 80}, {60, y});
   kit.picture(picture, icon, Look::kSlate);
   GameObject& name = kit.box(card, term, {0, 1}, {360, 90}, {170, y + 5});
   kit.term(name, term, Look::kBody, Look::kSlate, engine::FontFace::Body, engine::HorizontalAlignment::Left);
   GameObject& toggle = kit.box(card, "Toggle", {0, 1}, {160, 94}, {540, y + 3});
   engine::Image& track = kit.picture(toggle, "ToggleOff");
-  toggle.addComponent<engine::Toggle>(&track, engine::Toggle::Pictures{engine::InterfaceSprites::picture("ToggleOn"),
-                                                                     engine::InterfaceSprites::picture("ToggleOff")})
-      .setCornerRadius(47);
+  auto& flip = toggle.addComponent<engine::Toggle>(
+      &track, engine::Toggle::Pictures{engine::InterfaceSprites::picture("ToggleOn"),
+                                       engine::InterfaceSprites::picture("ToggleOff")});
+  flip.setCornerRadius(47);
   toggle.addComponent<GUISettingToggle>(std::move(setting));
+  return flip;
 }
 
 // The settings card: the sound switches and full screen on the left; the
@@ -222,7 +224,8 @@ void BuildSettings(const InterfaceKit& kit, GameObject& root) {
   GameObject& title = kit.box(card, "Title", {0.5f, 1}, {1000, 110}, {0, -40});
   kit.term(title, "Menu/Settings", Look::kTitle, Look::kSlate, engine::FontFace::Display);
 
-  SettingRow(kit, card, "IconMusic", "Menu/Music", GUISettingToggle::MusicSwitch(), -200);
+  // The focus comes to the first switch, as a list's first line.
+  SettingRow(kit, card, "IconMusic", "Menu/Music", GUISettingToggle::MusicSwitch(), -200).setDefaultFocus(true);
   SettingRow(kit, card, "IconSpeaker", "Menu/Effects", GUISettingToggle::EffectsSwitch(), -330);
   SettingRow(kit, card, "IconWind", "Menu/Ambient", GUISettingToggle::AmbientSwitch(), -460);
   SettingRow(kit, card, "IconFullscreen", "Menu/Fullscreen", GUISettingToggle::FullscreenSwitch(), -590);

@@ -233,12 +233,12 @@ TEST(FocusOrder, reads_rows_from_the_top_and_each_row_from_the_left) {
 TEST_F(Widgets, the_first_arrow_shows_the_focus_and_enter_presses_the_focused_button) {
   Button& home = button("Home", 100, 100);
   Button& resume = button("Resume", 400, 100);
-  resume.setDefaultFocus(true);
   int resumed = 0, homes = 0;
   resume.onClick().add(counter(resumed));
   home.onClick().add(counter(homes));
-  key(Key::Return);  // no focus shown: Enter presses nothing
+  key(Key::Return);  // no default and no focus shown: Enter presses nothing
   EXPECT_EQ(resumed + homes, 0);
+  resume.setDefaultFocus(true);
   key(Key::Down);
   EXPECT_TRUE(interfaceInput.isFocusShown());
   EXPECT_EQ(interfaceInput.focused(), &resume);
@@ -254,6 +254,53 @@ TEST_F(Widgets, the_first_arrow_shows_the_focus_and_enter_presses_the_focused_bu
   input.press(screen(1500, 900));  // the pointer hides the focus
   frame();
   EXPECT_FALSE(interfaceInput.isFocusShown());
+}
+
+TEST_F(Widgets, a_page_that_comes_with_a_default_button_shows_the_focus_there_and_enter_presses_it) {
+  engine::GameObject& page = element("Page", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  page.setActive(false);
+  Button& home = button("Home", 100, 100, &page);
+  Button& next = button("Next", 400, 100, &page);
+  next.setDefaultFocus(true);
+  int nexts = 0;
+  next.onClick().add(counter(nexts));
+  frame();
+  EXPECT_FALSE(interfaceInput.isFocusShown());
+  page.setActive(true);  // the page opens
+  frame();
+  EXPECT_TRUE(interfaceInput.isFocusShown());
+  EXPECT_EQ(interfaceInput.focused(), &next);
+  key(Key::Return);
+  EXPECT_EQ(nexts, 1);
+
+  key(Key::Left);  // an arrow moves on; the default, still there, does not pull it back
+  frame();
+  EXPECT_EQ(interfaceInput.focused(), &home);
+  input.press(screen(1500, 900));
+  frame();
+  input.release();
+  frame();
+  page.setActive(false);  // it closes and comes again: the focus shows on its default once more
+  frame();
+  page.setActive(true);
+  frame();
+  EXPECT_TRUE(interfaceInput.isFocusShown());
+  EXPECT_EQ(interfaceInput.focused(), &next);
+}
+
+TEST_F(Widgets, a_button_the_arrows_may_not_reach_never_takes_the_focus_and_enter_stays_the_wolfs) {
+  Button& pause = button("Pause", 1800, 1000);
+  pause.setFocusable(false);
+  int pauses = 0;
+  pause.onClick().add(counter(pauses));
+  key(Key::Down);
+  EXPECT_FALSE(interfaceInput.isFocusShown());
+  input.setKeyDown(Key::Return, true);
+  frame();
+  EXPECT_EQ(pauses, 0);
+  EXPECT_TRUE(input.isPressed()) << "Enter presses the wolf like the space bar";
+  input.setKeyDown(Key::Return, false);
+  frame();
 }
 
 TEST_F(Widgets, the_space_bar_that_presses_a_focused_button_never_presses_the_wolf) {

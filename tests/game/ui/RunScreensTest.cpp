@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/Autopilot.h"
 #include "game/app/App.h"
+#include "game/audio/GameMusic.h"
 #include "game/flow/GameModeManager.h"
 #include "game/online/GameAchievementManager.h"
 #include "game/runner/ScoreManager.h"
@@ -86,14 +87,29 @@ TEST(TimedRunScreens, escape_pauses_on_the_score_tab_and_the_keyboard_resumes) {
   EXPECT_TRUE(scene.isShown("PausePage"));
   EXPECT_TRUE(scene.isShown("TabPanel_Score"));
   EXPECT_TRUE(game::Game::Instance()->bGamePaused());
-  scene.key(engine::Key::Down);  // the focus shows, on the resume pill first
-  ASSERT_NE(scene.interfaceInput.focused(), nullptr);
-  EXPECT_EQ(scene.interfaceInput.focused()->gameObject().name(), "BtnResume");
-  scene.key(engine::Key::Return);
+  scene.key(engine::Key::Return);  // the focus came with the page, on the resume pill
   scene.game.runSeconds(0.6);
   EXPECT_TRUE(scene.screens().IsPlaying());
   EXPECT_FALSE(scene.isShown("PausePage"));
   EXPECT_FALSE(game::Game::Instance()->bGamePaused());
+  EXPECT_FALSE(scene.interfaceInput.isFocusShown()) << "the run's HUD takes no focus";
+}
+
+TEST(TimedRunScreens, while_the_run_is_played_the_arrows_leave_the_hud_alone_and_enter_presses_the_wolf) {
+  ScreenScene scene(game::SceneNames::TimeRun);
+  scene.game.runSeconds(1);
+  scene.key(engine::Key::Down);
+  scene.key(engine::Key::Right);
+  EXPECT_FALSE(scene.interfaceInput.isFocusShown());
+  for (engine::Key press : {engine::Key::Return, engine::Key::Space}) {
+    scene.input.setKeyDown(press, true);
+    scene.game.runFrames(1);
+    EXPECT_TRUE(scene.input.isPressed()) << "the wolf is pressed";
+    scene.input.setKeyDown(press, false);
+    scene.game.runSeconds(0.6);
+  }
+  EXPECT_TRUE(scene.screens().IsPlaying());
+  EXPECT_FALSE(scene.isShown("PausePage")) << "neither help nor the pause opened";
 }
 
 TEST(TimedRunScreens, losing_the_windows_focus_pauses_and_the_help_button_opens_help) {
@@ -272,17 +288,82 @@ TEST(Screens, the_bot_plays_from_the_menu_to_the_end_screen_and_restarts_through
   EXPECT_EQ(scene.game.log().count(engine::LogLevel::Error), 0u);
 }
 
-// Waits for the menu's main screen, then opens the settings.
-game::UIGMMenu& OpenSettings(ScreenScene& scene) {
+// Waits for the menu's main screen.
+game::UIGMMenu& WaitForMenu(ScreenScene& scene) {
   game::UIGMMenu* menu = nullptr;
   for (int i = 0; i < 60 * 20 && !(menu && menu->IsInMain()); ++i) {
     scene.game.runFrames(1);
     menu = game::UIGMMenu::Singleton();
   }
   EXPECT_TRUE(menu && menu->IsInMain());
+  return *menu;
+}
+
+// Waits for the menu's main screen, then opens the settings.
+game::UIGMMenu& OpenSettings(ScreenScene& scene) {
+  game::UIGMMenu* menu = &WaitForMenu(scene);
   menu->OnClickSetting();
   scene.game.runSeconds(0.5);
   return *menu;
+}
+
+// Every page that asks for an answer comes with the focus shown on its
+// natural button, which Enter presses at once.
+TEST(Screens, a_page_opens_with_the_focus_on_its_natural_button_and_enter_presses_it) {
+  struct Case {
+    const char* name;
+    const char* scene;
+    const char* record;
+    void (*reach)(ScreenScene&);
+    const char* focused;
+    bool (*pressed)(ScreenScene&);
+  };
+  const Case cases[] = {
+      {"pause", game::SceneNames::TimeRun, game_test::kReturningPlayer,
+       [](ScreenScene& s) {
+         s.game.runSeconds(1);
+         s.key(engine::Key::Escape);
+         s.game.runSeconds(0.6);
+       },
+       "BtnResume", [](ScreenScene& s) { return s.screens().IsPlaying(); }},
+      {"end_of_run", game::SceneNames::TimeRun, kTwoGoalsDone,
+       [](ScreenScene& s) {
+         s.mode()->ReadyToStart();
+         s.game.runSeconds(3);
+         s.mode()->GameOver();
+         s.game.runSeconds(2.2);
+       },
+       "BtnLevelUpNext", [](ScreenScene& s) { return s.screens().IsShowingScore(); }},
+      {"score_screen", game::SceneNames::TimeRun, kTwoGoalsDone,
+       [](ScreenScene& s) {
+         s.mode()->ReadyToStart();
+         s.game.runSeconds(3);
+         s.mode()->GameOver();
+         s.game.runSeconds(2.2);
+         s.screens().OnClickLevelUpNext();
+         s.game.runSeconds(1.8);
+       },
+       "BtnRestart", [](ScreenScene& s) { return HasEvent(s.game.analytics(), "Btn_Classic_GameOver_Restart"); }},
+      {"menu", game::SceneNames::Menu, game_test::kReturningPlayer, [](ScreenScene& s) {
+         WaitForMenu(s);
+         s.game.runSeconds(1.5);
+       },
+       "BtnPlay", [](ScreenScene&) { return UIGame::Instance() != nullptr; }},
+      {"settings", game::SceneNames::Menu, game_test::kReturningPlayer, [](ScreenScene& s) { OpenSettings(s); },
+       "Toggle", [](ScreenScene&) { return !game::GameMusic::Instance()->bPlayMusic(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScreenScene scene(c.scene, c.record);
+    c.reach(scene);
+    EXPECT_TRUE(scene.interfaceInput.isFocusShown());
+    const engine::Selectable* focused = scene.interfaceInput.focused();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->gameObject().name(), c.focused);
+    scene.key(engine::Key::Return);
+    scene.game.runSeconds(2);
+    EXPECT_TRUE(c.pressed(scene));
+  }
 }
 
 TEST(MenuScreens, the_gear_opens_the_settings_and_escape_closes_them) {
