@@ -35,9 +35,11 @@ void UIGameMode::onUpdate() {
   UITransitionManager::onUpdate();
   if (const engine::InputSystem* input = engine::InputSystem::current()) {
     if (input->wasNavigated(engine::Navigation::Pause) || input->wasKeyPressed(engine::Key::P)) TogglePause();
-    if (input->wasKeyPressed(engine::Key::H)) ToggleInterfaceShown();
+    if (input->wasKeyPressed(engine::Key::H) && IsPlaying()) ToggleInterfaceShown();
   }
   m_FSM.Update();
+  // A page that waits for an answer (pause, the end of the run) is never hidden.
+  if (!IsPlaying()) ShowInterface(true);
 }
 
 void UIGameMode::TogglePause() {
@@ -51,10 +53,15 @@ void UIGameMode::TogglePause() {
 void UIGameMode::OnBack() { TogglePause(); }
 
 void UIGameMode::ToggleInterfaceShown() {
+  const engine::Canvas* canvas = engine::Canvas::of(gameObject());
+  if (canvas) ShowInterface(!canvas->enabled());
+}
+
+void UIGameMode::ShowInterface(bool bShown) {
   engine::Canvas* canvas = engine::Canvas::of(gameObject());
-  if (!canvas) return;
-  canvas->setEnabled(!canvas->enabled());
-  engine::setCursorVisible(canvas->enabled());
+  if (!canvas || canvas->enabled() == bShown) return;
+  canvas->setEnabled(bShown);
+  engine::setCursorVisible(bShown);
 }
 
 // A game that loses the window's focus, or goes to the background, pauses:

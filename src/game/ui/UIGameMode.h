@@ -13,8 +13,9 @@ namespace game {
 // The screens of a run without an end screen (the infinite run, the
 // tutorial): playing, and paused with its tabs. The pause button, Escape, a
 // controller's Start and the window losing the focus pause; the resume
-// button, Escape again or Start resume. The whole interface hides and shows
-// again with H.
+// button, Escape again or Start resume. While the run is played the whole
+// interface hides and shows again with H; any other screen (pause, the end
+// of the run) brings it back, as it waits for an answer.
 class UIGameMode : public UITransitionManager {
  public:
   struct Definition {
@@ -74,6 +75,7 @@ class UIGameMode : public UITransitionManager {
  private:
   void TogglePause();
   void ToggleInterfaceShown();
+  void ShowInterface(bool bShown);
 
   Definition m_Definition;
   engine::ClickBinding m_PauseClick;

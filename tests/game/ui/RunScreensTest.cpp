@@ -112,6 +112,25 @@ TEST(TimedRunScreens, while_the_run_is_played_the_arrows_leave_the_hud_alone_and
   EXPECT_FALSE(scene.isShown("PausePage")) << "neither help nor the pause opened";
 }
 
+TEST(TimedRunScreens, h_hides_the_interface_while_the_run_is_played_but_never_a_page_that_waits_for_an_answer) {
+  ScreenScene scene(game::SceneNames::TimeRun, kTwoGoalsDone);
+  const engine::Canvas& canvas = *engine::Canvas::of(scene.screens().gameObject());
+  scene.game.runSeconds(1);
+  scene.key(engine::Key::H);
+  EXPECT_FALSE(canvas.enabled());
+  scene.key(engine::Key::Escape);
+  EXPECT_TRUE(canvas.enabled()) << "the pause page shows";
+  scene.key(engine::Key::H);
+  EXPECT_TRUE(canvas.enabled()) << "H leaves a page alone";
+  scene.key(engine::Key::Escape);
+  scene.game.runSeconds(0.6);
+  scene.key(engine::Key::H);
+  EXPECT_FALSE(canvas.enabled());
+  scene.mode()->GameOver();
+  scene.game.runFrames(2);
+  EXPECT_TRUE(canvas.enabled()) << "the end of the run shows";
+}
+
 TEST(TimedRunScreens, losing_the_windows_focus_pauses_and_the_help_button_opens_help) {
   ScreenScene scene(game::SceneNames::TimeRun);
   scene.game.runSeconds(1);
