@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <sstream>
 #include <system_error>
 
 namespace launcher {
@@ -73,6 +74,13 @@ std::string shown(std::string_view text) {
   std::string printable;
   for (char c : text) printable += std::iscntrl(static_cast<unsigned char>(c)) ? '?' : c;
   return printable;
+}
+
+// Seconds as a player writes them: 60, 2.5.
+std::string secondsText(double seconds) {
+  std::ostringstream text;
+  text << seconds;
+  return text.str();
 }
 
 class Parser {
@@ -178,6 +186,14 @@ class Parser {
     if (o.headless && o.fullscreen) return fail("--fullscreen needs a window: it does not go with --headless");
     if (o.input && !o.headless) return fail("--input goes with --headless");
     if (o.screenshotAt && !o.screenshot) return fail("--at goes with --screenshot");
+    if (o.screenshotAt && o.headless) {
+      // The run would end before that moment: the last frame would be shown in its place.
+      const double runSeconds = static_cast<double>(headlessFrameCount(o)) * kHeadlessFrameSeconds;
+      if (*o.screenshotAt > runSeconds + 1e-9) {
+        return fail("--at " + secondsText(*o.screenshotAt) + " is past the end of the run (" + secondsText(runSeconds) +
+                    " s): ask for a longer one with --seconds or --frames");
+      }
+    }
     if (o.audioOut && !o.headless) return fail("--audio-out goes with --headless");
     return true;
   }

@@ -59,6 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedArguments{"a_screenshot_that_is_no_png", {"--headless", "--screenshot", "shot.jpg"}, "--screenshot"},
         RefusedArguments{"a_screenshot_named_only_png", {"--headless", "--screenshot", ".png"}, "--screenshot"},
         RefusedArguments{"a_moment_without_a_screenshot", {"--headless", "--at", "2"}, "--at goes with --screenshot"},
+        RefusedArguments{"a_moment_past_the_runs_end",
+                         {"--headless", "--seconds", "2", "--screenshot", "shot.png", "--at", "2.5"},
+                         "--at 2.5 is past the end of the run (2 s)"},
+        RefusedArguments{"a_moment_past_the_default_run", {"--headless", "--screenshot", "shot.png", "--at", "61"},
+                         "past the end of the run (60 s)"},
         RefusedArguments{"sound_that_is_no_wav", {"--headless", "--audio-out", "run.mp3"}, "--audio-out"},
         RefusedArguments{"sound_in_a_window", {"--audio-out", "run.wav"}, "--audio-out goes with --headless"},
         RefusedArguments{"input_in_a_window", {"--input", "moves.txt"}, "--input goes with --headless"},
@@ -88,6 +93,13 @@ TEST(CommandLine, a_whole_headless_launch_is_read_as_asked) {
   EXPECT_EQ(o.dataDir, "saves");
   EXPECT_EQ(o.language, "pt-BR");
   EXPECT_EQ(launcher::headlessFrameCount(o), 432000);
+}
+
+TEST(CommandLine, a_screenshot_at_the_runs_last_moment_is_taken_then) {
+  const launcher::CommandLine parsed =
+      launcher::parseCommandLine(Words({"--headless", "--frames", "120", "--screenshot", "shot.png", "--at", "2"}));
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(*parsed.options->screenshotAt, 2);
 }
 
 TEST(CommandLine, the_longest_run_asked_for_still_counts_its_frames) {
