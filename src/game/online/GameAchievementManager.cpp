@@ -63,6 +63,14 @@ void GameAchievementManager::LoadLevel(bool bReset) {
 }
 
 bool GameAchievementManager::RestoreStoredLevel(game::AchievementData& data) {
+  // A player with no goals stored yet (the first launches) simply starts at
+  // the first level: nothing went wrong.
+  if (data.Version == 0 && data.ActiveAchievements.empty()) {
+    data.Version = s_Version;
+    ActivateFrom(data.ActiveAchievements, FirstNumberOfLevel(1));
+    LevelUp(-1);
+    return true;
+  }
   if (data.Version != s_Version) {
     data.Version = s_Version;
     engine::Log::info("[Achievement] Wrong data version");

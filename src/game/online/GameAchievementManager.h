@@ -91,8 +91,9 @@ class GameAchievementManager : public engine::Component, public OnModeWaitingRec
   // The whole table afresh, every objective hidden but the online level-up.
   void SetAchievements();
   GameAchievement* FindMutable(EGameAchievement name);
-  // Restores the stored level and its done objectives; false, with the
-  // reason logged, when the stored record cannot be used.
+  // Restores the stored level and its done objectives (a player with none
+  // stored yet starts at the first level); false, with the reason logged,
+  // when the stored record cannot be used.
   bool RestoreStoredLevel(game::AchievementData& data);
   // The first level's objectives, after the stored ones could not be used.
   void ResetToFirstLevel(std::vector<ActiveAchievementData>& active);

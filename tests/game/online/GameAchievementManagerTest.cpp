@@ -42,7 +42,6 @@ TEST_P(LoadingAnUnusableRecord, starts_the_player_at_level_1_with_the_reason_log
 INSTANTIATE_TEST_SUITE_P(
     Objectives, LoadingAnUnusableRecord,
     ::testing::Values(
-        UnusableRecord{"a_new_players", game::AppData{}, "[Achievement] Wrong data version"},
         UnusableRecord{"an_older_versions_at_level_4",
                        RecordWith({{E::ReachT4, true}, {E::FeverMode5X, false}, {E::Score4000Points, false}},
                                                   25),
@@ -58,6 +57,16 @@ TEST_F(LoadingObjectives, a_new_player_starts_without_touching_the_rest_of_the_r
   Launch(stored);
   EXPECT_EQ(Data().Score.BestScore, 4321);
   EXPECT_EQ(ActiveNames(), (Names{E::ReachT2, E::Sweep7, E::Collect20Stars}));
+}
+
+TEST_F(LoadingObjectives, a_new_player_starts_at_level_1_with_nothing_logged_as_wrong) {
+  Launch(game::AppData{});
+  EXPECT_FALSE(game.log().has("[Achievement] Wrong data version"));
+  EXPECT_FALSE(game.log().has("[Achievement] Reset achievements"));
+  EXPECT_EQ(Data().Achievement.Version, 26);
+  EXPECT_EQ(ActiveNames(), (Names{E::ReachT2, E::Sweep7, E::Collect20Stars}));
+  EXPECT_EQ(Objectives().GetLevel(), 1);
+  for (EGameAchievement name : ActiveNames()) EXPECT_EQ(StateOf(name), EGameAchievementState::REVEALED);
 }
 
 TEST_F(LoadingObjectives, three_stored_objectives_come_back_with_the_done_one_unlocked_silently) {
