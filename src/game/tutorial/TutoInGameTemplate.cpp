@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/app/App.h"
 #include "game/tutorial/TutoInGame.h"
 #include "game/tutorial/TutoLook.h"
 
@@ -45,6 +46,14 @@ engine::GameObject& BuildHintText(engine::World& world, engine::GameObject& hint
   return object;
 }
 
+// A player who has run a timed run before asked to be coached again: it is
+// no longer their first run.
+const char* WelcomeTitleTerm() {
+  const App* app = App::Singleton();
+  const bool bCoachedAgain = app && app->Data().Game.NbClassicModeStarted > 0;
+  return bCoachedAgain ? "Tutorial/InGameWelcomeAgain" : "Tutorial/InGameWelcome";
+}
+
 engine::OpacityGroup& BuildWelcomePanel(engine::World& world, engine::GameObject& canvas) {
   engine::GameObject& panel = world.createObject("WelcomePanel", &canvas);
   panel.addComponent<engine::RectTransform>().pinTo(kWelcomeAnchor, kWelcomeSize, kWelcomePosition);
@@ -56,7 +65,7 @@ engine::OpacityGroup& BuildWelcomePanel(engine::World& world, engine::GameObject
   title.addComponent<engine::RectTransform>().pinTo(
       {0.5f, 1}, {kWelcomeSize.x - 2 * TutoLook::kCardPadding, kWelcomeTitleHeight},
       {0, -TutoLook::kCardPadding});
-  TutoLook::AddCardTitle(title, "Tutorial/InGameWelcome");
+  TutoLook::AddCardTitle(title, WelcomeTitleTerm());
 
   engine::GameObject& text = world.createObject("Text", &panel);
   auto& textRect = text.addComponent<engine::RectTransform>();

@@ -5,6 +5,7 @@
 
 #include "engine/services/Analytics.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/OpacityGroup.h"
 #include "game/tutorial/TutoTestSupport.h"
 
@@ -38,6 +39,25 @@ TEST(TutoInGame, coaches_a_new_player_and_says_so_once) {
   EXPECT_TRUE(run.game.world().findObject("TutoCanvas")->activeInHierarchy());
   EXPECT_EQ(CountOf(run.game.analytics(), engine::Analytics::kTutorialStart), 1);
   EXPECT_EQ(CountOf(run.game.analytics(), engine::Analytics::kTutorialComplete), 0);
+}
+
+TEST(TutoInGame, welcomes_a_first_run_as_such_and_a_coaching_asked_for_again_as_a_coached_run) {
+  struct Case {
+    const char* name;
+    const char* record;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"a_new_player", game_test::kNewPlayer, "Your first run"},
+      {"coached_again", R"({"Version":3,"Game":{"NbClassicModeStarted":4},"Tuto":{"bShowInGameTuto":true}})",
+       "Coached run"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CoachedRun run(c.record);
+    const engine::GameObject* title = run.game.world().findObject("WelcomePanel")->findChild("Title");
+    EXPECT_EQ(title->getComponentInChildren<engine::Label>()->text(), c.title);
+  }
 }
 
 TEST(TutoInGame, leaves_a_returning_players_run_alone) {
