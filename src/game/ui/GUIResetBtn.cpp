@@ -18,7 +18,7 @@ void GUIResetBtn::onStart() {
 void GUIResetBtn::Refresh() {
   ShowTerm(kTermReset);
   m_bUpdating = false;
-  m_LastTimeMouseUpAsButton = 0;
+  m_ConfirmationShownAt = 0;
 }
 
 const std::string& GUIResetBtn::LabelTerm() const {
@@ -32,15 +32,15 @@ void GUIResetBtn::ShowTerm(const char* term) {
 }
 
 void GUIResetBtn::OnPress() {
-  const auto now = static_cast<float>(engine().time().time());
-  if (m_bUpdating && now - m_LastTimeMouseUpAsButton < kConfirmWindow) {
+  if (m_bUpdating) {
+    m_bUpdating = false;
     ResetEverything();
     ShowTerm(kTermDone);
   } else if (LabelTerm() != kTermDone) {
     m_bUpdating = true;
+    m_ConfirmationShownAt = static_cast<float>(engine().time().time());
     ShowTerm(kTermConfirm);
   }
-  m_LastTimeMouseUpAsButton = now;
 }
 
 void GUIResetBtn::ResetEverything() {
@@ -51,7 +51,7 @@ void GUIResetBtn::ResetEverything() {
 
 void GUIResetBtn::onUpdate() {
   if (!m_bUpdating) return;
-  if (static_cast<float>(engine().time().time()) - m_LastTimeMouseUpAsButton > kConfirmationShown) Refresh();
+  if (static_cast<float>(engine().time().time()) - m_ConfirmationShownAt > kConfirmationShown) Refresh();
 }
 
 }  // namespace game

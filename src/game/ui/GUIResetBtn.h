@@ -6,17 +6,16 @@
 
 namespace game {
 
-// Erases all progress, with a confirmation: a press shows the confirmation
-// for 3 s, and a second press within 0.25 s of the one before erases
-// everything; a later press only keeps the confirmation up. Its label is the
-// text below the button's object.
+// Erases all progress, with a confirmation: a press turns the label into
+// "Tap again to reset" for 3 s, and a second press while it shows erases
+// everything; after that the label goes back and a press asks again. Its
+// label is the text below the button's object.
 class GUIResetBtn : public engine::Component {
  public:
   static constexpr const char* kTermReset = "Menu/Menu_Reset";
   static constexpr const char* kTermConfirm = "Menu/Menu_ResetComfirm";
   static constexpr const char* kTermDone = "Menu/Menu_Reseted";
-  // Game-clock seconds.
-  static constexpr float kConfirmWindow = 0.25f;
+  // How long the confirmation waits for the second press, in game-clock seconds.
   static constexpr float kConfirmationShown = 3;
 
   void OnPress();
@@ -36,7 +35,7 @@ class GUIResetBtn : public engine::Component {
   void ResetEverything();
 
   engine::Ref<engine::LocalizedLabel> m_Label;
-  float m_LastTimeMouseUpAsButton = 0;
+  float m_ConfirmationShownAt = 0;
   bool m_bUpdating = false;
   engine::ClickBinding m_Click;
 };

@@ -444,27 +444,26 @@ TEST(MenuScreens, the_goals_card_keeps_its_size_and_its_corner_in_every_window_s
   }
 }
 
-TEST(MenuScreens, reset_needs_a_second_tap_within_a_quarter_of_a_second) {
+TEST(MenuScreens, reset_asks_to_tap_again_and_a_second_tap_within_three_seconds_erases_everything) {
   ScreenScene scene(game::SceneNames::Menu, R"({"Version":3,"Score":{"BestScore":500},"Tuto":{"bShowInGameTuto":false}})");
   OpenSettings(scene);
   auto* reset = scene.game.world().findComponent<game::GUIResetBtn>();
   ASSERT_NE(reset, nullptr);
   reset->OnPress();
   EXPECT_EQ(reset->LabelTerm(), game::GUIResetBtn::kTermConfirm);
-  scene.game.runSeconds(0.3);
-  reset->OnPress();  // too late to confirm: the confirmation stays up for another 3 s
-  EXPECT_EQ(reset->LabelTerm(), game::GUIResetBtn::kTermConfirm);
-  EXPECT_EQ(game::ScoreManager::GetPlayerBestScore(), 500);
-  scene.game.runSeconds(2.9);
-  EXPECT_TRUE(reset->bConfirming());
-  scene.game.runSeconds(0.2);
+  EXPECT_EQ(scene.textOf("BtnReset"), "Tap again to reset");
+  scene.game.runSeconds(3.1);  // no second tap: the label goes back, nothing erased
+  EXPECT_FALSE(reset->bConfirming());
   EXPECT_EQ(reset->LabelTerm(), game::GUIResetBtn::kTermReset);
+  EXPECT_EQ(game::ScoreManager::GetPlayerBestScore(), 500);
   reset->OnPress();
-  scene.game.runSeconds(0.1);
+  scene.game.runSeconds(2.5);  // a slow second tap still confirms
   reset->OnPress();
   EXPECT_EQ(reset->LabelTerm(), game::GUIResetBtn::kTermDone);
   EXPECT_EQ(game::ScoreManager::GetPlayerBestScore(), 0);
   EXPECT_EQ(scene.textOf("BestScore"), "Best score  <size=160%>0") << "the menu's line follows the reset";
+  reset->OnPress();
+  EXPECT_EQ(reset->LabelTerm(), game::GUIResetBtn::kTermDone) << "done stays done";
 }
 
 }  // namespace
