@@ -45,7 +45,9 @@ bool GameSettings::StoredFullscreen(const engine::PreferenceStore& store) {
 }
 
 void GameSettings::ChooseFullscreen(bool bFullscreen) {
-  if (engine::Window* window = engine::Window::current()) window->setFullscreen(bFullscreen);
+  engine::Window* window = engine::Window::current();
+  // What the window really became is kept (a refused change is not).
+  if (window && !window->setFullscreen(bFullscreen)) return;
   Remember(kKeyFullscreen, bFullscreen ? "true" : "false");
 }
 

@@ -42,6 +42,12 @@ void GUISettingToggle::onEnable() {
   });
 }
 
+void GUISettingToggle::onLateUpdate() {
+  engine::Toggle* toggle = m_Toggle.get();
+  if (!toggle || !m_Definition.Get) return;
+  if (const bool bOn = m_Definition.Get(); bOn != toggle->isOn()) toggle->setIsOn(bOn, false);
+}
+
 void GUISettingToggle::onDisable() {
   if (engine::Toggle* toggle = m_Toggle.get(); toggle && m_Listener) toggle->onValueChanged().remove(m_Listener);
   m_Listener = 0;

@@ -10,7 +10,8 @@
 namespace game {
 
 // A switch of the settings (on the toggle of its own object): it shows the
-// setting as it is whenever it comes into view, and a flip changes it.
+// setting as it is, whatever changes it (F11 or the window manager for full
+// screen), and a flip changes it.
 class GUISettingToggle : public engine::Component {
  public:
   struct Definition {
@@ -29,6 +30,7 @@ class GUISettingToggle : public engine::Component {
  protected:
   void onEnable() override;
   void onDisable() override;
+  void onLateUpdate() override;
 
  private:
   Definition m_Definition;

@@ -11,8 +11,10 @@
 #include "engine/ui/InterfaceInput.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "game/Autopilot.h"
 #include "game/app/App.h"
+#include "game/app/GameSettings.h"
 #include "game/audio/GameMusic.h"
 #include "game/flow/GameModeManager.h"
 #include "game/online/GameAchievementManager.h"
@@ -412,6 +414,21 @@ TEST(MenuScreens, the_gears_disc_never_shows_without_its_glyph_while_the_menu_op
   }
   EXPECT_TRUE(bSeen);
   EXPECT_EQ(framesBare, 0);
+}
+
+TEST(MenuScreens, the_full_screen_switch_follows_the_window_whatever_changes_it) {
+  ScreenScene scene(game::SceneNames::Menu);
+  OpenSettings(scene);
+  std::vector<engine::Toggle*> switches;
+  scene.game.world().findObject("SettingsCard")->collectComponentsInChildren(switches);
+  ASSERT_EQ(switches.size(), 4u);
+  const engine::Toggle& fullscreen = *switches.back();  // music, effects, ambience, full screen
+  EXPECT_FALSE(fullscreen.isOn());
+  for (bool bFullscreen : {true, false}) {
+    game::GameSettings::ChooseFullscreen(bFullscreen);  // as F11 does, with the settings open
+    scene.game.runFrames(1);
+    EXPECT_EQ(fullscreen.isOn(), bFullscreen);
+  }
 }
 
 TEST(MenuScreens, the_best_score_reads_as_one_line_and_the_web_pages_say_where_they_lead) {
