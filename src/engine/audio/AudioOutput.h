@@ -18,7 +18,7 @@ class AudioOutput {
   // voices on, so that sounds still end when they would have.
   virtual bool rendersSound() const { return true; }
   // bLongFrameAhead: the next frame will be long (a scene loads at the end of
-  // this one), so a device had better have more queued.
+  // this one, the window changes its mode), so a device had better have more queued.
   virtual int framesToMix(int framesCovered, bool /*bLongFrameAhead*/) { return framesCovered; }
   virtual void submit(const float* interleavedStereo, int frames) = 0;
   // A voice starts at this frame of the output.
@@ -59,8 +59,8 @@ class RecordingAudioOutput final : public AudioOutput {
 // The machine's sound device through SDL. The mix is made on the game's
 // thread at the end of each frame and queued a few frames ahead of the
 // device, so there is nothing shared with the device's thread but SDL's own
-// queue. Before a scene loads, the queue is filled for half a second, so
-// the music plays on through the load. A frame that comes too late to keep
+// queue. Before a long frame (a scene load, a change of the window's mode),
+// the queue is filled for half a second, so the music plays on through it. A frame that comes too late to keep
 // the queue from running dry is an underrun: logged once per burst, and the
 // queue is kept a little longer from then on.
 class SdlAudioOutput final : public AudioOutput {

@@ -53,7 +53,7 @@ void AudioSystem::onFrameEnd() {
     m_Mixer.advance(covered);
     return;
   }
-  mixFrames(m_Output->framesToMix(covered, m_Engine.scenes().isLoadPending()));
+  mixFrames(m_Output->framesToMix(covered, m_Engine.isLongFrameAhead()));
 }
 
 void AudioSystem::mixFrames(int frames) {

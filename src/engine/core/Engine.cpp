@@ -68,6 +68,7 @@ void Engine::runFrame(double unscaledSeconds) {
   m_World.flushDestroyed();
   applyOriginShift();
   m_Scenes.performPendingLoad();
+  m_bLongFrameExpected = false;
   m_LastSimulationSeconds = secondsSince(start) - drawSeconds;
 }
 

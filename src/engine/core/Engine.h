@@ -79,6 +79,11 @@ class Engine {
   // Tells every component the application quits, then destroys every object.
   void quit();
 
+  // The next frame will be long (a scene loads at the end of this one, the
+  // window changes its mode): the sound queues more ahead to play on through it.
+  void expectLongFrame() { m_bLongFrameExpected = true; }
+  bool isLongFrameAhead() const { return m_bLongFrameExpected || m_Scenes.isLoadPending(); }
+
   void requestQuit() { m_bQuitRequested = true; }
   bool isQuitRequested() const { return m_bQuitRequested; }
 
@@ -111,6 +116,7 @@ class Engine {
   double m_OriginOffsetY = 0;
   bool m_bQuitRequested = false;
   bool m_bQuit = false;
+  bool m_bLongFrameExpected = false;
 };
 
 }  // namespace engine

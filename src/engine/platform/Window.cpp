@@ -55,6 +55,9 @@ int Window::pixelHeight() const {
 }
 
 bool Window::setFullscreen(bool fullscreen) {
+  // The first frame drawn at the new size takes several times a frame's
+  // length: the sound queued now has to last through it.
+  m_Engine.expectLongFrame();
   if (SDL_SetWindowFullscreen(m_Window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log::warning(format("Cannot {0} full screen: {1}", fullscreen ? "go" : "leave", SDL_GetError()));
     return false;

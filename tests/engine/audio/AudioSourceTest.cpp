@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioTestSupport.h"
@@ -131,6 +132,31 @@ TEST(Wind, blows_harder_when_driven_and_is_the_same_every_run) {
 
   WindGenerator again;
   EXPECT_DOUBLE_EQ(rmsOf(again, seconds), calmLevel);
+}
+
+// A device that only says what it was asked for before each mix.
+class AskedOutput final : public AudioOutput {
+ public:
+  explicit AskedOutput(std::vector<bool>& asked) : m_Asked(asked) {}
+  int framesToMix(int framesCovered, bool bLongFrameAhead) override {
+    m_Asked.push_back(bLongFrameAhead);
+    return framesCovered;
+  }
+  void submit(const float* /*interleavedStereo*/, int /*frames*/) override {}
+
+ private:
+  std::vector<bool>& m_Asked;
+};
+
+TEST(AudioDevice, is_told_of_a_long_frame_ahead_for_that_frame_only) {
+  Engine engine;
+  std::vector<bool> asked;
+  AudioSystem audio(engine, std::make_unique<AskedOutput>(asked));
+  engine.runFrame(1.0 / 60.0);
+  engine.expectLongFrame();  // the window changes its mode during this frame
+  engine.runFrame(1.0 / 60.0);
+  engine.runFrame(1.0 / 60.0);
+  EXPECT_EQ(asked, (std::vector<bool>{false, true, false}));
 }
 
 }  // namespace
