@@ -328,6 +328,14 @@ game::UIGMMenu& OpenSettings(ScreenScene& scene) {
   return *menu;
 }
 
+// A run of three seconds, over, its result shown with the next pill.
+void ReachTheEndOfARun(ScreenScene& scene) {
+  scene.mode()->ReadyToStart();
+  scene.game.runSeconds(3);
+  scene.mode()->GameOver();
+  scene.game.runSeconds(2.2);
+}
+
 // Every page that asks for an answer comes with the focus shown on its
 // natural button, which Enter presses at once.
 TEST(Screens, a_page_opens_with_the_focus_on_its_natural_button_and_enter_presses_it) {
@@ -347,20 +355,10 @@ TEST(Screens, a_page_opens_with_the_focus_on_its_natural_button_and_enter_presse
          s.game.runSeconds(0.6);
        },
        "BtnResume", [](ScreenScene& s) { return s.screens().IsPlaying(); }},
-      {"end_of_run", game::SceneNames::TimeRun, kTwoGoalsDone,
-       [](ScreenScene& s) {
-         s.mode()->ReadyToStart();
-         s.game.runSeconds(3);
-         s.mode()->GameOver();
-         s.game.runSeconds(2.2);
-       },
-       "BtnLevelUpNext", [](ScreenScene& s) { return s.screens().IsShowingScore(); }},
+      {"end_of_run", game::SceneNames::TimeRun, kTwoGoalsDone, &ReachTheEndOfARun, "BtnLevelUpNext", [](ScreenScene& s) { return s.screens().IsShowingScore(); }},
       {"score_screen", game::SceneNames::TimeRun, kTwoGoalsDone,
        [](ScreenScene& s) {
-         s.mode()->ReadyToStart();
-         s.game.runSeconds(3);
-         s.mode()->GameOver();
-         s.game.runSeconds(2.2);
+         ReachTheEndOfARun(s);
          s.screens().OnClickLevelUpNext();
          s.game.runSeconds(1.8);
        },
