@@ -9,6 +9,7 @@
 #include "game/online/GameAchievementManager.h"
 #include "game/scenes/AudioScenery.h"
 #include "game/scenes/SceneBuilders.h"
+#include "game/ui/RunScreensTemplate.h"
 #include "game/view/CameraFade.h"
 #include "game/view/CameraShake.h"
 #include "game/view/GameCamera.h"
@@ -33,8 +34,9 @@ void buildGameCamera(engine::GameObject& object) {
   object.addComponent<CameraShake>();
   object.addComponent<GameCamera>();
   // Switched on by the interface's blur widgets behind pause and result
-  // pages; the HUD (canvas order 0) blurs with the world, pages above it stay sharp.
-  object.addComponent<engine::BlurBehind>(engine::BlurBehind::Settings{.blurredBelowDepth = 1});
+  // pages: everything under the pages' own canvas (the HUD, the coaching's
+  // hints and cards, the prompts) blurs with the world, the pages stay sharp.
+  object.addComponent<engine::BlurBehind>(engine::BlurBehind::Settings{.blurredBelowDepth = kScreensCanvasOrder});
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/BlurBehind.h"
+#include "engine/ui/Canvas.h"
 #include "game/RunReport.h"
 #include "game/common/GameUtils.h"
 #include "game/flow/Game.h"
@@ -7,6 +9,7 @@
 #include "game/flow/PersistentGameObject.h"
 #include "game/support/GameFixture.h"
 #include "game/support/RecordingMode.h"
+#include "game/ui/UIGame.h"
 #include "game/view/CameraFade.h"
 #include "game/view/GameCamera.h"
 
@@ -57,6 +60,25 @@ TEST(GameScenes, each_opened_on_its_own_goes_to_the_start_up_scene_first) {
     game.engine().scenes().loadSceneNow(scene);
     game.runFrames(1);
     EXPECT_EQ(game.activeScene(), SceneNames::Startup);
+  }
+}
+
+// A new player's first run is coached: its hints and welcome card are up
+// when the player pauses, and must blur with the world behind the page.
+TEST(GameScenes, a_page_over_the_coached_run_blurs_everything_drawn_under_it) {
+  GameFixture game;
+  game.storeRecord(R"({"Version":3,"Tuto":{"bNeedTuto":false,"bShowInGameTuto":true}})");
+  game.launch();
+  game.runSeconds(1);
+  ASSERT_NE(game.world().findObject("TutoCanvas"), nullptr);
+  UIGame::Instance()->OnClickPause();
+  game.runSeconds(1);
+
+  const auto* blur = game.world().findComponent<engine::BlurBehind>();
+  ASSERT_TRUE(blur->isOn());
+  for (const engine::Canvas* canvas : game.world().findComponents<engine::Canvas>()) {
+    if (!canvas->gameObject().activeInHierarchy() || canvas->gameObject().name() == "UIGame") continue;
+    EXPECT_LT(canvas->sortingOrder(), blur->settings().blurredBelowDepth) << canvas->gameObject().name();
   }
 }
 
