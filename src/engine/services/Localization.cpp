@@ -31,11 +31,15 @@ bool holdsBytesNotUtf8(std::string_view text) { return text.find(kNotUtf8) != st
 
 // A string of the table as the log can show it.
 std::string shown(std::string_view text) {
-  std::string printable(text);
-  for (std::size_t at = printable.find(kNotUtf8); at != std::string::npos; at = printable.find(kNotUtf8, at + 1)) {
-    printable.replace(at, kNotUtf8.size(), "?");
+  std::string printable;
+  printable.reserve(text.size());
+  for (std::size_t from = 0;;) {
+    const std::size_t at = text.find(kNotUtf8, from);
+    printable.append(text.substr(from, at - from));
+    if (at == std::string_view::npos) return printable;
+    printable.push_back('?');
+    from = at + kNotUtf8.size();
   }
-  return printable;
 }
 
 bool readLanguages(const nlohmann::json& table, std::vector<std::string>& languages) {
