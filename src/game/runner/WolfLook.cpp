@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
 
@@ -122,6 +123,7 @@ void DressWolf(engine::GameObject& pawn, const WolfLookDefinition& definition) {
   auto& body = pawn.addComponent<engine::SpriteRenderer>();
   body.setSortingLayerName(definition.SortingLayerName);
   body.setSortingOrder(definition.SortingOrder);
+  body.setSharedMaterial(std::make_shared<engine::Material>(definition.BodyShade));
 
   pawn.addComponent<engine::Animator>(MakeWolfAnimatorController());
 }

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 struct AnimatorController;
 class GameObject;
@@ -21,11 +23,14 @@ inline constexpr const char* Fever = "Fever";          // trigger: a fever start
 inline constexpr const char* Howl = "Howl";            // trigger: the run is over
 }  // namespace WolfAnimatorParameter
 
-// How a wolf is drawn: its draw layer and place in it. The fever's glow goes
-// just behind the wolf.
+// How a wolf is drawn: its draw layer and place in it, and how much darker
+// than the greys of its pictures its body is drawn, under the tint its slope
+// gives it. The fever's glow goes just behind the wolf, untouched by that
+// shade.
 struct WolfLookDefinition {
   std::string SortingLayerName = "Ship";
   int SortingOrder = 0;
+  engine::Color BodyShade = engine::Color::white();
 };
 
 // The wolf's pictures and their states: standing, a gallop whose pace follows
@@ -37,7 +42,9 @@ std::shared_ptr<const engine::AnimatorController> MakeWolfAnimatorController();
 // Dresses a wolf's pawn object: its sprite renderer and animator, and a child
 // "Glow" drawing the fever's glow. The sprites stand with their paws one unit
 // below the pawn's origin, where the wolf's round body meets the slope. They
-// are drawn in greys, for the slope to tint with the colour of its hills.
+// are drawn in greys inside a dark outline, for the slope to tint with the
+// colour of its hills; the body's shade, a material of its own, darkens it
+// further under that tint.
 void DressWolf(engine::GameObject& pawn, const WolfLookDefinition& definition = {});
 
 }  // namespace game

@@ -17,8 +17,9 @@ namespace Parameter = WolfAnimatorParameter;
 constexpr double kFrame = 1.0 / 60.0;
 
 struct DressedWolf {
-  DressedWolf()
-      : animator(*pawn.getComponent<engine::Animator>()),
+  explicit DressedWolf(const WolfLookDefinition& look = {})
+      : pawn(Dressed(engine.world().createObject("Pawn"), look)),
+        animator(*pawn.getComponent<engine::Animator>()),
         body(*pawn.getComponent<engine::SpriteRenderer>()),
         glow(*pawn.findChild("Glow")->getComponent<engine::SpriteRenderer>()) {
     runFrames(1);
@@ -30,14 +31,14 @@ struct DressedWolf {
   const std::string& glowState() const { return animator.currentStateName(1); }
 
   engine::Engine engine;
-  engine::GameObject& pawn = Dressed(engine.world().createObject("Pawn"));
+  engine::GameObject& pawn;
   engine::Animator& animator;
   engine::SpriteRenderer& body;
   engine::SpriteRenderer& glow;
 
  private:
-  static engine::GameObject& Dressed(engine::GameObject& pawn) {
-    DressWolf(pawn);
+  static engine::GameObject& Dressed(engine::GameObject& pawn, const WolfLookDefinition& look) {
+    DressWolf(pawn, look);
     return pawn;
   }
 };
@@ -53,6 +54,22 @@ TEST(WolfLook, the_wolf_is_drawn_on_the_ship_layer_with_its_glow_added_just_behi
   EXPECT_LT(wolf.glow.creationNumber(), wolf.body.creationNumber()) << "behind it at an equal order too";
   EXPECT_EQ(wolf.glow.blend(), engine::BlendMode::Additive);
   EXPECT_FALSE(wolf.glow.sprite().valid()) << "no glow before a fever";
+}
+
+TEST(WolfLook, the_body_is_drawn_in_its_shade_under_the_slopes_tint_and_the_glow_in_the_tint_alone) {
+  const engine::Color shade{0.6f, 0.64f, 0.74f};
+  const engine::Color hills{1, 0.5f, 0.25f};
+  DressedWolf wolf({.BodyShade = shade});
+  EXPECT_EQ(wolf.body.drawnColor(), shade) << "on white snow";
+  // What a slope does to its wolves when its look changes.
+  wolf.body.setColor(hills);
+  wolf.glow.setColor(hills);
+  EXPECT_EQ(wolf.body.drawnColor(), (engine::Color{0.6f, 0.32f, 0.185f}));
+  EXPECT_EQ(wolf.glow.drawnColor(), hills);
+
+  DressedWolf packWolf;
+  packWolf.body.setColor(hills);
+  EXPECT_EQ(packWolf.body.drawnColor(), hills) << "unshaded, a wolf takes its hills' colour";
 }
 
 TEST(WolfLook, the_wolf_stands_still_then_gallops_at_a_pace_that_follows_its_speed) {
