@@ -20,8 +20,6 @@ constexpr const char* kCardPicture = "Card";
 constexpr float kCardSliceBorder = 60;
 constexpr float kCardShadowMargin = 24;
 
-const engine::TextShadow kWorldTextShadow{engine::Color(0, 0, 0, 0.55f), {4, -4}, 3};
-
 
 struct HowToPlayPicture {
   const char* picture;
@@ -91,7 +89,7 @@ engine::Label& AddCardTitle(engine::GameObject& object, std::string term) {
 
 engine::Label& AddWorldText(engine::GameObject& object, std::string term, float fontSize) {
   engine::Label& label = AddText(object, std::move(term), fontSize);
-  label.setShadow(kWorldTextShadow);
+  label.setShadow(InterfaceLook::kOverWorldShadow);
   return label;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ui/GUIObjectSwitches.h"
 #include "game/ui/GUIScore.h"
+#include "game/ui/InterfaceKit.h"
 
 namespace game {
 namespace {
@@ -20,8 +21,6 @@ using engine::VerticalAlignment;
 
 // The HUD lies under the prompts (order 20) and the screen fader.
 constexpr int kHUDCanvasOrder = 0;
-
-const engine::TextShadow kNumeralsShadow{engine::Color(0, 0, 0, 0.45f), {4, -5}, 4};
 
 // On the 1920 x 1080 canvas, from the top edge.
 struct ReadOutLook {
@@ -47,7 +46,7 @@ engine::Label& BuildReadOut(engine::World& world, engine::GameObject& parent, co
   label.setAlignment(look.horizontal, VerticalAlignment::Middle);
   label.setWordWrap(false);
   label.setFontFace(engine::FontFace::Display);
-  label.setShadow(kNumeralsShadow);
+  label.setShadow(InterfaceLook::kOverWorldShadow);
   return label;
 }
 

@@ -21,7 +21,10 @@ inline const engine::Color kSlateSoft{0.169f, 0.227f, 0.290f, 0.72f};
 inline const engine::Color kCardWhite{1, 1, 1, 0.92f};
 // The pill of a screen's main action until the territory gives its colour.
 inline const engine::Color kAction{0.25f, 0.62f, 0.86f, 1};
-inline const engine::TextShadow kOverWorldShadow{engine::Color(0, 0, 0, 0.45f), {4, -5}, 4};
+// Every white text over the world (the HUD, the coaching's hints, titles):
+// a dark slate ringing it a little on every side and more below right, so
+// that it reads on white snow and clouds as on the sky.
+inline const engine::TextShadow kOverWorldShadow{engine::Color(0.06f, 0.09f, 0.14f, 1), {2, -3}, 4};
 
 // Type sizes in canvas units; nothing is smaller than 28.
 constexpr float kBigNumber = 120;

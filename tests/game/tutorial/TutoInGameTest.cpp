@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/OpacityGroup.h"
 #include "game/tutorial/TutoTestSupport.h"
+#include "game/ui/InterfaceKit.h"
 
 namespace game {
 namespace {
@@ -57,6 +58,24 @@ TEST(TutoInGame, welcomes_a_first_run_as_such_and_a_coaching_asked_for_again_as_
     CoachedRun run(c.record);
     const engine::GameObject* title = run.game.world().findObject("WelcomePanel")->findChild("Title");
     EXPECT_EQ(title->getComponentInChildren<engine::Label>()->text(), c.title);
+  }
+}
+
+TEST(TutoInGame, writes_its_hints_in_white_ringed_by_the_huds_dark_shadow_to_read_over_white_snow) {
+  CoachedRun run;
+  const engine::TextShadow& hud = InterfaceLook::kOverWorldShadow;
+  // White text needs a nearly opaque dark shade around it to read on snow.
+  EXPECT_LT(std::max({hud.color.r, hud.color.g, hud.color.b}), 0.2f);
+  EXPECT_GE(hud.color.a, 0.9f);
+  for (const char* name : {"PressText", "ReleaseText"}) {
+    const engine::GameObject* text = run.game.world().findObject(name);
+    ASSERT_NE(text, nullptr) << name;
+    const engine::Label& label = *text->getComponent<engine::Label>();
+    EXPECT_EQ(label.color(), engine::Color::white()) << name;
+    ASSERT_TRUE(label.shadow()) << name;
+    EXPECT_EQ(label.shadow()->color, hud.color) << name;
+    EXPECT_EQ(label.shadow()->offset, hud.offset) << name;
+    EXPECT_EQ(label.shadow()->softness, hud.softness) << name;
   }
 }
 
