@@ -35,8 +35,8 @@ class DrawContext {
   }
   // Sends the scratch vertices to the back end, with the scratch indices or others.
   void submit(const Texture* texture, BlendMode blend) { submit(m_Indices, texture, blend); }
-  void submit(std::span<const int> indices, const Texture* texture, BlendMode blend) {
-    m_Backend.drawTriangles({m_Vertices, indices, texture, blend});
+  void submit(std::span<const int> indices, const Texture* texture, BlendMode blend, bool smoothOuterEdges = true) {
+    m_Backend.drawTriangles({m_Vertices, indices, texture, blend, smoothOuterEdges});
   }
 
  private:

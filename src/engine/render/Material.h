@@ -27,7 +27,9 @@ namespace engine {
 //    towards its top: each vertex's alpha is multiplied by
 //    1 - strength * (1 - v), v being its first texture coordinate's second
 //    component (v = 1 keeps full alpha, v = 0 loses the strength);
-//  - blend chooses alpha blending or additive light.
+//  - blend chooses alpha blending or additive light;
+//  - smoothEdges (on by default) softens the mesh's outline; off, its
+//    edges are hard, for meshes laid edge to edge with others.
 // Other named floats are kept for the game's own use and change nothing drawn.
 class Material {
  public:
@@ -50,6 +52,8 @@ class Material {
 
   BlendMode blend() const { return m_Blend; }
   void setBlend(BlendMode blend) { m_Blend = blend; }
+  bool smoothEdges() const { return m_bSmoothEdges; }
+  void setSmoothEdges(bool smooth) { m_bSmoothEdges = smooth; }
 
   void setFloat(std::string_view name, float value);
   // fallback when the float was never set.
@@ -65,6 +69,7 @@ class Material {
   std::shared_ptr<Texture> m_MainTexture;
   std::shared_ptr<Texture> m_DetailTexture;
   BlendMode m_Blend = BlendMode::Alpha;
+  bool m_bSmoothEdges = true;
   std::vector<std::pair<std::string, float>> m_Floats;  // few, so a list beats a map
 };
 

@@ -49,7 +49,7 @@ void MeshRenderer::drawPass(DrawContext& context, const Material& material, bool
     }
   }
   const Texture* texture = detailPass ? material.detailTexture().get() : material.mainTexture().get();
-  context.submit(mesh.triangles(), texture, detailPass ? BlendMode::Multiply : material.blend());
+  context.submit(mesh.triangles(), texture, detailPass ? BlendMode::Multiply : material.blend(), material.smoothEdges());
 }
 
 }  // namespace engine

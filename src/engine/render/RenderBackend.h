@@ -32,6 +32,11 @@ struct TriangleBatch {
   std::span<const int> indices;  // three per triangle
   const Texture* texture = nullptr;
   BlendMode blend = BlendMode::Alpha;
+  // Whether the edges no other triangle of the batch shares are softened
+  // (by the software back end). A mesh laid edge to edge with others, as
+  // pieces of one see-through band are, needs them hard: two soft fringes
+  // over one line of pixels would show it as a seam.
+  bool smoothOuterEdges = true;
 };
 
 // Where frames go: a window, an offscreen picture, or nowhere. Everything the

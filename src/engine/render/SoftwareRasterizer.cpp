@@ -575,7 +575,7 @@ void SoftwareRasterizer::drawTriangles(const TriangleBatch& batch) {
   const float scale = 1.0f / static_cast<float>(m_Reduction);
   m_ReducedVertices.assign(batch.vertices.begin(), batch.vertices.end());
   for (RenderVertex& vertex : m_ReducedVertices) vertex.position *= scale;
-  record({m_ReducedVertices, batch.indices, batch.texture, batch.blend});
+  record({m_ReducedVertices, batch.indices, batch.texture, batch.blend, batch.smoothOuterEdges});
 }
 
 void SoftwareRasterizer::record(const TriangleBatch& batch) {
@@ -590,7 +590,7 @@ void SoftwareRasterizer::record(const TriangleBatch& batch) {
   recorded.firstFringe = m_Fringes.size();
   collectTriangles(batch);
   prepareFills(batch, recorded.texture);
-  prepareFringes(batch, recorded.texture);
+  if (batch.smoothOuterEdges) prepareFringes(batch, recorded.texture);
   recorded.triangleEnd = m_Triangles.size();
   recorded.fringeEnd = m_Fringes.size();
   if (recorded.triangleEnd > recorded.firstTriangle || recorded.fringeEnd > recorded.firstFringe) {

@@ -22,7 +22,8 @@ class Texture;
 // lines. The batch's outer edges (those no other triangle of the batch
 // shares) then get a fringe, up to half a pixel wide, whose coverage falls
 // off with the distance to the edge: the hills' outlines come out smooth for
-// the price of one short pass along them.
+// the price of one short pass along them. A batch may ask for hard edges
+// instead (see TriangleBatch::smoothOuterEdges).
 //
 // Textures are sampled premultiplied, so transparent texels never darken an
 // edge. A frame's batches are recorded as they come and drawn by finish(),

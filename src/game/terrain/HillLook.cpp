@@ -36,6 +36,11 @@ SlopeParams MakeHillSlopeParams(const HillLookDefinition& definition) {
   }
   params.m_SharedMaterialShadeAbove = std::make_shared<engine::Material>(definition.ShadeAboveColor);
   params.m_SharedMaterialShadeAbove->setFloat(engine::Material::kGradientStrength, 1);
+  // The chunks' shades meet edge to edge in one see-through veil: softened,
+  // each seam between two chunks would be blended twice, a pale line down
+  // the hills and the snow. Its top fades out and its foot lies under the
+  // hills, so no outline needs softening.
+  params.m_SharedMaterialShadeAbove->setSmoothEdges(false);
   return params;
 }
 

@@ -106,6 +106,34 @@ TEST_F(SoftwareRendering, outer_edges_are_smoothed_by_how_far_a_pixel_lies_outsi
   EXPECT_EQ(drawn.pixel(101, 50), kBlack);
 }
 
+TEST_F(SoftwareRendering, see_through_meshes_laid_edge_to_edge_with_hard_edges_show_no_seam) {
+  // Two halves of one veil, meeting a third of the way into pixel 100.
+  const std::shared_ptr<Material> veil = std::make_shared<Material>(Color{1, 1, 1, 0.5f});
+  const float meeting = worldX(100.33f);
+  for (const bool hard : {false, true}) {
+    SCOPED_TRACE(hard ? "hard edges" : "soft edges");
+    veil->setSmoothEdges(!hard);
+    MeshRenderer& left = rectangle({worldX(40), worldY(80), meeting - worldX(40), 6}, Color::white());
+    MeshRenderer& right = rectangle({meeting, worldY(80), worldX(160) - meeting, 6}, Color::white());
+    left.setSharedMaterial(veil);
+    right.setSharedMaterial(veil);
+    SoftwareRenderBackend& drawn = frame();
+    const Rgba8 inside = drawn.pixel(60, 50);
+    EXPECT_TRUE(near(inside, {128, 128, 128, 255}, 2));
+    int seam = 0;
+    for (int x = 95; x <= 105; ++x) seam += !near(drawn.pixel(x, 50), inside, 2);
+    if (hard) {
+      EXPECT_EQ(seam, 0);
+      EXPECT_EQ(drawn.pixel(39, 50), kBlack) << "and no soft outline either";
+    } else {
+      EXPECT_GT(seam, 0) << "each half's fringe falls on the other: the line between them is blended twice";
+    }
+    left.gameObject().destroy();
+    right.gameObject().destroy();
+    engine.runFrame(0);
+  }
+}
+
 TEST_F(SoftwareRendering, a_slanted_outer_edge_steps_through_shades_instead_of_jumping) {
   auto& renderer = engine.world().createObject("Slope").addComponent<MeshRenderer>();
   const Vector3 corners[] = {{worldX(0), worldY(100)}, {worldX(200), worldY(100)}, {worldX(200), worldY(20)}};
