@@ -42,9 +42,6 @@ class ChunkStream {
   void ReadKeypoints(HillChunk& chunk, float distance);
 
   std::vector<HillChunk*> HillChunks() const;
-  // Where the texture of the hills left off, for the next chunk to carry on.
-  float LastUVsX() const { return m_LastUVsX; }
-  void LastUVsX(float value) { m_LastUVsX = value; }
 
  private:
   bool AddChunk();
@@ -57,7 +54,6 @@ class ChunkStream {
   int m_DistanceChunk;
   std::vector<engine::Ref<HillChunk>> m_HillChunks;
   std::vector<engine::Ref<HillChunk>> m_PoolHillChunks;
-  float m_LastUVsX = 0;
   // The keypoint the next chunk reads from, and how far past the one before
   // it the chunk starts.
   int m_IndexKeypoints = 1;

@@ -108,7 +108,10 @@ void HillChunk::SetUpBuild() {
   m_SliceLook.bShadeAboveFlat = slope.bShadeAboveFlat();
   m_SliceLook.shadeAboveHeight = slope.ShadeAboveHeight();
   m_SliceLook.chunkPosY = transform().position().y;
-  m_SliceLook.lastUVsX = slope.LastUVsX();
+  // The texture runs on from one chunk into the next, whatever order they
+  // are built in: each starts where its place along the slope falls in it.
+  // The slope's frame moves by whole lengths of it (1024 m is 80 of them).
+  m_SliceLook.lastUVsX = std::fmod(transform().localPosition().x, HillChunkArrays::kTextureLength);
 }
 
 void HillChunk::ReadTopLayerSprite(const Slope& slope) {
@@ -146,8 +149,6 @@ void HillChunk::SampleSurface() {
 }
 
 void HillChunk::BuildBody() {
-  // The next chunk's texture carries on where this one's ends.
-  m_Slope->LastUVsX(m_Arrays.m_UVs.back().x);
   const SlopeParams* params = FirstKeypointParams();
   if (!m_Renderer || !params || !params->m_SharedMaterial) return;
   engine::Mesh& body = m_Renderer->mesh();

@@ -10,7 +10,7 @@ namespace game {
 // rows, where the chunk stands, and how deep and high the body and the shade go.
 struct HillChunkSliceLook {
   float topLayer = -1;         // thickness of the top strip; the body starts this far below the surface
-  float lastUVsX = 0;          // texture offset handed on from the previous chunk
+  float lastUVsX = 0;          // where along the texture the chunk starts, in metres
   float inverseTopLayerTextureHeight = 1;
   engine::Vector2 spriteTopLayerRectYminMax;  // texture rows of the strip's upper and lower edges, in pixels
   float chunkPosY = 0;
@@ -27,6 +27,7 @@ class HillChunkArrays {
  public:
   // Texture repeats per metre along the hills: once every 12.8 m.
   static constexpr float s_InverseTextureSize = 0.078125f;
+  static constexpr float kTextureLength = 12.8f;
   // The top strip reaches this far into the body so that no gap shows.
   static constexpr float kTopLayerOverlap = 0.05f;
 

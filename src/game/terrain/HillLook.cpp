@@ -34,6 +34,9 @@ SlopeParams MakeHillSlopeParams(const HillLookDefinition& definition) {
     params.m_SharedMaterialTopLayer->setMainTexture(params.m_SpriteTopLayer->texture());
     params.m_TopLayer = definition.TopLayer;
   }
+  // Under a rim the body's outline is the rim's: its chunks meet edge to
+  // edge, and a soft side would show as a pale tick across the rim's foot.
+  if (params.m_TopLayer > 0) params.m_SharedMaterial->setSmoothEdges(false);
   params.m_SharedMaterialShadeAbove = std::make_shared<engine::Material>(definition.ShadeAboveColor);
   params.m_SharedMaterialShadeAbove->setFloat(engine::Material::kGradientStrength, 1);
   // The chunks' shades meet edge to edge in one see-through veil: softened,

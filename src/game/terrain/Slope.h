@@ -83,8 +83,6 @@ class Slope : public IBackgroundLayer {
   const SlopeParams& GetSlopeParams() const { return m_Territories.Look(); }
   float NbSlicePerMeter() const { return m_Definition.NbSlicePerMeter; }
   int DistanceChunk() const { return m_Definition.DistanceChunk; }
-  float LastUVsX() const { return m_Chunks.LastUVsX(); }
-  void LastUVsX(float value) { m_Chunks.LastUVsX(value); }
   bool bShadeAboveFlat() const { return m_Definition.bShadeAboveFlat; }
   float ShadeAboveHeight() const { return m_Definition.ShadeAboveHeight; }
   float ScaleAIWolf() const { return m_Definition.ScaleAIWolf; }

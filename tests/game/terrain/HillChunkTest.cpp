@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "game/terrain/HillChunkArrays.h"
@@ -178,13 +180,16 @@ TEST(HillChunks, a_chunk_is_built_over_five_frames_and_shown_only_when_complete)
   EXPECT_TRUE(first.RendererShadeAbove()->enabled());
 }
 
-TEST(HillChunks, chunks_built_in_the_same_frame_read_the_same_texture_offset) {
+TEST(HillChunks, the_texture_runs_on_from_a_chunk_into_the_next_even_when_both_are_built_in_the_same_frame) {
   ChunkedSlope hills;
   hills.runFrames(2);
-  // Both started with an offset of 0; the slope now carries the second's end.
-  EXPECT_FLOAT_EQ(hills.chunk(0).Arrays().m_UVs[0].x, 0);
-  EXPECT_FLOAT_EQ(hills.chunk(1).Arrays().m_UVs[0].x, 0);
-  EXPECT_FLOAT_EQ(hills.slope->LastUVsX(), 100 * HillChunkArrays::s_InverseTextureSize);
+  const std::vector<Vector2>& first = hills.chunk(0).Arrays().m_UVs;
+  const std::vector<Vector2>& second = hills.chunk(1).Arrays().m_UVs;
+  // The picture repeats at every whole u: the second chunk starts on the
+  // first one's last column of it.
+  EXPECT_NEAR(std::remainder(second.front().x - first.back().x, 1.0f), 0, 1e-4f);
+  EXPECT_NEAR(std::remainder(second.front().x - first.front().x, 1.0f),
+              std::remainder(100 * HillChunkArrays::s_InverseTextureSize, 1.0f), 1e-4f);
 }
 
 TEST(HillChunks, a_chunk_whose_length_changes_rebuilds_its_arrays) {
