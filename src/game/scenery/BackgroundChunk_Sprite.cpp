@@ -23,12 +23,21 @@ void BackgroundChunk_Sprite::CreateRender() {
   renderer->setEnabled(true);
 }
 
+float BackgroundChunk_Sprite::GetMinBoundX() const {
+  const engine::SpriteRenderer* renderer = Renderer();
+  const float left = renderer ? renderer->sprite().localRect().x : 0;
+  return left * Scale() + transform().position().x;
+}
+
 float BackgroundChunk_Sprite::GetMaxBoundX() const {
   const engine::SpriteRenderer* renderer = Renderer();
-  const auto* owner = dynamic_cast<const BackgroundLayer_Sprites*>(BackgroundLayerOwner());
-  const float scale = owner ? owner->Scale() : 1;
   const float right = renderer ? renderer->sprite().localRect().xMax() : 0;
-  return right * scale + transform().position().x;
+  return right * Scale() + transform().position().x;
+}
+
+float BackgroundChunk_Sprite::Scale() const {
+  const auto* owner = dynamic_cast<const BackgroundLayer_Sprites*>(BackgroundLayerOwner());
+  return owner ? owner->Scale() : 1;
 }
 
 }  // namespace game

@@ -11,7 +11,11 @@ namespace game {
 class BackgroundChunk_Sprite : public BackgroundChunkDrawnBy<engine::SpriteRenderer> {
  public:
   void CreateRender() override;
+  float GetMinBoundX() const override;
   float GetMaxBoundX() const override;
+
+ private:
+  float Scale() const;  // the layer's
 };
 
 }  // namespace game

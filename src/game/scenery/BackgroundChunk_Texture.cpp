@@ -62,6 +62,8 @@ void BackgroundChunk_Texture::CreateRender() {
   mesh.setColors(m_Colors);
 }
 
+float BackgroundChunk_Texture::GetMinBoundX() const { return transform().position().x; }
+
 float BackgroundChunk_Texture::GetMaxBoundX() const {
   return transform().position().x + m_Width * static_cast<float>(m_NbRepeat);
 }

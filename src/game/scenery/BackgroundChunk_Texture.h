@@ -20,6 +20,7 @@ class BackgroundChunk_Texture : public BackgroundChunkDrawnBy<engine::MeshRender
   explicit BackgroundChunk_Texture(int nbRepeat = kNbRepeatDefault) : m_NbRepeat(nbRepeat) {}
 
   void CreateRender() override;
+  float GetMinBoundX() const override;
   float GetMaxBoundX() const override;
 
   int NbRepeat() const { return m_NbRepeat; }

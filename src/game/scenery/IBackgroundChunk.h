@@ -25,7 +25,9 @@ class IBackgroundChunk : public engine::Component {
   // Draws the chunk anew from its owner's settings.
   virtual void CreateRender() = 0;
   virtual void SetShowLayer(bool bShow) = 0;
-  // The world x of the chunk's right edge, where the next one begins.
+  // The world x of the chunk's left and right edges: the one before it
+  // ends at its left, the next one begins at its right.
+  virtual float GetMinBoundX() const = 0;
   virtual float GetMaxBoundX() const = 0;
   virtual void OnMoveFromPool() = 0;
   virtual void OnMoveToPool() = 0;

@@ -24,6 +24,10 @@ void IBackgroundLayerChunk::onUpdate() {
   }
   const IBackgroundChunk* last = m_BackgroundChunks.empty() ? nullptr : m_BackgroundChunks.back().get();
   if (!last || last->GetMaxBoundX() < screen.y + kMarginRight) AddNewChunk();
+  // A view that widens (the camera drawing back over a flight) may reach
+  // past the row's left end: a chunk goes before the first one.
+  const IBackgroundChunk* first = m_BackgroundChunks.empty() ? nullptr : m_BackgroundChunks.front().get();
+  if (first && first->GetMinBoundX() > screen.x) AddChunkBefore(*first);
 }
 
 void IBackgroundLayerChunk::AddNewChunk() {
@@ -34,6 +38,16 @@ void IBackgroundLayerChunk::AddNewChunk() {
   // The layer moves as a whole: the chunk's place is the world x in the layer's frame.
   chunk->transform().setLocalPosition({transform().inverseTransformPoint({x, 0, 0}).x, 0, 0});
   m_BackgroundChunks.emplace_back(chunk);
+}
+
+void IBackgroundLayerChunk::AddChunkBefore(const IBackgroundChunk& first) {
+  const float end = first.GetMinBoundX();
+  IBackgroundChunk* chunk = GetBackgroundChunkFromPool();
+  if (!chunk) return;
+  // Laid out, the chunk knows its width: it moves to end where the first begins.
+  const float x = chunk->transform().position().x + end - chunk->GetMaxBoundX();
+  chunk->transform().setLocalPosition({transform().inverseTransformPoint({x, 0, 0}).x, 0, 0});
+  m_BackgroundChunks.insert(m_BackgroundChunks.begin(), engine::Ref<IBackgroundChunk>(chunk));
 }
 
 IBackgroundChunk* IBackgroundLayerChunk::GetBackgroundChunkFromPool() {

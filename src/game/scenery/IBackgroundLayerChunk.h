@@ -21,7 +21,8 @@ class IBackgroundChunk;
 // the left edge goes back to the layer's pool, and while the row ends less
 // than three units past the right edge the next chunk is taken from the
 // pool (or made from the template when the pool is empty), at most one a
-// frame. Chunks are never destroyed by their layer. The layer moves as a
+// frame; so is one for the near end while the row starts inside the left
+// edge (a view that widens). Chunks are never destroyed by their layer. The layer moves as a
 // whole by its parallax.
 class IBackgroundLayerChunk : public IBackgroundLayer {
  public:
@@ -47,6 +48,7 @@ class IBackgroundLayerChunk : public IBackgroundLayer {
 
  private:
   void AddNewChunk();
+  void AddChunkBefore(const IBackgroundChunk& first);
   IBackgroundChunk* GetBackgroundChunkFromPool();
   IBackgroundChunk* InstantiateChunk();
   void MoveBackgroundChunkBackToPool(IBackgroundChunk& chunk);

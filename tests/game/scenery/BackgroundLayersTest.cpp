@@ -106,6 +106,20 @@ TEST(ChunkedLayers, a_chunk_past_the_left_edge_goes_to_the_pool_and_comes_back_a
   EXPECT_TRUE(first->enabled());
 }
 
+TEST(ChunkedLayers, a_view_that_widens_past_the_rows_left_end_gets_a_chunk_before_the_first) {
+  LayerScene scene;
+  BackgrounLayer_Texture& layer = scene.AddTiles();
+  scene.runFrames(10);
+  // Drawn back to 12 units up and down, the view's left edge is at -21.33.
+  scene.camera.setOrthographicSize(12);
+  scene.runFrames(1);
+  const std::vector<float> starts = ChunkStarts(layer);
+  ASSERT_FALSE(starts.empty());
+  EXPECT_NEAR(starts.front(), kLeftEdge - 10, 1e-3);
+  EXPECT_NEAR(starts[1], kLeftEdge, 1e-3);
+  EXPECT_LE(layer.BackgroundChunks().front()->GetMinBoundX(), -21.33f) << "no gap at the left edge";
+}
+
 TEST(ChunkedLayers, chunks_are_never_destroyed_the_pool_holds_those_left_behind) {
   LayerScene scene;
   BackgrounLayer_Texture& layer = scene.AddTiles();
