@@ -64,9 +64,11 @@ inline constexpr ProceduralParamsSet kGameSceneProceduralParams{
         .m_TreeFront_S = 0.5f, .m_TreeFront_B = 1, .m_TreeFront_A = 0.85f,
         .m_TreeFront2_S = 0.12f, .m_TreeFront2_B = 1, .m_TreeFront2_A = 0.9f,
     },
-    // Bicolore: the hills in the hue, the mists and the sky in its complement.
+    // Bicolore: the hills in the hue, the sky and the far mists in its
+    // complement. The glow over the main hills is white: in the complement
+    // it greyed every hill behind it, a grey band over a flat stretch.
     .m_BicolorProceduralParams = {
-        .m_LightDark_S = 0.4f, .m_LightDark_B = 1, .m_LightDark_A = 0.4f,
+        .m_LightDark_S = 0, .m_LightDark_B = 1, .m_LightDark_A = 0.4f,
         .m_SlopeDark_S = 0.55f, .m_SlopeDark_B = 0.66f, .m_SlopeDark_A = 1,
         .m_LightLight_S = 0.35f, .m_LightLight_B = 1, .m_LightLight_A = 0.35f,
         .m_SlopeLight_S = 0.4f, .m_SlopeLight_B = 0.82f, .m_SlopeLight_A = 1,
