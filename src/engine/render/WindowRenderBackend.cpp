@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/internal/ProcessorGraphics.h"
 #include "engine/render/internal/RepeatSplitter.h"
 #include "engine/render/internal/TextureFiles.h"
 
@@ -35,11 +37,32 @@ Uint8 toByte(float channel) { return static_cast<Uint8>(std::lround(clamp01(chan
 
 bool withinUnitSquare(Vector2 uv) { return uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1; }
 
+// The GL_RENDERER of the OpenGL renderer just made, when Mesa draws it on the
+// processor; empty otherwise, and when the player chose SDL's driver
+// (SDL_RENDER_DRIVER), which is then kept as chosen.
+std::string processorDrawnOpenGl() {
+  const char* chosenDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if ((chosenDriver && *chosenDriver) || !SDL_GL_GetCurrentContext()) return {};
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return {};
+  const std::string glRenderer(reinterpret_cast<const char*>(name));
+  return isDrawnByProcessor(glRenderer) ? glRenderer : std::string();
+}
+
 }  // namespace
 
 std::unique_ptr<WindowRenderBackend> WindowRenderBackend::create(Window& window, int supersampling) {
   SDL_Renderer* renderer = SDL_CreateRenderer(
       window.sdlWindow(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  std::string processorGraphics = renderer ? processorDrawnOpenGl() : std::string();
+  if (!processorGraphics.empty()) {
+    SDL_DestroyRenderer(renderer);
+    renderer = SDL_CreateRenderer(window.sdlWindow(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) processorGraphics.clear();
+  }
   if (!renderer) renderer = SDL_CreateRenderer(window.sdlWindow(), -1, SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) renderer = SDL_CreateRenderer(window.sdlWindow(), -1, 0);
   if (!renderer) {
@@ -49,8 +72,10 @@ std::unique_ptr<WindowRenderBackend> WindowRenderBackend::create(Window& window,
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
   const bool accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+  const std::string why = processorGraphics.empty() ? "no graphics card"
+                                                     : format("OpenGL is drawn by the processor here, {0}", processorGraphics);
   Log::info(format("Drawing with SDL's \"{0}\" renderer{1}", info.name ? info.name : "unknown",
-                   accelerated ? "" : " (no graphics card: frames are drawn by the engine's rasteriser)"));
+                   accelerated ? "" : format(" ({0}: frames are drawn by the engine's rasteriser)", why)));
   return std::unique_ptr<WindowRenderBackend>(new WindowRenderBackend(renderer, std::max(1, supersampling), accelerated));
 }
 

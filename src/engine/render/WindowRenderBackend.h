@@ -23,8 +23,9 @@ class Window;
 //    SDL_RenderGeometry; when it can draw into textures, the frame is drawn
 //    `supersampling` times larger and reduced with linear filtering as it is
 //    shown, which smooths the hills' edges;
-//  - without one (SDL would fall back to its own slow software renderer),
-//    our rasteriser draws the frame and SDL only shows it.
+//  - without one (SDL would fall back to its own slow software renderer, or
+//    to an OpenGL that Mesa draws on the processor), our rasteriser draws the
+//    frame and SDL's software renderer only shows it.
 // The frame is stretched over the window if their sizes differ for a moment
 // during a resize.
 //
