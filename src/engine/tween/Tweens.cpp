@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/ui/OpacityGroup.h"
-
 namespace engine {
 
 TweenId tweenScale(TweenSystem& tweens, GameObject& object, Vector3 to, TweenDef def) {
@@ -34,16 +32,6 @@ TweenId punchScale(TweenSystem& tweens, GameObject& object, Vector3 punch, Tween
     if (punched) punched->transform().setLocalScale(rest + punch * punchOffset(progress, shape));
   };
   return tweens.play(std::move(def));
-}
-
-TweenId fadeOpacity(TweenSystem& tweens, OpacityGroup& group, float to, TweenDef def) {
-  def.target = &group.gameObject();
-  Ref<OpacityGroup> faded = &group;
-  return tweenValue<float>(tweens, group.alpha(), to,
-                           [faded](const float& alpha) {
-                             if (faded) faded->setAlpha(alpha);
-                           },
-                           std::move(def));
 }
 
 }  // namespace engine

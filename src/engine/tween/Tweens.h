@@ -9,8 +9,6 @@
 
 namespace engine {
 
-class OpacityGroup;
-
 // Tweens of a value from one end to the other, for any value that adds,
 // subtracts and scales (float, Vector2, Vector3, Color). The definition's
 // onStep is the tween's own; its other settings are the caller's.
@@ -38,8 +36,5 @@ float punchOffset(float t, PunchShape shape);
 // Pushes an object's scale by punch and lets it settle back to the scale it
 // had when the punch started.
 TweenId punchScale(TweenSystem& tweens, GameObject& object, Vector3 punch, TweenDef def, PunchShape shape = {});
-
-// Fades an opacity group from its current alpha to the given one.
-TweenId fadeOpacity(TweenSystem& tweens, OpacityGroup& group, float to, TweenDef def);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 namespace {
@@ -29,6 +30,16 @@ bool OpacityGroup::raycastsAllowed(const GameObject& object) {
     if (group && !group->blocksRaycasts()) return false;
   }
   return true;
+}
+
+TweenId fadeOpacity(TweenSystem& tweens, OpacityGroup& group, float to, TweenDef def) {
+  def.target = &group.gameObject();
+  Ref<OpacityGroup> faded = &group;
+  return tweenValue<float>(tweens, group.alpha(), to,
+                           [faded](const float& alpha) {
+                             if (faded) faded->setAlpha(alpha);
+                           },
+                           std::move(def));
 }
 
 }  // namespace engine

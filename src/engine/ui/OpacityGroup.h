@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace engine {
 
@@ -27,5 +28,8 @@ class OpacityGroup : public Component {
   float m_Alpha = 1;
   bool m_bBlocksRaycasts = true;
 };
+
+// Fades an opacity group from its current alpha to the given one.
+TweenId fadeOpacity(TweenSystem& tweens, OpacityGroup& group, float to, TweenDef def);
 
 }  // namespace engine
