@@ -4,13 +4,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
-#include "game/ui/ExternalPages.h"
+#include "game/app/GameAddresses.h"
 
 namespace game {
 
 // A button that opens one of the game's web pages: its click sends its
 // analytics event, then opens the address. A button with no address is
-// removed when it starts.
+// hidden when it starts, so it never leads nowhere.
 class UIBtnOpenWebPage : public engine::Component {
  public:
   const std::string& Url() const { return m_Url; }
@@ -30,13 +30,13 @@ class UIBtnOpenWebPage : public engine::Component {
 // The studio's other games.
 class UIBtnMoreGames : public UIBtnOpenWebPage {
  public:
-  explicit UIBtnMoreGames(std::string moreGamesUrl = ExternalPages::kMoreGames);
+  explicit UIBtnMoreGames(std::string moreGamesUrl = GameAddresses::Configured().MoreGames);
 };
 
 // The newsletter's sign-up page.
 class UIBtnNewsletterSubscribe : public UIBtnOpenWebPage {
  public:
-  explicit UIBtnNewsletterSubscribe(std::string url = ExternalPages::kNewsletter);
+  explicit UIBtnNewsletterSubscribe(std::string url = GameAddresses::Configured().Newsletter);
 };
 
 }  // namespace game

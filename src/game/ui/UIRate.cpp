@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/WebBrowser.h"
 #include "game/app/App.h"
+#include "game/app/GameAddresses.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
-#include "game/ui/ExternalPages.h"
 
 namespace game {
 
@@ -14,7 +14,8 @@ void UIRate::onEnable() {
   const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
   const App* app = App::Singleton();
   const bool bNotFarEnough = pawn && pawn->NbLevels() < kMinTerritories;
-  if (bNotFarEnough || (app && !app->Data().bShouldAskRateUs)) {
+  const bool bNowhereToRate = GameAddresses::Configured().RateGame.empty();
+  if (bNotFarEnough || bNowhereToRate || (app && !app->Data().bShouldAskRateUs)) {
     gameObject().setActive(false);
     return;
   }
@@ -24,7 +25,7 @@ void UIRate::onEnable() {
 void UIRate::OnClick() {
   // Kept with the next save of the record.
   if (App* app = App::Singleton()) app->RateUsAsked();
-  if (engine::WebBrowser* browser = engine::WebBrowser::instance()) browser->open(ExternalPages::kRateGame);
+  if (engine::WebBrowser* browser = engine::WebBrowser::instance()) browser->open(GameAddresses::Configured().RateGame);
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/Autopilot.h"
 #include "game/app/App.h"
+#include "game/app/GameAddresses.h"
 #include "game/app/GameSettings.h"
 #include "game/audio/GameMusic.h"
 #include "game/flow/GameModeManager.h"
@@ -429,12 +430,15 @@ TEST(MenuScreens, the_full_screen_switch_follows_the_window_whatever_changes_it)
   }
 }
 
-TEST(MenuScreens, the_best_score_reads_as_one_line_and_the_web_pages_say_where_they_lead) {
+TEST(MenuScreens, the_best_score_reads_as_one_line_and_web_pages_without_an_address_are_not_offered) {
   ScreenScene scene(game::SceneNames::Menu, R"({"Version":3,"Score":{"BestScore":500},"Tuto":{"bShowInGameTuto":false}})");
   OpenSettings(scene);
   EXPECT_EQ(scene.textOf("BestScore"), "Best score  <size=160%>500");
-  EXPECT_EQ(scene.textOf("BtnMoreGames"), "More games");
-  EXPECT_EQ(scene.textOf("BtnNewsletter"), "Newsletter");
+  // The game ships with no pages of its own on the web yet.
+  ASSERT_TRUE(game::GameAddresses::Configured().MoreGames.empty());
+  ASSERT_TRUE(game::GameAddresses::Configured().Newsletter.empty());
+  EXPECT_FALSE(scene.isShown("BtnMoreGames"));
+  EXPECT_FALSE(scene.isShown("BtnNewsletter"));
 }
 
 TEST(MenuScreens, the_goals_card_keeps_its_size_and_its_corner_in_every_window_shape) {
