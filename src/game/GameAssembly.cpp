@@ -43,6 +43,7 @@ GameAssembly::GameAssembly(Settings settings)
   m_Engine.screen() = settings.Screen;
   m_Preferences.load();
   m_Engine.setPreferences(&m_Preferences);
+  m_Engine.setDataFolder(&m_DataFolder);
   engine::Analytics::setInstance(&m_Analytics);
   m_Localization.loadTableFile(engine::Localization::defaultTableFile());
   // The language asked for, else the one the player chose in the settings,

@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class DataFolder;
 class PreferenceStore;
 
 // A part of the platform that takes its turn in the frame: input reads events
@@ -62,6 +63,10 @@ class Engine {
   // The preference store; the launcher sets it before the first scene.
   PreferenceStore* preferences() const { return m_Preferences; }
   void setPreferences(PreferenceStore* store) { m_Preferences = store; }
+  // The folder of everything the game keeps; the launcher sets it before the
+  // first scene.
+  const DataFolder* dataFolder() const { return m_DataFolder; }
+  void setDataFolder(const DataFolder* folder) { m_DataFolder = folder; }
 
   void addSystem(EngineSystem& system);
   void removeSystem(EngineSystem& system);
@@ -109,6 +114,7 @@ class Engine {
   SceneManager m_Scenes;
   Screen m_Screen;
   PreferenceStore* m_Preferences = nullptr;
+  const DataFolder* m_DataFolder = nullptr;
   std::vector<EngineSystem*> m_Systems;
   double m_LastSimulationSeconds = 0;
   Vector2 m_PendingOriginShift;

@@ -70,6 +70,24 @@ bool WebBrowser::isOpenableAddress(std::string_view address) {
          rest.front() != ':';
 }
 
+std::string WebBrowser::escapeQueryValue(std::string_view text) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::string escaped;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool bUnreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                             (byte >= '0' && byte <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
+    if (bUnreserved) {
+      escaped += c;
+    } else {
+      escaped += '%';
+      escaped += kHex[byte >> 4];
+      escaped += kHex[byte & 0x0F];
+    }
+  }
+  return escaped;
+}
+
 bool WebBrowser::open(std::string_view address) {
   const std::string text(address);
   if (!isOpenableAddress(address)) {

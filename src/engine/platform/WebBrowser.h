@@ -38,6 +38,9 @@ class WebBrowser final : public EngineSystem {
   // Whether an address may be opened: http:// or https://, a host, and no
   // spaces, quotes or control characters.
   static bool isOpenableAddress(std::string_view address);
+  // The text as one value of an address's query: UTF-8 bytes other than
+  // letters, digits and "-._~" percent-encoded (a space as %20).
+  static std::string escapeQueryValue(std::string_view text);
 
   // True when the address was handed to the opener (or, headless, logged).
   bool open(std::string_view address);

@@ -20,6 +20,7 @@
 #include "game/ui/UIRate.h"
 #include "game/ui/UISwipeDetection.h"
 #include "game/ui/UITab.h"
+#include "game/ui/Twitter.h"
 
 namespace game {
 namespace {
@@ -203,7 +204,8 @@ engine::Label& FigureTile(const InterfaceKit& kit, GameObject& card, const char*
 
 // The score screen: a card of the run's summary (the territory, the points,
 // the best or the new best with its trophy, and the wolf's figures), with
-// home, the big "Play again" pill and the rating button under it.
+// home, sharing, the big "Play again" pill, the camera and the rating button
+// under it.
 void BuildScoreScreen(const InterfaceKit& kit, GameObject& root) {
   GameObject& page = kit.fadingPart(root, "ScorePage", {UIGame::kStateScore});
   GameObject& card = kit.card(page, "SummaryCard", {0.5f, 0.5f}, kResultCard, kResultCardPosition);
@@ -227,14 +229,15 @@ void BuildScoreScreen(const InterfaceKit& kit, GameObject& root) {
       .TextJumps = &FigureTile(kit, card, "IconUp", Color::white(), "Run/Jumps", 0.5f * kFigureSpacing),
       .TextFevers = &FigureTile(kit, card, "IconFever", Color::white(), "Run/Fevers", 1.5f * kFigureSpacing)});
 
-  kit.roundButton(page, "BtnHome", "IconHome", kUnderTheCards, {-360, kButtonRowY})
+  kit.roundButton(page, "BtnHome", "IconHome", kUnderTheCards, {-520, kButtonRowY})
       .gameObject()
       .addComponent<GUIPauseMenuBtn>();
+  kit.roundButton(page, "BtnShare", "IconShare", kUnderTheCards, {-360, kButtonRowY}).gameObject().addComponent<Twitter>();
   engine::Button& restart = kit.pill(page, "BtnRestart", "Menu/PlayAgain", true, kUnderTheCards, {70, kButtonRowY});
   restart.gameObject().addComponent<GUIPauseRestartBtn>();
   restart.setDefaultFocus(true);
   // Rating is offered to a player who got far (UIRate decides).
-  kit.roundButton(page, "BtnRate", "IconStar", kUnderTheCards, {420, kButtonRowY}).gameObject().addComponent<UIRate>();
+  kit.roundButton(page, "BtnRate", "IconStar", kUnderTheCards, {580, kButtonRowY}).gameObject().addComponent<UIRate>();
 }
 
 // One blur behind the whole end of the run, from the level-up card to the
@@ -299,6 +302,7 @@ RunScreens BuildUIGame(engine::World& world, const RunScreensAdditions& addition
   const Hud hud = BuildHud(kit, root);
   const PausePage pause = BuildPausePage(kit, root, UIGame::kTabScore, "Menu/Tab_Score");
   engine::Label& territory = PanelTitle(kit, *pause.firstPanel);
+  kit.roundButton(*pause.firstPanel, "BtnShare", "IconShare", {1, 1}, {-20, -20}).gameObject().addComponent<Twitter>();
   GameObject& goalsBox = kit.box(*pause.firstPanel, "Goals", {0.5f, 0}, {960, 370}, {0, 4});
   engine::Label& fullGoals = kit.text(goalsBox, "", kGoalsFont, Look::kSlate);
   BuildEndOfRunBlur(kit, root);

@@ -51,4 +51,20 @@ TEST(WebBrowser, a_run_without_a_window_opens_nothing) {
   EXPECT_EQ(engine::WebBrowser::instance(), &browser);
 }
 
+TEST(WebBrowser, a_query_value_keeps_letters_digits_and_four_marks_and_escapes_every_other_byte) {
+  struct Case {
+    const char* text;
+    const char* escaped;
+  };
+  const Case cases[] = {{"Tundrel-1.0_a~", "Tundrel-1.0_a~"},
+                        {"I reached territory 3 with 1234 points. #tundrel",
+                         "I%20reached%20territory%203%20with%201234%20points.%20%23tundrel"},
+                        {"a&b=c?d/e+f", "a%26b%3Dc%3Fd%2Fe%2Bf"},
+                        {"\"'<>%", "%22%27%3C%3E%25"},
+                        {"\n\t", "%0A%09"},
+                        {"\xC3\xA9t\xC3\xA9", "%C3%A9t%C3%A9"},
+                        {"", ""}};
+  for (const Case& c : cases) EXPECT_EQ(engine::WebBrowser::escapeQueryValue(c.text), c.escaped) << c.text;
+}
+
 }  // namespace
