@@ -295,6 +295,7 @@ int main(int argc, char** argv) {
       .bAnalyticsInMemory = false,
       .Sound = std::move(sound),
       .bAutopilot = options.autopilot,
+      .bControllers = !options.headless || (script && script->drivesController()),
   });
   game.launch(options.scene);
   engine::Engine& engine = game.engine();

@@ -9,6 +9,8 @@
 namespace game {
 namespace {
 
+constexpr const char* kControllerMappingsFile = "gamecontrollerdb.txt";
+
 engine::Analytics MakeAnalytics(const GameAssembly::Settings& settings, const engine::DataFolder& folder) {
   return settings.bAnalyticsInMemory ? engine::Analytics() : engine::Analytics(folder);
 }
@@ -52,6 +54,7 @@ GameAssembly::GameAssembly(Settings settings)
       settings.Language.empty() ? GameSettings::StoredLanguage(m_Preferences) : settings.Language;
   m_Localization.setLanguage(engine::Localization::chooseLanguage(language));
   engine::Localization::setInstance(&m_Localization);
+  if (settings.bControllers) m_Input.openControllers(m_DataFolder.pathOf(kControllerMappingsFile));
   m_Input.setInterfaceHitTest([this](engine::Vector2 screenPoint) { return m_InterfaceInput.isOverWidget(screenPoint); });
   registerScenes(m_Engine.scenes());
   // A launch starts with the timed run as the menu's run kind.

@@ -52,6 +52,11 @@ class GameAssembly {
     std::unique_ptr<engine::AudioOutput> Sound{};
     // A bot plays, across every scene.
     bool bAutopilot = false;
+    // Game controllers are listened to (a window always listens; a headless
+    // run only when its script plays one, so that a pad left plugged in
+    // never changes a headless run), with the mappings of the data folder's
+    // "gamecontrollerdb.txt" when there is one.
+    bool bControllers = false;
   };
 
   explicit GameAssembly(Settings settings);

@@ -1,5 +1,6 @@
 #include "engine/input/InputScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -34,11 +35,44 @@ std::vector<std::string_view> wordsOf(std::string_view line) {
   return words;
 }
 
+std::string readPadEvent(const std::vector<std::string_view>& words, InputScript::Event& event) {
+  using Action = InputScript::Action;
+  if (words.size() == 3 && words[2] == "disconnect") {
+    event.action = Action::PadDisconnect;
+    return {};
+  }
+  if (words.size() != 4) return "expected pad BUTTON down|up, pad AXIS VALUE, pad connect STYLE or pad disconnect";
+  if (words[2] == "connect") {
+    const std::optional<PadStyle> style = padStyleNamed(words[3]);
+    if (!style) return "unknown controller style '" + std::string(words[3]) + "' (Xbox, PlayStation, Nintendo)";
+    event.action = Action::PadConnect;
+    event.padStyle = *style;
+    return {};
+  }
+  if (const std::optional<PadButton> button = padButtonNamed(words[2])) {
+    if (words[3] != "down" && words[3] != "up") return "expected pad " + std::string(words[2]) + " down or up";
+    event.action = Action::PadButton;
+    event.padButton = *button;
+    event.bPadButtonDown = words[3] == "down";
+    return {};
+  }
+  if (const std::optional<PadAxis> axis = padAxisNamed(words[2])) {
+    double value = 0;
+    if (!readNumber(words[3], value) || value < -1 || value > 1) return "the axis value is not a number in [-1, 1]";
+    event.action = Action::PadAxis;
+    event.padAxis = *axis;
+    event.padAxisValue = static_cast<float>(value);
+    return {};
+  }
+  return "unknown controller button or axis '" + std::string(words[2]) + "'";
+}
+
 // One line as an event; an empty string on success, else what is wrong.
 std::string readEvent(const std::vector<std::string_view>& words, InputScript::Event& event) {
   if (words.size() < 2) return "expected a time and an event";
   if (!readNumber(words[0], event.time) || event.time < 0) return "the time is not a number of seconds";
   const std::string_view verb = words[1];
+  if (verb == "pad") return readPadEvent(words, event);
   if (verb == "key") {
     if (words.size() != 3) return "expected key NAME";
     for (const auto& [name, key] : kKeyNames) {
@@ -61,6 +95,12 @@ std::string readEvent(const std::vector<std::string_view>& words, InputScript::E
 }
 
 }  // namespace
+
+bool InputScript::drivesController() const {
+  return std::any_of(m_Events.begin(), m_Events.end(), [](const Event& event) {
+    return event.action == Action::PadButton || event.action == Action::PadAxis || event.action == Action::PadConnect;
+  });
+}
 
 std::optional<InputScript> InputScript::parse(std::string_view text, std::string& error) {
   InputScript script;

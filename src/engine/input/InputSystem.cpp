@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 
 namespace engine {
 namespace {
@@ -57,6 +58,24 @@ std::optional<Navigation> navigationOfControllerButton(Uint8 button) {
   }
 }
 
+PadStyle styleOf(SDL_GameController* controller) {
+  switch (SDL_GameControllerGetType(controller)) {
+    case SDL_CONTROLLER_TYPE_XBOX360:
+    case SDL_CONTROLLER_TYPE_XBOXONE: return PadStyle::Xbox;
+    case SDL_CONTROLLER_TYPE_PS3:
+    case SDL_CONTROLLER_TYPE_PS4:
+    case SDL_CONTROLLER_TYPE_PS5: return PadStyle::PlayStation;
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO:
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_LEFT:
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_RIGHT:
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR: return PadStyle::Nintendo;
+    default: return PadStyle::Other;
+  }
+}
+
+// A mapping file is a few hundred kilobytes; anything far larger is no mapping file.
+constexpr std::size_t kMaxMappingFileBytes = std::size_t{4} << 20;
+
 // The direction a stick points to, if it is pushed far enough: its larger axis wins.
 std::optional<Navigation> stickDirection(Vector2 stick, float threshold) {
   if (std::max(std::fabs(stick.x), std::fabs(stick.y)) < threshold) return std::nullopt;
@@ -75,6 +94,48 @@ InputSystem::~InputSystem() {
   m_Engine.removeSystem(*this);
   if (g_CurrentInputSystem == this) g_CurrentInputSystem = nullptr;
   for (const auto& [instance, controller] : m_Controllers) SDL_GameControllerClose(controller);
+  if (m_bControllersOpen) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+bool InputSystem::openControllers(const std::filesystem::path& mappingFile) {
+  if (m_bControllersOpen) return true;
+  // Our window may not have the focus (a test, a second screen): a controller still plays.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    Log::warning(std::string("[Input] No game controllers: ") + SDL_GetError());
+    return false;
+  }
+  m_bControllersOpen = true;
+  std::string mappings;
+  if (readRegularFile(mappingFile, mappings, kMaxMappingFileBytes) != FileRead::Read) return true;
+  const int added = SDL_GameControllerAddMappingsFromRW(SDL_RWFromConstMem(mappings.data(), static_cast<int>(mappings.size())), 1);
+  if (added <= 0) {
+    Log::warning("[Input] " + mappingFile.string() + " holds no controller mappings we can read" +
+                 (added < 0 ? std::string(": ") + SDL_GetError() : std::string()));
+  } else {
+    Log::info("[Input] " + std::to_string(added) + " controller mappings read from " + mappingFile.string());
+  }
+  return true;
+}
+
+void InputSystem::pumpControllerEvents() {
+  if (!m_bControllersOpen) return;
+  SDL_PumpEvents();
+  SDL_Event events[64];
+  int count = 0;
+  while ((count = SDL_PeepEvents(events, 64, SDL_GETEVENT, SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERSENSORUPDATE)) > 0) {
+    for (int i = 0; i < count; ++i) handleEvent(events[i]);
+  }
+  // The raw joystick events under them are nobody's: they would only fill the queue.
+  SDL_FlushEvents(SDL_JOYAXISMOTION, SDL_JOYBATTERYUPDATED);
+}
+
+bool InputSystem::rumble(float strength, double seconds) {
+  auto played = m_Controllers.find(m_LastController);
+  if (played == m_Controllers.end()) return false;
+  const auto motors = static_cast<Uint16>(std::lround(std::clamp(strength, 0.0f, 1.0f) * 65535.0f));
+  const auto milliseconds = static_cast<Uint32>(std::lround(std::max(seconds, 0.0) * 1000.0));
+  return SDL_GameControllerRumble(played->second, motors, motors, milliseconds) == 0;
 }
 
 InputSystem* InputSystem::current() { return g_CurrentInputSystem; }
@@ -82,8 +143,12 @@ InputSystem* InputSystem::current() { return g_CurrentInputSystem; }
 // --- the frame's view ------------------------------------------------------------
 
 void InputSystem::onFrameStart() {
+  pumpControllerEvents();
   for (PressLatch* latch : {&m_MouseButton, &m_Buttons, &m_Injected, &m_Pointer, &m_Mouse}) latch->latch();
   for (PressLatch& key : m_Keys) key.latch();
+  for (PressLatch& button : m_PadButtons) button.latch();
+  m_bControllerRemovedFrame = m_bControllerRemovedSinceLatch;
+  m_bControllerRemovedSinceLatch = false;
   latchStick();
   m_NavigationFrame = m_NavigationSinceLatch;
   m_NavigationSinceLatch.reset();
@@ -214,6 +279,7 @@ void InputSystem::handleEvent(const SDL_Event& event) {
 void InputSystem::handleMouseButton(const SDL_Event& event, bool bDown) {
   if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
   m_MousePosition = fromWindowPoints(event.button.x, event.button.y);
+  if (bDown) used(InputDevice::Mouse);
   m_MouseButton.set(bDown);
   refreshPointers();
 }
@@ -232,6 +298,7 @@ void InputSystem::handleTouch(const SDL_Event& event) {
     known->position = position;
   } else if (event.type == SDL_FINGERDOWN) {
     m_Touches.push_back({finger.fingerId, position, true});
+    used(InputDevice::Touch);
   }
   refreshPointers();
 }
@@ -239,6 +306,7 @@ void InputSystem::handleTouch(const SDL_Event& event) {
 void InputSystem::handleKey(const SDL_Event& event, bool bDown) {
   const std::optional<Key> key = keyOf(event.key.keysym.sym);
   if (!key) return;
+  if (bDown) used(InputDevice::Keyboard);
   const bool bArrow = *key == Key::Up || *key == Key::Down || *key == Key::Left || *key == Key::Right;
   // A held arrow moves the focus on as it repeats; every other key presses once.
   if (bDown && (event.key.repeat == 0 || bArrow || *key == Key::Tab)) {
@@ -263,16 +331,20 @@ void InputSystem::handleControllerAdded(int deviceIndex) {
   }
   m_Controllers[instance] = controller;
   const char* name = SDL_GameControllerName(controller);
-  Log::info(std::string("[Input] Game controller connected: ") + (name ? name : "unnamed"));
+  Log::info(std::string("[Input] Game controller connected: ") + (name ? name : "unnamed") + " (" +
+            std::string(nameOf(styleOf(controller))) + " buttons)");
 }
 
 void InputSystem::handleControllerRemoved(std::int32_t instanceId) {
   if (auto open = m_Controllers.find(instanceId); open != m_Controllers.end()) {
     SDL_GameControllerClose(open->second);
     m_Controllers.erase(open);
+    m_bControllerRemovedSinceLatch = true;
+    Log::info("[Input] Game controller disconnected");
   }
   // A controller pulled out while its button is held lets go.
   m_ControllersHoldingA.erase(instanceId);
+  for (PressLatch& button : m_PadButtons) button.set(false);
   m_Sticks.erase(instanceId);
   refreshPointers();
 }
@@ -280,6 +352,10 @@ void InputSystem::handleControllerRemoved(std::int32_t instanceId) {
 void InputSystem::handleControllerButton(const SDL_Event& event, bool bDown) {
   const std::optional<Navigation> command = navigationOfControllerButton(event.cbutton.button);
   if (bDown && command) navigate(*command);
+  if (bDown) usedController(event.cbutton.which);
+  if (event.cbutton.button < static_cast<Uint8>(PadButton::Count)) {
+    padLatch(static_cast<PadButton>(event.cbutton.button)).set(bDown);
+  }
   if (event.cbutton.button != SDL_CONTROLLER_BUTTON_A) return;
   if (bDown) {
     m_ControllersHoldingA.insert(event.cbutton.which);
@@ -294,6 +370,14 @@ void InputSystem::handleControllerAxis(const SDL_Event& event) {
   Vector2& stick = m_Sticks[event.caxis.which];
   if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stick.x = static_cast<float>(event.caxis.value) / kFullTilt;
   if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stick.y = static_cast<float>(event.caxis.value) / kFullTilt;
+  // A stick resting off centre is no choice of the player's; one pushed is.
+  if (std::max(std::fabs(stick.x), std::fabs(stick.y)) >= kStickPress) usedController(event.caxis.which);
+}
+
+void InputSystem::usedController(std::int32_t instanceId) {
+  used(InputDevice::Controller);
+  m_LastController = instanceId;
+  if (auto open = m_Controllers.find(instanceId); open != m_Controllers.end()) m_LastPadStyle = styleOf(open->second);
 }
 
 void InputSystem::refreshPointers() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/PressLatch.h"
 
 union SDL_Event;
@@ -36,6 +38,9 @@ enum class FingerSource {
   Mouse,     // the mouse's primary button
   Button,    // the space bar or a game controller's main button: no place on the screen
 };
+
+// What the player touched last: hints name the button they are using.
+enum class InputDevice { Touch, Mouse, Keyboard, Controller };
 
 struct Finger {
   std::int64_t id = 0;
@@ -93,6 +98,30 @@ class InputSystem final : public EngineSystem {
   bool wasKeyPressed(Key key) const { return keyLatch(key).frame().bPressed; }
   bool wasKeyReleased(Key key) const { return keyLatch(key).frame().bReleased; }
 
+  // --- game controllers --------------------------------------------------------
+  // Starts listening to game controllers (plugged in now or later), with the
+  // extra mappings of `mappingFile` when there is one (the community's
+  // gamecontrollerdb.txt format). False, with a warning logged, when the
+  // platform has no controller support; the game plays on without them.
+  bool openControllers(const std::filesystem::path& mappingFile);
+  // Takes the controllers' events waiting in the platform's queue (also done
+  // at each frame's start, so that a run without a window hears its
+  // controllers too).
+  void pumpControllerEvents();
+  bool wasPadButtonPressed(PadButton button) const { return padLatch(button).frame().bPressed; }
+  bool isPadButtonHeld(PadButton button) const { return padLatch(button).frame().bHeld; }
+  // A controller was pulled out since the last frame.
+  bool wasControllerRemoved() const { return m_bControllerRemovedFrame; }
+  int controllerCount() const { return static_cast<int>(m_Controllers.size()); }
+  // Shakes the controller played last, at a strength in [0, 1]; false when
+  // there is none or it has no motors.
+  bool rumble(float strength, double seconds);
+
+  // --- what the player used last ----------------------------------------------
+  InputDevice lastInputDevice() const { return m_LastDevice; }
+  // The labels of the controller played last (Xbox-style before any).
+  PadStyle lastPadStyle() const { return m_LastPadStyle; }
+
   // --- navigation ---------------------------------------------------------------
   // Whether the command came this frame (a held direction comes again as it repeats).
   bool wasNavigated(Navigation command) const { return m_NavigationFrame[static_cast<std::size_t>(command)]; }
@@ -129,6 +158,8 @@ class InputSystem final : public EngineSystem {
   void handleControllerRemoved(std::int32_t instanceId);
   void handleControllerButton(const SDL_Event& event, bool bDown);
   void handleControllerAxis(const SDL_Event& event);
+  void usedController(std::int32_t instanceId);
+  void used(InputDevice device) { m_LastDevice = device; }
   void navigate(Navigation command) { m_NavigationSinceLatch.set(static_cast<std::size_t>(command)); }
   void navigateByKey(Key key, bool bShift);
   // The left stick held towards a direction presses it, then repeats it.
@@ -139,6 +170,8 @@ class InputSystem final : public EngineSystem {
   Vector2 firstPlacedPosition() const;
   PressLatch& keyLatch(Key key) { return m_Keys[static_cast<std::size_t>(key)]; }
   const PressLatch& keyLatch(Key key) const { return m_Keys[static_cast<std::size_t>(key)]; }
+  PressLatch& padLatch(PadButton button) { return m_PadButtons[static_cast<std::size_t>(button)]; }
+  const PressLatch& padLatch(PadButton button) const { return m_PadButtons[static_cast<std::size_t>(button)]; }
 
   Engine& m_Engine;
   InterfaceHitTest m_InterfaceHitTest;
@@ -155,6 +188,11 @@ class InputSystem final : public EngineSystem {
   std::bitset<static_cast<std::size_t>(Navigation::Count)> m_NavigationSinceLatch;
   bool m_bButtonsClaimed = false;
   std::map<std::int32_t, _SDL_GameController*> m_Controllers;
+  bool m_bControllersOpen = false;
+  std::int32_t m_LastController = -1;
+  InputDevice m_LastDevice = InputDevice::Mouse;
+  PadStyle m_LastPadStyle = PadStyle::Xbox;
+  bool m_bControllerRemovedSinceLatch = false;
 
   PressLatch m_MouseButton;
   PressLatch m_Buttons;  // space or controller A
@@ -162,11 +200,13 @@ class InputSystem final : public EngineSystem {
   PressLatch m_Pointer;  // any of them, or a touch
   PressLatch m_Mouse;    // the mouse as the interface reads it
   std::array<PressLatch, static_cast<std::size_t>(Key::Count)> m_Keys;
+  std::array<PressLatch, static_cast<std::size_t>(PadButton::Count)> m_PadButtons;  // of any controller
 
   // The frame's view.
   std::bitset<static_cast<std::size_t>(Navigation::Count)> m_NavigationFrame;
   std::vector<Finger> m_Fingers;
   Vector2 m_FrameMousePosition;
+  bool m_bControllerRemovedFrame = false;
 };
 
 }  // namespace engine

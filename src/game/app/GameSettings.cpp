@@ -21,6 +21,15 @@ void Remember(const char* key, const std::string& value) {
   store->save();
 }
 
+bool StoredSwitch(const char* key, bool bDefault) {
+  const engine::PreferenceStore* store = Store();
+  if (!store) return bDefault;
+  const std::string value = store->getString(key, bDefault ? "true" : "false");
+  return value == "true" || (value != "false" && bDefault);
+}
+
+void RememberSwitch(const char* key, bool bOn) { Remember(key, bOn ? "true" : "false"); }
+
 }  // namespace
 
 std::string GameSettings::StoredLanguage(const engine::PreferenceStore& store) {
@@ -57,6 +66,8 @@ bool GameSettings::IsFullscreen() {
   return store && StoredFullscreen(*store);
 }
 
+bool GameSettings::IsRumbleOn() { return StoredSwitch(kKeyRumble, true); }
+void GameSettings::ChooseRumble(bool bOn) { RememberSwitch(kKeyRumble, bOn); }
 void FullscreenShortcut::onStart() {
   const engine::PreferenceStore* store = engine().preferences();
   engine::Window* window = engine::Window::current();

@@ -11,14 +11,16 @@ class PreferenceStore;
 namespace game {
 
 // The player's choices that belong to this computer rather than to their
-// progress: the language and whether the game fills the screen. They live in
-// the preference store beside the record (keys "Language" and "Fullscreen"),
-// so an older record reads as it always did and a reset of progress keeps
-// them. Each change is applied at once and stored at once.
+// progress: the language, whether the game fills the screen and whether a
+// controller rumbles. They live in the preference store beside the record
+// (keys "Language", "Fullscreen" and "Rumble"), so an older record reads as
+// it always did and a reset of progress keeps them. Each change is applied
+// at once and stored at once.
 class GameSettings {
  public:
   static constexpr const char* kKeyLanguage = "Language";
   static constexpr const char* kKeyFullscreen = "Fullscreen";
+  static constexpr const char* kKeyRumble = "Rumble";
 
   // The stored language, or empty when the player never chose one.
   static std::string StoredLanguage(const engine::PreferenceStore& store);
@@ -32,6 +34,10 @@ class GameSettings {
   // window (a headless run) only the choice is kept.
   static void ChooseFullscreen(bool bFullscreen);
   static bool IsFullscreen();
+
+  // A game controller shakes at a crash, a fever and a hard landing (on by default).
+  static bool IsRumbleOn();
+  static void ChooseRumble(bool bOn);
 };
 
 // F11 fills the screen or goes back to a window, on every screen of the game;

@@ -1,6 +1,7 @@
 #include "game/flow/RunShortcutKeys.h"
 
 #include "engine/input/InputSystem.h"
+#include "game/common/PlayerControls.h"
 #include "game/flow/GameMode.h"
 #include "game/flow/GameModeManager.h"
 
@@ -10,7 +11,7 @@ void RunShortcutKeys::onUpdate() {
   const engine::InputSystem* input = engine::InputSystem::current();
   GameModeManager* manager = GameModeManager::Singleton();
   if (m_bLeaving || !input || !manager) return;
-  if (input->wasKeyPressed(engine::Key::R)) {
+  if (PlayerControls::AskedRestart(*input)) {
     (manager->*m_Restart)();
     m_bLeaving = true;
   }

@@ -5,8 +5,9 @@
 
 namespace game {
 
-// The keyboard shortcut of the play scenes on a desktop: R plays the scene's
-// run again, through the game-mode manager, behind its fade, at most once.
+// The restart shortcut of the play scenes on a desktop: R (or a controller's
+// Y) plays the scene's run again, through the game-mode manager, behind its
+// fade, at most once.
 // (Escape pauses: the screens handle it.)
 class RunShortcutKeys : public engine::Component {
  public:

@@ -6,6 +6,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "game/audio/GameSounds.h"
 #include "game/common/PlayerTag.h"
+#include "game/runner/ControllerRumble.h"
 #include "game/runner/OriginUnderWolf.h"
 #include "game/runner/RunEffects.h"
 #include "game/runner/RunEffectsLook.h"
@@ -65,6 +66,7 @@ ObjectTemplate MakePlayerWolfTemplate(PlayerWolfDefinition definition) {
     AddRunSound(root, definition.Sounds.Howl);
     auto& controller = root.addComponent<ShuttlePlayerController>(definition.Controller);
     root.addComponent<OriginUnderWolf>();
+    root.addComponent<ControllerRumble>();
 
     engine::GameObject& body = world.createObject("Pawn", &root);
     ShuttlePawn::Definition pawn = definition.Pawn;

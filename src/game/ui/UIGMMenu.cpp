@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InterfaceInput.h"
 #include "engine/ui/LocalizedLabel.h"
+#include "game/common/PlayerControls.h"
 #include "game/online/GameAchievementManager.h"
 #include "game/runner/ScoreManager.h"
 
@@ -58,7 +59,7 @@ std::string UIGMMenu::BestScoreLine(const std::string& label, int bestScore) {
 
 void UIGMMenu::onUpdate() {
   UITransitionManager::onUpdate();
-  if (const engine::InputSystem* input = engine::InputSystem::current(); input && input->wasKeyPressed(engine::Key::H)) {
+  if (const engine::InputSystem* input = engine::InputSystem::current(); input && PlayerControls::AskedHideInterface(*input)) {
     if (engine::Canvas* canvas = engine::Canvas::of(gameObject())) {
       canvas->setEnabled(!canvas->enabled());
       engine::setCursorVisible(canvas->enabled());

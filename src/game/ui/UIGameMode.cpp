@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InterfaceInput.h"
 #include "game/audio/GameMusic.h"
+#include "game/common/PlayerControls.h"
 #include "game/flow/Game.h"
 
 namespace game {
@@ -34,8 +35,10 @@ void UIGameMode::StartUp() {
 void UIGameMode::onUpdate() {
   UITransitionManager::onUpdate();
   if (const engine::InputSystem* input = engine::InputSystem::current()) {
-    if (input->wasNavigated(engine::Navigation::Pause) || input->wasKeyPressed(engine::Key::P)) TogglePause();
-    if (input->wasKeyPressed(engine::Key::H) && IsPlaying()) ToggleInterfaceShown();
+    if (PlayerControls::AskedPause(*input)) TogglePause();
+    // A controller pulled out mid-run leaves the player without a hand on the wolf.
+    if (input->wasControllerRemoved() && IsPlaying()) OnClickPause();
+    if (PlayerControls::AskedHideInterface(*input) && IsPlaying()) ToggleInterfaceShown();
   }
   m_FSM.Update();
   // A page that waits for an answer (pause, the end of the run) is never hidden.

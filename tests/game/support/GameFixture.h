@@ -48,18 +48,22 @@ class LogRecorder {
 // sound device. Nothing
 // is loaded until launch(). Frames are 1/60 s long. Everything goes with the
 // fixture.
+// Whether the game listens to game controllers (a window's game does).
+enum class Controllers { Ignored, Listened };
+
 class GameFixture {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60.0;
 
-  explicit GameFixture(std::uint64_t seed = 1)
+  explicit GameFixture(std::uint64_t seed = 1, Controllers controllers = Controllers::Ignored)
       : m_Game({.Seed = seed,
                 .DataFolder = m_Folder.path(),
                 .bHeadless = true,
                 .Screen = {},
                 .Language = "en",
                 .bAnalyticsInMemory = true,
-                .bAutopilot = false}) {}
+                .bAutopilot = false,
+                .bControllers = controllers == Controllers::Listened}) {}
 
   engine::Engine& engine() { return m_Game.engine(); }
   engine::World& world() { return m_Game.engine().world(); }

@@ -20,7 +20,9 @@ inline constexpr const char* kNewPlayer = R"({"Version":3,"Tuto":{"bShowInGameTu
 // loaded (its mode is waiting).
 class RunScene {
  public:
-  explicit RunScene(const char* scene, const char* record = kReturningPlayer) {
+  explicit RunScene(const char* scene, const char* record = kReturningPlayer,
+                    Controllers controllers = Controllers::Ignored)
+      : game(1, controllers) {
     game.storeRecord(record);
     game.launch(scene);
     game.runFrames(1);

@@ -1,0 +1,19 @@
+#include "game/common/PlayerControls.h"
+
+#include "engine/input/InputSystem.h"
+
+namespace game {
+
+bool PlayerControls::AskedRestart(const engine::InputSystem& input) {
+  return input.wasKeyPressed(engine::Key::R) || input.wasPadButtonPressed(engine::PadButton::Y);
+}
+
+bool PlayerControls::AskedHideInterface(const engine::InputSystem& input) {
+  return input.wasKeyPressed(engine::Key::H) || input.wasPadButtonPressed(engine::PadButton::Back);
+}
+
+bool PlayerControls::AskedPause(const engine::InputSystem& input) {
+  return input.wasKeyPressed(engine::Key::P) || input.wasNavigated(engine::Navigation::Pause);
+}
+
+}  // namespace game
