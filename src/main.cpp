@@ -36,6 +36,7 @@
 #include "game/app/GameSettings.h"
 #include "game/scenes/Scenes.h"
 #include "launcher/CommandLine.h"
+#include "launcher/ShownFrames.h"
 
 namespace {
 
@@ -92,11 +93,13 @@ bool writeText(const std::string& destination, const std::string& text) {
   return true;
 }
 
+// A window's run adds what the player's eye got (ShownFrames).
 bool writeReport(const std::string& destination, engine::Engine& engine, std::uint64_t seed,
-                 const engine::FrameStatistics& frames, const game::RunReport& run, const engine::AudioSystem& audio) {
+                 const engine::FrameStatistics& frames, const launcher::ShownFrames* shown, const game::RunReport& run,
+                 const engine::AudioSystem& audio) {
   // Sound figures only for a run whose sound was mixed.
   const bool bMixed = audio.framesMixed() > 0;
-  const nlohmann::ordered_json report = {
+  nlohmann::ordered_json report = {
       {"scene", run.scene},
       {"seed", seed},
       {"frames", engine.time().frameCount()},
@@ -126,6 +129,7 @@ bool writeReport(const std::string& destination, engine::Engine& engine, std::ui
                                       : nlohmann::ordered_json(nullptr)},
       {"audio_music_held", bMixed ? musicHeldJson(run) : nlohmann::ordered_json(nullptr)},
   };
+  if (shown) shown->addTo(report, audio.underrunCount());
   return writeText(destination, report.dump(2) + "\n");
 }
 
@@ -196,7 +200,10 @@ void paceFrame(engine::Engine& engine, std::chrono::steady_clock::time_point fra
   while (std::chrono::steady_clock::now() < frameEnd) std::this_thread::yield();
 }
 
-int runWindowed(engine::Engine& engine, const LaunchOptions& options, engine::FrameStatistics& frames) {
+double secondsOf(std::chrono::steady_clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
+
+int runWindowed(engine::Engine& engine, const LaunchOptions& options, engine::FrameStatistics& frames,
+                launcher::ShownFrames& shown) {
   engine::WindowSettings settings;
   settings.width = options.windowWidth;
   settings.height = options.windowHeight;
@@ -222,9 +229,12 @@ int runWindowed(engine::Engine& engine, const LaunchOptions& options, engine::Fr
   for (std::int64_t frame = 0; !engine.isQuitRequested() && (!bLimited || frame < frameLimit); ++frame) {
     const auto frameStart = std::chrono::steady_clock::now();
     window->pumpEvents();
-    engine.runFrame(std::chrono::duration<double>(frameStart - previousStart).count());
+    engine.runFrame(secondsOf(frameStart - previousStart));
     previousStart = frameStart;
     frames.add(engine.lastSimulationSeconds() * 1000.0);
+    const auto shownAt = std::chrono::steady_clock::now();
+    shown.add(secondsOf(shownAt.time_since_epoch()), engine.lastDrawSeconds() * 1000.0,
+              secondsOf(shownAt - frameStart) * 1000.0);
     screenshot.afterFrame(engine.time().unscaledTime());
     paceFrame(engine, frameStart);
   }
@@ -301,10 +311,12 @@ int main(int argc, char** argv) {
   engine::Engine& engine = game.engine();
 
   engine::FrameStatistics frames;
+  launcher::ShownFrames shown;
   const int status = options.headless ? runHeadless(engine, options, frames, audioOut, script)
-                                       : runWindowed(engine, options, frames);
+                                       : runWindowed(engine, options, frames, shown);
   const game::RunReport run = game::RunReport::collect(engine);
   game.quit();
-  if (options.report && !writeReport(*options.report, engine, seed, frames, run, game.audio())) return 1;
+  if (options.report && !writeReport(*options.report, engine, seed, frames, options.headless ? nullptr : &shown, run,
+                                     game.audio())) return 1;
   return status;
 }

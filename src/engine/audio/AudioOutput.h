@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/audio/AudioFiles.h"
@@ -21,6 +22,9 @@ class AudioOutput {
   // this one, the window changes its mode), so a device had better have more queued.
   virtual int framesToMix(int framesCovered, bool /*bLongFrameAhead*/) { return framesCovered; }
   virtual void submit(const float* interleavedStereo, int frames) = 0;
+  // How often the device ran dry because the game fell behind; none for an
+  // output that is not a device.
+  virtual std::optional<int> underrunCount() const { return std::nullopt; }
   // A voice starts at this frame of the output.
   virtual void voiceStarted(std::int64_t /*atFrame*/, const StartedVoice& /*voice*/) {}
 };
@@ -73,7 +77,7 @@ class SdlAudioOutput final : public AudioOutput {
 
   int framesToMix(int framesCovered, bool bLongFrameAhead) override;
   void submit(const float* interleavedStereo, int frames) override;
-  int underrunCount() const { return m_UnderrunCount; }
+  std::optional<int> underrunCount() const override { return m_UnderrunCount; }
 
  private:
   explicit SdlAudioOutput(std::uint32_t device) : m_Device(device) {}

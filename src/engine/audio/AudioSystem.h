@@ -33,6 +33,8 @@ class AudioSystem : public EngineSystem {
   Mixer& mixer() { return m_Mixer; }
   const Mixer& mixer() const { return m_Mixer; }
   bool rendersSound() const { return m_Output->rendersSound(); }
+  // The sound device's underruns so far; none without a device.
+  std::optional<int> underrunCount() const { return m_Output->underrunCount(); }
 
   // Frames of sound mixed so far, and the loudest sample among them.
   std::int64_t framesMixed() const { return m_FramesMixed; }

@@ -63,13 +63,13 @@ void Engine::runFrame(double unscaledSeconds) {
 
   const auto drawStart = std::chrono::steady_clock::now();
   for (EngineSystem* system : m_Systems) system->onDraw();
-  const double drawSeconds = secondsSince(drawStart);
+  m_LastDrawSeconds = secondsSince(drawStart);
 
   m_World.flushDestroyed();
   applyOriginShift();
   m_Scenes.performPendingLoad();
   m_bLongFrameExpected = false;
-  m_LastSimulationSeconds = secondsSince(start) - drawSeconds;
+  m_LastSimulationSeconds = secondsSince(start) - m_LastDrawSeconds;
 }
 
 void Engine::applyOriginShift() {

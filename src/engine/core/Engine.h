@@ -78,6 +78,8 @@ class Engine {
   void runFrame(double unscaledSeconds);
   // Seconds the last frame spent on everything but drawing.
   double lastSimulationSeconds() const { return m_LastSimulationSeconds; }
+  // Seconds the last frame spent drawing (presenting the picture included).
+  double lastDrawSeconds() const { return m_LastDrawSeconds; }
 
   void sendApplicationPause(bool paused);
   void sendApplicationFocus(bool focused);
@@ -117,6 +119,7 @@ class Engine {
   const DataFolder* m_DataFolder = nullptr;
   std::vector<EngineSystem*> m_Systems;
   double m_LastSimulationSeconds = 0;
+  double m_LastDrawSeconds = 0;
   Vector2 m_PendingOriginShift;
   double m_OriginOffsetX = 0;
   double m_OriginOffsetY = 0;

@@ -52,6 +52,13 @@ std::string processorDrawnOpenGl() {
   return isDrawnByProcessor(glRenderer) ? glRenderer : std::string();
 }
 
+// SDL's software renderer shows its picture through the window's surface,
+// which SDL would back with an OpenGL texture of its own: drawn by the
+// processor here, that costs a quarter of the game's time at 1440p. The
+// window system's own surface (shared memory under X11) only copies. A
+// choice the player made (SDL_FRAMEBUFFER_ACCELERATION) is kept.
+void showWithoutOpenGl() { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); }
+
 }  // namespace
 
 std::unique_ptr<WindowRenderBackend> WindowRenderBackend::create(Window& window, int supersampling) {
@@ -60,9 +67,11 @@ std::unique_ptr<WindowRenderBackend> WindowRenderBackend::create(Window& window,
   std::string processorGraphics = renderer ? processorDrawnOpenGl() : std::string();
   if (!processorGraphics.empty()) {
     SDL_DestroyRenderer(renderer);
+    showWithoutOpenGl();
     renderer = SDL_CreateRenderer(window.sdlWindow(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) processorGraphics.clear();
   }
+  if (!renderer) showWithoutOpenGl();
   if (!renderer) renderer = SDL_CreateRenderer(window.sdlWindow(), -1, SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) renderer = SDL_CreateRenderer(window.sdlWindow(), -1, 0);
   if (!renderer) {

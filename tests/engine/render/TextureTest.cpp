@@ -70,6 +70,11 @@ TEST(Textures, transparent_pixels_are_coloured_ring_by_ring_from_the_rings_befor
   };
   EXPECT_EQ(pixels, expected);
 
+  std::vector<Rgba8> row = {red, clear, clear, clear, clear};
+  bleedColourIntoTransparentPixels(row, 5, 1);
+  EXPECT_EQ(row, (std::vector<Rgba8>{red, {255, 0, 0, 0}, {255, 0, 0, 0}, clear, clear}))
+      << "two rings are all that filtering reads: the margin beyond keeps its black";
+
   std::vector<Rgba8> empty(4, clear);
   bleedColourIntoTransparentPixels(empty, 2, 2);
   EXPECT_EQ(empty, std::vector<Rgba8>(4, clear)) << "a fully transparent picture keeps its black";
@@ -94,8 +99,10 @@ TEST_F(TextureFiles, an_svg_is_rasterised_at_the_pixel_scale_asked_for) {
     EXPECT_EQ(texture->height(), static_cast<int>(2 * scale));
     EXPECT_FLOAT_EQ(texture->pixelScale(), scale);
     EXPECT_EQ(texture->pixel(0, 0), (Rgba8{255, 0, 0, 255}));
-    // The transparent half keeps the red of its neighbour, not black.
-    EXPECT_EQ(texture->pixel(texture->width() - 1, 0), (Rgba8{255, 0, 0, 0}));
+    // The transparent half keeps the red of its neighbour where filtering
+    // reads it, not black.
+    EXPECT_EQ(texture->pixel(texture->width() / 2, 0), (Rgba8{255, 0, 0, 0}));
+    EXPECT_EQ(texture->pixel(texture->width() / 2 + 1, 0), (Rgba8{255, 0, 0, 0}));
   }
 }
 

@@ -78,49 +78,54 @@ bool svgSizeInPixels(RsvgHandle* handle, double& width, double& height) {
 
 void bleedColourIntoTransparentPixels(std::vector<Rgba8>& pixels, int width, int height) {
   // Rings of transparent pixels take the average colour of their already
-  // coloured neighbours, one ring per pass, until none is left (or none can
-  // be reached: a fully transparent picture keeps its black). Each pass
-  // visits only its ring, so a large empty margin costs one visit per pixel.
+  // coloured neighbours, one ring per pass. Linear filtering reads at most a
+  // texel past a picture's edge, so two rings are enough, and the wide empty
+  // margins of the drawings stay as they are: black, and never seen.
+  constexpr int kRings = 2;
+  if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * height) return;
+  const auto w = static_cast<std::size_t>(width);
   std::vector<std::uint8_t> coloured(pixels.size());
-  std::vector<std::uint8_t> queued(pixels.size());
-  for (std::size_t i = 0; i < pixels.size(); ++i) coloured[i] = pixels[i].a > 0;
-  const auto forEachNeighbour = [width, height](std::size_t index, auto&& visit) {
-    const int x = static_cast<int>(index % width), y = static_cast<int>(index / width);
-    for (int ny = std::max(0, y - 1); ny <= std::min(height - 1, y + 1); ++ny) {
-      for (int nx = std::max(0, x - 1); nx <= std::min(width - 1, x + 1); ++nx) {
-        if (nx != x || ny != y) visit(static_cast<std::size_t>(ny) * width + nx);
+  for (std::size_t i = 0; i < pixels.size(); ++i) coloured[i] = pixels[i].a > 0 ? 1 : 0;
+  std::vector<std::uint8_t> besideColoured(pixels.size());
+  std::vector<std::uint8_t> acrossRow(w);
+  std::vector<std::size_t> ring;
+  for (int pass = 0; pass < kRings; ++pass) {
+    // Whether a coloured pixel lies in each pixel's 3x3 block: across each
+    // row first, then down the rows.
+    for (int y = 0; y < height; ++y) {
+      std::uint8_t* out = &besideColoured[y * w];
+      std::fill(out, out + w, std::uint8_t{0});
+      for (int ny = std::max(0, y - 1); ny <= std::min(height - 1, y + 1); ++ny) {
+        const std::uint8_t* row = &coloured[ny * w];
+        for (std::size_t x = 0; x < w; ++x) {
+          acrossRow[x] = row[x] | (x > 0 ? row[x - 1] : 0) | (x + 1 < w ? row[x + 1] : 0);
+        }
+        for (std::size_t x = 0; x < w; ++x) out[x] |= acrossRow[x];
       }
     }
-  };
-  std::vector<std::size_t> ring, nextRing;
-  const auto queueUncolouredNeighbours = [&](std::size_t index) {
-    forEachNeighbour(index, [&](std::size_t neighbour) {
-      if (coloured[neighbour] || queued[neighbour]) return;
-      queued[neighbour] = 1;
-      nextRing.push_back(neighbour);
-    });
-  };
-  for (std::size_t i = 0; i < pixels.size(); ++i) {
-    if (coloured[i]) queueUncolouredNeighbours(i);
-  }
-  while (!nextRing.empty()) {
-    ring.swap(nextRing);
-    nextRing.clear();
+    ring.clear();
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+      if (besideColoured[i] && !coloured[i]) ring.push_back(i);
+    }
+    if (ring.empty()) return;
     for (std::size_t index : ring) {
+      const int x = static_cast<int>(index % w), y = static_cast<int>(index / w);
       int r = 0, g = 0, b = 0, count = 0;
-      forEachNeighbour(index, [&](std::size_t neighbour) {
-        if (!coloured[neighbour]) return;
-        r += pixels[neighbour].r;
-        g += pixels[neighbour].g;
-        b += pixels[neighbour].b;
-        ++count;
-      });
+      for (int ny = std::max(0, y - 1); ny <= std::min(height - 1, y + 1); ++ny) {
+        for (int nx = std::max(0, x - 1); nx <= std::min(width - 1, x + 1); ++nx) {
+          const std::size_t neighbour = ny * w + nx;
+          if (!coloured[neighbour]) continue;
+          r += pixels[neighbour].r;
+          g += pixels[neighbour].g;
+          b += pixels[neighbour].b;
+          ++count;
+        }
+      }
       pixels[index] = {static_cast<std::uint8_t>(r / count), static_cast<std::uint8_t>(g / count),
                        static_cast<std::uint8_t>(b / count), 0};
     }
     // The ring's colours count only for the next ring, not for each other.
     for (std::size_t index : ring) coloured[index] = 1;
-    for (std::size_t index : ring) queueUncolouredNeighbours(index);
   }
 }
 

@@ -10,8 +10,9 @@ struct SDL_Surface;
 namespace engine {
 
 // Pictures from files. Each returns null and logs an error when the file is
-// missing or unreadable. Transparent pixels get the colour of their nearest
-// opaque neighbour, so that filtering at a sprite's edge never pulls in black.
+// missing or unreadable. Transparent pixels next to the drawn ones get the
+// colour of their nearest opaque neighbour, so that filtering at a sprite's
+// edge never pulls in black.
 
 // A PNG (or any picture SDL_image reads), pixel scale 1.
 std::shared_ptr<Texture> loadPictureTexture(const std::string& path);
@@ -23,7 +24,8 @@ std::shared_ptr<Texture> loadSvgTexture(const std::string& path, float pixelScal
 // Writes a texture as a PNG; false, with an error logged, when it cannot.
 bool saveTexturePng(const Texture& texture, const std::string& path);
 
-// Nearest-opaque-neighbour colour for fully transparent pixels, alpha kept.
+// Nearest-opaque-neighbour colour for the fully transparent pixels up to
+// two pixels from a coloured one (all that filtering reads), alpha kept.
 void bleedColourIntoTransparentPixels(std::vector<Rgba8>& pixels, int width, int height);
 
 // The pixels of an SDL surface of any format, row by row from the top, in the
