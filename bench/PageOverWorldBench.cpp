@@ -32,7 +32,7 @@
 #include "engine/render/SoftwareRenderBackend.h"
 #include "game/common/SceneNames.h"
 #include "game/ui/UIGame.h"
-#include "game/ui/UITransition.h"
+#include "game/ui/pages/UITransition.h"
 
 namespace {
 

@@ -28,9 +28,10 @@ set(device_library "^(SDL|SDL2/|box2d/|cairo|librsvg/)")
 set(server_library "^(httplib\\.h$|sqlite3\\.h$|libpq-fe\\.h$|openssl/)")
 
 # The engine's folders and the game's, lowest first; a folder includes only
-# the folders before it in its list.
+# the folders before it in its list. A folder inside another one that has a
+# place of its own ("ui/pages") is a layer apart from the rest of its parent.
 set(engine_order core platform input physics render audio services tween ui)
-set(game_order common brio app view flow prompts audio online terrain runner spawning scenery ui tutorial modes scenes)
+set(game_order common brio app view flow prompts audio online terrain runner spawning scenery ui/pages ui tutorial modes scenes)
 # The includes allowed against the game's order (as "folder>included"; each
 # one named with its reason in docs/ARCHITECTURE.md).
 set(game_order_exceptions "")
@@ -80,17 +81,33 @@ function(sources out)
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
+# Sets OUT to the folder of ORDER that PATH (inside a layer's root) lies in:
+# its own folder within another when that one has a place of its own, else
+# its first folder; empty for a file at the root.
+function(folder_of path order out)
+  set(folder "")
+  if(path MATCHES "^([^/]+)/([^/]+)/")
+    set(folder "${CMAKE_MATCH_1}")
+    if("${CMAKE_MATCH_1}/${CMAKE_MATCH_2}" IN_LIST order)
+      set(folder "${CMAKE_MATCH_1}/${CMAKE_MATCH_2}")
+    endif()
+  elseif(path MATCHES "^([^/]+)/")
+    set(folder "${CMAKE_MATCH_1}")
+  endif()
+  set(${out} "${folder}" PARENT_SCOPE)
+endfunction()
+
 # Checks that the files under ROOT (src/engine, src/game) keep the order of
 # ORDER_VAR: a file in a folder includes only "<layer>/<folder>/" of folders
-# before its own; a file at ROOT itself stands above every folder.
+# before its own (or its own); a file at ROOT itself stands above every folder.
 function(check_order root layer order_var)
   set(order ${${order_var}})
   list(LENGTH order top_rank)
   sources(files "${root}/*.h" "${root}/*.cpp")
   foreach(file IN LISTS files)
     string(REPLACE "${root}/" "" inside "${file}")
-    if(inside MATCHES "/")
-      string(REGEX MATCH "^[^/]+" folder "${inside}")
+    folder_of("${inside}" "${order}" folder)
+    if(folder)
       list(FIND order "${folder}" rank)
       if(rank EQUAL -1)
         list(APPEND faults "${file}: ${root}/${folder} has no place in the ${layer}'s order (cmake/CheckLayers.cmake)")
@@ -111,8 +128,8 @@ function(check_order root layer order_var)
       endif()
       string(REGEX REPLACE "^[^|]*\\|" "" shown "${include}")
       string(REPLACE "${layer}/" "" included_inside "${path}")
-      if(included_inside MATCHES "^([^/]+)/")
-        set(included "${CMAKE_MATCH_1}")
+      folder_of("${included_inside}" "${order}" included)
+      if(included)
         list(FIND order "${included}" included_rank)
       else()
         set(included "the root of ${root}")

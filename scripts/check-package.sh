@@ -5,12 +5,24 @@
 # machine gets. Needs root (debootstrap, chroot, mounts) and the network to
 # reach Debian's archive. Not part of CI: the fresh system takes minutes.
 #   scripts/check-package.sh [MIRROR]
+# MIRROR defaults to the archive this machine's own apt configuration takes
+# bookworm from, so the check downloads from where this machine already does.
 # The minimal system is downloaded once and kept as build/bookworm-minbase.tar;
 # each check unpacks a fresh copy of it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-mirror=${1:-http://deb.debian.org/debian}
+# The archive that apt here takes bookworm's packages from.
+configured_mirror() {
+  apt-get indextargets --format '$(RELEASE) $(REPO_URI)' 'Identifier: Packages' |
+    awk '$1 == "bookworm" { print $2; exit }'
+}
+
+mirror=${1:-$(configured_mirror)}
+if [ -z "$mirror" ]; then
+  echo "No apt source on this machine gives bookworm: name the archive, scripts/check-package.sh MIRROR" >&2
+  exit 2
+fi
 scripts/install-deps.sh --package
 
 build_dir=build/package

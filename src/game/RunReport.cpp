@@ -9,7 +9,7 @@
 #include "game/runner/ScoreManager.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
-#include "game/ui/UITransitionManager.h"
+#include "game/ui/pages/UITransitionManager.h"
 
 namespace game {
 namespace {

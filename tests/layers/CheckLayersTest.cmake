@@ -15,7 +15,8 @@ set(lawful_tree
   "src/engine/ui/OpacityGroup.h|#include <engine/tween/Tween.h>"
   "tests/engine/core/ObjectTest.cpp|#include <SDL.h>|#include \"engine/physics/internal/B2.h\""
   "src/game/common/Words.h"
-  "src/game/ui/Page.h|#include \"game/common/Words.h\"|#include <engine/ui/OpacityGroup.h>"
+  "src/game/ui/pages/Fader.h|#include \"game/common/Words.h\""
+  "src/game/ui/Page.h|#include \"game/common/Words.h\"|#include <engine/ui/OpacityGroup.h>|#include \"game/ui/pages/Fader.h\""
   "src/game/ui/Page.cpp|#include \"Page.h\"|#include \"../common/Words.h\""
   "src/game/RunReport.h"
   "src/game/GameAssembly.h|#include \"game/ui/Page.h\"|#include \"game/RunReport.h\""
@@ -54,6 +55,8 @@ set(planted
   "src/game/common/Planted.cpp|#include \"../ui/Page.h\"|common includes ui, which stands above it in the game's order"
   "src/game/common/Planted.h|#include \"game/GameAssembly.h\"|common includes the root of src/game, which stands above it in the game's order"
   "src/game/ui/Planted.cpp|#include <game/RunReport.h>|ui includes the root of src/game, which stands above it in the game's order"
+  "src/game/ui/pages/Planted.cpp|#include \"game/ui/Page.h\"|ui/pages includes ui, which stands above it in the game's order"
+  "src/game/ui/pages/Planted.cpp|#include \"../Page.h\"|ui/pages includes ui, which stands above it in the game's order"
   "src/game/unplaced/Planted.h||src/game/unplaced has no place in the game's order")
 
 set(tree "${WORK_DIR}/tree")

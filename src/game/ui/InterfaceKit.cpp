@@ -1,11 +1,11 @@
 #include "game/ui/InterfaceKit.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InterfaceSprites.h"
 #include "engine/ui/LocalizedLabel.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Canvas.h"
-#include "game/ui/UIFader.h"
+#include "game/ui/pages/UIFader.h"
 
 namespace game {
 

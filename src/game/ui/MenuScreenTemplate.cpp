@@ -16,16 +16,16 @@
 #include "game/ui/GUISettingToggle.h"
 #include "game/ui/InterfaceKit.h"
 #include "game/ui/RunScreensTemplate.h"
-#include "game/ui/UIBlur.h"
 #include "game/ui/UIBtnOpenWebPage.h"
-#include "game/ui/UIFader.h"
 #include "game/ui/UIGMMenu.h"
 #include "game/ui/UIMenu.h"
 #include "game/ui/UIMenuSliderElement.h"
 #include "game/ui/UIMenuSwipeDetection.h"
-#include "game/ui/UIPageElement.h"
-#include "game/ui/UISlide.h"
 #include "game/ui/UI_StartTuto.h"
+#include "game/ui/pages/UIBlur.h"
+#include "game/ui/pages/UIFader.h"
+#include "game/ui/pages/UIPageElement.h"
+#include "game/ui/pages/UISlide.h"
 
 namespace game {
 namespace {

@@ -13,14 +13,14 @@
 #include "game/ui/GUIRunSummary.h"
 #include "game/ui/GUISettingToggle.h"
 #include "game/ui/InterfaceKit.h"
-#include "game/ui/UIBlur.h"
-#include "game/ui/UIFader.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/UIInfiniteRun.h"
 #include "game/ui/UIRate.h"
 #include "game/ui/UISwipeDetection.h"
 #include "game/ui/UITab.h"
 #include "game/ui/Twitter.h"
+#include "game/ui/pages/UIBlur.h"
+#include "game/ui/pages/UIFader.h"
 
 namespace game {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/brio/ai/brio_SimpleFSM.h"
-#include "game/ui/UIPageElement.h"
-#include "game/ui/UITransitionManager.h"
+#include "game/ui/pages/UIPageElement.h"
+#include "game/ui/pages/UITransitionManager.h"
 
 namespace game {
 

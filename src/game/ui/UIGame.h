@@ -5,7 +5,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Label.h"
 #include "game/ui/UIGameMode.h"
-#include "game/ui/UITransition.h"
+#include "game/ui/pages/UITransition.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "game/brio/ai/brio_SimpleFSM.h"
 #include "game/ui/UITab.h"
-#include "game/ui/UITransitionManager.h"
+#include "game/ui/pages/UITransitionManager.h"
 
 namespace game {
 

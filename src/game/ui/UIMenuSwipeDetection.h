@@ -4,7 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
-#include "game/ui/UIPageElement.h"
+#include "game/ui/pages/UIPageElement.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Graphic.h"
-#include "game/ui/UITransition.h"
+#include "game/ui/pages/UITransition.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/ui/UISlide.h"
+#include "game/ui/pages/UISlide.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
-#include "game/ui/UIBlur.h"
+#include "game/ui/pages/UIBlur.h"
 
 namespace game {
 

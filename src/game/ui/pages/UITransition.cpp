@@ -1,4 +1,4 @@
-#include "game/ui/UITransition.h"
+#include "game/ui/pages/UITransition.h"
 
 #include <algorithm>
 

@@ -9,8 +9,8 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/EUITransitionState.h"
-#include "game/ui/UIPageBehaviour.h"
+#include "game/ui/pages/EUITransitionState.h"
+#include "game/ui/pages/UIPageBehaviour.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
-#include "game/ui/UITransition.h"
+#include "game/ui/pages/UITransition.h"
 
 namespace game {
 

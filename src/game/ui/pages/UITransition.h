@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
-#include "game/ui/IUITransitionCondition.h"
+#include "game/ui/pages/IUITransitionCondition.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/ui/UITransitionManager.h"
+#include "game/ui/pages/UITransitionManager.h"
 
 #include "engine/core/GameObject.h"
 

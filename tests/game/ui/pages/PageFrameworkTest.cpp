@@ -9,11 +9,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/UIBlur.h"
-#include "game/ui/UIFader.h"
-#include "game/ui/UIPageElement.h"
-#include "game/ui/UISlide.h"
-#include "game/ui/UITransitionManager.h"
+#include "game/ui/pages/UIBlur.h"
+#include "game/ui/pages/UIFader.h"
+#include "game/ui/pages/UIPageElement.h"
+#include "game/ui/pages/UISlide.h"
+#include "game/ui/pages/UITransitionManager.h"
 
 namespace {
 

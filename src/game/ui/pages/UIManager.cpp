@@ -1,4 +1,4 @@
-#include "game/ui/UIManager.h"
+#include "game/ui/pages/UIManager.h"
 
 #include "engine/core/GameObject.h"
 

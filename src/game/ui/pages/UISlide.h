@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/tween/TweenSystem.h"
-#include "game/ui/UITransition.h"
+#include "game/ui/pages/UITransition.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/ui/UIFader.h"
+#include "game/ui/pages/UIFader.h"
 
 #include <algorithm>
 

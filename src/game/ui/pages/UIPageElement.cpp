@@ -1,4 +1,4 @@
-#include "game/ui/UIPageElement.h"
+#include "game/ui/pages/UIPageElement.h"
 
 #include <algorithm>
 #include <deque>

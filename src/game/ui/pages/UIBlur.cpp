@@ -1,4 +1,4 @@
-#include "game/ui/UIBlur.h"
+#include "game/ui/pages/UIBlur.h"
 
 #include <algorithm>
 
