@@ -15,6 +15,9 @@ seconds=${1:-12}
 build_dir=build/fuzz
 jobs=${TUNDREL_JOBS:-$(nproc 2>/dev/null || echo 2)}
 targets=(RecordReader Localization RichText CommandLine InputScript)
+# Inputs up to 256 KiB, far past libFuzzer's default of 4 KB: what breaks a
+# reader (nesting thousands deep, a line of megabytes) only fits in a long one.
+max_len=262144
 
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUNDREL_FUZZ=ON -DTUNDREL_WARNINGS_AS_ERRORS=ON >/dev/null
@@ -26,7 +29,7 @@ for target in "${targets[@]}"; do
   crashes="$build_dir/crashes/$target/"
   log="$build_dir/$target.log"
   mkdir -p "$found" "$crashes"
-  if "$build_dir/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  if "$build_dir/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
        -print_final_stats=1 -artifact_prefix="$crashes" "$found" "fuzz/corpus/$target" 2>"$log"; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     echo "fuzz $target: $runs inputs in ${seconds} s, $((runs / seconds)) a second, no fault"

@@ -1,5 +1,6 @@
 #include "engine/core/Format.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace engine::detail {
@@ -29,3 +30,15 @@ std::string substitute(std::string_view pattern, const std::vector<std::string>&
 }
 
 }  // namespace engine::detail
+
+namespace engine {
+
+std::string listedLines(const std::vector<std::string>& lines, std::size_t mostListed) {
+  const std::size_t listed = std::min(lines.size(), mostListed);
+  std::string text;
+  for (std::size_t index = 0; index < listed; ++index) text += (index == 0 ? "" : "; ") + lines[index];
+  if (lines.size() > listed) text += format("; and {0} more", lines.size() - listed);
+  return text;
+}
+
+}  // namespace engine

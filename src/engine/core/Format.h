@@ -31,4 +31,8 @@ std::string format(std::string_view pattern, const Values&... values) {
   return detail::substitute(pattern, {detail::toText(values)...});
 }
 
+// Lines joined by "; " for one log line: the first mostListed of them, then
+// how many more there are ("; and 3 more"). Empty for no lines.
+std::string listedLines(const std::vector<std::string>& lines, std::size_t mostListed);
+
 }  // namespace engine

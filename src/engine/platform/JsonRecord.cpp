@@ -23,9 +23,20 @@ double shortestDecimalOf(float value) {
   return static_cast<float>(shortest) == value ? shortest : exact;
 }
 
-bool parseObject(std::string_view text, nlohmann::json& object) {
-  object = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-  return !object.is_discarded() && object.is_object();
+bool parseObject(std::string_view text, nlohmann::json& object, std::vector<std::string>& damage) {
+  std::vector<std::string> found;
+  std::optional<nlohmann::json> read = readJson<nlohmann::json>(text, found);
+  if (!read || !read->is_object()) return false;
+  object = std::move(*read);
+  damage.insert(damage.end(), found.begin(), found.end());
+  return true;
+}
+
+// A stored value as the log shows it; a number past any double's range has
+// no JSON form of its own.
+std::string shownStored(const nlohmann::json& stored) {
+  if (stored.is_number_float() && !std::isfinite(stored.get<double>())) return "a number past any double's range";
+  return stored.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void noteOutcome(RecordReading& reading, ReadOutcome outcome, const std::string& path, const nlohmann::json& stored,
@@ -35,7 +46,7 @@ void noteOutcome(RecordReading& reading, ReadOutcome outcome, const std::string&
     case ReadOutcome::Taken:
       return;
     case ReadOutcome::PutInRange:
-      reading.problems.push_back(field + " held " + stored.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+      reading.problems.push_back(field + " held " + shownStored(stored) +
                                  ", outside its range: read as " + compactJsonText(taken));
       return;
     case ReadOutcome::NotTaken:

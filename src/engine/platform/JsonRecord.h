@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/FieldRange.h"
+#include "engine/platform/JsonReader.h"
 
 namespace engine {
 
@@ -93,8 +95,9 @@ inline constexpr bool kUnsupportedField = false;
 // The double whose shortest decimal form is the float's, so that 0.1f is
 // written "0.1" (not "0.10000000149011612") and still reads back as 0.1f.
 double shortestDecimalOf(float value);
-// False when the text is not a JSON object.
-bool parseObject(std::string_view text, nlohmann::json& object);
+// False when the text is not a JSON object; what it holds that is read only
+// in part is in damage (see readJson).
+bool parseObject(std::string_view text, nlohmann::json& object, std::vector<std::string>& damage);
 // The record's fields written over the stored object, recursively: keys the
 // record does not know keep their stored values (and lists of records of the
 // same length keep them in each element).
@@ -174,8 +177,26 @@ ReadOutcome clampInto(T number, T& value, const FieldRange<T>& range) {
   return value == number ? ReadOutcome::Taken : ReadOutcome::PutInRange;
 }
 
+// A stored number with a fraction point or an exponent (12345.0, 1.2345e4)
+// that is a whole number is that number; one with a fraction does not fit.
+template <std::integral T>
+ReadOutcome readWholeFloating(double number, T& value, const FieldRange<T>& range) {
+  if (std::isnan(number) || std::trunc(number) != number) return ReadOutcome::NotTaken;
+  // Past what the field's type holds (an infinity included) is past its range.
+  if (number < static_cast<double>(std::numeric_limits<T>::lowest())) {
+    value = range.min;
+    return ReadOutcome::PutInRange;
+  }
+  if (number >= std::ldexp(1.0, std::numeric_limits<T>::digits)) {
+    value = range.max;
+    return ReadOutcome::PutInRange;
+  }
+  return clampInto(static_cast<T>(number), value, range);
+}
+
 template <std::integral T>
 ReadOutcome readInteger(const nlohmann::json& json, T& value, const FieldRange<T>& range) {
+  if (json.is_number_float()) return readWholeFloating(json.get<double>(), value, range);
   // Beyond what the field's type holds is beyond its range as well.
   if (json.is_number_unsigned()) {
     const auto number = json.get<std::uint64_t>();
@@ -213,7 +234,8 @@ template <std::floating_point T>
 ReadOutcome readFloating(const nlohmann::json& json, T& value, const FieldRange<T>& range) {
   if (!json.is_number()) return ReadOutcome::NotTaken;
   const double stored = json.get<double>();
-  if (std::isnan(stored)) return ReadOutcome::NotTaken;
+  // Not a number, or one past any double's range (1e400): no value to keep.
+  if (!std::isfinite(stored)) return ReadOutcome::NotTaken;
   if (!roundsToFinite<T>(stored)) {
     // Too large for the field's type: the nearest end of its range.
     value = stored < 0 ? range.min : range.max;
@@ -334,12 +356,15 @@ std::string toJson(const Record& record) {
 // The record's fields written over the stored text's object: what the
 // record does not know of (a newer version's fields) stays as it was stored.
 // Stored text that is not an object gives the record's own JSON.
+// What the stored text holds that reading it left out (see readJson) stays
+// out.
 template <JsonRecord Record>
 std::string toJsonOver(const Record& record, std::string_view stored) {
-  nlohmann::ordered_json object = nlohmann::ordered_json::parse(stored.begin(), stored.end(), nullptr, false);
-  if (object.is_discarded() || !object.is_object()) return toJson(record);
-  json_record_detail::writeOver(object, json_record_detail::toValue(record));
-  return compactJsonText(object);
+  std::vector<std::string> damage;
+  std::optional<nlohmann::ordered_json> object = readJson<nlohmann::ordered_json>(stored, damage);
+  if (!object || !object->is_object()) return toJson(record);
+  json_record_detail::writeOver(*object, json_record_detail::toValue(record));
+  return compactJsonText(*object);
 }
 
 // Reads the text into the record in place: each field present in the text
@@ -348,13 +373,14 @@ std::string toJsonOver(const Record& record, std::string_view stored) {
 // out), values of the wrong kind for their field (a string where a number
 // belongs: the field keeps its value), numbers outside their field's range
 // (put at its nearest end), lists with an element that does not fit (the
-// whole list keeps its value). Text that is not a JSON object changes
-// nothing and is not readable.
+// whole list keeps its value), and what the text holds that is read only in
+// part (too deep, a key given twice, bytes that are not UTF-8: see readJson).
+// Text that is not a JSON object changes nothing and is not readable.
 template <JsonRecord Record>
 RecordReading fromJson(std::string_view text, Record& record) {
   RecordReading reading;
   nlohmann::json object;
-  if (!json_record_detail::parseObject(text, object)) return reading;
+  if (!json_record_detail::parseObject(text, object, reading.problems)) return reading;
   reading.bReadable = true;
   json_record_detail::readValue(object, record, "", reading);
   return reading;

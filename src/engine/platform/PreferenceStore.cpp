@@ -1,11 +1,19 @@
 #include "engine/platform/PreferenceStore.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/JsonReader.h"
 #include "engine/platform/JsonRecord.h"
 #include "engine/platform/internal/BackgroundFileWriter.h"
 
 namespace engine {
+namespace {
+
+// A damaged file may hold thousands of faults: the log names this many.
+constexpr std::size_t kMostListed = 8;
+
+}  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file)
     : m_File(std::move(file)), m_Writer(std::make_unique<BackgroundFileWriter>(m_File)) {}
@@ -48,22 +56,26 @@ bool PreferenceStore::load() {
 }
 
 bool PreferenceStore::readValues(const std::string& text) {
-  const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) {
+  std::vector<std::string> damage;
+  const std::optional<nlohmann::ordered_json> json = readJson<nlohmann::ordered_json>(text, damage);
+  if (!json || !json->is_object()) {
     Log::error("[Prefs] " + m_File.string() + " is not a JSON object: starting with no preferences");
     return false;
   }
   std::size_t skipped = 0;
-  for (const auto& [key, value] : json.items()) {
+  for (const auto& [key, value] : json->items()) {
     if (value.is_string()) {
       m_Values[key] = value.get_ref<const std::string&>();
     } else {
       ++skipped;
     }
   }
-  if (skipped == 0) return true;
-  Log::error("[Prefs] " + m_File.string() + " holds " + std::to_string(skipped) +
-             " values that are not strings: keeping only the string values");
+  if (skipped > 0) {
+    damage.push_back(std::to_string(skipped) + " values are not strings: only the string values are kept");
+  }
+  if (damage.empty()) return true;
+  Log::error("[Prefs] " + m_File.string() + " is damaged (" + listedLines(damage, kMostListed) +
+             "): the game goes on with the rest");
   return false;
 }
 

@@ -19,8 +19,10 @@ class BackgroundFileWriter;
 // appeared, so the file stays stable from save to save.
 //
 // Whatever the store cannot read is kept, never dropped: a file that is not a
-// JSON object of strings is copied beside itself as
-// "prefs.json.corrupt-<UTC time>" before the store goes on without it; one
+// JSON object of strings, or one read only in part (a key given twice, bytes
+// that are not UTF-8, nesting too deep: see readJson), is copied beside
+// itself as "prefs.json.corrupt-<UTC time>" before the store goes on with
+// what it could read; one
 // that must not be read at all (anything but a regular file, or larger than
 // kMaxFileBytes) is left as it is and never saved over.
 class PreferenceStore {

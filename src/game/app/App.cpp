@@ -1,7 +1,6 @@
 #include "game/app/App.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
@@ -23,16 +22,7 @@ constexpr int kFrameRate = 60;
 // A damaged record may hold thousands of bad values: the log names this many.
 constexpr std::size_t kMostListed = 8;
 
-// What the log says of the things of a record not kept as stored; there is
-// at least one.
-std::string Listed(const std::vector<std::string>& lines) {
-  const std::size_t listed = std::min(lines.size(), kMostListed);
-  std::string text = std::accumulate(std::next(lines.begin()), lines.begin() + static_cast<std::ptrdiff_t>(listed),
-                                     lines.front(),
-                                     [](std::string all, const std::string& line) { return all + "; " + line; });
-  if (lines.size() > listed) text += engine::format("; and {0} more", lines.size() - listed);
-  return text;
-}
+std::string Listed(const std::vector<std::string>& lines) { return engine::listedLines(lines, kMostListed); }
 
 }  // namespace
 

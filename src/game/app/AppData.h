@@ -90,7 +90,9 @@ struct AppData {
 
   template <class Visitor>
   void visitFields(Visitor& v) {
-    v("Version", Version);
+    // No version came before the first: a record of version 0 or below is
+    // damaged, not one to upgrade from without a word.
+    v("Version", Version, engine::atLeast(1));
     v("Achievement", Achievement);
     v("Score", Score);
     v("Tuto", Tuto);

@@ -308,7 +308,7 @@ TEST(JsonRecordReading, a_number_too_large_for_its_type_is_read_as_the_type_s_ne
 
 TEST(JsonRecordReading, text_that_is_not_a_json_object_changes_nothing) {
   const char* texts[] = {"", "not JSON", "{\"Version\":4", "[{\"Version\":4}]", "4", "null", "\"{}\"",
-                         "{\"Version\":4} trailing", "{\"Name\":\"\xff\"}"};
+                         "{\"Version\":4} trailing"};
   for (const char* text : texts) {
     SCOPED_TRACE(text);
     SaveRecord save;
@@ -317,6 +317,54 @@ TEST(JsonRecordReading, text_that_is_not_a_json_object_changes_nothing) {
 
     EXPECT_FALSE(engine::fromJson(text, save).bReadable);
     EXPECT_EQ(engine::toJson(save), before);
+  }
+}
+
+TEST(JsonRecordReading, what_the_text_holds_only_in_part_is_named_and_the_rest_is_read) {
+  const struct {
+    const char* name;
+    std::string text;
+    const char* json;  // the record read back
+  } cases[] = {
+      {"a_byte_that_is_not_utf8", "{\"Name\":\"Ulf\xff\",\"Level\":7}", "\"Name\":\"Ulf\xEF\xBF\xBD\",\"PlayedSeconds\":0.0,\"eMedal\":0,\"Level\":7"},
+      {"a_key_given_twice", R"({"Best":{"Score":12345,"Score":1},"Level":7})", R"("Level":7,"Best":{"Score":12345,)"},
+      {"a_value_nested_too_deep", R"({"Level":7,"Future":)" + std::string(5000, '[') + std::string(5000, ']') + "}",
+       R"("Level":7,)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SaveRecord save;
+    const engine::RecordReading reading = engine::fromJson(c.text, save);
+    EXPECT_TRUE(reading.bReadable);
+    EXPECT_NE(engine::toJson(save).find(c.json), std::string::npos) << engine::toJson(save);
+    EXPECT_FALSE(reading.problems.empty());
+    EXPECT_FALSE(reading.tookEverything());
+  }
+}
+
+TEST(JsonRecordReading, a_whole_number_written_with_a_point_or_an_exponent_is_that_number) {
+  const struct {
+    const char* text;
+    const char* json;  // the record read back
+    bool bTookEverything;
+  } cases[] = {
+      {R"({"Launches":12345.0})", R"({"Launches":12345,"Seconds":0.0,"Lives":3})", true},
+      {R"({"Launches":1.2345e4})", R"({"Launches":12345,"Seconds":0.0,"Lives":3})", true},
+      {R"({"Lives":-0.0})", R"({"Launches":0,"Seconds":0.0,"Lives":1})", false},
+      {R"({"Launches":12345.5})", R"({"Launches":0,"Seconds":0.0,"Lives":3})", false},
+      {R"({"Launches":18446744073709551617})", R"({"Launches":2147483647,"Seconds":0.0,"Lives":3})", false},
+      {R"({"Launches":-1e30})", R"({"Launches":0,"Seconds":0.0,"Lives":3})", false},
+      {R"({"Launches":1e400})", R"({"Launches":2147483647,"Seconds":0.0,"Lives":3})", false},
+      {R"({"Seconds":1e400,"Launches":4})", R"({"Launches":4,"Seconds":0.0,"Lives":3})", false},
+      {R"({"Seconds":-1e400,"Launches":4})", R"({"Launches":4,"Seconds":0.0,"Lives":3})", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    CountsRecord counts;
+    const engine::RecordReading reading = engine::fromJson(c.text, counts);
+    EXPECT_EQ(engine::toJson(counts), c.json);
+    EXPECT_EQ(reading.tookEverything(), c.bTookEverything);
+    EXPECT_LE(reading.problems.size(), 1u) << "one line for the one odd value";
   }
 }
 
@@ -334,6 +382,17 @@ TEST(JsonRecordWritingOver, what_the_record_does_not_know_keeps_its_stored_value
             R"({"Version":4,"Future":{"a":[1,2]},"Best":{"Score":50,"Medals":2,"Distance":0.0},)"
             R"("Runs":[{"Stars":1,"Weather":"snow","Territory":"ice"}],"bMuted":false,"Name":"wolf",)"
             R"("PlayedSeconds":0.0,"eMedal":0,"Level":1,"LastScores":[]})");
+}
+
+TEST(JsonRecordWritingOver, what_reading_left_out_of_the_stored_text_stays_out) {
+  SaveRecord save;
+  save.Version = 4;
+  const std::string deep = std::string(60000, '[') + std::string(60000, ']');
+  const std::string written =
+      engine::toJsonOver(save, R"({"Version":4,"Deep":)" + deep + R"(,"Twice":1,"Twice":2,"Huge":1e400})");
+  EXPECT_TRUE(written.starts_with(R"({"Version":4,"Deep":)" + std::string(63, '[') + std::string(63, ']') +
+                                  R"(,"Twice":1,"Huge":null,)"))
+      << written.substr(0, 200);
 }
 
 TEST(JsonRecordWritingOver, stored_text_that_is_no_object_gives_the_record_alone) {

@@ -209,6 +209,35 @@ TEST_F(UnreadablePreferenceFile, values_that_are_not_strings_are_an_error_the_st
   EXPECT_EQ(onlyCopy("prefs.json.corrupt-"), bytes);
 }
 
+TEST_F(UnreadablePreferenceFile, a_file_read_only_in_part_keeps_the_rest_an_error_and_a_copy_of_its_bytes) {
+  const std::string record = R"({\"Version\":3,\"Score\":{\"BestScore\":12345}})";
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* language;  // the value read under "Language", if any
+  } cases[] = {
+      {"a_key_given_twice_keeps_its_first_value", R"({"AppData":")" + record + R"(","AppData":"junk"})", nullptr},
+      {"a_byte_that_is_not_utf8", "{\"Language\":\"fr\xff\",\"AppData\":\"" + record + "\"}",
+       "fr\xEF\xBF\xBD"},
+      {"a_value_nested_too_deep", R"({"AppData":")" + record + R"(","Deep":)" + std::string(60000, '[') +
+                                      std::string(60000, ']') + "}",
+       nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StoreInFolder damaged;
+    writeBytes(damaged.file, c.bytes);
+    const auto errorsBefore = engine::Log::errorCount();
+
+    EXPECT_FALSE(damaged.store.load());
+
+    EXPECT_EQ(damaged.store.getString("AppData"), R"({"Version":3,"Score":{"BestScore":12345}})");
+    EXPECT_EQ(damaged.store.getString("Language", "<none>"), c.language ? c.language : "<none>");
+    EXPECT_EQ(engine::Log::errorCount(), errorsBefore + 1);
+    EXPECT_EQ(damaged.onlyCopy("prefs.json.corrupt-"), c.bytes) << "kept byte for byte";
+  }
+}
+
 TEST_F(UnreadablePreferenceFile, the_copy_outlives_the_next_save) {
   writeBytes(file, "{broken");
   store.load();

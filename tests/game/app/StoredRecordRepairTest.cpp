@@ -35,6 +35,10 @@ const std::string kLevel2 =
 
 std::string Record(const std::string& fields) { return "{\"Version\":3," + fields + "}"; }
 
+// A newer game's field, as a damaged or hostile one could hold it: 60,000
+// lists deep (120 KB).
+const std::string kDeepField = R"("Shiny":)" + std::string(60000, '[') + std::string(60000, ']');
+
 const StoredRecordCase kCases[] = {
     {"a_whole_record", Record(kLevel2 + R"(,"Score":{"BestScore":4321},"Game":{"NbAppStart":4,"TimePlayed":12.5})"),
      "", R"({"Score":{"BestScore":4321},"Game":{"NbAppStart":5,"TimePlayed":12.5}})", 2},
@@ -84,6 +88,32 @@ const StoredRecordCase kCases[] = {
     {"a_newer_version_stays_newer",
      R"({"Version":4,)" + kLevel2 + R"(,"Score":{"BestScore":900},"Pets":["owl"],"Game":{"Rank":3}})", "newer",
      R"({"Version":4,"Score":{"BestScore":900}})", 2},
+    {"a_newer_record_with_a_field_nested_too_deep_to_keep",
+     R"({"Version":4,)" + kLevel2 + R"(,"Score":{"BestScore":12345},"Pets":["owl"],)" + kDeepField + "}", "newer",
+     R"({"Version":4,"Score":{"BestScore":12345}})", 2},
+    {"a_record_of_this_version_with_a_field_nested_too_deep",
+     Record(kLevel2 + R"(,"Score":{"BestScore":12345},)" + kDeepField), "repaired", R"({"Score":{"BestScore":12345}})",
+     2},
+    {"a_time_played_past_any_double_keeps_the_best_score",
+     Record(kLevel2 + R"(,"Score":{"BestScore":12345},"Game":{"NbAppStart":4,"TimePlayed":1e400})"), "repaired",
+     R"({"Score":{"BestScore":12345},"Game":{"NbAppStart":5,"TimePlayed":0.0}})", 2},
+    {"a_best_score_past_any_double_is_the_largest", Record(kLevel2 + R"(,"Score":{"BestScore":1e400})"), "repaired",
+     R"({"Score":{"BestScore":2147483647}})", 2},
+    {"a_best_score_written_with_a_point_is_that_score", Record(kLevel2 + R"(,"Score":{"BestScore":12345.0})"), "",
+     R"({"Score":{"BestScore":12345}})", 2},
+    {"a_best_score_written_with_an_exponent_is_that_score", Record(kLevel2 + R"(,"Score":{"BestScore":1.2345e4})"),
+     "", R"({"Score":{"BestScore":12345}})", 2},
+    {"a_best_score_past_64_bits_is_the_largest",
+     Record(kLevel2 + R"(,"Score":{"BestScore":18446744073709551617},"Game":{"NbAppStart":4})"), "repaired",
+     R"({"Score":{"BestScore":2147483647},"Game":{"NbAppStart":5}})", 2},
+    {"a_best_score_given_twice_keeps_the_first",
+     Record(kLevel2 + R"(,"Score":{"BestScore":12345,"BestScore":1})"), "repaired", R"({"Score":{"BestScore":12345}})",
+     2},
+    {"a_version_of_0_is_damage_not_an_upgrade", R"({"Version":0,)" + kLevel2 + R"(,"Score":{"BestScore":12345}})",
+     "repaired", R"({"Version":3,"Score":{"BestScore":12345}})", 2},
+    {"a_negative_version_is_damage_not_an_upgrade",
+     R"({"Version":-5,)" + kLevel2 + R"(,"Score":{"BestScore":12345}})", "repaired",
+     R"({"Version":3,"Score":{"BestScore":12345}})", 2},
     {"everything_at_once",
      R"({"Version":4,"Achievement":{"Version":26,"ActiveAchievements":[{"Achievement":999,"bUnlocked":true},)"
      R"({"Achievement":-7,"bUnlocked":false},{"Achievement":32,"bUnlocked":false}]},)"
