@@ -1,6 +1,7 @@
 # What `cmake --install` puts where, as a distribution expects it, and the
 # Debian package `cpack -G DEB` makes of it:
 #   bin/tundrel                                 the game
+#   bin/tundrel-pack                            the pack server
 #   share/tundrel/                              its assets (found at <bin>/../share/tundrel)
 #   share/applications/ID.desktop               the menu entry
 #   share/metainfo/ID.metainfo.xml              the software centres' description
@@ -10,7 +11,7 @@
 set(TUNDREL_APP_ID org.tundrel.Tundrel)
 set(TUNDREL_RELEASE_DATE 2026-12-24)  # of PROJECT_VERSION, for the metainfo's release list
 
-install(TARGETS tundrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS tundrel tundrel-pack RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tundrel)
 install(FILES packaging/${TUNDREL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 configure_file(packaging/${TUNDREL_APP_ID}.metainfo.xml ${TUNDREL_APP_ID}.metainfo.xml @ONLY)

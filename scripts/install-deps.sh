@@ -10,13 +10,15 @@ set -euo pipefail
 
 # The compiler and build tools, the libraries the game links (libvorbis reads
 # the music), the font it shows its texts in, and rsvg-convert, which renders
-# the icon's sizes.
+# the icon's sizes; the pack server's HTTP (cpp-httplib over OpenSSL) and its
+# two storage back ends (SQLite, PostgreSQL's libpq).
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   librsvg2-dev libcairo2-dev librsvg2-bin
   libbox2d-dev nlohmann-json3-dev libvorbis-dev
   fonts-dejavu-core fonts-comfortaa
+  libcpp-httplib-dev libssl-dev libsqlite3-dev libpq-dev
 )
 case "${1:-}" in
   "") ;;
@@ -24,8 +26,11 @@ case "${1:-}" in
     # GoogleTest and Google Benchmark; python3 reads the game's JSON in the
     # command-line tests and the feel tool; the validators of the menu entry
     # and the metainfo; clang with its runtimes (libFuzzer and the
-    # sanitizers) for the fuzz targets of scripts/fuzz.sh.
-    packages+=(libgtest-dev libgmock-dev libbenchmark-dev python3 desktop-file-utils appstream clang libclang-rt-dev)
+    # sanitizers) for the fuzz targets of scripts/fuzz.sh; a PostgreSQL 15
+    # server that the pack's tests start in a temporary folder, and Chromium,
+    # which opens the pack's page headless.
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev python3 desktop-file-utils appstream clang libclang-rt-dev
+      postgresql-15 chromium)
     ;;
   --package)
     packages+=(dpkg-dev debootstrap)
