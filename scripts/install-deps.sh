@@ -37,8 +37,9 @@ case "${1:-}" in
     ;;
   --audio-tools)
     # Our synthesiser and composer are python3; FluidSynth plays the scores
-    # on Debian's General MIDI soundfont, oggenc encodes them, sox measures.
-    packages+=(python3 fluidsynth fluid-soundfont-gm vorbis-tools sox)
+    # on Debian's General MIDI soundfont, oggenc encodes them, sox filters and
+    # measures them, ffmpeg measures their loudness (EBU R128).
+    packages+=(python3 fluidsynth fluid-soundfont-gm vorbis-tools sox ffmpeg)
     ;;
   *)
     echo "usage: $0 [--tests | --package | --audio-tools]" >&2

@@ -11,7 +11,11 @@ their mixes (--audio-out) and reports:
   2. music and ambient off: silent (below -60 dBFS) except around effects:
      every 50 ms that sounds lies within an effect's region, which the mix
      file marks for each effect played (cue points with their lengths);
-  3. effects off too: silent throughout.
+  3. effects off too: silent throughout;
+  4. music alone: no click anywhere (find_clicks.py), and the music rising
+     over at least 0.3 s wherever it comes out of silence (the start, the
+     end of each flat stretch);
+and no click in the mix with every switch on either.
 Exits 1 and says which check failed. Only the standard library is used.
 """
 
@@ -26,11 +30,15 @@ import tempfile
 import wave
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import find_clicks  # noqa: E402
+
 RATE = 44100
 WINDOW_SECONDS = 5
 MUSIC_FLOOR_DB = -35
 PEAK_CEILING_DB = -0.3
 SILENCE_DB = -60
+SHORTEST_RISE_SECONDS = 0.3
 
 
 def db(value):
@@ -132,6 +140,25 @@ def check_only_effects(frames, regions, failures):
     print(f"effects only: {len(regions)} effects, {silent / max(1, len(frames) // block):.0%} of the run silent")
 
 
+def check_no_clicks(wav, what, failures):
+    channels, rate = find_clicks.read_channels(wav)
+    clicks = [(time, channel) for channel, samples in enumerate(channels)
+              for time, _, _ in find_clicks.find_clicks(samples, rate, -40, 20)]
+    if clicks:
+        failures.append(f"{what}: clicks at " + ", ".join(f"{time:.3f} s" for time, _ in sorted(clicks)[:10]))
+    return channels, rate
+
+
+def check_music_rises(wav, failures):
+    channels, rate = check_no_clicks(wav, "music alone", failures)
+    rises = find_clicks.find_rises(channels, rate)
+    abrupt = [f"{time:.2f} s ({seconds:.2f} s)" for time, seconds, _ in rises if seconds < SHORTEST_RISE_SECONDS]
+    if abrupt:
+        failures.append("music entering in under 0.3 s at " + ", ".join(abrupt))
+    print(f"music alone: {len(rises)} entries out of silence, the quickest over "
+          f"{min((seconds for _, seconds, _ in rises), default=0):.2f} s")
+
+
 def check_silent(frames, failures):
     peak = db(max(frames, default=0))
     if peak > SILENCE_DB:
@@ -150,6 +177,9 @@ def main():
     report, frames, _ = run(args.tundrel, base / "all-on", args.seconds,
                          {"bAmbientOn": True, "bMusicOn": True, "bEffectOn": True})
     check_all_on(report, frames, failures)
+    check_no_clicks(base / "all-on" / "run.wav", "every switch on", failures)
+    run(args.tundrel, base / "music-only", args.seconds, {"bAmbientOn": False, "bMusicOn": True, "bEffectOn": False})
+    check_music_rises(base / "music-only" / "run.wav", failures)
     _, frames, regions = run(args.tundrel, base / "effects-only", args.seconds,
                              {"bAmbientOn": False, "bMusicOn": False, "bEffectOn": True})
     check_only_effects(frames, regions, failures)

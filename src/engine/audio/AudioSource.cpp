@@ -58,8 +58,8 @@ void AudioSource::play() {
   m_StartTime = 0;
 }
 
-void AudioSource::stop() {
-  if (Mixer* mixer = currentMixer()) mixer->stop(m_Voice);
+void AudioSource::stop(float fadeSeconds) {
+  if (Mixer* mixer = currentMixer()) mixer->stop(m_Voice, static_cast<int>(fadeSeconds * AudioClip::kSampleRate));
   m_Voice = {};
   m_StartTime = 0;
 }
@@ -90,11 +90,13 @@ double AudioSource::time() const {
 
 void AudioSource::setTime(double seconds) {
   Mixer* mixer = currentMixer();
-  if (mixer && (mixer->isPlaying(m_Voice) || mixer->isPaused(m_Voice))) {
+  if (mixer && mixer->isPaused(m_Voice)) {
     mixer->setPositionSeconds(m_Voice, seconds);
-  } else {
-    m_StartTime = seconds < 0 ? 0 : seconds;
+    return;
   }
+  const bool bWasPlaying = mixer && mixer->isPlaying(m_Voice);
+  m_StartTime = seconds < 0 ? 0 : seconds;
+  if (bWasPlaying) play();
 }
 
 void AudioSource::onCreate() {

@@ -48,13 +48,17 @@ class AudioSource : public Component {
   // Plays the clip from time(), from the start again if it was playing; a
   // switched-off source plays nothing.
   void play();
-  void stop();
+  // Stops the clip, fading it out over fadeSeconds (a few milliseconds at
+  // least); the fading sound goes on by itself and the source is free at once.
+  void stop(float fadeSeconds = 0);
   void pause();
   void unPause();
   bool isPlaying() const;
   bool isPaused() const;
   // Seconds into the clip: where it plays now, or where the next play starts.
   double time() const;
+  // A playing clip moved to another time fades out where it was and rises
+  // in at the new time: a jump would click.
   void setTime(double seconds);
 
  protected:

@@ -9,30 +9,36 @@ namespace {
 // How fast the limiter lets the level come back after a peak.
 constexpr float kLimiterReleaseSeconds = 0.2f;
 
-// A voice's gain in each ear over one block: the pan, and the volume gliding
-// from where the last block left it.
-struct BlockGains {
-  float left;
-  float right;
-  float from;
-  float step;
-
-  BlockGains(float pan, float gainFrom, float gainTo, int frames)
-      : left(pan > 0 ? 1 - pan : 1),
-        right(pan < 0 ? 1 + pan : 1),
-        from(gainFrom),
-        step(frames > 0 ? (gainTo - gainFrom) / static_cast<float>(frames) : 0) {}
-
-  float at(int frame) const { return from + step * static_cast<float>(frame); }
-};
+// The envelope's rise (or fall, for a hold) per frame.
+constexpr float kRampStep = 1.0f / Mixer::kRampFrames;
 
 }  // namespace
+
+// A voice's gain in each ear over one block: the pan, the volume gliding
+// from where the last block left it, and the envelope heading for its target
+// at its own pace and staying there once reached.
+struct Mixer::BlockGains {
+  float left;
+  float right;
+  float volumeFrom;
+  float volumeStep;
+  float envelopeFrom;
+  float envelopeStep;
+  float envelopeTarget;
+
+  float envelopeAt(int frame) const {
+    const float envelope = envelopeFrom + envelopeStep * static_cast<float>(frame + 1);
+    return envelopeStep >= 0 ? std::min(envelope, envelopeTarget) : std::max(envelope, envelopeTarget);
+  }
+  float at(int frame) const { return (volumeFrom + volumeStep * static_cast<float>(frame)) * envelopeAt(frame); }
+};
 
 Mixer::Mixer()
     : m_LimiterRelease(1.0f - std::exp(-1.0f / (kLimiterReleaseSeconds * AudioClip::kSampleRate))) {}
 
 VoiceId Mixer::play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings, double startSeconds) {
   if (!clip) return {};
+  if (settings.maxVoicesOfClip > 0) limitVoicesOfClip(clip.get(), settings.maxVoicesOfClip - 1);
   Voice voice;
   voice.position = std::max(0.0, startSeconds) * AudioClip::kSampleRate;
   if (voice.position >= static_cast<double>(clip->frameCount())) return {};
@@ -62,6 +68,7 @@ VoiceId Mixer::start(Voice voice) {
   voice.generation = m_Voices[index].generation;
   voice.bActive = true;
   voice.appliedVolume = voice.settings.volume;
+  voice.startOrder = m_NextStartOrder++;
   m_Voices[index] = std::move(voice);
   const Voice& started = m_Voices[index];
   ++m_Started[static_cast<std::size_t>(started.settings.group)];
@@ -70,7 +77,7 @@ VoiceId Mixer::start(Voice voice) {
     length = static_cast<std::int64_t>(
         std::ceil((static_cast<double>(started.clip->frameCount()) - started.position) / started.settings.pitch));
   }
-  m_NewVoices.push_back({started.settings.group, length});
+  m_NewVoices.push_back({started.settings.group, length, started.clip ? started.clip->name() : std::string()});
   return {index, m_Voices[index].generation};
 }
 
@@ -91,14 +98,34 @@ void Mixer::release(Voice& voice) {
   m_FreeSlots.push_back(static_cast<std::uint32_t>(&voice - m_Voices.data()));
 }
 
-void Mixer::stop(VoiceId id) {
+void Mixer::stop(VoiceId id, int fadeFrames) {
   Voice* voice = find(id);
-  if (!voice || voice->stopFadeLeft >= 0) return;
-  if (voice->bPaused) {
+  if (!voice || voice->bStopping) return;
+  if (voice->envelope <= 0) {
     release(*voice);
     return;
   }
-  voice->stopFadeLeft = kStopFadeFrames;
+  voice->bStopping = true;
+  voice->stopStep = voice->envelope / static_cast<float>(std::max(fadeFrames, kRampFrames));
+}
+
+int Mixer::playingCount(const AudioClip* clip) const {
+  return static_cast<int>(std::count_if(m_Voices.begin(), m_Voices.end(), [clip](const Voice& voice) {
+    return voice.bActive && !voice.bStopping && voice.clip.get() == clip;
+  }));
+}
+
+void Mixer::limitVoicesOfClip(const AudioClip* clip, int most) {
+  while (playingCount(clip) > most) {
+    Voice* oldest = nullptr;
+    for (Voice& voice : m_Voices) {
+      if (voice.bActive && !voice.bStopping && voice.clip.get() == clip &&
+          (!oldest || voice.startOrder < oldest->startOrder)) {
+        oldest = &voice;
+      }
+    }
+    stop({static_cast<std::uint32_t>(oldest - m_Voices.data()), oldest->generation});
+  }
 }
 
 void Mixer::stopAll() {
@@ -109,7 +136,7 @@ void Mixer::stopAll() {
 
 bool Mixer::isPlaying(VoiceId id) const {
   const Voice* voice = find(id);
-  return voice && !voice->bPaused && voice->stopFadeLeft < 0;
+  return voice && !voice->bPaused && !voice->bStopping;
 }
 
 bool Mixer::isPaused(VoiceId id) const {
@@ -118,7 +145,7 @@ bool Mixer::isPaused(VoiceId id) const {
 }
 
 void Mixer::setPaused(VoiceId id, bool paused) {
-  if (Voice* voice = find(id); voice && voice->stopFadeLeft < 0) voice->bPaused = paused;
+  if (Voice* voice = find(id); voice && !voice->bStopping) voice->bPaused = paused;
 }
 
 double Mixer::positionSeconds(VoiceId id) const {
@@ -157,12 +184,17 @@ bool Mixer::isHeld(const Voice& voice) const {
   return voice.bPaused || (m_bGameClockHeld && voice.settings.clock == AudioClock::Game);
 }
 
+float Mixer::envelopeTarget(const Voice& voice) const { return voice.bStopping || isHeld(voice) ? 0.0f : 1.0f; }
+
 // --- Mixing ---
 
 void Mixer::mix(float* out, int frames) {
   std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * 2, 0.0f);
   for (Voice& voice : m_Voices) {
-    if (voice.bActive && !isHeld(voice) && !render(voice, out, frames)) release(voice);
+    if (!voice.bActive) continue;
+    // A held voice that has faded out waits where it is, silent.
+    if (voice.envelope <= 0 && isHeld(voice) && !voice.bStopping) continue;
+    if (!render(voice, out, frames)) release(voice);
   }
   limit(out, frames);
 }
@@ -174,7 +206,11 @@ void Mixer::advance(int frames) {
 }
 
 bool Mixer::skip(Voice& voice, int frames) {
-  if (voice.stopFadeLeft >= 0) return false;
+  // The envelope keeps its pace too, so that a fading voice ends when it would have.
+  const float change = kRampStep * static_cast<float>(frames);
+  voice.envelope = voice.bStopping ? voice.envelope - voice.stopStep * static_cast<float>(frames)
+                                   : std::min(1.0f, voice.envelope + change);
+  if (voice.envelope <= 0) return false;
   if (!voice.clip) return true;
   const double length = static_cast<double>(voice.clip->frameCount());
   voice.position += frames * static_cast<double>(voice.settings.pitch);
@@ -185,29 +221,39 @@ bool Mixer::skip(Voice& voice, int frames) {
 }
 
 bool Mixer::render(Voice& voice, float* out, int frames) {
-  // The volume glides from where the last block left it to the new one.
-  float gainFrom = voice.appliedVolume;
-  float gainTo = voice.settings.volume;
+  const float target = envelopeTarget(voice);
+  const float step = voice.bStopping ? -voice.stopStep : (target > voice.envelope ? kRampStep : -kRampStep);
+  // A voice on its way to silence sounds (and moves on) only until it gets there.
   int count = frames;
-  if (voice.stopFadeLeft >= 0) {
-    count = std::min(frames, voice.stopFadeLeft);
-    gainTo = gainFrom * static_cast<float>(voice.stopFadeLeft - count) / static_cast<float>(kStopFadeFrames);
-    voice.stopFadeLeft -= count;
-  }
-  voice.appliedVolume = gainTo;
+  if (target <= 0) count = std::min(frames, static_cast<int>(std::ceil(voice.envelope / -step)));
+  // The volume glides from where the last block left it, over a ramp's
+  // length at least, so that even a short block never jumps.
+  const float volumeFrom = voice.appliedVolume;
+  const float volumeTo =
+      volumeFrom + (voice.settings.volume - volumeFrom) * std::min(1.0f, static_cast<float>(count) / kRampFrames);
+  const float pan = voice.settings.pan;
+  const BlockGains gains{.left = pan > 0 ? 1 - pan : 1,
+                         .right = pan < 0 ? 1 + pan : 1,
+                         .volumeFrom = volumeFrom,
+                         .volumeStep = count > 0 ? (volumeTo - volumeFrom) / static_cast<float>(count) : 0,
+                         .envelopeFrom = voice.envelope,
+                         .envelopeStep = step,
+                         .envelopeTarget = target};
+  voice.appliedVolume = volumeTo;
+  voice.envelope = count > 0 ? gains.envelopeAt(count - 1) : voice.envelope;
+  if (target <= 0 && count < frames) voice.envelope = 0;
   bool bGoesOn = true;
   if (voice.clip) {
-    bGoesOn = renderClip(voice, out, count, gainFrom, gainTo);
+    bGoesOn = renderClip(voice, out, count, gains);
   } else {
-    renderGenerator(voice, out, count, gainFrom, gainTo);
+    renderGenerator(voice, out, count, gains);
   }
-  return bGoesOn && voice.stopFadeLeft != 0;
+  return bGoesOn && !(voice.bStopping && voice.envelope <= 0);
 }
 
-bool Mixer::renderClip(Voice& voice, float* out, int frames, float gainFrom, float gainTo) {
+bool Mixer::renderClip(Voice& voice, float* out, int frames, const BlockGains& gains) {
   const auto length = static_cast<std::int64_t>(voice.clip->frameCount());
   if (length <= 0) return false;
-  const BlockGains gains(voice.settings.pan, gainFrom, gainTo, frames);
   const double step = voice.settings.pitch;
   double position = voice.position;
   for (int frame = 0; frame < frames; ++frame) {
@@ -237,10 +283,9 @@ bool Mixer::renderClip(Voice& voice, float* out, int frames, float gainFrom, flo
   return voice.settings.loop || static_cast<std::int64_t>(position) < length;
 }
 
-void Mixer::renderGenerator(Voice& voice, float* out, int frames, float gainFrom, float gainTo) {
+void Mixer::renderGenerator(Voice& voice, float* out, int frames, const BlockGains& gains) {
   m_GeneratorScratch.resize(static_cast<std::size_t>(frames) * 2);
   voice.generator->generate(m_GeneratorScratch.data(), frames);
-  const BlockGains gains(voice.settings.pan, gainFrom, gainTo, frames);
   for (int frame = 0; frame < frames; ++frame) {
     const float gain = gains.at(frame);
     out[frame * 2] += m_GeneratorScratch[static_cast<std::size_t>(frame) * 2] * gain * gains.left;

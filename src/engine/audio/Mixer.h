@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -30,11 +31,13 @@ struct VoiceId {
   constexpr bool operator==(const VoiceId&) const = default;
 };
 
-// A voice that started since the mixer was last asked: its group and how
-// many frames of the mix it will last (-1: until stopped).
+// A voice that started since the mixer was last asked: its group, how many
+// frames of the mix it will last (-1: until stopped) and its clip's name
+// (empty for a generator).
 struct StartedVoice {
   AudioGroup group;
   std::int64_t lengthFrames;
+  std::string name;
 };
 
 struct VoiceSettings {
@@ -44,12 +47,19 @@ struct VoiceSettings {
   bool loop = false;
   AudioGroup group = AudioGroup::Effects;
   AudioClock clock = AudioClock::Game;
+  // At most this many voices of one clip sound at once (0: no limit): a new
+  // one past the limit fades the oldest out, so a burst of the same sound
+  // stays a few voices instead of a wall.
+  int maxVoicesOfClip = 0;
 };
 
 // Our own small mixer: clips and generators summed at 44.1 kHz in stereo,
-// with the pitch applied by resampling, volume changes spread over each
-// block so they never click, a short fade on every stop, and a limiter on
-// the sum so that it never goes past full scale. It is a plain object fed
+// with the pitch applied by resampling, and a limiter on the sum so that it
+// never goes past full scale. Nothing ever starts, stops or jumps in one
+// sample, which the ear hears as a click: every voice rises in over a short
+// ramp, fades out over one when stopped, paused or held by a stopped game
+// (and rises again after), and a volume change glides over a block of at
+// least a ramp's length. It is a plain object fed
 // by whoever drives it, so the same mix plays on a device and renders into a
 // file, sample for sample.
 class Mixer {
@@ -57,15 +67,16 @@ class Mixer {
   // The sum never goes above this: -0.5 dBFS, so that a 16-bit rounding
   // still stays under full scale.
   static constexpr float kCeiling = 0.944f;
-  // A stop fades out over this many frames (about 6 ms) instead of cutting.
-  static constexpr int kStopFadeFrames = 256;
+  // The shortest rise or fall of a voice: 256 frames, about 6 ms.
+  static constexpr int kRampFrames = 256;
 
   Mixer();
 
   VoiceId play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings, double startSeconds = 0);
   VoiceId play(std::shared_ptr<SoundGenerator> generator, const VoiceSettings& settings);
-  // Ends a voice with a short fade; it reads as stopped at once.
-  void stop(VoiceId id);
+  // Ends a voice with a fade over fadeFrames (at least a ramp); it reads as
+  // stopped at once, and its fade goes on by itself.
+  void stop(VoiceId id, int fadeFrames = kRampFrames);
   void stopAll();
 
   // Playing: started, not paused, not yet at its end nor stopped. A voice
@@ -90,6 +101,8 @@ class Mixer {
   void advance(int frames);
 
   std::size_t activeVoiceCount() const;
+  // Voices of this clip that sound and are not stopping.
+  int playingCount(const AudioClip* clip) const;
   // Voices started in each group since the mixer was made.
   int startedCount(AudioGroup group) const { return m_Started[static_cast<std::size_t>(group)]; }
   // The voices started since the last call, in the order they started.
@@ -104,21 +117,29 @@ class Mixer {
     std::shared_ptr<SoundGenerator> generator;
     VoiceSettings settings;
     double position = 0;  // in frames of the clip
-    float appliedVolume = 0;  // where the last block's volume ramp ended
+    float appliedVolume = 0;  // where the last block's volume glide ended
+    float envelope = 0;       // 0 silent to 1 full: the rise and fall of starts, stops and holds
+    float stopStep = 0;       // the envelope's fall per frame once stopping
     bool bPaused = false;
-    bool bFirstBlock = true;
-    int stopFadeLeft = -1;  // frames of the stop fade left; -1 while not stopping
+    bool bStopping = false;
+    std::uint64_t startOrder = 0;
   };
+
+  // A voice's gains over one block of the mix.
+  struct BlockGains;
 
   VoiceId start(Voice voice);
   Voice* find(VoiceId id);
   const Voice* find(VoiceId id) const;
   bool isHeld(const Voice& voice) const;
+  // Where the voice's envelope heads: 0 while stopping or held, else 1.
+  float envelopeTarget(const Voice& voice) const;
+  void limitVoicesOfClip(const AudioClip* clip, int most);
   void release(Voice& voice);
   // Adds the voice's next frames into the mix buffer; false once it has ended.
   bool render(Voice& voice, float* out, int frames);
-  bool renderClip(Voice& voice, float* out, int frames, float gainFrom, float gainTo);
-  void renderGenerator(Voice& voice, float* out, int frames, float gainFrom, float gainTo);
+  bool renderClip(Voice& voice, float* out, int frames, const BlockGains& gains);
+  void renderGenerator(Voice& voice, float* out, int frames, const BlockGains& gains);
   bool skip(Voice& voice, int frames);
   void limit(float* out, int frames);
 
@@ -128,6 +149,7 @@ class Mixer {
   std::array<int, kAudioGroupCount> m_Started{};
   std::vector<StartedVoice> m_NewVoices;
   bool m_bGameClockHeld = false;
+  std::uint64_t m_NextStartOrder = 0;
   float m_LimiterGain = 1;
   float m_LimiterRelease;
 };

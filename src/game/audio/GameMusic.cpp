@@ -48,9 +48,8 @@ void GameMusic::bPlayMusic(bool bOn) {
   if (bOn != bPlayMusic()) {
     if (bOn) {
       if (engine::AudioSource* current = m_CurrentAudioSource.get()) {
-        current->setVolume(m_InitialVolume);
         current->setTime(0);
-        current->play();
+        RiseIn(*current);
       }
     } else {
       Stop();
@@ -107,23 +106,29 @@ void GameMusic::Play(const SoundClip& clip) {
   std::swap(m_CurrentAudioSource, m_LastAudioSource);
   current = m_CurrentAudioSource.get();
   if (!current) return;
+  // A track asked for in the middle of a cross-fade takes the player that
+  // was fading out: what it still sounds fades away on its own.
+  if (current->isPlaying()) current->stop(kHandOverSeconds);
   current->setClip(clip);
   current->setTime(0);
   if (!bPlayMusic()) return;
-  const engine::AudioSource* last = m_LastAudioSource.get();
-  if (last && last->isPlaying()) {
-    m_StartTime = Now();
-    current->setVolume(0);
-  } else {
-    current->setVolume(m_InitialVolume);
-  }
-  current->play();
+  RiseIn(*current);
+}
+
+// Every track rises in, from silence as from a cross-fade: a track that
+// started at full volume would enter as a jump.
+void GameMusic::RiseIn(engine::AudioSource& incoming) {
+  m_StartTime = Now();
+  m_bFadeIn = true;
+  incoming.setVolume(0);
+  incoming.play();
 }
 
 void GameMusic::Stop() {
+  m_bFadeIn = false;
   for (engine::AudioSource* source : {m_Definition.Source1.get(), m_Definition.Source2.get()}) {
     if (!source) continue;
-    if (source->isPlaying()) source->stop();
+    if (source->isPlaying()) source->stop(kHandOverSeconds);
     source->setVolume(m_InitialVolume);
   }
 }
@@ -148,23 +153,29 @@ void GameMusic::onUpdate() {
 void GameMusic::UpdateCrossFade() {
   engine::AudioSource* current = m_CurrentAudioSource.get();
   engine::AudioSource* last = m_LastAudioSource.get();
-  if (last && last->isPlaying()) {
-    const float incoming = FadeShare(m_Definition.FadeDuration);
-    if (current) current->setVolume(incoming);
-    last->setVolume(m_InitialVolume - incoming);
-    if (last->volume() <= kFadeEndVolume) {
-      last->stop();
-      if (current) current->setVolume(m_InitialVolume);
-    }
-  } else if (!current || !current->isPlaying()) {
+  const bool bCrossFading = last && last->isPlaying();
+  if (!bCrossFading && (!current || !current->isPlaying())) {
     PlayNextMusic();
+    return;
   }
+  if (!m_bFadeIn) return;
+  const float incoming = FadeShare(m_Definition.FadeDuration);
+  if (current) current->setVolume(incoming);
+  // The outgoing track fades down from where it stood: one that was still
+  // rising itself never jumps up to full volume on its way out. Once it is
+  // gone, the incoming one goes on rising to the end of its own fade.
+  if (bCrossFading) {
+    last->setVolume(std::min(last->volume(), m_InitialVolume - incoming));
+    if (last->volume() <= kFadeEndVolume) last->stop();
+  }
+  if (incoming >= m_InitialVolume) m_bFadeIn = false;
 }
 
 void GameMusic::UpdateFadeOff() {
   engine::AudioSource* current = m_CurrentAudioSource.get();
   if (!current || !current->isPlaying()) return;
-  current->setVolume(m_InitialVolume - FadeShare(m_FadeOffDuration));
+  // From where the volume stands: a track still rising fades from there.
+  current->setVolume(std::min(current->volume(), m_InitialVolume - FadeShare(m_FadeOffDuration)));
   if (current->volume() <= kFadeEndVolume) {
     current->stop();
     current->setVolume(m_InitialVolume);
@@ -194,6 +205,9 @@ void GameMusic::ResumeGame(bool bFlatLevel) {
 }
 
 void GameMusic::Mute(float fadeOffDuration) {
+  // A cross-fade cut short leaves no outgoing track sounding on its own.
+  if (engine::AudioSource* last = m_LastAudioSource.get(); last && last->isPlaying()) last->stop(kHandOverSeconds);
+  m_bFadeIn = false;
   m_FadeOffDuration = fadeOffDuration;
   m_bFadeOff = true;
   m_StartTime = Now();

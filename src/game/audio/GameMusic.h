@@ -41,6 +41,9 @@ class GameMusic : public engine::Component {
 
   // A fade ends when its outgoing volume is this low, not at 0.
   static constexpr float kFadeEndVolume = 0.05f;
+  // A track cut short (by another one, or by the music switch) fades out
+  // over this many seconds instead of stopping dead.
+  static constexpr float kHandOverSeconds = 0.3f;
 
   explicit GameMusic(Definition definition);
 
@@ -72,6 +75,7 @@ class GameMusic : public engine::Component {
   int CurrentMusicIndex() const { return m_CurrentMusicIndex; }
   bool bMute() const { return m_bMute; }
   bool bFadeOff() const { return m_bFadeOff; }
+  bool bFadeIn() const { return m_bFadeIn; }
   bool bFlatLevelNoMusic() const { return m_bFlatLevelNoMusic; }
   float InitialVolume() const { return m_InitialVolume; }
   engine::AudioSource* CurrentAudioSource() const { return m_CurrentAudioSource.get(); }
@@ -92,6 +96,7 @@ class GameMusic : public engine::Component {
   float FadeShare(float duration) const;
   void UpdateCrossFade();
   void UpdateFadeOff();
+  void RiseIn(engine::AudioSource& incoming);
   void SetAmbientActive(bool bActive);
 
   static inline GameMusic* s_Instance = nullptr;
@@ -109,6 +114,8 @@ class GameMusic : public engine::Component {
   float m_InitialVolume = 1;
   bool m_bMute = false;
   bool m_bFadeOff = false;
+  // The current track is rising to full volume (alone, or cross-fading).
+  bool m_bFadeIn = false;
   std::vector<std::pair<double, double>> m_FlatLevelHolds;
   // The tracks' order: a stream of its own, so that the music never changes
   // the hills the game draws.

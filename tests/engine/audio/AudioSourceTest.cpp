@@ -56,7 +56,7 @@ TEST(AudioSources, a_destroyed_source_leaves_no_voice_behind) {
   EXPECT_EQ(audio.mixer().activeVoiceCount(), 0u);
 }
 
-TEST(AudioSources, pause_holds_the_place_and_unpause_goes_on_from_it) {
+TEST(AudioSources, pause_holds_the_place_its_fade_ends_at_and_unpause_goes_on_from_it) {
   OfflineAudio audio;
   AudioSource& source = addSource(audio);
   source.play();
@@ -65,10 +65,24 @@ TEST(AudioSources, pause_holds_the_place_and_unpause_goes_on_from_it) {
   EXPECT_FALSE(source.isPlaying());
   EXPECT_TRUE(source.isPaused());
   audio.runFrames(6);
-  EXPECT_NEAR(source.time(), 0.1, 1e-6);
+  const double fade = static_cast<double>(Mixer::kRampFrames) / AudioClip::kSampleRate;
+  EXPECT_NEAR(source.time(), 0.1 + fade, 1e-6);
   source.unPause();
   audio.runFrames(6);
-  EXPECT_NEAR(source.time(), 0.2, 1e-6);
+  EXPECT_NEAR(source.time(), 0.2 + fade, 1e-6);
+}
+
+TEST(AudioSources, a_playing_clip_moved_to_another_time_fades_out_there_and_rises_in_at_the_new_one) {
+  OfflineAudio audio;
+  AudioSource& source = addSource(audio);
+  source.play();
+  audio.runFrames(6);
+  source.setTime(0.5);
+  EXPECT_TRUE(source.isPlaying());
+  EXPECT_NEAR(source.time(), 0.5, 1e-6);
+  EXPECT_EQ(audio.mixer().activeVoiceCount(), 2u);  // the old place still fading
+  audio.runFrames(1);
+  EXPECT_EQ(audio.mixer().activeVoiceCount(), 1u);
 }
 
 TEST(AudioSources, a_time_set_before_playing_is_where_the_play_starts) {

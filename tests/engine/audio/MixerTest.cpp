@@ -26,7 +26,16 @@ TEST(OfflineMix, each_headless_frame_mixes_exactly_the_735_frames_of_sound_it_co
   EXPECT_EQ(audio.samples().size(), 44100u * 2);
 }
 
-TEST(OfflineMix, a_clip_started_in_a_frame_sounds_from_that_frames_first_sample) {
+// The largest step between two neighbouring samples of the left channel.
+float largestStep(const OfflineAudio& audio) {
+  float step = 0;
+  for (std::size_t frame = 1; frame < audio.samples().size() / 2; ++frame) {
+    step = std::max(step, std::fabs(audio.left(frame) - audio.left(frame - 1)));
+  }
+  return step;
+}
+
+TEST(OfflineMix, a_clip_started_in_a_frame_rises_in_from_that_frames_first_sample) {
   OfflineAudio audio;
   audio.runFrames(3);
   audio.mixer().play(constantClip(0.5f, 1000), {});
@@ -34,7 +43,10 @@ TEST(OfflineMix, a_clip_started_in_a_frame_sounds_from_that_frames_first_sample)
 
   const std::size_t start = 3 * kFramesPerGameFrame;
   EXPECT_EQ(audio.left(start - 1), 0.0f);
-  EXPECT_NEAR(audio.left(start), 0.5f, 1e-4);
+  EXPECT_GT(audio.left(start), 0.0f);
+  EXPECT_LT(audio.left(start), 0.01f);
+  EXPECT_NEAR(audio.left(start + Mixer::kRampFrames / 2), 0.25f, 0.01f);
+  EXPECT_NEAR(audio.left(start + Mixer::kRampFrames), 0.5f, 1e-4);
   EXPECT_NEAR(audio.left(start + 999), 0.5f, 1e-4);
   EXPECT_EQ(audio.left(start + 1000), 0.0f);
 }
@@ -44,7 +56,7 @@ TEST(OfflineMix, volumes_scale_each_voice_and_voices_add) {
   audio.mixer().play(constantClip(0.4f, 2000), {.volume = 0.5f});
   audio.mixer().play(constantClip(0.2f, 2000), {.volume = 1.5f});
   audio.runFrames(1);
-  EXPECT_NEAR(audio.left(100), 0.4f * 0.5f + 0.2f * 1.5f, 1e-4);
+  EXPECT_NEAR(audio.left(Mixer::kRampFrames + 100), 0.4f * 0.5f + 0.2f * 1.5f, 1e-4);
 }
 
 TEST(OfflineMix, the_sum_of_loud_voices_never_passes_full_scale) {
@@ -77,17 +89,74 @@ TEST(OfflineMix, a_volume_change_glides_over_the_next_frame_instead_of_jumping) 
   EXPECT_LT(audio.left(start + kFramesPerGameFrame - 1), 0.002f);
 }
 
-TEST(OfflineMix, a_stop_fades_out_in_a_few_milliseconds_and_reads_as_stopped_at_once) {
+TEST(OfflineMix, a_stop_fades_out_over_its_fade_and_reads_as_stopped_at_once) {
+  struct Case {
+    int fadeFrames;
+    int expectedFrames;
+  };
+  for (const Case& c : {Case{0, Mixer::kRampFrames}, Case{Mixer::kRampFrames, Mixer::kRampFrames}, Case{3000, 3000}}) {
+    OfflineAudio audio;
+    const VoiceId voice = audio.mixer().play(constantClip(0.5f, 44100), {});
+    audio.runFrames(1);
+    audio.mixer().stop(voice, c.fadeFrames);
+    EXPECT_FALSE(audio.mixer().isPlaying(voice));
+    audio.runFrames(6);
+    const std::size_t start = kFramesPerGameFrame;
+    const auto half = static_cast<std::size_t>(c.expectedFrames / 2);
+    EXPECT_NEAR(audio.left(start), 0.5f, 0.01f) << c.fadeFrames;
+    EXPECT_NEAR(audio.left(start + half), 0.25f, 0.01f) << c.fadeFrames;
+    EXPECT_EQ(audio.left(start + static_cast<std::size_t>(c.expectedFrames)), 0.0f) << c.fadeFrames;
+    EXPECT_EQ(audio.mixer().activeVoiceCount(), 0u) << c.fadeFrames;
+  }
+}
+
+TEST(OfflineMix, no_start_stop_pause_or_hold_steps_by_more_than_a_ramp_allows) {
   OfflineAudio audio;
-  const VoiceId voice = audio.mixer().play(constantClip(0.5f, 44100), {});
-  audio.runFrames(1);
-  audio.mixer().stop(voice);
-  EXPECT_FALSE(audio.mixer().isPlaying(voice));
-  audio.runFrames(1);
-  const std::size_t start = kFramesPerGameFrame;
-  EXPECT_NEAR(audio.left(start), 0.5f, 1e-3);
-  EXPECT_GT(audio.left(start + Mixer::kStopFadeFrames / 2), 0.2f);
-  EXPECT_EQ(audio.left(start + Mixer::kStopFadeFrames), 0.0f);
+  const VoiceId game = audio.mixer().play(constantClip(0.8f, 44100 * 4), {.clock = AudioClock::Game});
+  audio.runFrames(10);
+  audio.engine().time().setTimeScale(0);
+  audio.runFrames(10);
+  audio.engine().time().setTimeScale(1);
+  audio.runFrames(10);
+  audio.mixer().setPaused(game, true);
+  audio.runFrames(10);
+  audio.mixer().setPaused(game, false);
+  audio.runFrames(10);
+  audio.mixer().stop(game);
+  audio.runFrames(10);
+  // Full scale climbs a ramp in kRampFrames steps; 0.8 a little less.
+  EXPECT_LE(largestStep(audio), 0.8f / Mixer::kRampFrames + 1e-5f);
+  EXPECT_NEAR(audio.left(15 * kFramesPerGameFrame), 0.0f, 1e-6);  // held
+  EXPECT_NEAR(audio.left(25 * kFramesPerGameFrame), 0.8f, 1e-4);  // going on
+  EXPECT_NEAR(audio.left(35 * kFramesPerGameFrame), 0.0f, 1e-6);  // paused
+}
+
+TEST(OfflineMix, a_voice_past_its_clips_limit_fades_out_the_oldest_of_that_clip) {
+  OfflineAudio audio;
+  const auto star = constantClip(0.1f, 44100);
+  const auto other = constantClip(0.1f, 44100);
+  std::vector<VoiceId> voices;
+  for (int i = 0; i < 5; ++i) {
+    voices.push_back(audio.mixer().play(star, {.maxVoicesOfClip = 3}));
+    audio.runFrames(1);
+  }
+  const VoiceId unlimited = audio.mixer().play(other, {});
+  EXPECT_EQ(audio.mixer().playingCount(star.get()), 3);
+  EXPECT_FALSE(audio.mixer().isPlaying(voices[0]));
+  EXPECT_FALSE(audio.mixer().isPlaying(voices[1]));
+  for (int i = 2; i < 5; ++i) EXPECT_TRUE(audio.mixer().isPlaying(voices[static_cast<std::size_t>(i)])) << i;
+  EXPECT_TRUE(audio.mixer().isPlaying(unlimited));
+}
+
+TEST(OfflineMix, a_started_voice_tells_its_clips_name) {
+  Mixer mixer;
+  mixer.play(AudioClip::fromSamples("star", std::vector<float>(20, 0.1f)), {});
+  mixer.play(constantClip(0.1f, 10), {.group = AudioGroup::Music});
+  const std::vector<StartedVoice> started = mixer.takeStartedVoices();
+  ASSERT_EQ(started.size(), 2u);
+  EXPECT_EQ(started[0].name, "star");
+  EXPECT_EQ(started[1].name, "constant");
+  EXPECT_EQ(started[1].group, AudioGroup::Music);
 }
 
 TEST(OfflineMix, pitch_two_plays_a_clip_twice_as_fast) {
@@ -106,15 +175,15 @@ TEST(OfflineMix, a_looping_voice_starts_over_without_a_gap) {
   const VoiceId voice = audio.mixer().play(constantClip(0.25f, 100), {.loop = true});
   audio.runFrames(2);
   EXPECT_TRUE(audio.mixer().isPlaying(voice));
-  for (std::size_t frame : {99u, 100u, 101u, 1469u}) EXPECT_NEAR(audio.left(frame), 0.25f, 1e-4) << frame;
+  for (std::size_t frame : {299u, 300u, 301u, 1469u}) EXPECT_NEAR(audio.left(frame), 0.25f, 1e-4) << frame;
 }
 
 TEST(OfflineMix, pan_takes_a_voice_out_of_the_other_ear) {
   OfflineAudio audio;
   audio.mixer().play(constantClip(0.5f, 1000), {.pan = 1});
   audio.runFrames(1);
-  EXPECT_EQ(audio.samples()[10 * 2], 0.0f);
-  EXPECT_NEAR(audio.samples()[10 * 2 + 1], 0.5f, 1e-4);
+  EXPECT_EQ(audio.samples()[300 * 2], 0.0f);
+  EXPECT_NEAR(audio.samples()[300 * 2 + 1], 0.5f, 1e-4);
 }
 
 TEST(OfflineMix, game_clock_voices_hold_while_the_game_is_stopped_and_unscaled_ones_play_on) {

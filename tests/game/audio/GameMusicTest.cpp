@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "game/app/App.h"
 #include "game/audio/AudioEffect.h"
 #include "game/audio/GameMusic.h"
@@ -102,13 +103,19 @@ float smoothStep(float t) { return t * t * (3 - 2 * t); }
 
 // --- tracks and cross-fades -----------------------------------------------
 
-TEST(GameMusicTracks, the_first_frame_chooses_a_track_at_full_volume) {
+TEST(GameMusicTracks, the_first_frame_chooses_a_track_that_rises_to_full_volume_over_the_fade) {
   MusicFixture fixture;
   EXPECT_EQ(fixture.music().CurrentMusicIndex(), -1);
   fixture.runFrames(1);
   EXPECT_GE(fixture.music().CurrentMusicIndex(), 0);
   EXPECT_TRUE(fixture.music().CurrentAudioSource()->isPlaying());
+  EXPECT_LT(fixture.currentVolume(), 0.01f);
+  EXPECT_TRUE(fixture.music().bFadeIn());
+  fixture.runSeconds(0.5);
+  EXPECT_NEAR(fixture.currentVolume(), kMusicVolume / 2, 0.05f);
+  fixture.runSeconds(0.6);
   EXPECT_FLOAT_EQ(fixture.currentVolume(), kMusicVolume);
+  EXPECT_FALSE(fixture.music().bFadeIn());
 }
 
 TEST(GameMusicTracks, two_tracks_in_a_row_are_never_the_same) {
@@ -133,7 +140,7 @@ TEST(GameMusicTracks, a_track_that_ends_is_followed_by_another) {
 
 TEST(GameMusicCrossFade, the_new_track_rises_as_the_old_one_falls_over_a_second) {
   MusicFixture fixture;
-  fixture.runFrames(1);
+  fixture.runSeconds(1.5);
   fixture.music().PlayNextMusic();
   const double start = fixture.game().engine().time().time();
   EXPECT_FLOAT_EQ(fixture.currentVolume(), 0.0f);
@@ -150,21 +157,39 @@ TEST(GameMusicCrossFade, the_new_track_rises_as_the_old_one_falls_over_a_second)
 
 TEST(GameMusicCrossFade, ends_when_the_old_track_is_down_to_five_hundredths_not_at_zero) {
   MusicFixture fixture;
-  fixture.runFrames(1);
+  fixture.runSeconds(1.5);
   fixture.music().PlayNextMusic();
   // 0.8 x (1 - s(t)) reaches 0.05 at about t = 0.84 s, well before the full second.
   fixture.runSeconds(0.8);
   EXPECT_TRUE(fixture.music().LastAudioSource()->isPlaying());
   fixture.runSeconds(0.1);
   EXPECT_FALSE(fixture.music().LastAudioSource()->isPlaying());
+  // The new track goes on rising to the end of its second, without a jump.
+  EXPECT_NEAR(fixture.currentVolume(), kMusicVolume * smoothStep(0.9f), 0.02f);
+  fixture.runSeconds(0.2);
   EXPECT_FLOAT_EQ(fixture.currentVolume(), kMusicVolume);
+}
+
+TEST(GameMusicCrossFade, a_track_still_rising_fades_out_from_where_it_stands) {
+  MusicFixture fixture;
+  fixture.runSeconds(1.5);
+  fixture.music().PlayNextMusic();
+  fixture.runSeconds(0.1);
+  fixture.music().PlayNextMusic();
+  // The track that had only begun to rise leaves from there, not from full volume.
+  fixture.runFrames(1);
+  EXPECT_LT(fixture.lastVolume(), 0.1f);
+  fixture.runSeconds(0.2);
+  fixture.music().PauseGame(false, 1);
+  fixture.runFrames(1);
+  EXPECT_LT(fixture.currentVolume(), kMusicVolume * smoothStep(0.25f));
 }
 
 // --- pause and resume -----------------------------------------------------
 
 TEST(GameMusicPause, a_pause_fades_out_over_a_second_and_stays_silent) {
   MusicFixture fixture;
-  fixture.runFrames(1);
+  fixture.runSeconds(1.5);
   fixture.music().PauseGame(false, 1);
   fixture.runSeconds(0.5);
   EXPECT_NEAR(fixture.currentVolume(), kMusicVolume * (1 - smoothStep(0.5f)), 0.03f);
@@ -176,18 +201,39 @@ TEST(GameMusicPause, a_pause_fades_out_over_a_second_and_stays_silent) {
   EXPECT_FALSE(fixture.music().CurrentAudioSource()->isPlaying());
 }
 
-TEST(GameMusicPause, a_resume_starts_a_different_track_at_full_volume) {
+TEST(GameMusicPause, a_resume_starts_a_different_track_that_fades_in) {
+  for (const bool bFlatLevel : {false, true}) {
+    MusicFixture fixture;
+    fixture.runSeconds(1.5);
+    fixture.music().PauseGame(bFlatLevel, 1);
+    fixture.runSeconds(1.1);
+    const int before = fixture.music().CurrentMusicIndex();
+    fixture.music().ResumeGame(bFlatLevel);
+    EXPECT_FALSE(fixture.music().bMute()) << bFlatLevel;
+    EXPECT_NE(fixture.music().CurrentMusicIndex(), before) << bFlatLevel;
+    EXPECT_TRUE(fixture.music().CurrentAudioSource()->isPlaying()) << bFlatLevel;
+    EXPECT_FALSE(fixture.music().LastAudioSource()->isPlaying()) << bFlatLevel;
+    EXPECT_LT(fixture.currentVolume(), 0.01f) << bFlatLevel;
+    fixture.runSeconds(0.3);
+    EXPECT_LT(fixture.currentVolume(), kMusicVolume / 3) << bFlatLevel;
+    fixture.runSeconds(0.8);
+    EXPECT_FLOAT_EQ(fixture.currentVolume(), kMusicVolume) << bFlatLevel;
+  }
+}
+
+TEST(GameMusicTracks, a_track_asked_for_during_a_cross_fade_lets_the_fading_one_go_on_its_own) {
   MusicFixture fixture;
-  fixture.runFrames(1);
-  fixture.music().PauseGame(false, 1);
-  fixture.runSeconds(1.1);
-  const int before = fixture.music().CurrentMusicIndex();
-  fixture.music().ResumeGame(false);
-  EXPECT_FALSE(fixture.music().bMute());
-  EXPECT_NE(fixture.music().CurrentMusicIndex(), before);
+  fixture.runSeconds(1.5);
+  fixture.music().PlayNextMusic();
+  fixture.runSeconds(0.5);
+  fixture.music().PlayNextMusic();
+  // The player that was fading out took the newest track; what it sounded
+  // still fades away in the mixer instead of stopping dead.
   EXPECT_TRUE(fixture.music().CurrentAudioSource()->isPlaying());
-  EXPECT_FALSE(fixture.music().LastAudioSource()->isPlaying());
-  EXPECT_FLOAT_EQ(fixture.currentVolume(), kMusicVolume);
+  EXPECT_TRUE(fixture.music().LastAudioSource()->isPlaying());
+  EXPECT_EQ(engine::AudioSystem::current()->mixer().activeVoiceCount(), 3u);
+  fixture.runSeconds(0.4);
+  EXPECT_EQ(engine::AudioSystem::current()->mixer().activeVoiceCount(), 2u);
 }
 
 TEST(GameMusicPause, a_resume_before_the_fade_out_ends_plays_the_new_track_at_full_volume) {
