@@ -235,7 +235,10 @@ void InputSystem::release() {
 void InputSystem::moveMouse(Vector2 screenPosition) { m_MousePosition = screenPosition; }
 
 void InputSystem::setKeyDown(Key key, bool bDown) {
-  if (bDown) navigateByKey(key, false);
+  if (bDown) {
+    navigateByKey(key, false);
+    used(InputDevice::Keyboard);
+  }
   keyLatch(key).set(bDown);
   refreshPointers();
 }

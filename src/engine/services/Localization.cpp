@@ -184,10 +184,35 @@ void Localization::reportMissing(std::string_view key) const {
   warn("no \"" + m_Language + "\" text for the term \"" + std::string(key) + "\"; its key is shown");
 }
 
+void Localization::setPlaceholder(const std::string& name, const std::string& termKey) {
+  std::string& term = m_Placeholders["{" + name + "}"];
+  if (term == termKey) return;
+  term = termKey;
+  ++m_Revision;
+}
+
 std::string Localization::translate(std::string_view key) const {
-  if (const std::string* text = find(key, m_Language)) return *text;
-  reportMissing(key);
-  return std::string(key);
+  const std::string* found = find(key, m_Language);
+  if (!found) {
+    reportMissing(key);
+    return std::string(key);
+  }
+  std::string text = *found;
+  fillPlaceholders(text);
+  return text;
+}
+
+// Each placeholder is filled once: the text put in is not searched again,
+// so that no text can grow without end.
+void Localization::fillPlaceholders(std::string& text) const {
+  if (m_Placeholders.empty() || text.find('{') == std::string::npos) return;
+  for (const auto& [placeholder, term] : m_Placeholders) {
+    const std::string* value = find(term, m_Language);
+    for (std::size_t at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + (value ? value->size() : term.size()))) {
+      text.replace(at, placeholder.size(), value ? *value : term);
+    }
+  }
 }
 
 std::string Localization::translate(std::string_view key, const TranslationHook& hook) const {

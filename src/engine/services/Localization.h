@@ -61,6 +61,11 @@ class Localization {
   // know when to translate again.
   unsigned revision() const { return m_Revision; }
 
+  // A placeholder "{NAME}" in any text shows the translation of a term that
+  // can change while the game runs (the button the player holds, say):
+  // setting it again to another term retranslates every label.
+  void setPlaceholder(const std::string& name, const std::string& termKey);
+
   std::string translate(std::string_view key) const;
   std::string translate(std::string_view key, const TranslationHook& hook) const;
   bool hasTerm(std::string_view key, std::string_view language) const;
@@ -72,11 +77,13 @@ class Localization {
  private:
   const std::string* find(std::string_view key, std::string_view language) const;
   void reportMissing(std::string_view key) const;
+  void fillPlaceholders(std::string& text) const;
 
   std::vector<std::string> m_Languages;
   std::map<std::string, Texts, std::less<>> m_Terms;
   std::string m_Language{kDefaultLanguage};
   unsigned m_Revision = 0;
+  std::map<std::string, std::string, std::less<>> m_Placeholders;  // "{NAME}" → its term
   mutable std::set<std::string, std::less<>> m_ReportedMissing;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "game/app/App.h"
 #include "game/app/GameSettings.h"
+#include "game/app/InputNames.h"
 #include "game/common/GameUtils.h"
 #include "game/flow/GameModeManager.h"
 #include "game/flow/PersistentGameObject.h"
@@ -50,6 +51,7 @@ void buildStartupScene(engine::World& world) {
   longLivedObject(world, "CameraFade").addComponent<CameraFade>();
   // F11 on every screen; the stored choice applied at launch.
   longLivedObject(world, "FullscreenShortcut").addComponent<FullscreenShortcut>();
+  longLivedObject(world, "InputNames").addComponent<InputNames>();
   // Reached from every game scene, so it outlives them too.
   longLivedObject(world, "GameUtils")
       .addComponent<GameUtils>(GameUtils::Definition{

@@ -92,6 +92,9 @@ void FillHelpPanel(const InterfaceKit& kit, GameObject& panel) {
     kit.term(caption, captions[i], Look::kFine, Look::kSlate)
         .setAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Top);
   }
+  // The run's shortcuts, in the buttons of what the player holds.
+  GameObject& controls = kit.box(panel, "Controls", {0.5f, 1}, {1000, 50}, {0, -364});
+  kit.term(controls, "Help/Controls", Look::kFine, Look::kSlateSoft);
 }
 
 // The three sound switches, each with its icon and its name.

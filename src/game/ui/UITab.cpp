@@ -1,6 +1,7 @@
 #include "game/ui/UITab.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
 #include "engine/services/Analytics.h"
 
 namespace game {
@@ -76,6 +77,13 @@ void UITab::SetCurrentTab(UITabItem& item) {
   if (m_CurrentTabItem) m_CurrentTabItem->Hide();
   m_CurrentTabItem = &item;
   item.Show();
+}
+
+void UITab::onUpdate() {
+  const engine::InputSystem* input = engine::InputSystem::current();
+  if (!input) return;
+  if (input->wasPadButtonPressed(engine::PadButton::LeftShoulder)) StepTab(-1);
+  if (input->wasPadButtonPressed(engine::PadButton::RightShoulder)) StepTab(1);
 }
 
 void UITab::StepTab(int delta) {

@@ -80,6 +80,9 @@ class UITab : public engine::Component {
 
  protected:
   void onStart() override;
+  // A controller's shoulder buttons step through the tabs, as its own
+  // menus do: the tab buttons take no focus.
+  void onUpdate() override;
 
  private:
   std::vector<std::unique_ptr<UITabItem>> m_Items;

@@ -67,6 +67,30 @@ TEST_F(LocalizationTerms, a_locale_selects_its_language) {
   EXPECT_EQ(localization.language(), "fr");
 }
 
+TEST(LocalizationPlaceholders, a_placeholder_shows_its_term_in_the_language_and_follows_each_change) {
+  Localization localization;
+  ASSERT_TRUE(localization.loadTable(R"({"languages": ["en", "fr"], "terms": {
+    "Hint": {"en": "Hold {Hold}, then {Hold} again", "fr": "Maintiens {Hold}"},
+    "Hold_Keys": {"en": "Space", "fr": "Espace"},
+    "Hold_Pad": {"en": "<sprite name=PadA>", "fr": "<sprite name=PadA>"},
+    "Loop": {"en": "{Hold}", "fr": "{Hold}"}}})"));
+  EXPECT_EQ(localization.translate("Hint"), "Hold {Hold}, then {Hold} again");
+  const unsigned before = localization.revision();
+  localization.setPlaceholder("Hold", "Hold_Keys");
+  EXPECT_GT(localization.revision(), before);
+  EXPECT_EQ(localization.translate("Hint"), "Hold Space, then Space again");
+  localization.setPlaceholder("Hold", "Hold_Pad");
+  EXPECT_EQ(localization.translate("Hint"), "Hold <sprite name=PadA>, then <sprite name=PadA> again");
+  localization.setLanguage("fr");
+  EXPECT_EQ(localization.translate("Hint"), "Maintiens <sprite name=PadA>");
+  // A placeholder that names itself is filled once, never without end.
+  localization.setPlaceholder("Hold", "Loop");
+  EXPECT_EQ(localization.translate("Hint"), "Maintiens {Hold}");
+  const unsigned settled = localization.revision();
+  localization.setPlaceholder("Hold", "Loop");
+  EXPECT_EQ(localization.revision(), settled);
+}
+
 TEST_F(LocalizationTerms, the_hook_has_the_last_word_on_the_text_shown) {
   std::string seenKey;
   const auto hook = [&](std::string_view key, std::string& text) {

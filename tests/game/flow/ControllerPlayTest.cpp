@@ -9,6 +9,7 @@
 
 #include "engine/core/Events.h"
 #include "engine/input/VirtualPad.h"
+#include "engine/services/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "game/RunReport.h"
 #include "game/app/GameSettings.h"
@@ -137,6 +138,17 @@ TEST_F(ControllerPlay, each_controller_style_is_told_apart_by_its_labels) {
     tap(*pad, PadButton::B);
     EXPECT_EQ(scene.game.input().lastPadStyle(), style) << engine::nameOf(style);
   }
+}
+
+TEST_F(ControllerPlay, the_texts_name_the_button_of_what_the_player_used_last) {
+  const auto welcome = [] { return engine::translate("Tutorial/Welcome"); };
+  EXPECT_NE(welcome().find("Hold the mouse button"), std::string::npos) << welcome();
+  scene.input.setKeyDown(engine::Key::Space, true);
+  scene.game.runFrames(2);
+  EXPECT_NE(welcome().find("Hold Space"), std::string::npos) << welcome();
+  std::unique_ptr<VirtualPad> pad = plugIn(PadStyle::PlayStation);
+  tap(*pad, PadButton::A);
+  EXPECT_NE(welcome().find("Hold <sprite name=PadA_PlayStation>"), std::string::npos) << welcome();
 }
 
 }  // namespace
