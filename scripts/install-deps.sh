@@ -10,8 +10,8 @@ set -euo pipefail
 
 # The compiler and build tools, the libraries the game links (libvorbis reads
 # the music), the font it shows its texts in, and rsvg-convert, which renders
-# the icon's sizes; the pack server's HTTP (cpp-httplib over OpenSSL) and its
-# two storage back ends (SQLite, PostgreSQL's libpq).
+# the icon's sizes; the pack's HTTP, server and client (cpp-httplib over
+# OpenSSL), and the server's two storage back ends (SQLite, PostgreSQL's libpq).
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev

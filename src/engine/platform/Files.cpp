@@ -97,18 +97,18 @@ bool readTextFile(const std::filesystem::path& path, std::string& out) {
 }
 
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view content, std::string& failure,
-                         std::string& warning) {
-  StagedFileWrite write(path);
+                         std::string& warning, FileAccess access) {
+  StagedFileWrite write(path, access);
   const bool bWritten = write.stage(content) && write.commit();
   failure = write.failure();
   warning = write.warning();
   return bWritten;
 }
 
-bool writeFileAtomically(const std::filesystem::path& path, std::string_view content) {
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view content, FileAccess access) {
   std::string failure;
   std::string warning;
-  const bool bWritten = writeFileAtomically(path, content, failure, warning);
+  const bool bWritten = writeFileAtomically(path, content, failure, warning, access);
   if (!failure.empty()) Log::error("[Files] " + failure);
   if (!warning.empty()) Log::warning("[Files] " + warning);
   return bWritten;
@@ -146,7 +146,7 @@ std::filesystem::path firstUnusedPath(const std::filesystem::path& wanted) {
 }
 
 std::filesystem::path keepCopyBeside(const std::filesystem::path& file, std::string_view label,
-                                     std::string_view content) {
+                                     std::string_view content, FileAccess access) {
   if (const std::filesystem::path kept = identicalCopy(file, label, content); !kept.empty()) {
     Log::info("[Files] what was unreadable in " + file.string() + " is already kept as " + kept.string());
     return kept;
@@ -157,7 +157,7 @@ std::filesystem::path keepCopyBeside(const std::filesystem::path& file, std::str
   wanted += "-";
   wanted += compactUtcTime(std::chrono::system_clock::now());
   const std::filesystem::path copy = firstUnusedPath(wanted);
-  if (!writeFileAtomically(copy, content)) {
+  if (!writeFileAtomically(copy, content, access)) {
     Log::error("[Files] could not keep a copy of what was unreadable in " + file.string());
     return {};
   }

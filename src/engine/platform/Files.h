@@ -29,17 +29,22 @@ constexpr std::size_t kMaxTextFileBytes = std::size_t{64} << 20;
 // when the file is missing or cannot be read (see readRegularFile).
 bool readTextFile(const std::filesystem::path& path, std::string& out);
 
+// Who may read a file the game writes: anyone the folder lets in, or the
+// player's account alone (a secret).
+enum class FileAccess { Shared, OwnerOnly };
+
 // Replaces the file's content through a StagedFileWrite, so that a failure or
 // a crash part way leaves the previous file whole; a symbolic link is
 // written through to its file. False, with an error logged, when the new
 // content could not be put in place.
-bool writeFileAtomically(const std::filesystem::path& path, std::string_view content);
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view content,
+                         FileAccess access = FileAccess::Shared);
 
 // The same, logging nothing, for a write made away from the game's thread:
 // what went wrong is in failure (and a lesser trouble, the write done, in
 // warning).
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view content, std::string& failure,
-                         std::string& warning);
+                         std::string& warning, FileAccess access = FileAccess::Shared);
 
 // Removes the temporary files that writes to path left when a game was
 // stopped part way (see StagedFileWrite); returns how many.
@@ -61,7 +66,8 @@ std::filesystem::path firstUnusedPath(const std::filesystem::path& wanted);
 // destroy it; a copy of the same label already holding the same bytes serves
 // again rather than a second one. Returns the copy's path, or an empty path
 // with an error logged.
+// A copy of an owner-only file is owner-only too.
 std::filesystem::path keepCopyBeside(const std::filesystem::path& file, std::string_view label,
-                                     std::string_view content);
+                                     std::string_view content, FileAccess access = FileAccess::Shared);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/services/OnlineGameService.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 namespace {
@@ -15,6 +16,36 @@ OnlineGameService& OnlineGameService::instance() {
 }
 
 void OnlineGameService::setInstance(OnlineGameService* service) { g_Instance = service; }
+
+void OnlineGameService::loadTodayScores(std::string_view, int, ScoresCompletion onDone) {
+  if (onDone) onDone(false, {});
+}
+
+void OnlineGameService::openSavedGame(std::string_view, SavedGameCompletion onDone) {
+  if (onDone) onDone(false, {});
+}
+
+void OnlineGameService::commitSavedGame(const SavedGame&, Completion onDone) {
+  if (onDone) onDone(false);
+}
+
+void OnlineGameService::readSavedGame(std::string_view, SavedGameCompletion onDone) {
+  if (onDone) onDone(false, {});
+}
+
+bool OnlineGameService::isAcceptablePlayerName(std::string_view name) {
+  if (!isValidUtf8(name)) return false;
+  std::size_t characters = 0;
+  bool bOnlySpaces = true;
+  for (std::size_t at = 0; at < name.size(); at += utf8SequenceLengthAt(name, at)) {
+    const auto byte = static_cast<unsigned char>(name[at]);
+    const bool bC1Control = byte == 0xC2 && static_cast<unsigned char>(name[at + 1]) < 0xA0;
+    if (byte < 0x20 || byte == 0x7F || bC1Control) return false;
+    if (byte != ' ') bOnlySpaces = false;
+    ++characters;
+  }
+  return characters >= 1 && characters <= kMaxPlayerNameCharacters && !bOnlySpaces;
+}
 
 void LocalOnlineGameService::authenticate(Completion onDone) { refuse(onDone); }
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -55,6 +56,22 @@ int writeAndSync(std::FILE* file, std::string_view content) {
   return failure;
 }
 
+// The temporary, new and empty; an owner-only one is made so by open itself,
+// so that no other account can open it before its mode is set.
+std::FILE* openTemporary(const std::filesystem::path& temporary, FileAccess access) {
+  if (access == FileAccess::Shared) return std::fopen(temporary.c_str(), "wb");
+  const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (descriptor < 0) return nullptr;
+  // A temporary left by an earlier write keeps its mode through O_CREAT.
+  std::FILE* file = ::fchmod(descriptor, 0600) == 0 ? ::fdopen(descriptor, "wb") : nullptr;
+  if (file == nullptr) {
+    const int failure = errno;
+    ::close(descriptor);
+    errno = failure;
+  }
+  return file;
+}
+
 // A rename reaches the disk only with its folder's entry; without this a
 // power cut right after a save could bring back the old file. Empty on
 // success, else what went wrong.
@@ -83,8 +100,8 @@ bool isRunning(pid_t process) { return ::kill(process, 0) == 0 || errno == EPERM
 
 }  // namespace
 
-StagedFileWrite::StagedFileWrite(std::filesystem::path target)
-    : m_Target(followLinks(target)), m_Temporary(temporaryBeside(m_Target, ::getpid())) {}
+StagedFileWrite::StagedFileWrite(std::filesystem::path target, FileAccess access)
+    : m_Target(followLinks(target)), m_Temporary(temporaryBeside(m_Target, ::getpid())), m_Access(access) {}
 
 StagedFileWrite::~StagedFileWrite() {
   if (m_bStaged) discardTemporary();
@@ -92,7 +109,7 @@ StagedFileWrite::~StagedFileWrite() {
 
 bool StagedFileWrite::stage(std::string_view content) {
   m_bStaged = false;
-  std::FILE* file = std::fopen(m_Temporary.c_str(), "wb");
+  std::FILE* file = openTemporary(m_Temporary, m_Access);
   if (file == nullptr) {
     m_Failure = describe("create", m_Temporary, std::strerror(errno));
     return false;

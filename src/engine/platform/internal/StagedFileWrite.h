@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/Files.h"
+
 namespace engine {
 
 // Replaces a file in two steps so that whoever reads it, and whatever stops
@@ -18,7 +20,9 @@ namespace engine {
 // warning()), for the caller to log, from whichever thread it writes on.
 class StagedFileWrite {
  public:
-  explicit StagedFileWrite(std::filesystem::path target);
+  // An owner-only file is created readable and writable by the player's
+  // account alone (mode 0600) from its first byte on.
+  explicit StagedFileWrite(std::filesystem::path target, FileAccess access = FileAccess::Shared);
   // Removes a temporary that was staged but never committed.
   ~StagedFileWrite();
 
@@ -48,6 +52,7 @@ class StagedFileWrite {
 
   std::filesystem::path m_Target;
   std::filesystem::path m_Temporary;
+  FileAccess m_Access;
   bool m_bStaged = false;
   std::string m_Failure;
   std::string m_Warning;
