@@ -1,5 +1,6 @@
 #include "game/runner/ShuttleAIController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -46,6 +47,7 @@ void ShuttleAIController::onUpdate() {
   const bool bOnScreen = now > screen.x - kOnScreenMargin && now < screen.y + kOnScreenMargin;
   if (bOnScreen) {
     OnSetOrientation();
+    FadeNearTheMainHills();
     if (Game* game = Game::Instance()) game->TimeLastOnScreenAI(static_cast<float>(engine().time().time()));
   }
   // Off screen the pawn neither measures nor animates.
@@ -60,6 +62,23 @@ void ShuttleAIController::OnSetOrientation() {
   engine::Transform& body = pawn->GetTransform();
   const float current = body.rotation();
   body.setRotation(current + std::remainder(target - current, 360.0f) / 2);
+}
+
+void ShuttleAIController::FadeNearTheMainHills() {
+  const ShuttlePawn* pawn = Pawn();
+  engine::SpriteRenderer* body = pawn ? pawn->spriteRenderer() : nullptr;
+  const Slope* main = Slope::InstanceMainSlope();
+  if (!body || !main || !main->bReady()) return;
+  // The root rides on its own hills' line, where the paws are.
+  const engine::Vector3 paws = transform().position();
+  const engine::Vector3 origin = main->transform().position();
+  float height = 0;
+  engine::Vector2 direction;
+  if (!main->GetSlopeHeightDirection(paws.x - origin.x, m_MainSlopeKeypoint, height, direction)) return;
+  const float clearance = paws.y - (origin.y + height);
+  engine::Color color = body->color();
+  color.a = std::clamp((clearance - kRimClearanceHidden) / (kRimClearanceShown - kRimClearanceHidden), 0.0f, 1.0f);
+  body->setColor(color);
 }
 
 // --- Sinking and rising ---

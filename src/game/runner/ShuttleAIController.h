@@ -39,6 +39,11 @@ class ShuttleAIController : public ShuttleController {
   static constexpr float kHiddenDepth = 2;
   static constexpr float kHideSeconds = 0.75f;
   static constexpr float kShowSeconds = 1.5f;
+  // Seen just above the main hills' surface, a pack wolf would seem to run
+  // on them beside the player's: it fades out from kRimClearanceShown
+  // units above their surface and is gone at kRimClearanceHidden.
+  static constexpr float kRimClearanceShown = 4;
+  static constexpr float kRimClearanceHidden = 2;
 
   ShuttleAIController() = default;
   explicit ShuttleAIController(Definition definition) : m_Definition(definition) {}
@@ -64,6 +69,8 @@ class ShuttleAIController : public ShuttleController {
   void OnHidden();
   void OnShowStart();
   void ShowBody(bool bShow);
+  // The body's opacity by how far above the main hills' surface the paws are.
+  void FadeNearTheMainHills();
   // Ends any sinking or rising under way where the pawn is put.
   void PlacePawnAtOnce(float localY);
   void TweenPawnTo(float target, float seconds, engine::Ease ease, float delay, bool bShowing);
@@ -72,6 +79,7 @@ class ShuttleAIController : public ShuttleController {
   float m_PawnInitialLocalY = 0;
   float m_PawnLocalY = 0;
   engine::TweenId m_HideShowTween;
+  int m_MainSlopeKeypoint = 0;  // where the main hills' query goes on from
 };
 
 }  // namespace game

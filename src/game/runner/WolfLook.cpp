@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Animator.h"
-#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
 
@@ -28,6 +27,8 @@ constexpr float kDrawnPixelsPerUnit = 70;
 constexpr engine::Vector2 kPivot{0.5f, (kCellHeight - 88 + kDrawnPixelsPerUnit) / kCellHeight};
 
 constexpr const char* kSheetPath = "wolf/Wolf.svg";
+// The sheet holds each look in two rows: the pack's first, then the player's.
+constexpr int kRowsPerLook = 2;
 constexpr const char* kGlowPath = "wolf/WolfFeverGlow.svg";
 constexpr const char* kGlowObject = "Glow";
 
@@ -36,6 +37,8 @@ constexpr float kGallopFramesPerSecond = 16;
 constexpr float kGallopSpeedPerUnitOfSpeed = 1.0f / 20;
 // Below this speed the wolf stands; above twice it, it runs.
 constexpr float kStandingSpeed = 0.5f;
+// The paws lie this far below the pawn's origin, in the pictures' units.
+constexpr float kPawsBelowOrigin = 1;
 
 // A run of cells from a row of a sheet, in the order they are drawn.
 std::vector<engine::Sprite> Cells(const char* sheetPath, int row, int firstColumn, int count) {
@@ -58,18 +61,20 @@ engine::AnimatorState State(std::string name, std::vector<engine::Sprite> frames
 AnimatorCondition Is(const char* parameter) { return {parameter, Test::IsSet}; }
 AnimatorCondition IsNot(const char* parameter) { return {parameter, Test::IsNotSet}; }
 
-engine::AnimatorLayer BodyLayer() {
-  engine::AnimatorState run = State("Run", Cells(kSheetPath, 0, 0, 8), kGallopFramesPerSecond, true);
+engine::AnimatorLayer BodyLayer(EWolfLook look) {
+  const int gallop = static_cast<int>(look) * kRowsPerLook;
+  const int poses = gallop + 1;
+  engine::AnimatorState run = State("Run", Cells(kSheetPath, gallop, 0, 8), kGallopFramesPerSecond, true);
   run.speed = kGallopSpeedPerUnitOfSpeed;
   run.speedParameter = Parameter::Speed;
   const AnimatorCondition moving{Parameter::Speed, Test::IsGreater, 2 * kStandingSpeed};
   const AnimatorCondition halted{Parameter::Speed, Test::IsLess, kStandingSpeed};
   return {
       .rendererObject = {},
-      .states = {State("Stand", Cells(kSheetPath, 1, 4, 1), 1, false), run,
-                 State("Jump", Cells(kSheetPath, 1, 0, 2), 6, false),
-                 State("Dive", Cells(kSheetPath, 1, 2, 2), 8, true),
-                 State("Howl", Cells(kSheetPath, 1, 5, 3), 5, false)},
+      .states = {State("Stand", Cells(kSheetPath, poses, 4, 1), 1, false), run,
+                 State("Jump", Cells(kSheetPath, poses, 0, 2), 6, false),
+                 State("Dive", Cells(kSheetPath, poses, 2, 2), 8, true),
+                 State("Howl", Cells(kSheetPath, poses, 5, 3), 5, false)},
       .transitions = {
           {AnimatorTransition::kAnyState, "Howl", {Is(Parameter::Howl)}},
           {"Stand", "Jump", {Is(Parameter::bJump)}},
@@ -100,14 +105,14 @@ engine::AnimatorLayer GlowLayer() {
 
 }  // namespace
 
-std::shared_ptr<const engine::AnimatorController> MakeWolfAnimatorController() {
+std::shared_ptr<const engine::AnimatorController> MakeWolfAnimatorController(EWolfLook look) {
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->parameters = {
       {Parameter::Speed, AnimatorParameterType::Float}, {Parameter::SpeedY, AnimatorParameterType::Float},
       {Parameter::bJump, AnimatorParameterType::Bool},  {Parameter::bJumpDown, AnimatorParameterType::Bool},
       {Parameter::Fever, AnimatorParameterType::Trigger}, {Parameter::Howl, AnimatorParameterType::Trigger},
   };
-  controller->layers = {BodyLayer(), GlowLayer()};
+  controller->layers = {BodyLayer(look), GlowLayer()};
   return controller;
 }
 
@@ -123,9 +128,13 @@ void DressWolf(engine::GameObject& pawn, const WolfLookDefinition& definition) {
   auto& body = pawn.addComponent<engine::SpriteRenderer>();
   body.setSortingLayerName(definition.SortingLayerName);
   body.setSortingOrder(definition.SortingOrder);
-  body.setSharedMaterial(std::make_shared<engine::Material>(definition.BodyShade));
 
-  pawn.addComponent<engine::Animator>(MakeWolfAnimatorController());
+  pawn.addComponent<engine::Animator>(MakeWolfAnimatorController(definition.Look));
+
+  engine::Transform& drawn = pawn.transform();
+  const float scale = definition.DrawnScale;
+  drawn.setLocalScale({scale, scale, 1});
+  drawn.setLocalPosition(drawn.localPosition() + engine::Vector3{0, (scale - 1) * kPawsBelowOrigin, 0});
 }
 
 }  // namespace game

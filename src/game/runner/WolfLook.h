@@ -23,28 +23,33 @@ inline constexpr const char* Fever = "Fever";          // trigger: a fever start
 inline constexpr const char* Howl = "Howl";            // trigger: the run is over
 }  // namespace WolfAnimatorParameter
 
-// How a wolf is drawn: its draw layer and place in it, and how much darker
-// than the greys of its pictures its body is drawn, under the tint its slope
-// gives it. The fever's glow goes just behind the wolf, untouched by that
-// shade.
+// Which of the sheet's two looks a wolf wears: the pack's, soft greys that
+// the background hills tint so that it reads as far off; or the player's,
+// a cold slate ringed by a dark outline and a white halo, found at a glance
+// on snow, against dark trees and on every territory's sky.
+enum class EWolfLook { Pack, Player };
+
+// How a wolf is drawn: its draw layer and place in it, its look, and how much
+// larger than its pictures it is drawn (about the pawn's origin, lifted so
+// that its paws stay on the slope). The fever's glow goes just behind the
+// wolf.
 struct WolfLookDefinition {
   std::string SortingLayerName = "Ship";
   int SortingOrder = 0;
-  engine::Color BodyShade = engine::Color::white();
+  EWolfLook Look = EWolfLook::Pack;
+  float DrawnScale = 1;
 };
 
 // The wolf's pictures and their states: standing, a gallop whose pace follows
 // "Speed", the take-off and glide while "bJump", the dive while also
 // "bJumpDown", the howl on "Howl" from anywhere; and on its own layer the
 // fever's glow, a burst then a shine, on "Fever".
-std::shared_ptr<const engine::AnimatorController> MakeWolfAnimatorController();
+std::shared_ptr<const engine::AnimatorController> MakeWolfAnimatorController(EWolfLook look = EWolfLook::Pack);
 
 // Dresses a wolf's pawn object: its sprite renderer and animator, and a child
 // "Glow" drawing the fever's glow. The sprites stand with their paws one unit
-// below the pawn's origin, where the wolf's round body meets the slope. They
-// are drawn in greys inside a dark outline, for the slope to tint with the
-// colour of its hills; the body's shade, a material of its own, darkens it
-// further under that tint.
+// below the pawn's origin, where the wolf's round body meets the slope; the
+// slope tints them with the colour of its hills.
 void DressWolf(engine::GameObject& pawn, const WolfLookDefinition& definition = {});
 
 }  // namespace game

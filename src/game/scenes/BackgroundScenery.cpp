@@ -71,7 +71,7 @@ constexpr float kFarHillsHeightScale = 0.55f;
 constexpr float kNearHillsHeightScale = 0.7f;
 
 // The pack is small beside the player's wolf.
-constexpr float kPackScale = 0.75f;
+constexpr float kPackScale = 0.65f;
 
 engine::GameObject& Child(engine::World& world, engine::GameObject& parent, std::string name,
                           engine::Vector3 at = {}) {

@@ -19,11 +19,10 @@ namespace {
 // value on both keeps it.
 constexpr float kWolfOnSnowFriction = 0.05f;
 
-// The player's wolf runs on white snow, which tints it with nothing: drawn in
-// its pictures' own light greys it was lost on the snow and the pale skies. A
-// cold slate, darker by a good third, finds it at a glance on every
-// territory's palette and keeps its sheen.
-constexpr engine::Color kPlayerWolfShade{0.6f, 0.64f, 0.74f};
+// The player's wolf is drawn a third larger than the pack's pictures: at
+// the camera's distance over the hills it was a small mark that the eye lost
+// among the trees.
+constexpr float kPlayerWolfDrawnScale = 1.3f;
 
 }  // namespace
 
@@ -62,7 +61,7 @@ PlayerWolfDefinition playerWolfTuning() {
   // also brakes on the rises, so pressing pays only on the descents.
   wolf.ColliderMaterial = {.offset = {0, -0.2f}, .friction = kWolfOnSnowFriction, .bounciness = 0};
   wolf.Pawn.bImmobilized = true;  // still until the slope is ready and the run starts
-  wolf.DressPawn = [](engine::GameObject& pawn) { DressWolf(pawn, {.BodyShade = kPlayerWolfShade}); };
+  wolf.DressPawn = [](engine::GameObject& pawn) { DressWolf(pawn, {.Look = EWolfLook::Player, .DrawnScale = kPlayerWolfDrawnScale}); };
   wolf.Controller.HowlBreathPrefab = MakeHowlBreathTemplate();
   wolf.Sounds = {.Howl = GameSounds::Howl(),
                  .Fever = GameSounds::Fever(),

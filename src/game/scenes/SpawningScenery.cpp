@@ -17,12 +17,12 @@
 namespace game {
 namespace {
 
-// Draw orders around the slope's own, which the wolf running on it shares.
-// Standing decor behind the wolf; clouds in front of it, so that a wolf
-// flying up to the cloud line goes into them.
-constexpr int kDecorBehindWolf = -4;
-constexpr int kCloudsInFrontOfWolf = 2;
-// A breath of the sky through the clouds, so the wolf inside one still shows.
+// Draw orders around the slope's own. The player's wolf is on the "Ship"
+// layer, in front of all of them: nothing on the hills ever hides it.
+// Standing decor behind the pickups; clouds in front of them.
+constexpr int kDecorBehindPickups = -4;
+constexpr int kCloudsInFrontOfPickups = 2;
+// A breath of the sky through the clouds.
 constexpr engine::Color kCloudColor{1, 1, 1, 0.92f};
 
 // A scene's pools, one per kind.
@@ -79,14 +79,14 @@ void addFactory(engine::GameObject& manager, const SpawnerBanks& banks, const Sp
       break;
     case eSpawnedKind::Clouds:
       manager.addComponent<SpawnerFactory_Cloud>(SpawnerFactory_Cloud::Definition{
-          .Factory = factoryDefinition(banks.Clouds, entry, kCloudsInFrontOfWolf),
+          .Factory = factoryDefinition(banks.Clouds, entry, kCloudsInFrontOfPickups),
           .SpawnerSprites = SpawnerArt::Clouds(),
           .Color = kCloudColor,
       });
       break;
     case eSpawnedKind::Trees:
       manager.addComponent<SpawnerFactory_UnicolorTree>(SpawnerFactory_UnicolorTree::Definition{
-          .Factory = factoryDefinition(banks.Trees, entry, kDecorBehindWolf),
+          .Factory = factoryDefinition(banks.Trees, entry, kDecorBehindPickups),
           .Angles = angleLimits(entry),
           .SpawnerSprites = SpawnerArt::TreeSilhouettes(),
           .SnowSprites = SpawnerArt::TreeSnow(),
@@ -95,7 +95,7 @@ void addFactory(engine::GameObject& manager, const SpawnerBanks& banks, const Sp
       break;
     case eSpawnedKind::RocksAndShrubs:
       manager.addComponent<SpawnerFactory_Sprite>(SpawnerFactory_Sprite::Definition{
-          .Factory = factoryDefinition(banks.Decor, entry, kDecorBehindWolf),
+          .Factory = factoryDefinition(banks.Decor, entry, kDecorBehindPickups),
           .Angles = angleLimits(entry),
           .SpawnerSprites = SpawnerArt::Decor(),
           .Color = engine::Color::white(),  // drawn in their own colours

@@ -75,8 +75,26 @@ TEST(PackWolf, takes_its_hills_smaller_scale_and_their_colour) {
   ShuttleAIController& wolf = scene.SendOnScreen();
   EXPECT_FLOAT_EQ(wolf.transform().localScale().x, scene.hills.ScaleAIWolf());
   const engine::Color hills = scene.hills.GetSlopeParams().m_SharedMaterial->color();
-  EXPECT_EQ(wolf.Pawn()->spriteRenderer()->color(), hills);
+  const engine::Color drawn = wolf.Pawn()->spriteRenderer()->color();
+  EXPECT_EQ((engine::Color{drawn.r, drawn.g, drawn.b, hills.a}), hills) << "its opacity is its distance's";
   EXPECT_EQ(wolf.Pawn()->spriteRenderer()->sortingLayerName(), scene.hills.RenderSortingLayerName());
+}
+
+TEST(PackWolf, fades_out_where_it_would_seem_to_run_on_the_main_hills) {
+  struct Case {
+    const char* name;
+    float hillsRaised;  // how far the test lifts the pack's hills above where they lie
+    float opacity;
+  };
+  const Case cases[] = {{"far_above_the_main_hills", 60, 1}, {"down_on_the_main_hills", -60, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PackScene scene;
+    ShuttleAIController& wolf = scene.SendOnScreen();
+    scene.hills.transform().translate({0, c.hillsRaised, 0});
+    scene.game.runFrames(2);
+    EXPECT_FLOAT_EQ(wolf.Pawn()->spriteRenderer()->color().a, c.opacity);
+  }
 }
 
 TEST(PackWolf, made_past_the_screens_right_edge_it_rests_until_it_comes_into_view) {

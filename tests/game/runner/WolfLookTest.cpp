@@ -56,20 +56,18 @@ TEST(WolfLook, the_wolf_is_drawn_on_the_ship_layer_with_its_glow_added_just_behi
   EXPECT_FALSE(wolf.glow.sprite().valid()) << "no glow before a fever";
 }
 
-TEST(WolfLook, the_body_is_drawn_in_its_shade_under_the_slopes_tint_and_the_glow_in_the_tint_alone) {
-  const engine::Color shade{0.6f, 0.64f, 0.74f};
+TEST(WolfLook, the_player_wears_its_own_pictures_drawn_larger_and_the_pack_takes_its_hills_colour) {
   const engine::Color hills{1, 0.5f, 0.25f};
-  DressedWolf wolf({.BodyShade = shade});
-  EXPECT_EQ(wolf.body.drawnColor(), shade) << "on white snow";
-  // What a slope does to its wolves when its look changes.
-  wolf.body.setColor(hills);
-  wolf.glow.setColor(hills);
-  EXPECT_EQ(wolf.body.drawnColor(), (engine::Color{0.6f, 0.32f, 0.185f}));
-  EXPECT_EQ(wolf.glow.drawnColor(), hills);
-
   DressedWolf packWolf;
-  packWolf.body.setColor(hills);
-  EXPECT_EQ(packWolf.body.drawnColor(), hills) << "unshaded, a wolf takes its hills' colour";
+  packWolf.body.setColor(hills);  // what a slope does to its wolves when its look changes
+  EXPECT_EQ(packWolf.body.drawnColor(), hills) << "a pack wolf takes its hills' colour";
+  EXPECT_EQ(packWolf.pawn.transform().localScale().x, 1);
+
+  DressedWolf player({.Look = EWolfLook::Player, .DrawnScale = 1.3f});
+  EXPECT_EQ(player.body.drawnColor(), engine::Color::white()) << "on white snow, its pictures' own slate";
+  EXPECT_GT(player.body.sprite().rect().y, packWolf.body.sprite().rect().y) << "its rows lie below the pack's";
+  EXPECT_FLOAT_EQ(player.pawn.transform().localScale().x, 1.3f);
+  EXPECT_FLOAT_EQ(player.pawn.transform().localPosition().y, 0.3f) << "lifted so the paws stay on the slope";
 }
 
 TEST(WolfLook, the_wolf_stands_still_then_gallops_at_a_pace_that_follows_its_speed) {

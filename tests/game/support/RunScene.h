@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/input/InputSystem.h"
@@ -21,8 +22,8 @@ inline constexpr const char* kNewPlayer = R"({"Version":3,"Tuto":{"bShowInGameTu
 class RunScene {
  public:
   explicit RunScene(const char* scene, const char* record = kReturningPlayer,
-                    Controllers controllers = Controllers::Ignored)
-      : game(1, controllers) {
+                    Controllers controllers = Controllers::Ignored, std::uint64_t seed = 1)
+      : game(seed, controllers) {
     game.storeRecord(record);
     game.launch(scene);
     game.runFrames(1);
