@@ -32,6 +32,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import find_clicks  # noqa: E402
+import read_regions as read_regions_file  # noqa: E402
 
 RATE = 44100
 WINDOW_SECONDS = 5
@@ -58,27 +59,8 @@ def run(tundrel, folder, seconds, audio_switches):
 
 
 def read_regions(path):
-    """The (start, end) frames of the regions the file marks: its cue points and their lengths."""
-    data = Path(path).read_bytes()
-    starts, lengths = {}, {}
-    at = 12
-    while at + 8 <= len(data):
-        kind, size = data[at:at + 4], struct.unpack("<I", data[at + 4:at + 8])[0]
-        body = data[at + 8:at + 8 + size]
-        if kind == b"cue ":
-            for i in range(struct.unpack("<I", body[:4])[0]):
-                cue_id, position = struct.unpack("<II", body[4 + 24 * i:12 + 24 * i])
-                starts[cue_id] = position
-        elif kind == b"LIST" and body[:4] == b"adtl":
-            inner = 4
-            while inner + 8 <= len(body):
-                sub, sub_size = body[inner:inner + 4], struct.unpack("<I", body[inner + 4:inner + 8])[0]
-                if sub == b"ltxt":
-                    cue_id, length = struct.unpack("<II", body[inner + 8:inner + 16])
-                    lengths[cue_id] = length
-                inner += 8 + sub_size + (sub_size & 1)
-        at += 8 + size + (size & 1)
-    return sorted((start, start + lengths.get(cue_id, 0)) for cue_id, start in starts.items())
+    """The (start, end) frames of the effects' regions the file marks."""
+    return sorted((r["start"], r["end"]) for r in read_regions_file.read_regions(path))
 
 
 def read_mono_peaks(path):

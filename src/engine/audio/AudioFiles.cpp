@@ -298,11 +298,54 @@ WavFileWriter::WavFileWriter(const std::string& path) : m_File(path, std::ios::b
 
 WavFileWriter::~WavFileWriter() { finish(); }
 
-void WavFileWriter::addRegion(std::int64_t startFrame, std::int64_t lengthFrames) {
-  const auto limit = static_cast<std::int64_t>(std::numeric_limits<std::uint32_t>::max());
-  m_Regions.emplace_back(static_cast<std::uint32_t>(std::clamp<std::int64_t>(startFrame, 0, limit)),
-                         static_cast<std::uint32_t>(std::clamp<std::int64_t>(lengthFrames, 0, limit)));
+namespace {
+
+std::uint32_t clampToU32(std::int64_t value) {
+  return static_cast<std::uint32_t>(
+      std::clamp<std::int64_t>(value, 0, static_cast<std::int64_t>(std::numeric_limits<std::uint32_t>::max())));
 }
+
+}  // namespace
+
+std::size_t WavFileWriter::addRegion(std::int64_t startFrame, std::int64_t lengthFrames, std::string label,
+                                     std::string note) {
+  m_Regions.push_back({clampToU32(startFrame), clampToU32(lengthFrames), std::move(label), std::move(note)});
+  return m_Regions.size() - 1;
+}
+
+void WavFileWriter::endRegion(std::size_t region, std::int64_t endFrame) {
+  if (region >= m_Regions.size()) return;
+  Region& ended = m_Regions[region];
+  ended.length = clampToU32(endFrame - ended.start);
+}
+
+namespace {
+
+// A sub-chunk of the associated data list, padded to an even size.
+void appendChunk(std::vector<char>& out, const char* kind, const std::vector<char>& body) {
+  const std::size_t at = out.size();
+  out.resize(at + 8 + body.size() + (body.size() & 1), 0);
+  std::memcpy(out.data() + at, kind, 4);
+  putU32(out.data() + at + 4, static_cast<std::uint32_t>(body.size()));
+  std::copy(body.begin(), body.end(), out.begin() + static_cast<std::ptrdiff_t>(at + 8));
+}
+
+std::vector<char> cueEntry(std::uint32_t id, std::uint32_t value) {
+  std::vector<char> body(8);
+  putU32(body.data(), id);
+  putU32(body.data() + 4, value);
+  return body;
+}
+
+// A label or a note: the cue's id and a NUL-terminated text.
+std::vector<char> cueText(std::uint32_t id, const std::string& text) {
+  std::vector<char> body(4 + text.size() + 1, 0);
+  putU32(body.data(), id);
+  std::memcpy(body.data() + 4, text.data(), text.size());
+  return body;
+}
+
+}  // namespace
 
 std::uint64_t WavFileWriter::writeRegions() {
   if (m_Regions.empty()) return 0;
@@ -312,27 +355,25 @@ std::uint64_t WavFileWriter::writeRegions() {
   std::memcpy(cue.data(), "cue ", 4);
   putU32(cue.data() + 4, 4 + 24 * count);
   putU32(cue.data() + 8, count);
-  // The list: one labelled text entry per cue, giving the region's length.
-  constexpr std::uint32_t kEntryBytes = 8 + 20;
-  std::vector<char> list(12 + static_cast<std::size_t>(kEntryBytes) * count, 0);
-  std::memcpy(list.data(), "LIST", 4);
-  putU32(list.data() + 4, 4 + kEntryBytes * count);
-  std::memcpy(list.data() + 8, "adtl", 4);
+  // The list: for each cue, a labelled text entry giving the region's
+  // length, a label naming it and a note (NUL-terminated texts).
+  std::vector<char> list{'L', 'I', 'S', 'T', 0, 0, 0, 0, 'a', 'd', 't', 'l'};
   for (std::uint32_t i = 0; i < count; ++i) {
+    const Region& region = m_Regions[i];
     char* point = cue.data() + 12 + 24 * static_cast<std::size_t>(i);
     putU32(point, i + 1);
-    putU32(point + 4, m_Regions[i].first);
+    putU32(point + 4, region.start);
     std::memcpy(point + 8, "data", 4);
     putU32(point + 12, 0);
     putU32(point + 16, 0);
-    putU32(point + 20, m_Regions[i].first);
-    char* entry = list.data() + 12 + static_cast<std::size_t>(kEntryBytes) * i;
-    std::memcpy(entry, "ltxt", 4);
-    putU32(entry + 4, 20);
-    putU32(entry + 8, i + 1);
-    putU32(entry + 12, m_Regions[i].second);
-    std::memcpy(entry + 16, "rgn ", 4);
+    putU32(point + 20, region.start);
+    std::vector<char> text = cueEntry(i + 1, region.length);
+    text.insert(text.end(), {'r', 'g', 'n', ' ', 0, 0, 0, 0, 0, 0, 0, 0});
+    appendChunk(list, "ltxt", text);
+    appendChunk(list, "labl", cueText(i + 1, region.label));
+    if (!region.note.empty()) appendChunk(list, "note", cueText(i + 1, region.note));
   }
+  putU32(list.data() + 4, static_cast<std::uint32_t>(list.size() - 8));
   m_File.write(cue.data(), static_cast<std::streamsize>(cue.size()));
   m_File.write(list.data(), static_cast<std::streamsize>(list.size()));
   return (m_DataBytes & 1) + cue.size() + list.size();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Format.h"
@@ -30,7 +31,19 @@ void RecordingAudioOutput::submit(const float* interleavedStereo, int frames) {
 }
 
 void RecordingAudioOutput::voiceStarted(std::int64_t atFrame, const StartedVoice& voice) {
-  if (m_File && voice.group == AudioGroup::Effects) m_File->addRegion(atFrame, std::max<std::int64_t>(0, voice.lengthFrames));
+  if (!m_File || voice.group != AudioGroup::Effects) return;
+  const std::size_t region =
+      m_File->addRegion(atFrame, std::max<std::int64_t>(0, voice.lengthFrames), std::filesystem::path(voice.name).stem().string(),
+                        format("pitch {0} volume {1}", voice.pitch, voice.volume));
+  m_OpenRegions.emplace_back(voice.id, region);
+}
+
+void RecordingAudioOutput::voiceEnded(std::int64_t atFrame, VoiceId voice) {
+  const auto open = std::find_if(m_OpenRegions.begin(), m_OpenRegions.end(),
+                                 [voice](const auto& entry) { return entry.first == voice; });
+  if (open == m_OpenRegions.end()) return;
+  m_File->endRegion(open->second, atFrame);
+  m_OpenRegions.erase(open);
 }
 
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open() {

@@ -27,6 +27,8 @@ class AudioOutput {
   virtual std::optional<int> underrunCount() const { return std::nullopt; }
   // A voice starts at this frame of the output.
   virtual void voiceStarted(std::int64_t /*atFrame*/, const StartedVoice& /*voice*/) {}
+  // A voice went silent for good at this frame of the output.
+  virtual void voiceEnded(std::int64_t /*atFrame*/, VoiceId /*voice*/) {}
 };
 
 // No sound device (tests, a machine without one, a headless run that keeps
@@ -39,7 +41,10 @@ class NullAudioOutput final : public AudioOutput {
 
 // The mix of a headless run, exactly the frames its simulation covers, kept
 // in memory for whoever reads it (tests, benchmarks) or written to a file.
-// The file marks where each effect sounds, as a region of its own.
+// The file marks where each effect sounds, as a region of its own named
+// after the effect's file ("star" for audio/fx/star.wav), from the frame it
+// starts to the frame it goes silent (cut short by a stop, or by a newer
+// voice of the same clip).
 class RecordingAudioOutput final : public AudioOutput {
  public:
   RecordingAudioOutput() = default;
@@ -48,6 +53,7 @@ class RecordingAudioOutput final : public AudioOutput {
 
   void submit(const float* interleavedStereo, int frames) override;
   void voiceStarted(std::int64_t atFrame, const StartedVoice& voice) override;
+  void voiceEnded(std::int64_t atFrame, VoiceId voice) override;
   // Keeps the samples in memory too (off by default: an hour of run is big).
   void keepSamples(bool keep) { m_bKeepSamples = keep; }
   const std::vector<float>& samples() const { return m_Samples; }
@@ -56,6 +62,8 @@ class RecordingAudioOutput final : public AudioOutput {
 
  private:
   std::unique_ptr<WavFileWriter> m_File;
+  // The file's regions of the effects still sounding, by voice.
+  std::vector<std::pair<VoiceId, std::size_t>> m_OpenRegions;
   std::vector<float> m_Samples;
   bool m_bKeepSamples = false;
 };

@@ -51,6 +51,7 @@ void AudioSystem::onFrameEnd() {
   if (!m_Output->rendersSound()) {
     m_Mixer.takeStartedVoices();
     m_Mixer.advance(covered);
+    m_Mixer.takeEndedVoices();
     return;
   }
   mixFrames(m_Output->framesToMix(covered, m_Engine.isLongFrameAhead()));
@@ -64,6 +65,7 @@ void AudioSystem::mixFrames(int frames) {
   while (frames > 0) {
     const int count = std::min(frames, kBlockFrames);
     m_Mixer.mix(m_Block.data(), count);
+    for (const EndedVoice& voice : m_Mixer.takeEndedVoices()) m_Output->voiceEnded(m_FramesMixed + voice.atFrame, voice.id);
     for (int i = 0; i < count * 2; ++i) m_Peak = std::max(m_Peak, std::fabs(m_Block[static_cast<std::size_t>(i)]));
     m_Output->submit(m_Block.data(), count);
     m_FramesMixed += count;

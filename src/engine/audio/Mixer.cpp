@@ -77,8 +77,10 @@ VoiceId Mixer::start(Voice voice) {
     length = static_cast<std::int64_t>(
         std::ceil((static_cast<double>(started.clip->frameCount()) - started.position) / started.settings.pitch));
   }
-  m_NewVoices.push_back({started.settings.group, length, started.clip ? started.clip->name() : std::string()});
-  return {index, m_Voices[index].generation};
+  const VoiceId id{index, started.generation};
+  m_NewVoices.push_back({id, started.settings.group, length, started.clip ? started.clip->name() : std::string(),
+                         started.settings.pitch, started.settings.volume});
+  return id;
 }
 
 Mixer::Voice* Mixer::find(VoiceId id) {
@@ -89,13 +91,15 @@ Mixer::Voice* Mixer::find(VoiceId id) {
 
 const Mixer::Voice* Mixer::find(VoiceId id) const { return const_cast<Mixer*>(this)->find(id); }
 
-void Mixer::release(Voice& voice) {
+void Mixer::release(Voice& voice, int atFrame) {
+  const auto index = static_cast<std::uint32_t>(&voice - m_Voices.data());
+  m_EndedVoices.push_back({{index, voice.generation}, atFrame});
   voice.bActive = false;
   voice.reader = ClipReader();
   voice.clip.reset();
   voice.generator.reset();
   if (++voice.generation == 0) voice.generation = 1;
-  m_FreeSlots.push_back(static_cast<std::uint32_t>(&voice - m_Voices.data()));
+  m_FreeSlots.push_back(index);
 }
 
 void Mixer::stop(VoiceId id, int fadeFrames) {
@@ -194,7 +198,7 @@ void Mixer::mix(float* out, int frames) {
     if (!voice.bActive) continue;
     // A held voice that has faded out waits where it is, silent.
     if (voice.envelope <= 0 && isHeld(voice) && !voice.bStopping) continue;
-    if (!render(voice, out, frames)) release(voice);
+    if (!render(voice, out, frames)) release(voice, voice.soundedFrames);
   }
   limit(out, frames);
 }
@@ -240,6 +244,7 @@ bool Mixer::render(Voice& voice, float* out, int frames) {
                          .envelopeStep = step,
                          .envelopeTarget = target};
   voice.appliedVolume = volumeTo;
+  voice.soundedFrames = count;
   voice.envelope = count > 0 ? gains.envelopeAt(count - 1) : voice.envelope;
   if (target <= 0 && count < frames) voice.envelope = 0;
   bool bGoesOn = true;
@@ -259,7 +264,10 @@ bool Mixer::renderClip(Voice& voice, float* out, int frames, const BlockGains& g
   for (int frame = 0; frame < frames; ++frame) {
     auto index = static_cast<std::int64_t>(position);
     if (index >= length) {
-      if (!voice.settings.loop) return false;
+      if (!voice.settings.loop) {
+        voice.soundedFrames = frame;
+        return false;
+      }
       position -= static_cast<double>(length) * std::floor(position / static_cast<double>(length));
       index = static_cast<std::int64_t>(position);
     }

@@ -32,12 +32,22 @@ struct VoiceId {
 };
 
 // A voice that started since the mixer was last asked: its group, how many
-// frames of the mix it will last (-1: until stopped) and its clip's name
-// (empty for a generator).
+// frames of the mix it will last (-1: until stopped), its clip's name (empty
+// for a generator), and the pitch and volume it started at.
 struct StartedVoice {
+  VoiceId id;
   AudioGroup group;
   std::int64_t lengthFrames;
   std::string name;
+  float pitch = 1;
+  float volume = 1;
+};
+
+// A voice that went silent for good: at which frame of the last mix it ended
+// (0 for one ended between two mixes).
+struct EndedVoice {
+  VoiceId id;
+  int atFrame;
 };
 
 struct VoiceSettings {
@@ -107,6 +117,8 @@ class Mixer {
   int startedCount(AudioGroup group) const { return m_Started[static_cast<std::size_t>(group)]; }
   // The voices started since the last call, in the order they started.
   std::vector<StartedVoice> takeStartedVoices() { return std::exchange(m_NewVoices, {}); }
+  // The voices that ended since the last call, in the order they ended.
+  std::vector<EndedVoice> takeEndedVoices() { return std::exchange(m_EndedVoices, {}); }
 
  private:
   struct Voice {
@@ -123,6 +135,7 @@ class Mixer {
     bool bPaused = false;
     bool bStopping = false;
     std::uint64_t startOrder = 0;
+    int soundedFrames = 0;  // how many frames of the last block it sounded
   };
 
   // A voice's gains over one block of the mix.
@@ -135,7 +148,8 @@ class Mixer {
   // Where the voice's envelope heads: 0 while stopping or held, else 1.
   float envelopeTarget(const Voice& voice) const;
   void limitVoicesOfClip(const AudioClip* clip, int most);
-  void release(Voice& voice);
+  // Frees the voice's slot; it is told as ended at that frame of the mix.
+  void release(Voice& voice, int atFrame = 0);
   // Adds the voice's next frames into the mix buffer; false once it has ended.
   bool render(Voice& voice, float* out, int frames);
   bool renderClip(Voice& voice, float* out, int frames, const BlockGains& gains);
@@ -148,6 +162,7 @@ class Mixer {
   std::vector<float> m_GeneratorScratch;
   std::array<int, kAudioGroupCount> m_Started{};
   std::vector<StartedVoice> m_NewVoices;
+  std::vector<EndedVoice> m_EndedVoices;
   bool m_bGameClockHeld = false;
   std::uint64_t m_NextStartOrder = 0;
   float m_LimiterGain = 1;

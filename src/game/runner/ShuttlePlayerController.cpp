@@ -167,6 +167,10 @@ std::optional<engine::Vector2> ShuttlePlayerController::MoveSinceLastFrame() con
 // --- Every physics step ---
 
 void ShuttlePlayerController::onFixedUpdate() {
+  // The physics steps come before the frame's own work: the finger is read
+  // here too, so that a press pulls the wolf in the frame it happened, not
+  // one frame (17 ms, more on a slow machine) later.
+  ReadTouch();
   ScoreDistance();
   const ShuttlePawn* pawn = Pawn();
   engine::Rigidbody2D* body = m_Rigidbody.get();

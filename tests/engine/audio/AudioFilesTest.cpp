@@ -2,9 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
 
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioFiles.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PlatformTestSupport.h"
 
@@ -31,6 +36,77 @@ TEST(SoundFiles, a_written_wav_reads_back_sample_for_sample) {
   EXPECT_EQ(clip->samples()[1500 * 2], toSample16(ramp[1500 * 2]));
   EXPECT_EQ(clip->samples()[1500 * 2 + 1], toSample16(ramp[1500 * 2 + 1]));
   EXPECT_EQ(std::filesystem::file_size(path), 44u + 2000u * 4u);
+}
+
+// A region as the file marks it: its cue point, its length and its label.
+struct MarkedRegion {
+  std::uint32_t start = 0;
+  std::uint32_t length = 0;
+  std::string label;
+  std::string note;
+};
+
+std::uint32_t readU32(const std::string& bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+  return value;
+}
+
+// The regions of a WAV file, by cue id, read the way a sound editor reads them.
+std::map<std::uint32_t, MarkedRegion> readRegions(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::map<std::uint32_t, MarkedRegion> regions;
+  for (std::size_t at = 12; at + 8 <= bytes.size();) {
+    const std::string kind = bytes.substr(at, 4);
+    const std::uint32_t size = readU32(bytes, at + 4);
+    if (kind == "cue ") {
+      for (std::uint32_t i = 0; i < readU32(bytes, at + 8); ++i) {
+        regions[readU32(bytes, at + 12 + 24 * i)].start = readU32(bytes, at + 12 + 24 * i + 4);
+      }
+    } else if (kind == "LIST" && bytes.substr(at + 8, 4) == "adtl") {
+      for (std::size_t inner = at + 12; inner + 8 <= at + 8 + size;) {
+        const std::string sub = bytes.substr(inner, 4);
+        const std::uint32_t subSize = readU32(bytes, inner + 4);
+        MarkedRegion& region = regions[readU32(bytes, inner + 8)];
+        if (sub == "ltxt") region.length = readU32(bytes, inner + 12);
+        if (sub == "labl") region.label = bytes.substr(inner + 12).c_str();
+        if (sub == "note") region.note = bytes.substr(inner + 12).c_str();
+        inner += 8 + subSize + (subSize & 1);
+      }
+    }
+    at += 8 + size + (size & 1);
+  }
+  return regions;
+}
+
+TEST(SoundFiles, a_recorded_mix_names_each_effects_region_and_ends_it_where_the_voice_fell_silent) {
+  platform_test::TempFolder folder;
+  const std::filesystem::path path = folder.path() / "run.wav";
+  {
+    Engine engine;
+    AudioSystem audio(engine, std::make_unique<RecordingAudioOutput>(std::make_unique<WavFileWriter>(path.string())));
+    const auto star = AudioClip::fromSamples("audio/fx/star.wav", std::vector<float>(44100 * 2, 0.1f));
+    const auto music = AudioClip::fromSamples("audio/music/song.ogg", std::vector<float>(44100 * 2, 0.1f));
+    audio.mixer().play(music, {.group = AudioGroup::Music});
+    for (int i = 0; i < 4; ++i) {
+      audio.mixer().play(star, {.pitch = 1 + 0.25f * static_cast<float>(i), .maxVoicesOfClip = 3});
+      engine.runFrame(1.0 / 60.0);
+    }
+    audio.mixer().play(AudioClip::fromSamples("audio/fx/crash.wav", std::vector<float>(735 * 2, 0.1f)), {});
+    for (int i = 0; i < 60; ++i) engine.runFrame(1.0 / 60.0);
+  }
+  const std::map<std::uint32_t, MarkedRegion> regions = readRegions(path);
+  ASSERT_EQ(regions.size(), 5u);  // the music is no effect
+  const std::vector<std::string> labels{"star", "star", "star", "star", "crash"};
+  std::size_t index = 0;
+  for (const auto& [id, region] : regions) EXPECT_EQ(region.label, labels[index++]) << id;
+  // The first star was cut short by the fourth, a ramp after it started.
+  EXPECT_EQ(regions.at(1).start, 0u);
+  EXPECT_EQ(regions.at(1).length, 3u * 735u + Mixer::kRampFrames);
+  EXPECT_EQ(regions.at(2).length, 35280u);  // 44100 frames played at pitch 1.25
+  EXPECT_EQ(regions.at(2).note, "pitch 1.25 volume 1");
+  EXPECT_EQ(regions.at(5).length, 735u);
 }
 
 TEST(SoundFiles, a_mono_file_at_another_rate_is_heard_in_both_ears_at_the_mixers_rate) {

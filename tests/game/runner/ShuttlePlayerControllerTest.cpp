@@ -81,8 +81,6 @@ TEST(Press, a_held_finger_pulls_the_wolf_down_with_the_press_force_while_input_c
     run.controller().bIgnoreInput(c.bIgnoreInput);
     const float freeFall = run.verticalSpeedChangeAt(30);
     if (c.bHeld) run.input.press({10, 10});
-    // The touch read in a frame presses at the next physics step.
-    run.frames(1);
     const float change = run.verticalSpeedChangeAt(30);
     const ShuttlePlayerController& controller = run.controller();
     const float step = static_cast<float>(kStepSeconds);
@@ -92,6 +90,19 @@ TEST(Press, a_held_finger_pulls_the_wolf_down_with_the_press_force_while_input_c
     const float pull = force * step / run.body().mass() * damping;
     EXPECT_NEAR(change - freeFall, c.bPressed ? pull : 0, 1e-3);
   }
+}
+
+TEST(Press, a_press_pulls_the_wolf_down_in_the_very_frame_it_is_read) {
+  PlayerOnFlatGround run;
+  const float freeFall = run.verticalSpeedChangeAt(30);
+  // The finger goes down, and the frame that reads it steps the physics once.
+  run.input.press({10, 10});
+  const float change = run.verticalSpeedChangeAt(30);
+  EXPECT_TRUE(run.controller().bTouchPressed());
+  EXPECT_LT(change - freeFall, -0.5f);
+  // And the frame that reads the finger lifted no longer pulls.
+  run.input.release();
+  EXPECT_NEAR(run.verticalSpeedChangeAt(30), freeFall, 1e-3);
 }
 
 TEST(Press, a_finger_held_through_a_resume_presses_only_once_lifted_and_put_down_again) {
