@@ -29,6 +29,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/WindowRenderBackend.h"
 #include "game/GameAssembly.h"
 #include "game/RunReport.h"
@@ -305,6 +306,9 @@ int main(int argc, char** argv) {
       .bAutopilot = options.autopilot,
       .bControllers = !options.headless || (script && script->drivesController()),
   });
+  // A drawing not kept from an earlier launch is drawn beside the game (a
+  // screenshot waits for it), so a scene's first frames come at once.
+  engine::TextureCache::rasteriseInBackground(true);
   game.launch(options.scene);
   engine::Engine& engine = game.engine();
 

@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenPainter.h"
 #include "engine/render/SoftwareRenderBackend.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {
@@ -52,6 +53,7 @@ RenderSystem::~RenderSystem() {
 RenderSystem* RenderSystem::current() { return g_CurrentRenderSystem; }
 
 void RenderSystem::onDraw() {
+  TextureCache::deliverDrawings();
   // A back end that shows nothing (headless runs) is spared the geometry:
   // renderers' bounds are known without drawing.
   if (!m_Backend->drawsPixels()) {
@@ -135,8 +137,14 @@ void RenderSystem::drawOverlays(RenderBackend& backend) {
 }
 
 bool RenderSystem::saveScreenshot(const std::string& path) {
+  // Every picture shows whole in a screenshot: those being drawn beside the
+  // game are waited for, and one first asked for while drawing is drawn then.
+  const bool bInBackground = TextureCache::rasterisesInBackground();
+  TextureCache::rasteriseInBackground(false);
+  TextureCache::deliverDrawings(true);
   if (!m_ScreenshotBackend) m_ScreenshotBackend = std::make_unique<SoftwareRenderBackend>();
   drawFrame(*m_ScreenshotBackend);
+  TextureCache::rasteriseInBackground(bInBackground);
   return m_ScreenshotBackend->savePng(path);
 }
 

@@ -5,14 +5,35 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/AssetsFolder.h"
+#include "engine/platform/Files.h"
+#include "engine/core/Log.h"
+#include "engine/render/internal/BandWorkers.h"
+#include "engine/render/internal/DrawingCache.h"
+#include "engine/render/internal/DrawingWorkers.h"
 #include "engine/render/internal/TextureFiles.h"
 
 namespace engine {
 namespace {
 
+// All the cores but the game's own: at a scene's start the drawing threads are idle.
+int drawingThreadsForThisMachine() { return std::max(1, BandWorkers::helpersForThisMachine()); }
+
+std::optional<DrawingCache> drawingCacheIn(const std::optional<std::filesystem::path>& folder) {
+  if (!folder) return std::nullopt;
+  return DrawingCache(*folder);
+}
+
 struct Cache {
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;
   std::set<std::string, std::less<>> unreadable;  // tried once and failed: not tried (nor logged) again
+  std::optional<DrawingCache> kept = drawingCacheIn(DrawingCache::defaultFolder());
+  bool bInBackground = false;
+  std::unique_ptr<DrawingWorkers> workers;  // made at the first drawing rasterised in the background
+
+  DrawingWorkers& drawingWorkers() {
+    if (!workers) workers = std::make_unique<DrawingWorkers>(drawingThreadsForThisMachine());
+    return *workers;
+  }
 };
 
 Cache& cache() {
@@ -27,6 +48,44 @@ bool endsWith(std::string_view text, std::string_view ending) {
 float currentPixelScale() {
   Engine* engine = Engine::current();
   return engine ? engine->screen().pixelScale : 1.0f;
+}
+
+// A clear texture of the drawing's size, drawn on the workers.
+std::shared_ptr<Texture> drawingInBackground(std::string content, const std::string& path, float scale) {
+  std::string failure;
+  const std::optional<RasterSize> size = svgRasterSize(content, path, scale, failure);
+  if (!size) {
+    Log::error(failure);
+    return nullptr;
+  }
+  std::shared_ptr<Texture> texture = Texture::create(
+      size->width, size->height, std::vector<Rgba8>(static_cast<std::size_t>(size->width) * size->height), scale);
+  if (texture) cache().drawingWorkers().rasterise(texture, std::move(content), path, scale, cache().kept);
+  return texture;
+}
+
+// A drawing as kept from an earlier launch, else rasterised (and kept).
+std::shared_ptr<Texture> loadDrawing(const std::string& path, float scale) {
+  std::string content;
+  if (readRegularFile(path, content, kMaxTextFileBytes) != FileRead::Read) return loadSvgTexture(path, scale);  // which says why
+  const std::optional<DrawingCache>& kept = cache().kept;
+  if (kept) {
+    if (std::shared_ptr<Texture> texture = kept->find(content, scale, path)) return texture;
+  }
+  if (cache().bInBackground) return drawingInBackground(std::move(content), path, scale);
+  std::string failure;
+  std::optional<RasterisedDrawing> drawing = rasteriseSvgPixels(content, path, scale, failure);
+  if (!drawing) {
+    Log::error(failure);
+    return nullptr;
+  }
+  if (kept && !kept->keep(content, scale, drawing->width, drawing->height, drawing->pixelScale, drawing->pixels, failure)) {
+    Log::warning(failure);
+  }
+  std::shared_ptr<Texture> texture =
+      Texture::create(drawing->width, drawing->height, std::move(drawing->pixels), drawing->pixelScale);
+  if (texture) texture->markTransparentPixelsBled();
+  return texture;
 }
 
 }  // namespace
@@ -49,7 +108,7 @@ std::shared_ptr<Texture> TextureCache::load(std::string_view assetPath, float sv
   if (const auto found = textures.textures.find(key); found != textures.textures.end()) return found->second;
   if (textures.unreadable.contains(key)) return nullptr;
   const std::string path = resolvePath(assetPath);
-  std::shared_ptr<Texture> texture = drawing ? loadSvgTexture(path, scale) : loadPictureTexture(path);
+  std::shared_ptr<Texture> texture = drawing ? loadDrawing(path, scale) : loadPictureTexture(path);
   if (!texture) {
     textures.unreadable.insert(key);
     return nullptr;
@@ -58,7 +117,27 @@ std::shared_ptr<Texture> TextureCache::load(std::string_view assetPath, float sv
   return texture;
 }
 
+void TextureCache::keepDrawingsIn(std::optional<std::filesystem::path> folder) {
+  cache().kept = drawingCacheIn(folder);
+}
+
+void TextureCache::rasteriseInBackground(bool inBackground) { cache().bInBackground = inBackground; }
+bool TextureCache::rasterisesInBackground() { return cache().bInBackground; }
+
+void TextureCache::deliverDrawings(bool bWaitForAll) {
+  if (!cache().workers) return;
+  for (DrawingWorkers::Finished& finished : cache().workers->takeFinished(bWaitForAll)) {
+    if (!finished.drawing) {
+      Log::error(finished.failure);
+      continue;
+    }
+    if (!finished.failure.empty()) Log::warning(finished.failure);
+    if (finished.texture->setPixels(std::move(finished.drawing->pixels))) finished.texture->markTransparentPixelsBled();
+  }
+}
+
 void TextureCache::clear() {
+  deliverDrawings(true);
   cache().textures.clear();
   cache().unreadable.clear();
 }

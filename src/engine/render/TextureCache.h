@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,8 @@ namespace engine {
 // Textures by asset path, loaded once. A path is taken relative to the assets
 // folder unless it is absolute; ".svg" files are rasterised at the screen's
 // pixel scale of the running engine (1 without one), others read as pictures.
+// Rasterised drawings are kept on disk between launches (see DrawingCache:
+// by default under $XDG_CACHE_HOME/tundrel/drawings).
 class TextureCache {
  public:
   // Null (and an error, logged once per path) when the file cannot be read.
@@ -21,6 +25,22 @@ class TextureCache {
   static std::string resolvePath(std::string_view assetPath);
   // Forgets every texture (those still in use live on with their users).
   static void clear();
+  // Where rasterised drawings are kept between launches; none rasterises
+  // every drawing at every launch.
+  static void keepDrawingsIn(std::optional<std::filesystem::path> folder);
+
+  // On, a drawing not kept on disk is rasterised on worker threads, several
+  // at once: load() gives at once a clear texture of the drawing's size,
+  // whose pixels come with a later deliverDrawings() (the render system
+  // calls it before each frame), so a scene's first frames show while its
+  // drawings are drawn. Off (the default, for tools and tests), load()
+  // rasterises before it returns.
+  static void rasteriseInBackground(bool inBackground);
+  static bool rasterisesInBackground();
+  // Puts the drawings finished since the last call into their textures;
+  // with bWaitForAll, once every drawing asked for is finished (a screenshot
+  // shows every picture).
+  static void deliverDrawings(bool bWaitForAll = false);
 };
 
 }  // namespace engine

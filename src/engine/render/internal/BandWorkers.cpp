@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace engine {
 
 BandWorkers::BandWorkers(int helperThreads) {
@@ -17,10 +21,16 @@ BandWorkers::~BandWorkers() {
   for (std::thread& thread : m_Threads) thread.join();
 }
 
-int BandWorkers::helpersForThisMachine() {
-  const int cores = static_cast<int>(std::thread::hardware_concurrency());
-  return std::clamp(cores - 1, 0, 7);
+int BandWorkers::coresForThisProcess() {
+#if defined(__linux__)
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0 && CPU_COUNT(&allowed) > 0) return CPU_COUNT(&allowed);
+#endif
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
+
+int BandWorkers::helpersForThisMachine() { return std::clamp(coresForThisProcess() - 1, 0, 7); }
 
 void BandWorkers::run(int bandCount, const std::function<void(int)>& work) {
   if (m_Threads.empty() || bandCount <= 1) {

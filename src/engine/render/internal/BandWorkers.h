@@ -24,8 +24,12 @@ class BandWorkers {
   void run(int bandCount, const std::function<void(int band)>& work);
   int threadCount() const { return static_cast<int>(m_Threads.size()) + 1; }
 
-  // Helpers for this machine: its cores less one, at most 7.
+  // Helpers for this machine: the cores the game may run on less one, at
+  // most 7 (more threads than cores only take turns, and pay for it).
   static int helpersForThisMachine();
+  // The cores the game may run on (fewer than the machine's when it is held
+  // to some, as with taskset).
+  static int coresForThisProcess();
 
  private:
   void serve();

@@ -10,6 +10,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 
 namespace engine {
 namespace {
@@ -157,31 +158,96 @@ std::shared_ptr<Texture> loadPictureTexture(const std::string& path) {
 }
 
 std::shared_ptr<Texture> loadSvgTexture(const std::string& path, float pixelScale) {
-  if (!(pixelScale > 0)) pixelScale = 1.0f;
+  std::string content;
+  const FileRead read = readRegularFile(path, content, kMaxTextFileBytes);
+  if (read != FileRead::Read) {
+    if (read == FileRead::Missing) Log::error(format("Cannot read the drawing \"{0}\": there is no such file", path));
+    return nullptr;
+  }
+  return rasteriseSvg(content, path, pixelScale);
+}
+
+namespace {
+
+using SvgHandle = std::unique_ptr<RsvgHandle, GObjectDeleter>;
+
+// Read from memory, but with the file as the base of any reference in it.
+SvgHandle openSvg(std::string_view content, const std::string& path, std::string& failure) {
   GError* error = nullptr;
-  std::unique_ptr<RsvgHandle, GObjectDeleter> handle(rsvg_handle_new_from_file(path.c_str(), &error));
+  std::unique_ptr<GInputStream, GObjectDeleter> stream(
+      g_memory_input_stream_new_from_data(content.data(), static_cast<gssize>(content.size()), nullptr));
+  std::unique_ptr<GFile, GObjectDeleter> file(g_file_new_for_path(path.c_str()));
+  SvgHandle handle(rsvg_handle_new_from_stream_sync(stream.get(), file.get(), RSVG_HANDLE_FLAGS_NONE, nullptr, &error));
   if (!handle) {
-    Log::error(format("Cannot read the drawing \"{0}\": {1}", path, error ? error->message : "unknown error"));
+    failure = format("Cannot read the drawing \"{0}\": {1}", path, error ? error->message : "unknown error");
     if (error) g_error_free(error);
-    return nullptr;
   }
-  gdouble svgWidth = 0, svgHeight = 0;
-  if (!svgSizeInPixels(handle.get(), svgWidth, svgHeight)) {
-    Log::error(format("The drawing \"{0}\" has no size in pixels (give it a width, a height or a viewBox)", path));
-    return nullptr;
+  return handle;
+}
+
+struct SvgSize {
+  double svgWidth = 0, svgHeight = 0;  // the drawing's own
+  int width = 0, height = 0;           // rasterised at the scale asked for
+};
+
+std::optional<SvgSize> sizeOf(RsvgHandle* handle, const std::string& path, float pixelScale, std::string& failure) {
+  SvgSize size;
+  if (!svgSizeInPixels(handle, size.svgWidth, size.svgHeight)) {
+    failure = format("The drawing \"{0}\" has no size in pixels (give it a width, a height or a viewBox)", path);
+    return std::nullopt;
   }
-  const int width = std::max(1, static_cast<int>(std::ceil(svgWidth * pixelScale - 1e-3)));
-  const int height = std::max(1, static_cast<int>(std::ceil(svgHeight * pixelScale - 1e-3)));
+  size.width = std::max(1, static_cast<int>(std::ceil(size.svgWidth * pixelScale - 1e-3)));
+  size.height = std::max(1, static_cast<int>(std::ceil(size.svgHeight * pixelScale - 1e-3)));
+  return size;
+}
+
+float usableScale(float pixelScale) { return pixelScale > 0 ? pixelScale : 1.0f; }
+
+}  // namespace
+
+std::optional<RasterSize> svgRasterSize(std::string_view content, const std::string& path, float pixelScale,
+                                        std::string& failure) {
+  const SvgHandle handle = openSvg(content, path, failure);
+  if (!handle) return std::nullopt;
+  const std::optional<SvgSize> size = sizeOf(handle.get(), path, usableScale(pixelScale), failure);
+  if (!size) return std::nullopt;
+  return RasterSize{size->width, size->height};
+}
+
+std::optional<RasterisedDrawing> rasteriseSvgPixels(std::string_view content, const std::string& path,
+                                                    float pixelScale, std::string& failure) {
+  pixelScale = usableScale(pixelScale);
+  const SvgHandle handle = openSvg(content, path, failure);
+  if (!handle) return std::nullopt;
+  const std::optional<SvgSize> size = sizeOf(handle.get(), path, pixelScale, failure);
+  if (!size) return std::nullopt;
   std::unique_ptr<cairo_surface_t, CairoSurfaceDeleter> surface(
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size->width, size->height));
   std::unique_ptr<cairo_t, CairoDeleter> context(cairo_create(surface.get()));
-  const RsvgRectangle viewport{0, 0, svgWidth * pixelScale, svgHeight * pixelScale};
+  const RsvgRectangle viewport{0, 0, size->svgWidth * pixelScale, size->svgHeight * pixelScale};
+  GError* error = nullptr;
   if (!rsvg_handle_render_document(handle.get(), context.get(), &viewport, &error)) {
-    Log::error(format("Cannot draw \"{0}\": {1}", path, error ? error->message : "unknown error"));
+    failure = format("Cannot draw \"{0}\": {1}", path, error ? error->message : "unknown error");
     if (error) g_error_free(error);
+    return std::nullopt;
+  }
+  RasterisedDrawing drawing{size->width, size->height, pixelScale,
+                            straightPixelsOfCairo(surface.get(), size->width, size->height)};
+  bleedColourIntoTransparentPixels(drawing.pixels, drawing.width, drawing.height);
+  return drawing;
+}
+
+std::shared_ptr<Texture> rasteriseSvg(std::string_view content, const std::string& path, float pixelScale) {
+  std::string failure;
+  std::optional<RasterisedDrawing> drawing = rasteriseSvgPixels(content, path, pixelScale, failure);
+  if (!drawing) {
+    Log::error(failure);
     return nullptr;
   }
-  return bledTexture(width, height, straightPixelsOfCairo(surface.get(), width, height), pixelScale);
+  std::shared_ptr<Texture> texture =
+      Texture::create(drawing->width, drawing->height, std::move(drawing->pixels), drawing->pixelScale);
+  if (texture) texture->markTransparentPixelsBled();
+  return texture;
 }
 
 bool saveTexturePng(const Texture& texture, const std::string& path) {

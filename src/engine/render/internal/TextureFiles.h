@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -20,6 +23,25 @@ std::shared_ptr<Texture> loadPictureTexture(const std::string& path);
 // An SVG rasterised at pixelScale texture pixels per SVG pixel (the display's
 // engine.screen().pixelScale), so that sprites stay sharp on dense screens.
 std::shared_ptr<Texture> loadSvgTexture(const std::string& path, float pixelScale);
+// The same from the drawing's content in hand (path names it in errors and
+// is the base of any reference in it).
+std::shared_ptr<Texture> rasteriseSvg(std::string_view content, const std::string& path, float pixelScale);
+
+// What rasterising a drawing gives, for any thread (these log nothing: a
+// failure says why in `failure`).
+struct RasterSize {
+  int width = 0, height = 0;
+};
+struct RasterisedDrawing {
+  int width = 0, height = 0;
+  float pixelScale = 1;
+  std::vector<Rgba8> pixels;  // transparent pixels bled
+};
+// The size the drawing rasterises to at this scale (it is read, not drawn).
+std::optional<RasterSize> svgRasterSize(std::string_view content, const std::string& path, float pixelScale,
+                                        std::string& failure);
+std::optional<RasterisedDrawing> rasteriseSvgPixels(std::string_view content, const std::string& path,
+                                                    float pixelScale, std::string& failure);
 
 // Writes a texture as a PNG; false, with an error logged, when it cannot.
 bool saveTexturePng(const Texture& texture, const std::string& path);
