@@ -208,7 +208,8 @@ int runWindowed(engine::Engine& engine, const LaunchOptions& options, engine::Fr
   settings.height = options.windowHeight;
   settings.fullscreen = options.fullscreen;
   std::unique_ptr<engine::Window> window = engine::Window::open(engine, settings);
-  std::unique_ptr<engine::WindowRenderBackend> backend = window ? engine::WindowRenderBackend::create(*window) : nullptr;
+  std::unique_ptr<engine::WindowRenderBackend> backend = window ? engine::WindowRenderBackend::create(*window, 2, options.drawScale)
+                                                                : nullptr;
   if (!backend) {
     std::fprintf(stderr, "tundrel: cannot open the game window (is there a display?); --headless runs without one\n");
     return 1;

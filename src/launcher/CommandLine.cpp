@@ -11,6 +11,7 @@ namespace launcher {
 
 const char* const kUsage =
     "usage: tundrel [--scene NAME] [--data-dir DIR] [--lang CODE] [--seed N] [--window WxH] [--fullscreen]\n"
+    "               [--draw-scale auto|0.5..1]\n"
     "       tundrel --headless [--scene NAME] [--seconds S | --frames N] [--autopilot] [--seed N]\n"
     "               [--report FILE|-] [--screenshot FILE.png [--at SECONDS]] [--window WxH] [--data-dir DIR]\n"
     "               [--audio-out FILE.wav] [--input FILE]\n"
@@ -62,7 +63,7 @@ bool isLanguageCode(std::string_view code) {
 }
 
 bool isValueFlag(std::string_view flag) {
-  for (std::string_view known : {"--scene", "--data-dir", "--lang", "--seed", "--window", "--seconds", "--frames",
+  for (std::string_view known : {"--scene", "--data-dir", "--lang", "--seed", "--window", "--draw-scale", "--seconds", "--frames",
                                  "--report", "--screenshot", "--at", "--audio-out", "--input"}) {
     if (flag == known) return true;
   }
@@ -150,6 +151,12 @@ class Parser {
       if (!parseWindowSize(v, m_Options.windowWidth, m_Options.windowHeight)) {
         return invalid(flag, v, "a size WxH from 64x64 to 16384x16384");
       }
+    } else if (flag == "--draw-scale") {
+      float scale = 0;
+      if (v != "auto" && (!parseNumber(v, scale) || !(scale >= 0.5f && scale <= 1.0f))) {
+        return invalid(flag, v, "auto or a share of the window's size from 0.5 to 1");
+      }
+      if (v != "auto") m_Options.drawScale = scale;
     } else if (flag == "--seconds") {
       double seconds = 0;
       if (!parseSeconds(v, seconds, false) || seconds > kMostSeconds) {
@@ -195,6 +202,7 @@ class Parser {
       }
     }
     if (o.audioOut && !o.headless) return fail("--audio-out goes with --headless");
+    if (o.drawScale && o.headless) return fail("--draw-scale needs a window: it does not go with --headless");
     return true;
   }
 

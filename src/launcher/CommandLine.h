@@ -27,6 +27,9 @@ struct LaunchOptions {
   std::optional<double> screenshotAt;
   std::optional<std::string> audioOut;
   std::optional<std::string> input;
+  // The share of the window's size frames are drawn at without a graphics
+  // card; none lets the drawing time choose.
+  std::optional<float> drawScale;
 };
 
 // The frames a headless run lasts, and a window run asked for a length.

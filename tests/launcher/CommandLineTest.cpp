@@ -67,6 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedArguments{"sound_that_is_no_wav", {"--headless", "--audio-out", "run.mp3"}, "--audio-out"},
         RefusedArguments{"sound_in_a_window", {"--audio-out", "run.wav"}, "--audio-out goes with --headless"},
         RefusedArguments{"input_in_a_window", {"--input", "moves.txt"}, "--input goes with --headless"},
+        RefusedArguments{"a_draw_scale_below_half", {"--draw-scale", "0.4"}, "--draw-scale takes auto or a share"},
+        RefusedArguments{"a_draw_scale_above_the_window", {"--draw-scale", "1.5"}, "--draw-scale"},
+        RefusedArguments{"a_draw_scale_in_words", {"--draw-scale", "half"}, "--draw-scale"},
+        RefusedArguments{"a_draw_scale_headless", {"--headless", "--draw-scale", "0.7"}, "--draw-scale needs a window"},
         RefusedArguments{"a_control_character_shown_as_a_question_mark", {"--bo\ngus"}, "--bo?gus"}),
     test_support::ByCaseName{});
 
@@ -93,6 +97,16 @@ TEST(CommandLine, a_whole_headless_launch_is_read_as_asked) {
   EXPECT_EQ(o.dataDir, "saves");
   EXPECT_EQ(o.language, "pt-BR");
   EXPECT_EQ(launcher::headlessFrameCount(o), 432000);
+}
+
+TEST(CommandLine, the_window_draws_at_the_scale_set_or_chooses_it) {
+  const launcher::CommandLine fixed = launcher::parseCommandLine(Words({"--draw-scale", "0.75", "--window", "1920x1080"}));
+  ASSERT_TRUE(fixed.options) << fixed.error;
+  EXPECT_FLOAT_EQ(*fixed.options->drawScale, 0.75f);
+  const launcher::CommandLine chosen = launcher::parseCommandLine(Words({"--draw-scale", "auto"}));
+  ASSERT_TRUE(chosen.options) << chosen.error;
+  EXPECT_FALSE(chosen.options->drawScale);
+  EXPECT_FALSE(launcher::parseCommandLine({}).options->drawScale) << "chosen unless set";
 }
 
 TEST(CommandLine, a_screenshot_at_the_runs_last_moment_is_taken_then) {

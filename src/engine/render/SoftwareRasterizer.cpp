@@ -676,4 +676,116 @@ void SoftwareRasterizer::drawRows(int rowBegin, int rowEnd) {
   }
 }
 
+namespace {
+
+// Pixel centres of the copy mapped onto the frame's, each between two of them.
+void stretchTaps(std::vector<SoftwareRasterizer::StretchTap>& taps, int from, int to) {
+  taps.resize(static_cast<std::size_t>(to));
+  const float step = static_cast<float>(from) / static_cast<float>(to);
+  for (int i = 0; i < to; ++i) {
+    const float at = std::clamp((static_cast<float>(i) + 0.5f) * step - 0.5f, 0.0f, static_cast<float>(from - 1));
+    const int first = std::min(static_cast<int>(at), from - 1);
+    taps[static_cast<std::size_t>(i)] = {first, std::min(first + 1, from - 1),
+                                         static_cast<std::uint32_t>((at - static_cast<float>(first)) * 256.0f)};
+  }
+}
+
+// Two opaque pixels blended by weight/256 of the second, two channels at once.
+std::uint32_t mixPixels(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
+  const std::uint32_t keep = 256 - weight;
+  const std::uint32_t redBlue = (((a & 0x00FF00FFu) * keep + (b & 0x00FF00FFu) * weight) >> 8) & 0x00FF00FFu;
+  const std::uint32_t green = (((a & 0x0000FF00u) * keep + (b & 0x0000FF00u) * weight) >> 8) & 0x0000FF00u;
+  return 0xFF000000u | redBlue | green;
+}
+
+// A row between two rows of the frame: mixPixels over the whole row, four
+// pixels at a time where SSE2 is there (every x86-64 processor).
+void mixRows(const std::uint32_t* top, const std::uint32_t* bottom, std::uint32_t weight, int width,
+             std::uint32_t* out) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i keep = _mm_set1_epi16(static_cast<short>(256 - weight));
+  const __m128i take = _mm_set1_epi16(static_cast<short>(weight));
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  auto mixHalf = [&](__m128i a, __m128i b) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, keep), _mm_mullo_epi16(b, take)), 8);
+  };
+  for (; x + 4 <= width; x += 4) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + x));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + x));
+    const __m128i low = mixHalf(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
+    const __m128i high = mixHalf(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+  }
+#endif
+  for (; x < width; ++x) out[x] = mixPixels(top[x], bottom[x], weight);
+}
+
+// A row of the copy from a row of the frame, each pixel between two
+// neighbours there; with SSE2, both neighbours come in one load and two
+// pixels are made at a time.
+void mixAcross(const std::uint32_t* row, const std::vector<SoftwareRasterizer::StretchTap>& taps, std::uint32_t* out) {
+  const auto width = static_cast<int>(taps.size());
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  // Both neighbours as 16-bit channels, each scaled by its weight, summed.
+  auto mixed = [&](const SoftwareRasterizer::StretchTap& tap) {
+    const __m128i pair = _mm_unpacklo_epi8(
+        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + tap.first)), zero);
+    const auto keep = static_cast<short>(256 - tap.weight), take = static_cast<short>(tap.weight);
+    const __m128i weighted = _mm_mullo_epi16(pair, _mm_set_epi16(take, take, take, take, keep, keep, keep, keep));
+    return _mm_srli_epi16(_mm_add_epi16(weighted, _mm_unpackhi_epi64(weighted, weighted)), 8);
+  };
+  for (; x + 2 <= width; x += 2) {
+    const SoftwareRasterizer::StretchTap& a = taps[static_cast<std::size_t>(x)];
+    const SoftwareRasterizer::StretchTap& b = taps[static_cast<std::size_t>(x) + 1];
+    // The last column's neighbours are one texel: the load must not run past the row.
+    if (a.second != a.first + 1 || b.second != b.first + 1) break;
+    const __m128i two = _mm_packus_epi16(_mm_unpacklo_epi64(mixed(a), mixed(b)), zero);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_or_si128(two, opaque));
+  }
+#endif
+  for (; x < width; ++x) {
+    const SoftwareRasterizer::StretchTap& tap = taps[static_cast<std::size_t>(x)];
+    out[x] = mixPixels(row[tap.first], row[tap.second], tap.weight);
+  }
+}
+
+}  // namespace
+
+void SoftwareRasterizer::copyScaledTo(std::uint32_t* pixels, int width, int height, int pitch) {
+  const Picture& frame = m_Frame;
+  if (frame.pixels.empty() || width <= 0 || height <= 0) return;
+  if (width == frame.width && height == frame.height) {
+    for (int y = 0; y < height; ++y) {
+      std::memcpy(pixels + static_cast<std::ptrdiff_t>(y) * pitch, &frame.pixels[static_cast<std::size_t>(y) * width],
+                  static_cast<std::size_t>(width) * 4);
+    }
+    return;
+  }
+  if (static_cast<int>(m_StretchAcross.size()) != width || static_cast<int>(m_StretchDown.size()) != height ||
+      m_StretchedFrom[0] != frame.width || m_StretchedFrom[1] != frame.height) {
+    stretchTaps(m_StretchAcross, frame.width, width);
+    stretchTaps(m_StretchDown, frame.height, height);
+    m_StretchedFrom[0] = frame.width;
+    m_StretchedFrom[1] = frame.height;
+  }
+  const int bands = (height + kRowsPerBand - 1) / kRowsPerBand;
+  // Down first, a whole row of the frame at a time, then across.
+  workers().run(bands, [&](int band) {
+    thread_local std::vector<std::uint32_t> between;
+    between.resize(static_cast<std::size_t>(frame.width));
+    for (int y = band * kRowsPerBand; y < std::min(height, (band + 1) * kRowsPerBand); ++y) {
+      const StretchTap down = m_StretchDown[static_cast<std::size_t>(y)];
+      mixRows(&frame.pixels[static_cast<std::size_t>(down.first) * frame.width],
+              &frame.pixels[static_cast<std::size_t>(down.second) * frame.width], down.weight, frame.width,
+              between.data());
+      mixAcross(between.data(), m_StretchAcross, pixels + static_cast<std::ptrdiff_t>(y) * pitch);
+    }
+  });
+}
+
 }  // namespace engine

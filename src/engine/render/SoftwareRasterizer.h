@@ -66,12 +66,23 @@ class SoftwareRasterizer {
   // Forgets prepared copies of textures not drawn for a while.
   void releaseUnusedTextures();
 
+  // Copies the finished frame into a picture of any size (0xAARRGGBB rows,
+  // `pitch` pixels apart), stretched with bilinear filtering when the sizes
+  // differ: a window shown larger than the frame drawn for it. Rows are
+  // shared between the drawing threads.
+  void copyScaledTo(std::uint32_t* pixels, int width, int height, int pitch);
+
   std::uint32_t argb(int x, int y) const { return m_Frame.pixels[static_cast<std::size_t>(y) * m_Frame.width + x]; }
   const std::vector<std::uint32_t>& argbPixels() const { return m_Frame.pixels; }
 
   struct PreparedTriangle;
   struct Fringe;
   struct Batch;
+  // Where a pixel of a stretched copy reads the frame, across or down.
+  struct StretchTap {
+    int first = 0, second = 0;
+    std::uint32_t weight = 0;  // the second's, of 256
+  };
 
  private:
   struct EdgeTable;
@@ -114,6 +125,10 @@ class SoftwareRasterizer {
   // Scratch for the batch being prepared.
   std::vector<int> m_Corners;  // three vertex numbers per triangle worth drawing
   std::unique_ptr<EdgeTable> m_Edges;
+
+  // The stretched copy's taps, and the sizes they were made for.
+  std::vector<StretchTap> m_StretchAcross, m_StretchDown;
+  int m_StretchedFrom[2] = {0, 0};
 
   std::unordered_map<std::uint64_t, std::unique_ptr<SampledTexture>> m_SampledTextures;
   int m_FramesFinished = 0;

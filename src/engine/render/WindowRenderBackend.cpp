@@ -35,6 +35,12 @@ SDL_BlendMode sdlBlendMode(BlendMode blend) {
 
 Uint8 toByte(float channel) { return static_cast<Uint8>(std::lround(clamp01(channel) * 255.0f)); }
 
+// A blur's reach is in the pixels of the frame it softens.
+BlurSettings scaledBlur(BlurSettings settings, float scale) {
+  settings.radiusPixels *= scale;
+  return settings;
+}
+
 bool withinUnitSquare(Vector2 uv) { return uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1; }
 
 // The GL_RENDERER of the OpenGL renderer just made, when Mesa draws it on the
@@ -61,36 +67,38 @@ void showWithoutOpenGl() { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); 
 
 }  // namespace
 
-std::unique_ptr<WindowRenderBackend> WindowRenderBackend::create(Window& window, int supersampling) {
+std::unique_ptr<WindowRenderBackend> WindowRenderBackend::create(Window& window, int supersampling,
+                                                                std::optional<float> fixedDrawScale) {
   SDL_Renderer* renderer = SDL_CreateRenderer(
       window.sdlWindow(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-  std::string processorGraphics = renderer ? processorDrawnOpenGl() : std::string();
-  if (!processorGraphics.empty()) {
-    SDL_DestroyRenderer(renderer);
-    showWithoutOpenGl();
-    renderer = SDL_CreateRenderer(window.sdlWindow(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) processorGraphics.clear();
+  if (!renderer) renderer = SDL_CreateRenderer(window.sdlWindow(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  SDL_RendererInfo info{};
+  if (renderer) SDL_GetRendererInfo(renderer, &info);
+  const std::string processorGraphics = renderer ? processorDrawnOpenGl() : std::string();
+  if (renderer && (info.flags & SDL_RENDERER_ACCELERATED) != 0 && processorGraphics.empty()) {
+    Log::info(format("Drawing with SDL's \"{0}\" renderer", info.name ? info.name : "unknown"));
+    return std::unique_ptr<WindowRenderBackend>(
+        new WindowRenderBackend(window, renderer, std::max(1, supersampling), std::nullopt));
   }
-  if (!renderer) showWithoutOpenGl();
-  if (!renderer) renderer = SDL_CreateRenderer(window.sdlWindow(), -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) renderer = SDL_CreateRenderer(window.sdlWindow(), -1, 0);
-  if (!renderer) {
+  if (renderer) SDL_DestroyRenderer(renderer);
+  showWithoutOpenGl();
+  if (!SDL_GetWindowSurface(window.sdlWindow())) {
     Log::error(format("Cannot draw in the window: {0}", SDL_GetError()));
     return nullptr;
   }
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(renderer, &info);
-  const bool accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
   const std::string why = processorGraphics.empty() ? "no graphics card"
                                                      : format("OpenGL is drawn by the processor here, {0}", processorGraphics);
-  Log::info(format("Drawing with SDL's \"{0}\" renderer{1}", info.name ? info.name : "unknown",
-                   accelerated ? "" : format(" ({0}: frames are drawn by the engine's rasteriser)", why)));
-  return std::unique_ptr<WindowRenderBackend>(new WindowRenderBackend(renderer, std::max(1, supersampling), accelerated));
+  Log::info(format("Drawing with the engine's rasteriser into the window's own surface ({0})", why));
+  return std::unique_ptr<WindowRenderBackend>(new WindowRenderBackend(window, nullptr, 1, fixedDrawScale));
 }
 
-WindowRenderBackend::WindowRenderBackend(SDL_Renderer* renderer, int supersampling, bool accelerated)
-    : m_Renderer(renderer), m_Supersampling(supersampling) {
-  if (!accelerated) m_Rasterizer = std::make_unique<SoftwareRasterizer>();
+WindowRenderBackend::WindowRenderBackend(Window& window, SDL_Renderer* renderer, int supersampling,
+                                         std::optional<float> fixedDrawScale)
+    : m_Window(window), m_Renderer(renderer), m_Supersampling(supersampling), m_DrawScale(fixedDrawScale) {
+  if (!renderer) m_Rasterizer = std::make_unique<SoftwareRasterizer>();
+  if (fixedDrawScale && !renderer) {
+    Log::info(format("The window's frames are drawn at {0} of its size, as set", m_DrawScale.scale()));
+  }
 }
 
 WindowRenderBackend::~WindowRenderBackend() {
@@ -98,7 +106,7 @@ WindowRenderBackend::~WindowRenderBackend() {
   for (const BlurLevel& level : m_BlurLevels) SDL_DestroyTexture(level.texture);
   if (m_ReadBack) SDL_DestroyTexture(m_ReadBack);
   if (m_Frame) SDL_DestroyTexture(m_Frame);
-  SDL_DestroyRenderer(m_Renderer);
+  if (m_Renderer) SDL_DestroyRenderer(m_Renderer);
 }
 
 SDL_Texture* WindowRenderBackend::frameTexture(int width, int height, bool drawnInto) {
@@ -121,7 +129,14 @@ void WindowRenderBackend::beginFrame(int width, int height, Color clearColour) {
   width = std::max(1, width);
   height = std::max(1, height);
   if (m_Rasterizer) {
-    if (width != m_Rasterizer->width() || height != m_Rasterizer->height()) m_Rasterizer->resize(width, height);
+    m_FrameStart = std::chrono::steady_clock::now();
+    const float scale = m_DrawScale.scale();
+    m_PositionScale = {scale, scale};
+    const int drawnWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+    const int drawnHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+    if (drawnWidth != m_Rasterizer->width() || drawnHeight != m_Rasterizer->height()) {
+      m_Rasterizer->resize(drawnWidth, drawnHeight);
+    }
     m_Rasterizer->setClip(nullptr);
     m_Rasterizer->clear(clearColour);
     return;
@@ -205,7 +220,13 @@ void WindowRenderBackend::appendTriangle(const RenderVertex& a, const RenderVert
 
 void WindowRenderBackend::drawTriangles(const TriangleBatch& batch) {
   if (m_Rasterizer) {
-    m_Rasterizer->drawTriangles(batch);
+    if (m_PositionScale.x == 1) {
+      m_Rasterizer->drawTriangles(batch);
+      return;
+    }
+    m_ScaledVertices.assign(batch.vertices.begin(), batch.vertices.end());
+    for (RenderVertex& vertex : m_ScaledVertices) vertex.position *= m_PositionScale.x;
+    m_Rasterizer->drawTriangles({m_ScaledVertices, batch.indices, batch.texture, batch.blend, batch.smoothOuterEdges});
     return;
   }
   SDL_Texture* texture = batch.texture ? uploaded(*batch.texture) : nullptr;
@@ -230,7 +251,13 @@ void WindowRenderBackend::drawTriangles(const TriangleBatch& batch) {
 
 void WindowRenderBackend::setClipRect(const Rect* pixels) {
   if (m_Rasterizer) {
-    m_Rasterizer->setClip(pixels);
+    if (!pixels) {
+      m_Rasterizer->setClip(nullptr);
+      return;
+    }
+    const Rect drawn{pixels->x * m_PositionScale.x, pixels->y * m_PositionScale.y, pixels->width * m_PositionScale.x,
+                     pixels->height * m_PositionScale.y};
+    m_Rasterizer->setClip(&drawn);
     return;
   }
   if (!pixels) {
@@ -245,12 +272,12 @@ void WindowRenderBackend::setClipRect(const Rect* pixels) {
 }
 
 void WindowRenderBackend::beginBlurredPart(const BlurSettings& settings) {
-  if (m_Rasterizer) m_Rasterizer->beginBlurredPart(settings);
+  if (m_Rasterizer) m_Rasterizer->beginBlurredPart(scaledBlur(settings, m_PositionScale.x));
 }
 
 void WindowRenderBackend::blurFrame(const BlurSettings& settings) {
   if (m_Rasterizer) {
-    m_Rasterizer->blur(settings);
+    m_Rasterizer->blur(scaledBlur(settings, m_PositionScale.x));
   } else if (drawingIntoFrameTexture()) {
     blurOnGraphicsCard(settings);
   } else {
@@ -307,9 +334,7 @@ void WindowRenderBackend::blurByReadingBack(const BlurSettings& settings) {
     veil(settings.dim);  // the world stays sharp, but the page still stands out
     return;
   }
-  BlurSettings scaled = settings;
-  scaled.radiusPixels *= m_PositionScale.x;
-  m_FrameBlur.apply(m_ReadBackPixels, width, height, scaled);
+  m_FrameBlur.apply(m_ReadBackPixels, width, height, scaledBlur(settings, m_PositionScale.x));
   if (!m_ReadBack || m_ReadBackWidth != width || m_ReadBackHeight != height) {
     if (m_ReadBack) SDL_DestroyTexture(m_ReadBack);
     m_ReadBack = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
@@ -331,17 +356,42 @@ void WindowRenderBackend::veil(Color dim) {
 
 void WindowRenderBackend::presentSoftwareFrame() {
   m_Rasterizer->finish();
-  SDL_Texture* frame = frameTexture(m_Rasterizer->width(), m_Rasterizer->height(), false);
-  if (!frame) return;
-  SDL_UpdateTexture(frame, nullptr, m_Rasterizer->argbPixels().data(), m_Rasterizer->width() * 4);
-  SDL_RenderCopy(m_Renderer, frame, nullptr, nullptr);
+  SDL_Surface* surface = SDL_GetWindowSurface(m_Window.sdlWindow());
+  if (!surface) return;
+  const bool bSameFormat = surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                           surface->format->format == SDL_PIXELFORMAT_RGB888;
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  if (bSameFormat) {
+    m_Rasterizer->copyScaledTo(static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4);
+  } else {
+    m_SurfacePixels.resize(static_cast<std::size_t>(surface->w) * surface->h);
+    m_Rasterizer->copyScaledTo(m_SurfacePixels.data(), surface->w, surface->h, surface->w);
+    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, m_SurfacePixels.data(), surface->w * 4,
+                      surface->format->format, surface->pixels, surface->pitch);
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  SDL_UpdateWindowSurface(m_Window.sdlWindow());
   m_Rasterizer->releaseUnusedTextures();
+  followDrawingTime();
+}
+
+void WindowRenderBackend::followDrawingTime() {
+  const double drawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_FrameStart).count();
+  if (!m_DrawScale.addFrame(drawMs)) return;
+  const int width = std::lround(static_cast<float>(m_Rasterizer->width()) / m_PositionScale.x * m_DrawScale.scale());
+  const int height = std::lround(static_cast<float>(m_Rasterizer->height()) / m_PositionScale.y * m_DrawScale.scale());
+  Log::info(format("The window's frames took {0} ms to draw (the median of the last ones): drawn at {1}x{2} from now, "
+                   "{3} of the window's size, and stretched over it",
+                   std::lround(m_DrawScale.medianAtLastChange() * 10) / 10.0, width, height, m_DrawScale.scale()));
 }
 
 void WindowRenderBackend::endFrame() {
   if (m_Rasterizer) {
     presentSoftwareFrame();
-  } else if (m_bTargetsWork && m_Frame) {
+    ++m_Frames;
+    return;
+  }
+  if (m_bTargetsWork && m_Frame) {
     // The supersampled frame, reduced with linear filtering: at exactly half
     // size each window pixel is the average of a 2x2 block.
     SDL_SetRenderTarget(m_Renderer, nullptr);

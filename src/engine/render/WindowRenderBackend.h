@@ -1,12 +1,15 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Texture.h"
+#include "engine/render/DrawScale.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -17,15 +20,19 @@ namespace engine {
 class SoftwareRasterizer;
 class Window;
 
-// Draws into the window, in step with the display (vsync), with whichever of
-// two paths suits the machine:
+// Draws into the window with whichever of two paths suits the machine:
 //  - on a graphics card, SDL's accelerated renderer through
-//    SDL_RenderGeometry; when it can draw into textures, the frame is drawn
-//    `supersampling` times larger and reduced with linear filtering as it is
-//    shown, which smooths the hills' edges;
+//    SDL_RenderGeometry, in step with the display (vsync); when it can draw
+//    into textures, the frame is drawn `supersampling` times larger and
+//    reduced with linear filtering as it is shown, which smooths the hills'
+//    edges;
 //  - without one (SDL would fall back to its own slow software renderer, or
 //    to an OpenGL that Mesa draws on the processor), our rasteriser draws the
-//    frame and SDL's software renderer only shows it.
+//    frame and it is copied straight into the window's own surface (shared
+//    memory under X11): no OpenGL and no SDL renderer in between. The frame
+//    is drawn at the share of the window's size DrawScale chooses from the
+//    measured drawing time (or a setting fixes), and stretched over the
+//    window with bilinear filtering.
 // The frame is stretched over the window if their sizes differ for a moment
 // during a resize.
 //
@@ -34,8 +41,11 @@ class Window;
 // and coordinates of clamped textures are clamped.
 class WindowRenderBackend : public RenderBackend {
  public:
-  // Null, with an error logged, when the window has no usable renderer.
-  static std::unique_ptr<WindowRenderBackend> create(Window& window, int supersampling = 2);
+  // Null, with an error logged, when the window can be drawn in neither way.
+  // fixedDrawScale: the share of the window's size the rasteriser draws at,
+  // from 0.5 to 1 (a setting); none lets the drawing time choose.
+  static std::unique_ptr<WindowRenderBackend> create(Window& window, int supersampling = 2,
+                                                     std::optional<float> fixedDrawScale = std::nullopt);
   ~WindowRenderBackend() override;
   WindowRenderBackend(const WindowRenderBackend&) = delete;
   WindowRenderBackend& operator=(const WindowRenderBackend&) = delete;
@@ -63,7 +73,8 @@ class WindowRenderBackend : public RenderBackend {
     int lastUsedFrame = 0;
   };
 
-  WindowRenderBackend(SDL_Renderer* renderer, int supersampling, bool accelerated);
+  // A null renderer: the rasteriser draws, into the window's surface.
+  WindowRenderBackend(Window& window, SDL_Renderer* renderer, int supersampling, std::optional<float> fixedDrawScale);
   // The texture the frame is drawn into at width x height, made or remade as
   // the size changes; null when the renderer cannot make one.
   SDL_Texture* frameTexture(int width, int height, bool drawnInto);
@@ -73,15 +84,21 @@ class WindowRenderBackend : public RenderBackend {
   void appendTriangle(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, const Texture* texture);
   void appendVertex(const RenderVertex& vertex);
   void presentSoftwareFrame();
+  void followDrawingTime();
   bool drawingIntoFrameTexture() const { return m_bTargetsWork && m_Frame && m_PositionScale.x > 1; }
   void blurOnGraphicsCard(const BlurSettings& settings);
   void blurByReadingBack(const BlurSettings& settings);
   SDL_Texture* blurLevel(std::size_t level, int width, int height);
   void veil(Color dim);
 
+  Window& m_Window;
   SDL_Renderer* m_Renderer;
   int m_Supersampling;
   std::unique_ptr<SoftwareRasterizer> m_Rasterizer;  // only without a graphics card
+  DrawScale m_DrawScale;
+  std::vector<RenderVertex> m_ScaledVertices;
+  std::chrono::steady_clock::time_point m_FrameStart;
+  std::vector<std::uint32_t> m_SurfacePixels;  // for a window surface of another pixel format
   SDL_Texture* m_Frame = nullptr;                     // supersampled target, or the rasteriser's frame
   int m_FrameTextureWidth = 0;
   int m_FrameTextureHeight = 0;

@@ -1,0 +1,59 @@
+#include "engine/render/DrawScale.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// Each step down draws about 0.7 times the pixels of the one above it.
+constexpr float kAutomaticSteps[] = {1.0f, 0.85f, 0.7f, 0.6f, DrawScale::kSmallest};
+constexpr std::size_t kFramesBeforeStepDown = 30;
+constexpr std::size_t kFramesBeforeStepUp = 120;
+// A step up costs up to 1.5 times the drawing: taken only when that still fits.
+constexpr double kRoomForStepUp = 0.6;
+
+}  // namespace
+
+DrawScale::DrawScale(std::optional<float> fixed) {
+  if (fixed) {
+    m_Steps = {std::clamp(*fixed, kSmallest, 1.0f)};
+    m_bFixed = true;
+  } else {
+    m_Steps.assign(std::begin(kAutomaticSteps), std::end(kAutomaticSteps));
+  }
+}
+
+bool DrawScale::addFrame(double drawMs) {
+  if (m_bFixed) return false;
+  m_Recent.push_back(drawMs);
+  if (m_Recent.size() >= kFramesBeforeStepDown && m_Step + 1 < m_Steps.size()) {
+    if (const double median = medianOfLast(kFramesBeforeStepDown); median > kBudgetMilliseconds) {
+      stepTo(m_Step + 1, median);
+      return true;
+    }
+  }
+  if (m_Recent.size() >= kFramesBeforeStepUp && m_Step > 0) {
+    if (const double median = medianOfLast(kFramesBeforeStepUp); median < kBudgetMilliseconds * kRoomForStepUp) {
+      stepTo(m_Step - 1, median);
+      return true;
+    }
+  }
+  if (m_Recent.size() > 2 * kFramesBeforeStepUp) m_Recent.erase(m_Recent.begin(), m_Recent.end() - kFramesBeforeStepUp);
+  return false;
+}
+
+double DrawScale::medianOfLast(std::size_t frames) const {
+  std::vector<double> last(m_Recent.end() - static_cast<std::ptrdiff_t>(frames), m_Recent.end());
+  const auto middle = last.begin() + static_cast<std::ptrdiff_t>(frames / 2);
+  std::nth_element(last.begin(), middle, last.end());
+  return *middle;
+}
+
+void DrawScale::stepTo(std::size_t step, double median) {
+  m_Step = step;
+  m_MedianAtLastChange = median;
+  // Frames drawn at the old scale say nothing of the new one.
+  m_Recent.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+// The share of the window's size that the engine's rasteriser draws a
+// frame at, the picture then stretched over the window with bilinear
+// filtering. A setting fixes it; otherwise it follows the measured drawing
+// time: while the median of the last half second of frames is over the
+// budget (drawing and showing in 12 ms leaves a 60 Hz refresh room for the
+// game and the odd slow frame), it steps down; once the frames are drawn in
+// well under the budget for two seconds, so that the next step up would
+// still fit, it steps back up. A window drawn in time stays at full size.
+class DrawScale {
+ public:
+  static constexpr double kBudgetMilliseconds = 12.0;
+  static constexpr float kSmallest = 0.5f;
+
+  // fixed: a scale from 0.5 to 1 a setting chose; none: chosen as frames go.
+  explicit DrawScale(std::optional<float> fixed = std::nullopt);
+
+  float scale() const { return m_Steps[m_Step]; }
+  bool isFixed() const { return m_bFixed; }
+
+  // A frame drawn and shown in drawMs; true when the scale changed for the
+  // frames after it.
+  bool addFrame(double drawMs);
+  // The median drawing time that made the last change.
+  double medianAtLastChange() const { return m_MedianAtLastChange; }
+
+ private:
+  double medianOfLast(std::size_t frames) const;
+  void stepTo(std::size_t step, double median);
+
+  std::vector<float> m_Steps;
+  std::size_t m_Step = 0;
+  bool m_bFixed = false;
+  double m_MedianAtLastChange = 0;
+  std::vector<double> m_Recent;  // since the last change, the newest last
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/render/DrawScale.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::DrawScale;
+
+// Feeds frames of one drawing time; how many changed the scale.
+int drawFrames(DrawScale& scale, int frames, double drawMs) {
+  int changes = 0;
+  for (int i = 0; i < frames; ++i) changes += scale.addFrame(drawMs) ? 1 : 0;
+  return changes;
+}
+
+TEST(DrawScale, frames_drawn_in_time_stay_at_the_windows_size) {
+  DrawScale scale;
+  EXPECT_EQ(drawFrames(scale, 600, 9.0), 0);
+  EXPECT_FLOAT_EQ(scale.scale(), 1.0f);
+}
+
+TEST(DrawScale, slow_frames_step_the_scale_down_to_half_and_fast_ones_back_up) {
+  DrawScale scale;
+  EXPECT_EQ(drawFrames(scale, 29, 20.0), 0) << "half a second is measured first";
+  EXPECT_EQ(drawFrames(scale, 1, 20.0), 1);
+  EXPECT_LT(scale.scale(), 1.0f);
+  EXPECT_DOUBLE_EQ(scale.medianAtLastChange(), 20.0);
+  drawFrames(scale, 600, 20.0);
+  EXPECT_FLOAT_EQ(scale.scale(), DrawScale::kSmallest) << "never below half the window's size";
+
+  EXPECT_EQ(drawFrames(scale, 60, 3.0), 0) << "fast frames must be most of the last two seconds";
+  EXPECT_EQ(drawFrames(scale, 1, 3.0), 1);
+  drawFrames(scale, 2000, 3.0);
+  EXPECT_FLOAT_EQ(scale.scale(), 1.0f);
+}
+
+TEST(DrawScale, a_few_long_frames_among_quick_ones_change_nothing) {
+  DrawScale scale;
+  for (int i = 0; i < 600; ++i) EXPECT_FALSE(scale.addFrame(i % 10 == 0 ? 80.0 : 6.0));
+  EXPECT_FLOAT_EQ(scale.scale(), 1.0f);
+}
+
+TEST(DrawScale, frames_just_under_the_budget_hold_a_lowered_scale) {
+  DrawScale scale;
+  drawFrames(scale, 30, 15.0);
+  const float lowered = scale.scale();
+  EXPECT_EQ(drawFrames(scale, 1200, DrawScale::kBudgetMilliseconds * 0.8), 0)
+      << "a step up would overrun the budget again";
+  EXPECT_FLOAT_EQ(scale.scale(), lowered);
+}
+
+TEST(DrawScale, a_setting_fixes_the_scale_whatever_the_frames_take) {
+  DrawScale fixed(0.7f);
+  EXPECT_TRUE(fixed.isFixed());
+  EXPECT_EQ(drawFrames(fixed, 300, 40.0) + drawFrames(fixed, 300, 1.0), 0);
+  EXPECT_FLOAT_EQ(fixed.scale(), 0.7f);
+  EXPECT_FLOAT_EQ(DrawScale(0.2f).scale(), DrawScale::kSmallest) << "kept to the range";
+}
+
+}  // namespace
