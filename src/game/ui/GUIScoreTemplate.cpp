@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/GUIObjectSwitches.h"
+#include "game/ui/GUIReadOutBacking.h"
 #include "game/ui/GUIScore.h"
 #include "game/ui/InterfaceKit.h"
 
@@ -36,6 +37,23 @@ const ReadOutLook kTimeLook{{0, 1}, {320, 130}, {170, -40}, 96, HorizontalAlignm
 constexpr Vector2 kTimerIconSize{100, 100};
 constexpr Vector2 kTimerIconPosition{56, -54};
 constexpr const char* kTimerIconFile = "ui/Timer.svg";
+
+// The read-outs' backings: a dark slate pill, see-through enough to leave
+// the world under it, dark enough that white digits read over white snow.
+const engine::Color kBackingColour{0.06f, 0.09f, 0.14f, 0.38f};
+constexpr float kBackingHeight = 132;
+// The score's pill, centred under its figures; the timer's, from left of its icon.
+constexpr Vector2 kScoreBackingPosition{0, -46};
+constexpr Vector2 kTimeBackingPosition{36, -38};
+constexpr float kBackingPadding = 36;
+
+// A backing pinned at anchor, its pivot there, for a text made after it.
+GUIReadOutBacking& BuildBacking(const InterfaceKit& kit, engine::GameObject& parent, const char* name, Vector2 anchor,
+                                Vector2 position) {
+  engine::GameObject& backing = kit.box(parent, name, anchor, {kBackingHeight, kBackingHeight}, position);
+  kit.picture(backing, "PillWhite", kBackingColour, kBackingHeight / 2).setRaycastTarget(false);
+  return backing.addComponent<GUIReadOutBacking>(kBackingPadding);
+}
 
 engine::Label& BuildReadOut(engine::World& world, engine::GameObject& parent, const char* name,
                             const ReadOutLook& look) {
@@ -69,13 +87,20 @@ engine::GameObject& BuildGUIScore(engine::World& world) {
   canvas.setSortingOrder(kHUDCanvasOrder);
   // As the screens over it: the goals card stays under the score in any window shape.
   canvas.setExpand(true);
+  // The backings first, so that they are drawn under the figures.
+  const InterfaceKit kit(world);
+  GUIReadOutBacking& scoreBacking = BuildBacking(kit, root, "ScoreBacking", {0.5f, 1}, kScoreBackingPosition);
+  GUIReadOutBacking& timeBacking = BuildBacking(kit, root, "TimeBacking", {0, 1}, kTimeBackingPosition);
   GUIScore::Definition readOuts;
   readOuts.GUITextScore = &BuildReadOut(world, root, "Score", kScoreLook);
   engine::Image& timer = BuildTimerIcon(world, root);
   readOuts.GUITextTime = &BuildReadOut(world, root, "TimeLeft", kTimeLook);
+  scoreBacking.Fit(*readOuts.GUITextScore);
+  timeBacking.Fit(*readOuts.GUITextTime);
   // The clock is the timed run's alone.
-  timer.gameObject().addComponent<GUIDeactivateOnFreeRun>();
-  readOuts.GUITextTime->gameObject().addComponent<GUIDeactivateOnFreeRun>();
+  for (engine::GameObject* clock : {&timer.gameObject(), &readOuts.GUITextTime->gameObject(), &timeBacking.gameObject()}) {
+    clock->addComponent<GUIDeactivateOnFreeRun>();
+  }
   root.addComponent<GUIScore>(readOuts);
   return root;
 }

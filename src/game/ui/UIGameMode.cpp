@@ -8,6 +8,7 @@
 #include "game/audio/GameMusic.h"
 #include "game/common/PlayerControls.h"
 #include "game/flow/Game.h"
+#include "game/ui/GUIScore.h"
 
 namespace game {
 
@@ -60,10 +61,15 @@ void UIGameMode::ToggleInterfaceShown() {
   if (canvas) ShowInterface(!canvas->enabled());
 }
 
+// The run's interface is the screens' canvas and the HUD's own (the timer
+// and the score): hidden, the player sees the world alone.
 void UIGameMode::ShowInterface(bool bShown) {
   engine::Canvas* canvas = engine::Canvas::of(gameObject());
   if (!canvas || canvas->enabled() == bShown) return;
   canvas->setEnabled(bShown);
+  if (const GUIScore* hud = world().findComponent<GUIScore>()) {
+    if (engine::Canvas* readOuts = engine::Canvas::of(hud->gameObject())) readOuts->setEnabled(bShown);
+  }
   engine::setCursorVisible(bShown);
 }
 

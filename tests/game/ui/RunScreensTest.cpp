@@ -118,20 +118,29 @@ TEST(TimedRunScreens, while_the_run_is_played_the_arrows_leave_the_hud_alone_and
 TEST(TimedRunScreens, h_hides_the_interface_while_the_run_is_played_but_never_a_page_that_waits_for_an_answer) {
   ScreenScene scene(game::SceneNames::TimeRun, kTwoGoalsDone);
   const engine::Canvas& canvas = *engine::Canvas::of(scene.screens().gameObject());
+  // The timer and the score, on a canvas of their own, go and come with the rest.
+  const engine::Canvas& readOuts = *engine::Canvas::of(*scene.game.world().findObject("GUIScore"));
+  const auto shown = [&] {
+    EXPECT_EQ(readOuts.enabled(), canvas.enabled());
+    return canvas.enabled();
+  };
   scene.game.runSeconds(1);
   scene.key(engine::Key::H);
-  EXPECT_FALSE(canvas.enabled());
+  EXPECT_FALSE(shown());
   scene.key(engine::Key::Escape);
-  EXPECT_TRUE(canvas.enabled()) << "the pause page shows";
+  EXPECT_TRUE(shown()) << "the pause page shows";
   scene.key(engine::Key::H);
-  EXPECT_TRUE(canvas.enabled()) << "H leaves a page alone";
+  EXPECT_TRUE(shown()) << "H leaves a page alone";
   scene.key(engine::Key::Escape);
   scene.game.runSeconds(0.6);
   scene.key(engine::Key::H);
-  EXPECT_FALSE(canvas.enabled());
+  EXPECT_FALSE(shown());
+  scene.key(engine::Key::H);
+  EXPECT_TRUE(shown()) << "a second H brings it back";
+  scene.key(engine::Key::H);
   scene.mode()->GameOver();
   scene.game.runFrames(2);
-  EXPECT_TRUE(canvas.enabled()) << "the end of the run shows";
+  EXPECT_TRUE(shown()) << "the end of the run shows";
 }
 
 TEST(TimedRunScreens, losing_the_windows_focus_pauses_and_the_help_button_opens_help) {
