@@ -50,5 +50,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # opened by path at run time, so no linker sees it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-comfortaa")
+# The reminders a player turns on are shown by notify-send from a systemd
+# user timer; without them the game plays on and keeps its reminders to itself.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libnotify-bin, systemd")
 include(CPack)
 

@@ -14,10 +14,10 @@ scripts/install-deps.sh --tests
 seconds=${1:-12}
 build_dir=build/fuzz
 jobs=${TUNDREL_JOBS:-$(nproc 2>/dev/null || echo 2)}
-targets=(RecordReader Localization RichText CommandLine InputScript)
 # Inputs up to 256 KiB, far past libFuzzer's default of 4 KB: what breaks a
 # reader (nesting thousands deep, a line of megabytes) only fits in a long one.
 max_len=262144
+targets=(RecordReader Localization RichText CommandLine InputScript PendingNotifications)
 
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUNDREL_FUZZ=ON -DTUNDREL_WARNINGS_AS_ERRORS=ON >/dev/null

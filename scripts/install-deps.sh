@@ -11,7 +11,9 @@ set -euo pipefail
 # The compiler and build tools, the libraries the game links (libvorbis reads
 # the music), the font it shows its texts in, and rsvg-convert, which renders
 # the icon's sizes; the pack's HTTP, server and client (cpp-httplib over
-# OpenSSL), and the server's two storage back ends (SQLite, PostgreSQL's libpq).
+# OpenSSL), and the server's two storage back ends (SQLite, PostgreSQL's libpq);
+# notify-send, which shows the reminders a player turns on (from a systemd
+# user timer).
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
@@ -19,6 +21,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libvorbis-dev
   fonts-dejavu-core fonts-comfortaa
   libcpp-httplib-dev libssl-dev libsqlite3-dev libpq-dev
+  libnotify-bin
 )
 case "${1:-}" in
   "") ;;

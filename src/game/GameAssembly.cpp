@@ -19,6 +19,14 @@ engine::WebBrowser::Mode BrowserMode(const GameAssembly::Settings& settings) {
   return settings.bHeadless ? engine::WebBrowser::Mode::LogOnly : engine::WebBrowser::Mode::Open;
 }
 
+engine::LocalNotifications MakeNotifications(engine::Engine& engine, const GameAssembly::Settings& settings,
+                                             const engine::DataFolder& folder) {
+  std::string prefix = engine::LocalNotifications::unitPrefixFor(folder.root());
+  if (settings.ServiceManager) return {engine, settings.ServiceManager, std::move(prefix)};
+  const auto mode = settings.bHeadless ? engine::LocalNotifications::Mode::LogOnly : engine::LocalNotifications::Mode::Desktop;
+  return {engine, mode, std::move(prefix)};
+}
+
 std::unique_ptr<engine::AudioSystem> MakeAudio(engine::Engine& engine, GameAssembly::Settings& settings) {
   if (settings.Sound) return std::make_unique<engine::AudioSystem>(engine, std::move(settings.Sound));
   if (settings.bHeadless) return std::make_unique<engine::AudioSystem>(engine, std::make_unique<engine::NullAudioOutput>());
@@ -36,6 +44,7 @@ GameAssembly::GameAssembly(Settings settings)
       m_InterfaceInput(m_Engine, m_Input),
       m_Physics(m_Engine),
       m_Browser(m_Engine, BrowserMode(settings)),
+      m_Notifications(MakeNotifications(m_Engine, settings, m_DataFolder)),
       m_Tweens(m_Engine),
       m_Audio(MakeAudio(m_Engine, settings)) {
   if (settings.bHeadless) {
@@ -44,6 +53,7 @@ GameAssembly::GameAssembly(Settings settings)
   }
   m_Engine.screen() = settings.Screen;
   m_Preferences.load();
+  m_Notifications.setEnabled(GameSettings::StoredReminders(m_Preferences));
   m_Engine.setPreferences(&m_Preferences);
   m_Engine.setDataFolder(&m_DataFolder);
   engine::Analytics::setInstance(&m_Analytics);

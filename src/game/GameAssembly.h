@@ -15,6 +15,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/WebBrowser.h"
 #include "engine/services/Analytics.h"
+#include "engine/services/LocalNotifications.h"
 #include "engine/services/Localization.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/InterfaceInput.h"
@@ -25,7 +26,7 @@ namespace game {
 // store "prefs.json" of the data folder; analytics; the game's texts in the
 // player's language; input, with the interface reading it first so that a
 // touch on a button is for the button and not the wolf; physics; the web
-// browser; tweens; sound; the game's scenes; and the autopilot when asked
+// browser; the desktop's notifications; tweens; sound; the game's scenes; and the autopilot when asked
 // for. The
 // launcher, the tests and the benchmarks all run this, so that what a test
 // or a benchmark plays is what a player plays. Nothing is loaded until
@@ -57,6 +58,10 @@ class GameAssembly {
     // never changes a headless run), with the mappings of the data folder's
     // "gamecontrollerdb.txt" when there is one.
     bool bControllers = false;
+    // What runs the desktop's service manager for the reminders (tests: a
+    // recording one); without one, the system's programs in a window and
+    // nothing but log lines headless.
+    engine::LocalNotifications::CommandRunner ServiceManager{};
   };
 
   explicit GameAssembly(Settings settings);
@@ -93,6 +98,7 @@ class GameAssembly {
   engine::InterfaceInput m_InterfaceInput;
   engine::PhysicsSystem m_Physics;
   engine::WebBrowser m_Browser;
+  engine::LocalNotifications m_Notifications;
   engine::TweenSystem m_Tweens;
   std::unique_ptr<engine::AudioSystem> m_Audio;
 };

@@ -4,6 +4,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Window.h"
+#include "engine/services/LocalNotifications.h"
 #include "engine/services/Localization.h"
 
 namespace game {
@@ -68,6 +69,21 @@ bool GameSettings::IsFullscreen() {
 
 bool GameSettings::IsRumbleOn() { return StoredSwitch(kKeyRumble, true); }
 void GameSettings::ChooseRumble(bool bOn) { RememberSwitch(kKeyRumble, bOn); }
+bool GameSettings::StoredReminders(const engine::PreferenceStore& store) {
+  return store.getString(kKeyReminders, "false") == "true";
+}
+
+void GameSettings::ChooseReminders(bool bOn) {
+  if (engine::LocalNotifications* service = engine::LocalNotifications::instance()) service->setEnabled(bOn);
+  RememberSwitch(kKeyReminders, bOn);
+}
+
+bool GameSettings::AreRemindersOn() {
+  if (const engine::LocalNotifications* service = engine::LocalNotifications::instance()) return service->isEnabled();
+  const engine::PreferenceStore* store = Store();
+  return store && StoredReminders(*store);
+}
+
 void FullscreenShortcut::onStart() {
   const engine::PreferenceStore* store = engine().preferences();
   engine::Window* window = engine::Window::current();

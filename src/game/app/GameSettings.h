@@ -11,16 +11,18 @@ class PreferenceStore;
 namespace game {
 
 // The player's choices that belong to this computer rather than to their
-// progress: the language, whether the game fills the screen and whether a
-// controller rumbles. They live in the preference store beside the record
-// (keys "Language", "Fullscreen" and "Rumble"), so an older record reads as
-// it always did and a reset of progress keeps them. Each change is applied
-// at once and stored at once.
+// progress: the language, whether the game fills the screen, whether a
+// controller rumbles and whether reminders may be left with the desktop.
+// They live in the preference store beside the record (keys "Language",
+// "Fullscreen", "Rumble" and "Reminders"), so an older record reads as it
+// always did and a reset of progress keeps them. Each change is applied at
+// once and stored at once.
 class GameSettings {
  public:
   static constexpr const char* kKeyLanguage = "Language";
   static constexpr const char* kKeyFullscreen = "Fullscreen";
   static constexpr const char* kKeyRumble = "Rumble";
+  static constexpr const char* kKeyReminders = "Reminders";
 
   // The stored language, or empty when the player never chose one.
   static std::string StoredLanguage(const engine::PreferenceStore& store);
@@ -38,6 +40,11 @@ class GameSettings {
   // A game controller shakes at a crash, a fever and a hard landing (on by default).
   static bool IsRumbleOn();
   static void ChooseRumble(bool bOn);
+  // Whether the game's reminders are handed to the desktop; off unless the
+  // player turned them on.
+  static bool StoredReminders(const engine::PreferenceStore& store);
+  static void ChooseReminders(bool bOn);
+  static bool AreRemindersOn();
 };
 
 // F11 fills the screen or goes back to a window, on every screen of the game;

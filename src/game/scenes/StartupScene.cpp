@@ -4,6 +4,7 @@
 #include "game/app/App.h"
 #include "game/app/GameSettings.h"
 #include "game/app/InputNames.h"
+#include "game/brio/messaging/BrioAppNotificationsManager.h"
 #include "game/common/GameUtils.h"
 #include "game/flow/GameModeManager.h"
 #include "game/flow/PersistentGameObject.h"
@@ -68,6 +69,11 @@ void buildStartupScene(engine::World& world) {
   // them) ---
   longLivedObject(world, "GameAchievementManager").addComponent<GameAchievementManager>();
   // --- end of objectives ---
+
+  // --- Reminders: cancelled and scheduled again at every launch; the
+  // pending list is kept whenever the game loses the focus or quits ---
+  longLivedObject(world, "BrioAppNotificationsManager").addComponent<::Brio::Messaging::BrioAppNotificationsManager>();
+  // --- end of reminders ---
 
   // --- Sound: the music, the wind and the interface's sounds, made after the
   // application (the switches are in its record) ---

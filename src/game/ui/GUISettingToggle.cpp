@@ -32,6 +32,10 @@ GUISettingToggle::Definition GUISettingToggle::FullscreenSwitch() {
   return {.Get = [] { return GameSettings::IsFullscreen(); }, .Set = [](bool bOn) { GameSettings::ChooseFullscreen(bOn); }};
 }
 
+GUISettingToggle::Definition GUISettingToggle::RemindersSwitch() {
+  return {.Get = [] { return GameSettings::AreRemindersOn(); }, .Set = [](bool bOn) { GameSettings::ChooseReminders(bOn); }};
+}
+
 void GUISettingToggle::onEnable() {
   m_Toggle = getComponent<engine::Toggle>();
   engine::Toggle* toggle = m_Toggle.get();

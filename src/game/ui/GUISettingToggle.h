@@ -26,6 +26,7 @@ class GUISettingToggle : public engine::Component {
   static Definition EffectsSwitch();
   static Definition AmbientSwitch();
   static Definition FullscreenSwitch();
+  static Definition RemindersSwitch();
 
  protected:
   void onEnable() override;

@@ -207,7 +207,7 @@ engine::Toggle& SettingRow(const InterfaceKit& kit, GameObject& card, const char
   return flip;
 }
 
-// The settings card: the sound switches and full screen on the left; the
+// The settings card: the sound switches, full screen and the reminders on the left; the
 // language, the reset and the game's pages on the right.
 void BuildSettings(const InterfaceKit& kit, GameObject& root) {
   GameObject& page = kit.fill(root, "SettingsPage");
@@ -225,10 +225,11 @@ void BuildSettings(const InterfaceKit& kit, GameObject& root) {
   kit.term(title, "Menu/Settings", Look::kTitle, Look::kSlate, engine::FontFace::Display);
 
   // The focus comes to the first switch, as a list's first line.
-  SettingRow(kit, card, "IconMusic", "Menu/Music", GUISettingToggle::MusicSwitch(), -200).setDefaultFocus(true);
-  SettingRow(kit, card, "IconSpeaker", "Menu/Effects", GUISettingToggle::EffectsSwitch(), -330);
-  SettingRow(kit, card, "IconWind", "Menu/Ambient", GUISettingToggle::AmbientSwitch(), -460);
-  SettingRow(kit, card, "IconFullscreen", "Menu/Fullscreen", GUISettingToggle::FullscreenSwitch(), -590);
+  SettingRow(kit, card, "IconMusic", "Menu/Music", GUISettingToggle::MusicSwitch(), -190).setDefaultFocus(true);
+  SettingRow(kit, card, "IconSpeaker", "Menu/Effects", GUISettingToggle::EffectsSwitch(), -310);
+  SettingRow(kit, card, "IconWind", "Menu/Ambient", GUISettingToggle::AmbientSwitch(), -430);
+  SettingRow(kit, card, "IconFullscreen", "Menu/Fullscreen", GUISettingToggle::FullscreenSwitch(), -550);
+  SettingRow(kit, card, "IconBell", "Menu/Reminders", GUISettingToggle::RemindersSwitch(), -670);
 
   constexpr float kRight = 780;  // the right column's left edge, from the card's
   GameObject& globe = kit.box(card, "IconGlobe", {0, 1}, {72, 72}, {kRight, -205});

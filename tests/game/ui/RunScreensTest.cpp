@@ -429,8 +429,8 @@ TEST(MenuScreens, the_full_screen_switch_follows_the_window_whatever_changes_it)
   OpenSettings(scene);
   std::vector<engine::Toggle*> switches;
   scene.game.world().findObject("SettingsCard")->collectComponentsInChildren(switches);
-  ASSERT_EQ(switches.size(), 4u);
-  const engine::Toggle& fullscreen = *switches.back();  // music, effects, ambience, full screen
+  ASSERT_EQ(switches.size(), 5u);
+  const engine::Toggle& fullscreen = *switches[3];  // music, effects, ambience, full screen, reminders
   EXPECT_FALSE(fullscreen.isOn());
   for (bool bFullscreen : {true, false}) {
     game::GameSettings::ChooseFullscreen(bFullscreen);  // as F11 does, with the settings open
