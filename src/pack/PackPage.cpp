@@ -38,6 +38,10 @@ td.score, th.score, td.rank { text-align: right; font-variant-numeric: tabular-n
 <body>
 )";
 
+std::string counted(std::int64_t count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
 std::string rowOf(const Storage::RankedPlayer& player) {
   return "<tr><td class=\"rank\">" + std::to_string(player.rank) + "</td><td class=\"name\">" +
          escapeHtml(player.name) + "</td><td class=\"score\">" + std::to_string(player.score) + "</td></tr>\n";
@@ -55,8 +59,8 @@ std::string tableOf(const Storage::DayPack& pack) {
 std::string packPage(const Storage::DayPack& pack) {
   std::string page(head);
   page += "<h1>Today's pack</h1>\n<p class=\"totals\">" + escapeHtml(pack.day) + ": <span id=\"players\">" +
-          std::to_string(pack.players) + "</span> ran today, <span id=\"runs\">" + std::to_string(pack.runs) +
-          "</span> runs in all.</p>\n";
+          counted(pack.players, "wolf", "wolves") + "</span> ran today, <span id=\"runs\">" +
+          counted(pack.runs, "run", "runs") + "</span> in all.</p>\n";
   page += tableOf(pack);
   return page + "</body>\n</html>\n";
 }

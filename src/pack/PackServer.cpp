@@ -87,7 +87,7 @@ void PackServer::serve(const httplib::Request& request, httplib::Response& respo
 void PackServer::answerError(const httplib::Request&, httplib::Response& response) {
   if (!response.body.empty()) return;
   Reply reply = response.status == 413
-                    ? errorReply(413, "too_large", "The body is over the 64 KiB limit.")
+                    ? errorReply(413, "too_large", "The body is over the 65 KiB limit.")
                     : errorReply(response.status, "bad_request", "The request could not be read.");
   response.set_content(reply.body, reply.contentType.c_str());
 }

@@ -13,7 +13,9 @@ namespace pack {
 
 // The contract's limits on what a client sends, each refusal an ApiError.
 namespace limits {
-constexpr std::size_t bodyBytes = 64 * 1024;
+// 64 KiB and room for the fields around a whole 48 KiB saved game, whose
+// base64 alone takes 64 KiB.
+constexpr std::size_t bodyBytes = 65 * 1024;
 constexpr std::size_t playerIdLength = 32;  // 16 random bytes in lowercase hex
 constexpr std::size_t secretLength = 64;    // 32 random bytes in lowercase hex
 constexpr std::size_t reportIdLength = 32;
