@@ -12,10 +12,11 @@
 #  - outside the engine and its tests, nothing includes an engine-internal
 #    header (one in an internal/ folder of src/engine) or a platform library:
 #    the game reaches the platform through the engine's public headers only;
-#    the pack server (src/pack) and its tests may include the server
-#    libraries, nothing else of the platform;
+#    the pack server (src/pack), its tests and its benchmark (bench/pack)
+#    may include the server libraries, nothing else of the platform;
 #  - the pack server is a layer of its own: it includes nothing of the
-#    engine, the game or the launcher, and only its own tests include it;
+#    engine, the game or the launcher, and only its own tests and benchmark
+#    include it;
 #  - a folder of the game includes only the folders below it in the game's
 #    order (docs/ARCHITECTURE.md), every folder has a place in it, and the
 #    files at the root of src/game (the assembly, the report, the autopilot)
@@ -163,7 +164,7 @@ list(FILTER outside_files EXCLUDE REGEX "^(src|tests)/engine/")
 foreach(file IN LISTS outside_files)
   forbid("${file}" "^engine/.*internal/" "only the engine may include its internal headers")
   forbid("${file}" "${device_library}" "the platform is reached through the engine only")
-  if(NOT file MATCHES "^(src|tests)/pack/")
+  if(NOT file MATCHES "^(src|tests|bench)/pack/")
     forbid("${file}" "${server_library}" "only the engine and the pack server include the server libraries")
     forbid("${file}" "^pack/" "only the pack server and its tests include the pack server")
   endif()

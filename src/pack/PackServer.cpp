@@ -1,5 +1,7 @@
 #include "pack/PackServer.h"
 
+#include <sys/socket.h>
+
 #include <chrono>
 #include <ctime>
 
@@ -43,6 +45,9 @@ PackServer::PackServer(Storage& storage, const ServerSettings& settings)
   int threads = settings.threads;
   server_->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
   server_->set_payload_max_length(limits::bodyBytes);
+  // A game keeps its connection for its reports; the library would close it
+  // after five requests, and a request sent as it closes is lost to the client.
+  server_->set_keep_alive_max_count(1000);
   server_->set_read_timeout(std::chrono::seconds(5));
   server_->set_write_timeout(std::chrono::seconds(5));
   auto handler = [this](const httplib::Request& request, httplib::Response& response) { serve(request, response); };
@@ -54,14 +59,27 @@ PackServer::PackServer(Storage& storage, const ServerSettings& settings)
   server_->Delete(everything, handler);
   server_->Options(everything, handler);
   server_->set_error_handler(answerError);
+  server_->set_socket_options([this](socket_t socket) {
+    httplib::default_socket_options(socket);
+    listening_ = socket;
+  });
+}
+
+// The library listens with a queue of five connections: a hundred games
+// connecting at once would see their connections dropped and retried a
+// second later. Listening again on the bound socket lengthens the queue.
+void PackServer::lengthenQueue() const {
+  if (listening_ >= 0) ::listen(listening_, SOMAXCONN);
 }
 
 std::optional<int> PackServer::bind() {
   if (settings_.port == 0) {
     int port = server_->bind_to_any_port(settings_.host);
+    lengthenQueue();
     return port > 0 ? std::optional<int>(port) : std::nullopt;
   }
   if (!server_->bind_to_port(settings_.host, settings_.port)) return std::nullopt;
+  lengthenQueue();
   return settings_.port;
 }
 

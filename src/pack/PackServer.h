@@ -40,11 +40,13 @@ class PackServer {
  private:
   void serve(const httplib::Request& request, httplib::Response& response);
   static void answerError(const httplib::Request& request, httplib::Response& response);
+  void lengthenQueue() const;
 
   ServerSettings settings_;
   PackRoutes routes_;
   RateLimiter perAddress_;
   std::unique_ptr<httplib::Server> server_;
+  socket_t listening_ = -1;
 };
 
 }  // namespace pack

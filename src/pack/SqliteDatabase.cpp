@@ -22,7 +22,7 @@ std::string withSqlitePlaceholders(std::string_view sql) {
 
 class SqliteConnection : public Connection {
  public:
-  explicit SqliteConnection(const std::string& path) {
+  SqliteConnection(const std::string& path, std::mutex& writer) : writer_(writer) {
     int opened = sqlite3_open_v2(path.c_str(), &db_,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (opened != SQLITE_OK) {
@@ -39,10 +39,17 @@ class SqliteConnection : public Connection {
     sqlite3_close(db_);
   }
 
-  void begin(bool writing) override { runScript(writing ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED"); }
-  void commit() override { runScript("COMMIT"); }
+  void begin(bool writing) override {
+    if (writing) writing_ = std::unique_lock(writer_);
+    runScript(writing ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED");
+  }
+  void commit() override {
+    runScript("COMMIT");
+    if (writing_.owns_lock()) writing_.unlock();
+  }
   void rollback() override {
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (writing_.owns_lock()) writing_.unlock();
   }
 
   SqlRows run(std::string_view sql, const std::vector<SqlValue>& values) override {
@@ -112,6 +119,8 @@ class SqliteConnection : public Connection {
   }
 
   sqlite3* db_ = nullptr;
+  std::mutex& writer_;
+  std::unique_lock<std::mutex> writing_;
   std::map<std::string, sqlite3_stmt*, std::less<>> statements_;
 };
 
@@ -119,6 +128,6 @@ class SqliteConnection : public Connection {
 
 SqliteDatabase::SqliteDatabase(std::string path) : path_(std::move(path)) {}
 
-std::unique_ptr<Connection> SqliteDatabase::connect() { return std::make_unique<SqliteConnection>(path_); }
+std::unique_ptr<Connection> SqliteDatabase::connect() { return std::make_unique<SqliteConnection>(path_, writer_); }
 
 }  // namespace pack

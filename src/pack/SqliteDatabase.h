@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 
 #include "pack/Database.h"
@@ -7,9 +8,11 @@
 namespace pack {
 
 // The pack in one SQLite file beside the server: write-ahead logging, so
-// readers never wait for the writer; full sync, so an acknowledged report
-// survives the machine's crash; a busy timeout, so a second connection
-// waits for the write lock instead of failing.
+// readers never wait for the writer; a busy timeout, so a connection of
+// another process waits for the write lock instead of failing. This
+// server's own writers take turns on a mutex first: SQLite's busy wait
+// sleeps and polls, which under load leaves some writers waiting for
+// seconds while others pass.
 class SqliteDatabase : public Database {
  public:
   explicit SqliteDatabase(std::string path);
@@ -19,6 +22,7 @@ class SqliteDatabase : public Database {
 
  private:
   std::string path_;
+  std::mutex writer_;
 };
 
 }  // namespace pack
