@@ -127,6 +127,20 @@ check "an unreadable prefs.json still lets the game run" \
 check "a copy of the unreadable prefs.json is kept" \
   grep -rqs --include='*corrupt*' 'not json at all' "$unreadable"
 
+# A player who has played once launches the game and presses Return as soon
+# as the menu shows: the timed run's pill has the focus and answers.
+menu_answers_at_once() {
+  local played="$work/played-once"
+  mkdir -p "$played"
+  printf '%s' '{"AppData":"{\"Version\":3,\"Tuto\":{\"bNeedTuto\":false,\"bShowInGameTuto\":false}}"}' \
+    >"$played/prefs.json"
+  printf '1.2 key Return\n' >"$work/return.txt"
+  "$tundrel" --headless --scene Startup --seconds 2.5 --input "$work/return.txt" --data-dir "$played" \
+    --report "$work/return.json" 2>/dev/null &&
+    test "$(json_field "$work/return.json" scene)" = '"TimeRun"'
+}
+check "the menu answers Return 1.2 s after launch with a timed run" menu_answers_at_once
+
 same_report() {
   "$tundrel" --headless --frames 90 --seed 7 --report "$work/a.json" --data-dir "$work/same-a" &&
   "$tundrel" --headless --frames 90 --seed 7 --report "$work/b.json" --data-dir "$work/same-b" &&

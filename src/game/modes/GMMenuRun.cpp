@@ -12,10 +12,11 @@ void GMMenuRun::OnWaitingStart() {
   FadeIn(kFadeInSeconds);
   // No touch starts the menu's wolf: it waits only for the slope.
   if (ShuttlePlayerController* player = PlayerController()) player->Unpause(EControllerPauseReason::WaitForPlayerStart);
+  startRoutine(ShowScreens());
 }
 
-void GMMenuRun::OnRunningStart() {
-  GMRun::OnRunningStart();
+engine::Routine GMMenuRun::ShowScreens() {
+  co_await engine::WaitForNextFrame{};
   if (UIGMMenu* screens = UIGMMenu::Singleton()) screens->OnEndOnTransition();
 }
 

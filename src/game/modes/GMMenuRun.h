@@ -12,8 +12,9 @@ namespace game {
 class GMMenuRun : public GMRun {
  public:
   static constexpr const char* kModeName = "Menu";
-  // The menu comes in slower than a run.
-  static constexpr float kFadeInSeconds = 2;
+  // The scenery comes in from black while the screens fade in over it: the
+  // menu is on screen and answers well within a second of its scene.
+  static constexpr float kFadeInSeconds = 0.5f;
 
   using GMRun::GMRun;
 
@@ -28,9 +29,12 @@ class GMMenuRun : public GMRun {
   static void PlayTuto();
 
  protected:
+  // The menu's screens come at once, over the camera's way down to the wolf.
   void OnWaitingStart() override;
-  // The camera has reached the wolf: the menu's screens come.
-  void OnRunningStart() override;
+
+ private:
+  // After the first frame, when every part of the screens has started.
+  engine::Routine ShowScreens();
 };
 
 }  // namespace game

@@ -11,9 +11,13 @@ namespace game {
 
 UIMenu::UIMenu(Definition definition) : m_Definition(std::move(definition)) {}
 
+// The tabs and the slider are laid out as soon as they are made: the
+// carousel may be drawn in the frame it appears, before it starts, and must
+// show then as it will after.
 void UIMenu::onCreate() {
   DiscoverTabs();
   MakeSliderElements();
+  ShowStartingTab();
 }
 
 void UIMenu::DiscoverTabs() {
@@ -60,7 +64,9 @@ void UIMenu::MakeSliderElements() {
   }
 }
 
-void UIMenu::onStart() {
+void UIMenu::onStart() { ShowStartingTab(); }
+
+void UIMenu::ShowStartingTab() {
   const int index = std::clamp(m_TabIndex, 0, std::max(0, TabCount() - 1));
   m_TabIndex = -1;
   ShowTab(index, true);

@@ -84,6 +84,8 @@ class UIMenu : public engine::Component {
 
  private:
   void DiscoverTabs();
+  // The tab the menu opens on, shown at once with its slider element.
+  void ShowStartingTab();
   void MakeSliderElements();
   void UpdateTabContainerAnchorPosition(float position);
   // Places the container and refreshes which tabs and slider details show.
