@@ -31,9 +31,10 @@ case "${1:-}" in
     # and the metainfo; clang with its runtimes (libFuzzer and the
     # sanitizers) for the fuzz targets of scripts/fuzz.sh; a PostgreSQL 15
     # server that the pack's tests start in a temporary folder, and Chromium,
-    # which opens the pack's page headless.
+    # which opens the pack's page headless; openssl makes the certificate the
+    # pack's HTTPS test serves.
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev python3 desktop-file-utils appstream clang libclang-rt-dev
-      postgresql-15 chromium)
+      postgresql-15 chromium openssl)
     ;;
   --package)
     packages+=(dpkg-dev debootstrap)

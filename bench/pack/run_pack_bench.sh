@@ -7,7 +7,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:?usage: $0 BUILD_DIR [flags]}
 shift
-bench="$build/tundrel-pack-bench"
+bench="$build/bench/tundrel-pack-bench"
 work=$(mktemp -d)
 cleanup() {
   "$here/../../tests/pack/postgres_server.sh" stop "$work/postgres.url" || true
