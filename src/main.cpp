@@ -321,5 +321,10 @@ int main(int argc, char** argv) {
   game.quit();
   if (options.report && !writeReport(*options.report, engine, seed, frames, options.headless ? nullptr : &shown, run,
                                      game.audio())) return 1;
+  // The save on the way out was the last chance: the player is told.
+  if (const std::string& failure = game.preferences().saveFailure(); !failure.empty()) {
+    std::fprintf(stderr, "tundrel: your progress is not saved: %s\n", failure.c_str());
+    return 1;
+  }
   return status;
 }

@@ -109,9 +109,13 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view con
   std::string failure;
   std::string warning;
   const bool bWritten = writeFileAtomically(path, content, failure, warning, access);
+  logWriteOutcome(failure, warning);
+  return bWritten;
+}
+
+void logWriteOutcome(const std::string& failure, const std::string& warning) {
   if (!failure.empty()) Log::error("[Files] " + failure);
   if (!warning.empty()) Log::warning("[Files] " + warning);
-  return bWritten;
 }
 
 int removeStaleTemporariesOf(const std::filesystem::path& path) {

@@ -46,6 +46,9 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view con
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view content, std::string& failure,
                          std::string& warning, FileAccess access = FileAccess::Shared);
 
+// Logs what such a write came to, as writeFileAtomically(path, content) does.
+void logWriteOutcome(const std::string& failure, const std::string& warning);
+
 // Removes the temporary files that writes to path left when a game was
 // stopped part way (see StagedFileWrite); returns how many.
 int removeStaleTemporariesOf(const std::filesystem::path& path);

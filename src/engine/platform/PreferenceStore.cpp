@@ -13,6 +13,8 @@ namespace {
 // A damaged file may hold thousands of faults: the log names this many.
 constexpr std::size_t kMostListed = 8;
 
+constexpr const char* kUnkeptData = "it holds data that could not be read nor kept";
+
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file)
@@ -103,14 +105,21 @@ std::string PreferenceStore::fileText() const { return compactJsonText(nlohmann:
 
 bool PreferenceStore::maySave() const {
   if (!m_bFileHoldsUnkeptData) return true;
-  Log::error("[Prefs] not saving over " + m_File.string() + ": it holds data that could not be read nor kept");
+  Log::error("[Prefs] not saving over " + m_File.string() + ": " + kUnkeptData);
   return false;
 }
 
 bool PreferenceStore::save() {
   // One write at a time: the background one, if any, ends first.
   waitForBackgroundSave();
-  return maySave() && writeFileAtomically(m_File, fileText());
+  if (!maySave()) {
+    m_SaveFailure = "not saving over " + m_File.string() + ": " + kUnkeptData;
+    return false;
+  }
+  std::string warning;
+  const bool bWritten = writeFileAtomically(m_File, fileText(), m_SaveFailure, warning);
+  logWriteOutcome(m_SaveFailure, warning);
+  return bWritten;
 }
 
 void PreferenceStore::saveInBackground() {

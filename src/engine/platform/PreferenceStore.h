@@ -51,9 +51,12 @@ class PreferenceStore {
   void deleteKey(const std::string& key);
   void deleteAll();
 
-  // Writes every key to the file atomically, now. False, with an error logged
-  // and the previous file left whole, when it cannot.
+  // Writes every key to the file atomically, now. False, with an error logged,
+  // the previous file left whole and saveFailure() saying why, when it cannot.
   bool save();
+  // Why the last save() failed ("cannot write .../prefs.json.tmp-12: No space
+  // left on device"); empty after one that succeeded.
+  const std::string& saveFailure() const { return m_SaveFailure; }
   // The same, with the values as they are now, written away from the game's
   // thread so that the game does not wait for the disk; a later save replaces
   // one not yet begun. What went wrong is logged at the next save, load or
@@ -85,6 +88,7 @@ class PreferenceStore {
   // Set when the file holds data that could neither be read nor copied away:
   // saving would destroy it.
   bool m_bFileHoldsUnkeptData = false;
+  std::string m_SaveFailure;
   std::unique_ptr<BackgroundFileWriter> m_Writer;
 };
 

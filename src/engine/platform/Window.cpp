@@ -13,6 +13,15 @@ Window* g_CurrentWindow = nullptr;
 
 Window* Window::current() { return g_CurrentWindow; }
 
+bool showMessageBox(const std::string& title, const std::string& text, const Window* over) {
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(),
+                               over ? over->sdlWindow() : nullptr) == 0) {
+    return true;
+  }
+  Log::warning(format("Cannot show a message box: {0}", SDL_GetError()));
+  return false;
+}
+
 std::unique_ptr<Window> Window::open(Engine& engine, const WindowSettings& settings) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::error(format("Cannot open a window: {0}", SDL_GetError()));

@@ -75,4 +75,10 @@ class Window {
   bool m_bMinimised = false;
 };
 
+// Shows the player a message in a box of its own, over the window when one is
+// given, and waits until it is closed: for what the player must know at
+// once (their progress is not saved, the game cannot start). False when no
+// box can be shown (no display); the message is then the log's alone.
+bool showMessageBox(const std::string& title, const std::string& text, const Window* over = nullptr);
+
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include "engine/core/Math.h"
 #include "engine/platform/JsonRecord.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Window.h"
+#include "engine/services/Localization.h"
 #include "engine/services/Analytics.h"
 
 namespace game {
@@ -127,8 +129,33 @@ void App::UpgradeFromStoredVersion() {
   Save();
 }
 
-void App::Save() {
-  if (engine::PreferenceStore* store = PutRecordInStore()) store->save();
+bool App::Save() {
+  engine::PreferenceStore* store = PutRecordInStore();
+  if (!store) return false;
+  const bool bSaved = store->save();
+  NoteSaveOutcome(*store, bSaved);
+  return bSaved;
+}
+
+void App::NoteSaveOutcome(const engine::PreferenceStore& store, bool bSaved) {
+  if (bSaved) {
+    if (!m_SaveFailure.empty()) engine::Log::info("Progress saved, after a save that failed");
+    m_SaveFailure.clear();
+    m_bPlayerToldNotSaved = false;
+    return;
+  }
+  m_SaveFailure = store.saveFailure();
+  engine::Log::error(engine::format(
+      "Progress not saved ({0}): the game tries again at the next save and before it quits", m_SaveFailure));
+  if (!m_bPlayerToldNotSaved) m_bPlayerToldNotSaved = TellPlayerNotSaved();
+}
+
+bool App::TellPlayerNotSaved() const {
+  // A headless run has only its log and its report; before the window opens
+  // (a save at launch), the next save that fails tells.
+  const engine::Window* window = engine::Window::current();
+  return window && engine::showMessageBox(engine::translate("Notice/NotSavedTitle"),
+                                          engine::format(engine::translate("Notice/NotSaved"), m_SaveFailure), window);
 }
 
 void App::SaveInBackground() {

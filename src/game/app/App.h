@@ -52,7 +52,15 @@ class App : public engine::Component {
   const AppData& Data() const { return m_Data; }
 
   // Adds the time played since the last save and writes the record at once.
-  void Save();
+  // False when it could not be written: "Progress not saved" and the reason
+  // in the log and, once until a save succeeds, in a message box over the
+  // window; every later save (the next moment that saves, the quit) tries
+  // again.
+  bool Save();
+  // Whether the record as it is is on disk, as far as the last save knows.
+  bool IsSaved() const { return m_SaveFailure.empty(); }
+  // Why the last save failed; empty when it did not.
+  const std::string& SaveFailure() const { return m_SaveFailure; }
   // The same, with the disk's wait away from the game's frame: for the
   // saves made in the middle of play.
   void SaveInBackground();
@@ -77,6 +85,9 @@ class App : public engine::Component {
   void UpgradeFromStoredVersion();
   // The record as it is to be stored.
   std::string RecordText() const;
+  void NoteSaveOutcome(const engine::PreferenceStore& store, bool bSaved);
+  // False when the player could not be told (no window yet).
+  bool TellPlayerNotSaved() const;
   // Counts the time played and puts the record in the store; the store, or
   // nullptr (logged) when there is none.
   engine::PreferenceStore* PutRecordInStore();
@@ -92,6 +103,10 @@ class App : public engine::Component {
   // Something stored could not be kept as it was: the record is stored
   // again, mended, when the first scene starts.
   bool m_bRepairedOnLoad = false;
+  // Why the last save failed; empty while the record is saved.
+  std::string m_SaveFailure;
+  // The player saw that their progress is not saved, since the last save that was.
+  bool m_bPlayerToldNotSaved = false;
   // The real-time clock's reading when the current period of played time
   // began; meaningful only while m_bCounting.
   double m_TimeStart = 0;

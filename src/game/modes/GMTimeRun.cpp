@@ -82,8 +82,12 @@ void GMTimeRun::KeepFinishedRun() {
   if (!ScoreManager::AddScoreToPlayerBestScore(lastScore)) {
     if (App* app = App::Singleton()) app->Save();
   }
-  engine::Log::info(engine::format("Run over: score {0}, best score {1}, saved", lastScore,
-                                   ScoreManager::GetPlayerBestScore()));
+  const App* app = App::Singleton();
+  const std::string saved = !app             ? std::string("not saved (no record)")
+                            : app->IsSaved() ? std::string("saved")
+                                             : "not saved (" + app->SaveFailure() + ")";
+  engine::Log::info(
+      engine::format("Run over: score {0}, best score {1}, {2}", lastScore, ScoreManager::GetPlayerBestScore(), saved));
 }
 
 void GMTimeRun::OnOverStart() {

@@ -336,13 +336,14 @@ TEST_F(FailedPreferenceSave, a_save_that_cannot_write_is_an_error_and_leaves_the
     const char* situation;
     std::function<void(const StoreInFolder&)> breakFolder;
     std::optional<std::size_t> fileSizeLimit;
+    const char* reason;
   } cases[] = {
       {"the temporary file cannot be created",
        [](const StoreInFolder& saved) {
          std::filesystem::create_directory(engine::StagedFileWrite(saved.file).temporary());
        },
-       std::nullopt},
-      {"the disk fills up", [](const StoreInFolder&) {}, std::size_t{8}},
+       std::nullopt, "Is a directory"},
+      {"the disk fills up", [](const StoreInFolder&) {}, std::size_t{8}, "File too large"},
   };
   for (const auto& failure : cases) {
     SCOPED_TRACE(failure.situation);
@@ -361,6 +362,11 @@ TEST_F(FailedPreferenceSave, a_save_that_cannot_write_is_an_error_and_leaves_the
     EXPECT_GT(engine::Log::errorCount(), errorsBefore);
     EXPECT_EQ(bytesOf(saved.file), kSavedBytes);
     EXPECT_EQ(saved.store.getString("Music"), "off") << "the change is still in memory for a later save";
+    EXPECT_NE(saved.store.saveFailure().find(failure.reason), std::string::npos) << saved.store.saveFailure();
+
+    std::filesystem::remove(engine::StagedFileWrite(saved.file).temporary());
+    EXPECT_TRUE(saved.store.save()) << "a later save tries again";
+    EXPECT_EQ(saved.store.saveFailure(), "");
   }
 }
 

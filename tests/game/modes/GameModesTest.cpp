@@ -194,6 +194,34 @@ TEST(TimedRunEnd, the_finished_run_is_on_disk_before_its_end_screens_whether_it_
   }
 }
 
+TEST(TimedRunEnd, a_run_that_could_not_be_saved_says_not_saved_and_why_and_is_saved_at_the_quit) {
+  RunScene scene(SceneNames::TimeRun, R"({"Version":3,"Tuto":{"bShowInGameTuto":false},"Score":{"BestScore":5}})");
+  auto& run = scene.modeAs<GMTimeRun>();
+  scene.game.runSeconds(0.5);
+  run.ReadyToStart();
+  scene.game.runSeconds(0.5);
+  ScoreManager::Singleton()->AddScoreAndMultiply(12.3f);
+  run.GameTimeLeft(0);
+  {
+    // Every write fails as on a full disk while the run ends.
+    const platform_test::FileSizeLimit fullDisk(8);
+    const std::size_t errorsBefore = scene.game.log().count(engine::LogLevel::Error);
+    while (run.eGameModeState() != EGameModeState::Over) scene.game.runFrames(1);
+
+    const App& app = *App::Singleton();
+    ASSERT_FALSE(app.IsSaved());
+    EXPECT_NE(app.SaveFailure().find("File too large"), std::string::npos) << app.SaveFailure();
+    const std::string best = std::to_string(ScoreManager::GetPlayerBestScore());
+    EXPECT_TRUE(scene.game.log().has("Run over: score " + best + ", best score " + best + ", not saved (" +
+                                     app.SaveFailure() + ")"));
+    EXPECT_GT(scene.game.log().count(engine::LogLevel::Error), errorsBefore) << "a failed save is an error";
+    EXPECT_EQ(nlohmann::json::parse(scene.game.recordOnDisk())["Score"]["BestScore"], 5) << "the old record whole";
+  }
+  scene.game.engine().quit();
+  EXPECT_GT(nlohmann::json::parse(scene.game.recordOnDisk())["Score"]["BestScore"], 5) << "saved on the way out";
+  EXPECT_TRUE(scene.game.log().has("Progress saved, after a save that failed"));
+}
+
 // --- Starting each mode ---
 
 // --- What the modes answer ---
