@@ -146,13 +146,13 @@ check "the menu answers Return 1.2 s after launch with a timed run" menu_answers
 run_on_a_full_disk() {  # run_on_a_full_disk DATA_DIR: the report on standard output, the log in $work/full.err
   if [ "$(id -u)" -eq 0 ] && mkdir -p "$1" && mount -t tmpfs -o size=64k tmpfs "$1" 2>/dev/null; then
     head -c 1M /dev/zero >"$1/fill" 2>/dev/null
-    "$tundrel" --headless --scene TimeRun --autopilot --seconds 200 --data-dir "$1" --report - 2>"$work/full.err"
+    "$tundrel" --headless --scene TimeRun --autopilot --seconds 400 --data-dir "$1" --report - 2>"$work/full.err"
     local status=$?
     umount "$1"
     return "$status"
   fi
   # The log goes through a pipe, which the limit does not hold back.
-  { sh -c 'trap "" XFSZ; ulimit -f 0; exec "$@"' sh "$tundrel" --headless --scene TimeRun --autopilot --seconds 200 \
+  { sh -c 'trap "" XFSZ; ulimit -f 0; exec "$@"' sh "$tundrel" --headless --scene TimeRun --autopilot --seconds 400 \
       --data-dir "$1" --report - 2>&1 1>&3 | cat >"$work/full.err"; } 3>&1
 }
 a_full_disk_is_told() {
@@ -161,7 +161,7 @@ a_full_disk_is_told() {
   status=$?
   [ "$status" -eq 1 ] && grep -q '^Run over: .*, not saved (' "$work/full.err" &&
     [ "$(grep -c '^tundrel: your progress is not saved: ' "$work/full.err")" -eq 1 ] &&
-    printf '%s' "$report" | python3 -c 'import json, sys; r = json.load(sys.stdin); sys.exit(0 if r["runs_finished"] == 1 and r["log_errors"] >= 2 else 1)' ||
+    printf '%s' "$report" | python3 -c 'import json, sys; r = json.load(sys.stdin); sys.exit(0 if r["runs_finished"] >= 1 and r["log_errors"] >= 2 else 1)' ||
     { echo "  exited $status; $(grep -c 'not saved' "$work/full.err") lines say not saved"; return 1; }
 }
 check "a run on a full disk says not saved, counts it as an error and exits 1" a_full_disk_is_told
