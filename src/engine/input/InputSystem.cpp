@@ -85,7 +85,7 @@ std::optional<Navigation> stickDirection(Vector2 stick, float threshold) {
 
 }  // namespace
 
-InputSystem::InputSystem(Engine& engine) : m_Engine(engine) {
+InputSystem::InputSystem(Engine& engine) : m_Engine(engine), m_HoldKey(SDLK_SPACE) {
   m_Engine.addSystem(*this);
   g_CurrentInputSystem = this;
 }
@@ -147,6 +147,8 @@ void InputSystem::onFrameStart() {
   for (PressLatch* latch : {&m_MouseButton, &m_Buttons, &m_Injected, &m_Pointer, &m_Mouse}) latch->latch();
   for (PressLatch& key : m_Keys) key.latch();
   for (PressLatch& button : m_PadButtons) button.latch();
+  m_KeyCodesPressedFrame = std::move(m_KeyCodesPressedSinceLatch);
+  m_KeyCodesPressedSinceLatch.clear();
   m_bControllerRemovedFrame = m_bControllerRemovedSinceLatch;
   m_bControllerRemovedSinceLatch = false;
   latchStick();
@@ -210,12 +212,70 @@ void InputSystem::latchStick() {
   m_StickNextRepeat = now + kRepeatDelaySeconds;
 }
 
+bool InputSystem::wasKeyCodePressed(KeyCode code) const {
+  return std::find(m_KeyCodesPressedFrame.begin(), m_KeyCodesPressedFrame.end(), code) != m_KeyCodesPressedFrame.end();
+}
+
+std::optional<KeyCode> InputSystem::firstKeyCodePressed() const {
+  if (m_KeyCodesPressedFrame.empty()) return std::nullopt;
+  return m_KeyCodesPressedFrame.front();
+}
+
+KeyCode InputSystem::keyCodeOf(Key key) {
+  switch (key) {
+    case Key::Space: return SDLK_SPACE;
+    case Key::Return: return SDLK_RETURN;
+    case Key::Escape: return SDLK_ESCAPE;
+    case Key::R: return SDLK_r;
+    case Key::P: return SDLK_p;
+    case Key::Up: return SDLK_UP;
+    case Key::Down: return SDLK_DOWN;
+    case Key::Left: return SDLK_LEFT;
+    case Key::Right: return SDLK_RIGHT;
+    case Key::Tab: return SDLK_TAB;
+    case Key::H: return SDLK_h;
+    case Key::F11: return SDLK_F11;
+    case Key::Count: break;
+  }
+  return SDLK_UNKNOWN;
+}
+
+std::string InputSystem::keyCodeName(KeyCode code) { return SDL_GetKeyName(code); }
+
+std::optional<KeyCode> InputSystem::keyCodeNamed(std::string_view name) {
+  const SDL_Keycode code = SDL_GetKeyFromName(std::string(name).c_str());
+  if (code == SDLK_UNKNOWN) return std::nullopt;
+  return code;
+}
+
+void InputSystem::setHoldKey(KeyCode code) {
+  m_HoldKey = code;
+  refreshPointers();
+}
+
+void InputSystem::setHoldFree(bool bHoldFree) {
+  m_bHoldFree = bHoldFree;
+  m_bHeldFree = false;
+  refreshPointers();
+}
+
+void InputSystem::letGoOfHoldFree() {
+  m_bHeldFree = false;
+  refreshPointers();
+}
+
 void InputSystem::claimButtonPress() {
   if (!m_Buttons.frame().bHeld || m_bButtonsClaimed) return;
   m_bButtonsClaimed = true;
   std::erase_if(m_Fingers, [](const Finger& finger) { return finger.source == FingerSource::Button; });
-  // The pointer was held only by that key: it was never pressed for the game.
-  if (m_Fingers.empty()) m_Pointer.forget(false);
+  if (m_bHoldFree) {
+    // The key's press turned the hold over: it was the interface's, so it does not.
+    if (m_Buttons.frame().bPressed) m_bHeldFree = !m_bHeldFree;
+    m_Pointer.forget(m_bHeldFree);
+  } else if (m_Fingers.empty()) {
+    // The pointer was held only by that key: it was never pressed for the game.
+    m_Pointer.forget(false);
+  }
   refreshPointers();
 }
 
@@ -234,11 +294,25 @@ void InputSystem::release() {
 
 void InputSystem::moveMouse(Vector2 screenPosition) { m_MousePosition = screenPosition; }
 
-void InputSystem::setKeyDown(Key key, bool bDown) {
+void InputSystem::recordKeyCode(KeyCode code, bool bDown) {
   if (bDown) {
-    navigateByKey(key, false);
     used(InputDevice::Keyboard);
+    m_KeyCodesHeld.insert(code);
+    m_KeyCodesPressedSinceLatch.push_back(code);
+  } else {
+    m_KeyCodesHeld.erase(code);
   }
+  if (code == m_HoldKey) refreshPointers();
+}
+
+void InputSystem::setKeyCodeDown(KeyCode code, bool bDown) {
+  if (const std::optional<Key> key = keyOf(code)) return setKeyDown(*key, bDown);
+  recordKeyCode(code, bDown);
+}
+
+void InputSystem::setKeyDown(Key key, bool bDown) {
+  if (bDown) navigateByKey(key, false);
+  recordKeyCode(keyCodeOf(key), bDown);
   keyLatch(key).set(bDown);
   refreshPointers();
 }
@@ -307,9 +381,10 @@ void InputSystem::handleTouch(const SDL_Event& event) {
 }
 
 void InputSystem::handleKey(const SDL_Event& event, bool bDown) {
-  const std::optional<Key> key = keyOf(event.key.keysym.sym);
+  const SDL_Keycode code = event.key.keysym.sym;
+  if (event.key.repeat == 0) recordKeyCode(code, bDown);
+  const std::optional<Key> key = keyOf(code);
   if (!key) return;
-  if (bDown) used(InputDevice::Keyboard);
   const bool bArrow = *key == Key::Up || *key == Key::Down || *key == Key::Left || *key == Key::Right;
   // A held arrow moves the focus on as it repeats; every other key presses once.
   if (bDown && (event.key.repeat == 0 || bArrow || *key == Key::Tab)) {
@@ -384,12 +459,30 @@ void InputSystem::usedController(std::int32_t instanceId) {
 }
 
 void InputSystem::refreshPointers() {
-  m_Buttons.set(keyLatch(Key::Space).isDown() || keyLatch(Key::Return).isDown() || !m_ControllersHoldingA.empty());
+  // The bound key, as the keyboard or a script holds it.
+  const bool bHoldKey = m_KeyCodesHeld.contains(m_HoldKey) ||
+                        (m_HoldKey == SDLK_SPACE && keyLatch(Key::Space).isDown());
+  m_Buttons.set(bHoldKey || keyLatch(Key::Return).isDown() || !m_ControllersHoldingA.empty());
   // A claimed press stays the interface's until the key is let go.
   if (!m_Buttons.isDown()) m_bButtonsClaimed = false;
   const bool bPlaced = !m_Touches.empty() || m_MouseButton.isDown() || m_Injected.isDown();
   m_Mouse.set(bPlaced);
-  m_Pointer.set(bPlaced || (m_Buttons.isDown() && !m_bButtonsClaimed));
+  const bool bPressed = bPlaced || (m_Buttons.isDown() && !m_bButtonsClaimed);
+  if (!m_bHoldFree) {
+    m_Pointer.set(bPressed);
+    return;
+  }
+  // Held free, each new press that is not on the interface turns the hold over.
+  if (bPressed && !m_bPressedForHold && !isNewPressOnInterface()) m_bHeldFree = !m_bHeldFree;
+  m_bPressedForHold = bPressed;
+  m_Pointer.set(m_bHeldFree);
+}
+
+bool InputSystem::isNewPressOnInterface() const {
+  if (!m_Touches.empty()) return isOverInterface(m_Touches.back().position);
+  if (m_MouseButton.isDown()) return isOverInterface(m_MousePosition);
+  if (m_Injected.isDown()) return isOverInterface(m_InjectedPosition);
+  return false;  // a key or a button presses at no place
 }
 
 Vector2 InputSystem::fromWindowPoints(int x, int y) const {

@@ -8,6 +8,8 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -41,6 +43,10 @@ enum class FingerSource {
 
 // What the player touched last: hints name the button they are using.
 enum class InputDevice { Touch, Mouse, Keyboard, Controller };
+
+// Any key of the keyboard, by the platform's own code: the keys a player
+// binds to a command. Named as the platform names them ("Space", "Left Shift").
+using KeyCode = std::int32_t;
 
 struct Finger {
   std::int64_t id = 0;
@@ -98,6 +104,26 @@ class InputSystem final : public EngineSystem {
   bool wasKeyPressed(Key key) const { return keyLatch(key).frame().bPressed; }
   bool wasKeyReleased(Key key) const { return keyLatch(key).frame().bReleased; }
 
+  // Any key, as bound by the player: pressed this frame, and the first key
+  // pressed this frame (what a player picks when binding a key).
+  bool wasKeyCodePressed(KeyCode code) const;
+  std::optional<KeyCode> firstKeyCodePressed() const;
+  static KeyCode keyCodeOf(Key key);
+  // "" for a code the platform has no name for; none for a name it does not know.
+  static std::string keyCodeName(KeyCode code);
+  static std::optional<KeyCode> keyCodeNamed(std::string_view name);
+
+  // --- how the one-touch pointer is held ------------------------------------
+  // The key that holds it (Space at first; Enter and a controller's A always do).
+  void setHoldKey(KeyCode code);
+  KeyCode holdKey() const { return m_HoldKey; }
+  // Hold-free: a press (not on the interface) holds the pointer down until
+  // the next one lets it go, for players who cannot keep a button pressed.
+  void setHoldFree(bool bHoldFree);
+  bool isHoldFree() const { return m_bHoldFree; }
+  // A held-free pointer lets go (a pause: the run resumes with nothing held).
+  void letGoOfHoldFree();
+
   // --- game controllers --------------------------------------------------------
   // Starts listening to game controllers (plugged in now or later), with the
   // extra mappings of `mappingFile` when there is one (the community's
@@ -141,6 +167,8 @@ class InputSystem final : public EngineSystem {
   // A bot's or a test's mouse moved without a press (hover), and its keys.
   void moveMouse(Vector2 screenPosition);
   void setKeyDown(Key key, bool bDown);
+  // Any key of the keyboard, by its code, as a bot or a test presses it.
+  void setKeyCodeDown(KeyCode code, bool bDown);
 
   void onFrameStart() override;
 
@@ -154,6 +182,8 @@ class InputSystem final : public EngineSystem {
   void handleMouseButton(const SDL_Event& event, bool bDown);
   void handleTouch(const SDL_Event& event);
   void handleKey(const SDL_Event& event, bool bDown);
+  // Any key's code, pressed (not a repeat) or let go.
+  void recordKeyCode(KeyCode code, bool bDown);
   void handleControllerAdded(int deviceIndex);
   void handleControllerRemoved(std::int32_t instanceId);
   void handleControllerButton(const SDL_Event& event, bool bDown);
@@ -165,6 +195,8 @@ class InputSystem final : public EngineSystem {
   // The left stick held towards a direction presses it, then repeats it.
   void latchStick();
   void refreshPointers();
+  // Whether a press of the pointer that just went down lies on the interface.
+  bool isNewPressOnInterface() const;
   Vector2 fromWindowPoints(int x, int y) const;
   Vector2 fromTouchFraction(float x, float y) const;
   Vector2 firstPlacedPosition() const;
@@ -197,7 +229,14 @@ class InputSystem final : public EngineSystem {
   PressLatch m_MouseButton;
   PressLatch m_Buttons;  // space or controller A
   PressLatch m_Injected;
-  PressLatch m_Pointer;  // any of them, or a touch
+  PressLatch m_Pointer;  // any of them, or a touch (or, held free, toggled by them)
+  KeyCode m_HoldKey;
+  std::set<KeyCode> m_KeyCodesHeld;
+  std::vector<KeyCode> m_KeyCodesPressedSinceLatch;
+  std::vector<KeyCode> m_KeyCodesPressedFrame;
+  bool m_bHoldFree = false;
+  bool m_bHeldFree = false;      // the toggled hold
+  bool m_bPressedForHold = false;  // the hand that toggles it, now
   PressLatch m_Mouse;    // the mouse as the interface reads it
   std::array<PressLatch, static_cast<std::size_t>(Key::Count)> m_Keys;
   std::array<PressLatch, static_cast<std::size_t>(PadButton::Count)> m_PadButtons;  // of any controller

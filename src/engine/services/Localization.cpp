@@ -185,9 +185,17 @@ void Localization::reportMissing(std::string_view key) const {
 }
 
 void Localization::setPlaceholder(const std::string& name, const std::string& termKey) {
-  std::string& term = m_Placeholders["{" + name + "}"];
-  if (term == termKey) return;
-  term = termKey;
+  setPlaceholder(name, Placeholder{termKey, true});
+}
+
+void Localization::setPlaceholderText(const std::string& name, const std::string& text) {
+  setPlaceholder(name, Placeholder{text, false});
+}
+
+void Localization::setPlaceholder(const std::string& name, Placeholder placeholder) {
+  Placeholder& kept = m_Placeholders["{" + name + "}"];
+  if (kept == placeholder) return;
+  kept = std::move(placeholder);
   ++m_Revision;
 }
 
@@ -202,15 +210,18 @@ std::string Localization::translate(std::string_view key) const {
   return text;
 }
 
-// Each placeholder is filled once: the text put in is not searched again,
-// so that no text can grow without end.
+// Each placeholder is filled in two passes at most (a placeholder's text may
+// hold another one); what is put in is not searched again in a pass, so that
+// no text can grow without end.
 void Localization::fillPlaceholders(std::string& text) const {
-  if (m_Placeholders.empty() || text.find('{') == std::string::npos) return;
-  for (const auto& [placeholder, term] : m_Placeholders) {
-    const std::string* value = find(term, m_Language);
-    for (std::size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + (value ? value->size() : term.size()))) {
-      text.replace(at, placeholder.size(), value ? *value : term);
+  constexpr int kPasses = 2;
+  for (int pass = 0; pass < kPasses && text.find('{') != std::string::npos; ++pass) {
+    for (const auto& [placeholder, filling] : m_Placeholders) {
+      const std::string* translated = filling.bTerm ? find(filling.value, m_Language) : nullptr;
+      const std::string& value = translated ? *translated : filling.value;
+      for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size())) {
+        text.replace(at, placeholder.size(), value);
+      }
     }
   }
 }

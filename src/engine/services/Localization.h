@@ -62,9 +62,12 @@ class Localization {
   unsigned revision() const { return m_Revision; }
 
   // A placeholder "{NAME}" in any text shows the translation of a term that
-  // can change while the game runs (the button the player holds, say):
-  // setting it again to another term retranslates every label.
+  // can change while the game runs (the button the player holds, say), or a
+  // text of its own (a key's name): setting it again to something else
+  // retranslates every label. A placeholder's own text may hold another
+  // placeholder, filled in turn.
   void setPlaceholder(const std::string& name, const std::string& termKey);
+  void setPlaceholderText(const std::string& name, const std::string& text);
 
   std::string translate(std::string_view key) const;
   std::string translate(std::string_view key, const TranslationHook& hook) const;
@@ -83,7 +86,13 @@ class Localization {
   std::map<std::string, Texts, std::less<>> m_Terms;
   std::string m_Language{kDefaultLanguage};
   unsigned m_Revision = 0;
-  std::map<std::string, std::string, std::less<>> m_Placeholders;  // "{NAME}" → its term
+  struct Placeholder {
+    std::string value;
+    bool bTerm = true;  // a term to translate, else a text shown as it is
+    bool operator==(const Placeholder&) const = default;
+  };
+  void setPlaceholder(const std::string& name, Placeholder placeholder);
+  std::map<std::string, Placeholder, std::less<>> m_Placeholders;  // by "{NAME}"
   mutable std::set<std::string, std::less<>> m_ReportedMissing;
 };
 

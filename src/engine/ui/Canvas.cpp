@@ -47,9 +47,9 @@ float Canvas::scaleFactor() const {
     const Vector2 screen = screenSize();
     // The smaller ratio: the side that would be short matches the reference.
     const bool bWidthShort = screen.x * m_ReferenceResolution.y < screen.y * m_ReferenceResolution.x;
-    return scaleFactorFor(screen, m_ReferenceResolution, bWidthShort ? 0.0f : 1.0f);
+    return scaleFactorFor(screen, m_ReferenceResolution, bWidthShort ? 0.0f : 1.0f) * m_InterfaceScale;
   }
-  return scaleFactorFor(screenSize(), m_ReferenceResolution, m_MatchWidthOrHeight);
+  return scaleFactorFor(screenSize(), m_ReferenceResolution, m_MatchWidthOrHeight) * m_InterfaceScale;
 }
 
 Vector2 Canvas::size() const { return screenSize() / scaleFactor(); }

@@ -33,6 +33,10 @@ class Canvas : public Component, public InterfaceDrawer {
   // extra room of a wider or taller window is added to the other side.
   bool expands() const { return m_bExpand; }
   void setExpand(bool expand) { m_bExpand = expand; }
+  // A player's larger interface: the canvas's own scale times this (1 at
+  // first), so that its elements grow and its room in canvas units shrinks.
+  float interfaceScale() const { return m_InterfaceScale; }
+  void setInterfaceScale(float scale) { m_InterfaceScale = scale > 0 ? scale : 1; }
   int sortingOrder() const { return m_SortingOrder; }
   void setSortingOrder(int order) { m_SortingOrder = order; }
 
@@ -61,6 +65,7 @@ class Canvas : public Component, public InterfaceDrawer {
   Vector2 m_ReferenceResolution{1920, 1080};
   float m_MatchWidthOrHeight = 0.5f;
   bool m_bExpand = false;
+  float m_InterfaceScale = 1;
   int m_SortingOrder = 0;
 };
 

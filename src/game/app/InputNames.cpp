@@ -2,6 +2,7 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/services/Localization.h"
+#include "game/app/ComfortSettings.h"
 
 namespace game {
 
@@ -23,12 +24,31 @@ std::string InputNames::CurrentDevice() {
   return "Mouse";
 }
 
+namespace {
+
+// A key as the texts show it: Space in the player's language, any other by its own name.
+void NameKey(engine::Localization& localization, const char* placeholder, engine::KeyCode key) {
+  if (key == engine::InputSystem::keyCodeOf(engine::Key::Space)) {
+    localization.setPlaceholder(placeholder, "Input/Key_Space");
+  } else {
+    localization.setPlaceholderText(placeholder, engine::InputSystem::keyCodeName(key));
+  }
+}
+
+}  // namespace
+
 void InputNames::Refresh() {
   engine::Localization* localization = engine::Localization::instance();
-  const std::string device = CurrentDevice();
-  if (!localization || device == m_Shown) return;
-  m_Shown = device;
-  for (const char* placeholder : kPlaceholders) localization->setPlaceholder(placeholder, TermOf(placeholder, device));
+  const engine::KeyCode holdKey = ComfortSettings::HoldKey();
+  const engine::KeyCode pauseKey = ComfortSettings::PauseKey();
+  const std::string shown = CurrentDevice() + " " + std::to_string(holdKey) + " " + std::to_string(pauseKey);
+  if (!localization || shown == m_Shown) return;
+  m_Shown = shown;
+  for (const char* placeholder : kPlaceholders) {
+    localization->setPlaceholder(placeholder, TermOf(placeholder, CurrentDevice()));
+  }
+  NameKey(*localization, "HoldKey", holdKey);
+  NameKey(*localization, "PauseKey", pauseKey);
 }
 
 }  // namespace game

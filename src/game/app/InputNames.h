@@ -14,6 +14,7 @@ namespace game {
 //   {Hold}    what is held to dive ("the mouse button", "Space", the A glyph)
 //   {Tap}     the tap that starts and goes on ("Click", "Press Space", "Tap")
 //   {Pause}   {Restart}   {Hide}   the run's shortcuts (P, R, H; Start, Y, Back)
+// and, inside those, {HoldKey} and {PauseKey}: the keys the player chose.
 // Lives for the whole application.
 class InputNames : public engine::Component {
  public:
@@ -33,6 +34,7 @@ class InputNames : public engine::Component {
  private:
   void Refresh();
 
+  // The device and the keys the texts name now.
   std::string m_Shown;
 };
 

@@ -1,7 +1,7 @@
 #include "game/flow/RunShortcutKeys.h"
 
 #include "engine/input/InputSystem.h"
-#include "game/common/PlayerControls.h"
+#include "game/app/PlayerControls.h"
 #include "game/flow/GameMode.h"
 #include "game/flow/GameModeManager.h"
 

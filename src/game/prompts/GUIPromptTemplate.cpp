@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/app/ComfortSettings.h"
 #include "game/common/PoolObjectBank.h"
 #include "game/prompts/GUIPrompt.h"
 #include "game/prompts/PromptShow.h"
@@ -80,6 +81,7 @@ engine::GameObject& BuildGUIPrompt(engine::World& world) {
   auto& canvas = root.addComponent<engine::Canvas>();
   canvas.setSortingOrder(kPromptCanvasOrder);
   canvas.setExpand(true);
+  root.addComponent<ComfortSizedCanvas>();
 
   GUIPrompt::Definition banks;
   for (const PromptLook& look : kPromptLooks) {

@@ -2,6 +2,7 @@
 #include "engine/render/BlurBehind.h"
 #include "engine/render/Camera.h"
 #include "game/app/App.h"
+#include "game/app/ComfortSettings.h"
 #include "game/app/GameSettings.h"
 #include "game/app/InputNames.h"
 #include "game/brio/messaging/BrioAppNotificationsManager.h"
@@ -53,6 +54,7 @@ void buildStartupScene(engine::World& world) {
   // F11 on every screen; the stored choice applied at launch.
   longLivedObject(world, "FullscreenShortcut").addComponent<FullscreenShortcut>();
   longLivedObject(world, "InputNames").addComponent<InputNames>();
+  longLivedObject(world, "ComfortAtLaunch").addComponent<ComfortAtLaunch>();
   // Reached from every game scene, so it outlives them too.
   longLivedObject(world, "GameUtils")
       .addComponent<GameUtils>(GameUtils::Definition{

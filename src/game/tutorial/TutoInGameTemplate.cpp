@@ -8,6 +8,7 @@
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/app/App.h"
+#include "game/app/ComfortSettings.h"
 #include "game/tutorial/TutoInGame.h"
 #include "game/tutorial/TutoLook.h"
 
@@ -93,6 +94,7 @@ engine::GameObject& BuildTutoInGame(engine::World& world) {
   auto& hintCanvas = canvas.addComponent<engine::Canvas>();
   hintCanvas.setSortingOrder(kTutoCanvasOrder);
   hintCanvas.setExpand(true);
+  canvas.addComponent<ComfortSizedCanvas>();
 
   engine::GameObject& hint = world.createObject("Hint", &canvas);
   hint.addComponent<engine::RectTransform>().pinTo(kHintAnchor, kHintSize, kHintPosition);

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/app/ComfortSettings.h"
 #include "game/ui/GUIObjectSwitches.h"
 #include "game/ui/GUIReadOutBacking.h"
 #include "game/ui/GUIScore.h"
@@ -87,6 +88,7 @@ engine::GameObject& BuildGUIScore(engine::World& world) {
   canvas.setSortingOrder(kHUDCanvasOrder);
   // As the screens over it: the goals card stays under the score in any window shape.
   canvas.setExpand(true);
+  root.addComponent<ComfortSizedCanvas>();
   // The backings first, so that they are drawn under the figures.
   const InterfaceKit kit(world);
   GUIReadOutBacking& scoreBacking = BuildBacking(kit, root, "ScoreBacking", {0.5f, 1}, kScoreBackingPosition);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 
@@ -27,6 +29,10 @@ class GUISettingToggle : public engine::Component {
   static Definition AmbientSwitch();
   static Definition FullscreenSwitch();
   static Definition RemindersSwitch();
+  // The comfort page's switches, kept on this computer.
+  static Definition RumbleSwitch();
+  static Definition ReduceMotionSwitch();
+  static Definition HoldFreeSwitch();
 
  protected:
   void onEnable() override;
@@ -39,12 +45,22 @@ class GUISettingToggle : public engine::Component {
   engine::Listeners<bool>::Id m_Listener = 0;
 };
 
-// A button that speaks one language: pressed, the game switches to it at
-// once and keeps it; it stands out while its language is the one spoken.
-class GUILanguageBtn : public engine::Component {
+// One choice among a few (a language, an interface size): pressed, the
+// choice is made at once and kept; the button stands out while its choice is
+// the one in force.
+class GUIChoiceBtn : public engine::Component {
  public:
-  explicit GUILanguageBtn(std::string code) : m_Code(std::move(code)) {}
-  const std::string& Code() const { return m_Code; }
+  struct Definition {
+    std::function<bool()> IsChosen;
+    std::function<void()> Choose;
+  };
+
+  explicit GUIChoiceBtn(Definition definition) : m_Definition(std::move(definition)) {}
+
+  // The game speaks this language.
+  static Definition Language(std::string code);
+  // The run's interface at this size, in percent.
+  static Definition InterfaceSize(int percent);
 
  protected:
   void onEnable() override;
@@ -52,7 +68,48 @@ class GUILanguageBtn : public engine::Component {
   void onLateUpdate() override;
 
  private:
-  std::string m_Code;
+  Definition m_Definition;
+  engine::ClickBinding m_Click;
+};
+
+// A key of the player's choice for a command: pressed, it asks for a key and
+// takes the next one pressed (Escape leaves the binding as it was); it
+// shows the bound key's name.
+class GUIKeyBindingBtn : public engine::Component {
+ public:
+  struct Definition {
+    std::function<engine::KeyCode()> Get;
+    std::function<bool(engine::KeyCode)> Set;
+  };
+
+  explicit GUIKeyBindingBtn(Definition definition) : m_Definition(std::move(definition)) {}
+
+  static Definition HoldKey();
+  static Definition PauseKey();
+  bool IsWaitingForKey() const { return m_bWaiting; }
+
+ protected:
+  void onEnable() override;
+  void onDisable() override;
+  void onUpdate() override;
+
+ private:
+  void ShowKey();
+
+  Definition m_Definition;
+  engine::ClickBinding m_Click;
+  bool m_bWaiting = false;
+  // The frame the button was pressed: the press's own key is not the one chosen.
+  std::uint64_t m_PressedFrame = 0;
+};
+
+// On the settings card: opens the comfort page.
+class GUIComfortBtn : public engine::Component {
+ protected:
+  void onEnable() override;
+  void onDisable() override { m_Click.unbind(); }
+
+ private:
   engine::ClickBinding m_Click;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/ui/RectClip.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "game/app/ComfortSettings.h"
 #include "game/ui/GUIResetBtn.h"
 #include "game/ui/GUIRunButtons.h"
 #include "game/ui/GUISettingToggle.h"
@@ -41,6 +42,8 @@ constexpr Vector2 kSliderBar{820, 110};
 constexpr Vector2 kSettingsCard{1580, 820};
 // The right column's pills: two side by side, or one as wide as both.
 constexpr Vector2 kHalfPill{360, 110};
+// The web pages' pills, at the card's foot.
+constexpr Vector2 kLinkPill{360, 90};
 constexpr float kPillGap = 20;
 // The goals card keeps its size in every window shape, at the bottom right.
 constexpr Vector2 kGoalsCard{676, 626};
@@ -74,13 +77,15 @@ engine::Label& BuildTitle(const InterfaceKit& kit, GameObject& root) {
 // without a glyph while the first scene opens.
 engine::Button& BuildSettingsButton(const InterfaceKit& kit, GameObject& root) {
   const float inset = Look::kSafeMargin;
-  GameObject& corner = kit.fadingPart(root, "SettingCorner", {UIGMMenu::kStateMain, UIGMMenu::kStateSetting});
+  GameObject& corner = kit.fadingPart(root, "SettingCorner",
+                                      {UIGMMenu::kStateMain, UIGMMenu::kStateSetting, UIGMMenu::kStateComfort});
   engine::Button& button = kit.roundButton(corner, "BtnSetting", "IconSettings", {1, 1}, {-inset, -inset});
   GameObject& gear = *button.gameObject().findChild("Glyph");
   gear.addComponent<UIFader>(UIFader::Definition{.Transition = {.Transitions = {UIGMMenu::kStateMain}}, .bHideBeforeStart = true});
   GameObject& back = kit.box(button.gameObject(), "GlyphBack", {0.5f, 0.5f}, {76, 76});
   kit.picture(back, "IconBack", Look::kSlate).setRaycastTarget(false);
-  back.addComponent<UIFader>(UIFader::Definition{.Transition = {.Transitions = {UIGMMenu::kStateSetting}}, .bHideBeforeStart = true});
+  back.addComponent<UIFader>(UIFader::Definition{
+      .Transition = {.Transitions = {UIGMMenu::kStateSetting, UIGMMenu::kStateComfort}}, .bHideBeforeStart = true});
   return button;
 }
 
@@ -243,21 +248,89 @@ void BuildSettings(const InterfaceKit& kit, GameObject& root) {
     engine::Image& image = kit.picture(pill, "PillColoured", Color::white(), 55);
     kit.text(pill, name, Look::kBody, Look::kSlate, engine::FontFace::Display).setRaycastTarget(false);
     pill.addComponent<engine::Button>(&image).setCornerRadius(55);
-    pill.addComponent<GUILanguageBtn>(code);
+    pill.addComponent<GUIChoiceBtn>(GUIChoiceBtn::Language(code));
     x += kHalfPill.x + kPillGap;
   }
   kit.iconPill(card, "BtnReset", "IconReset", GUIResetBtn::kTermReset, 34, {0, 1},
                {2 * kHalfPill.x + kPillGap, 120}, {kRight, -460})
       .gameObject()
       .addComponent<GUIResetBtn>();
+  kit.iconPill(card, "BtnComfort", "IconHoldFree", "Menu/Comfort", Look::kBody, {0, 1},
+               {2 * kHalfPill.x + kPillGap, 96}, {kRight, -600})
+      .gameObject()
+      .addComponent<GUIComfortBtn>();
   // The game's pages on the web, each a pill that says where it leads.
-  kit.iconPill(card, "BtnMoreGames", "IconWolfHead", "Menu/MoreGames", Look::kFine, {0, 1}, kHalfPill, {kRight, -615})
+  kit.iconPill(card, "BtnMoreGames", "IconWolfHead", "Menu/MoreGames", Look::kFine, {0, 1}, kLinkPill, {kRight, -716})
       .gameObject()
       .addComponent<UIBtnMoreGames>();
-  kit.iconPill(card, "BtnNewsletter", "IconMail", "Menu/Newsletter", Look::kFine, {0, 1}, kHalfPill,
-               {kRight + kHalfPill.x + kPillGap, -615})
+  kit.iconPill(card, "BtnNewsletter", "IconMail", "Menu/Newsletter", Look::kFine, {0, 1}, kLinkPill,
+               {kRight + kHalfPill.x + kPillGap, -716})
       .gameObject()
       .addComponent<UIBtnNewsletterSubscribe>();
+}
+
+// A label of the comfort page's right column, with its icon.
+void ComfortHeading(const InterfaceKit& kit, GameObject& card, const char* icon, const char* term, float y) {
+  constexpr float kRight = 780;
+  GameObject& picture = kit.box(card, icon, {0, 1}, {72, 72}, {kRight, y - 10});
+  kit.picture(picture, icon, Look::kSlate);
+  GameObject& name = kit.box(card, term, {0, 1}, {640, 90}, {kRight + 100, y});
+  kit.term(name, term, Look::kBody, Look::kSlate, engine::FontFace::Body, engine::HorizontalAlignment::Left);
+}
+
+// A pill that shows a bound key and takes a new one.
+void KeyBindingPill(const InterfaceKit& kit, GameObject& card, const char* name, GUIKeyBindingBtn::Definition binding,
+                    float x, float y) {
+  GameObject& pill = kit.box(card, name, {0, 1}, kHalfPill, {x, y});
+  engine::Image& image = kit.picture(pill, "PillColoured", Color::white(), 55);
+  kit.text(pill, "", Look::kBody, Look::kSlate, engine::FontFace::Display).setRaycastTarget(false);
+  pill.addComponent<engine::Button>(&image).setCornerRadius(55);
+  pill.addComponent<GUIKeyBindingBtn>(std::move(binding));
+}
+
+// The comfort page, opened from the settings: rumble, less motion and
+// hold-free play on the left; the run's interface size and the keys that
+// hold and pause on the right.
+void BuildComfort(const InterfaceKit& kit, GameObject& root) {
+  GameObject& page = kit.fill(root, "ComfortPage");
+  page.addComponent<UIPageElement>(UIPageElement::Definition{
+      .StatesToOpen = {UIGMMenu::kPageComfort},
+      .PageState = UIGMMenu::kPageComfort,
+      .TransitionDurationOpen = UIGMMenu::kSwitchSeconds,
+      .TransitionOpen = UIPageElement::ETransitionType::Left,
+      .TransitionDurationClose = UIGMMenu::kSwitchSeconds,
+      .TransitionClose = UIPageElement::ETransitionType::Right,
+  });
+  page.addComponent<UIBlur>();
+  GameObject& card = kit.card(page, "ComfortCard", {0.5f, 0.5f}, kSettingsCard, {0, -60});
+  GameObject& title = kit.box(card, "Title", {0.5f, 1}, {1400, 110}, {0, -40});
+  kit.term(title, "Menu/Comfort", Look::kTitle, Look::kSlate, engine::FontFace::Display);
+
+  SettingRow(kit, card, "IconMotion", "Menu/ReduceMotion", GUISettingToggle::ReduceMotionSwitch(), -200)
+      .setDefaultFocus(true);
+  SettingRow(kit, card, "IconHoldFree", "Menu/HoldFree", GUISettingToggle::HoldFreeSwitch(), -330);
+  SettingRow(kit, card, "IconRumble", "Menu/Rumble", GUISettingToggle::RumbleSwitch(), -460);
+
+  constexpr float kRight = 780;
+  ComfortHeading(kit, card, "IconSettings", "Menu/InterfaceSize", -195);
+  const float sizePill = (2 * kHalfPill.x - kPillGap) / 3;
+  float x = kRight;
+  for (int percent : ComfortSettings::kInterfaceSizes) {
+    GameObject& pill = kit.box(card, "Size_" + std::to_string(percent), {0, 1}, {sizePill, kHalfPill.y}, {x, -300});
+    engine::Image& image = kit.picture(pill, "PillColoured", Color::white(), 55);
+    kit.text(pill, std::to_string(percent) + " %", Look::kBody, Look::kSlate, engine::FontFace::Display)
+        .setRaycastTarget(false);
+    pill.addComponent<engine::Button>(&image).setCornerRadius(55);
+    pill.addComponent<GUIChoiceBtn>(GUIChoiceBtn::InterfaceSize(percent));
+    x += sizePill + kPillGap;
+  }
+  ComfortHeading(kit, card, "IconKeyboard", "Menu/Keys", -450);
+  GameObject& holdName = kit.box(card, "HoldKeyName", {0, 1}, {kHalfPill.x, 60}, {kRight, -540});
+  kit.term(holdName, "Menu/HoldKey", Look::kFine, Look::kSlateSoft);
+  GameObject& pauseName = kit.box(card, "PauseKeyName", {0, 1}, {kHalfPill.x, 60}, {kRight + kHalfPill.x + kPillGap, -540});
+  kit.term(pauseName, "Menu/PauseKey", Look::kFine, Look::kSlateSoft);
+  KeyBindingPill(kit, card, "HoldKey", GUIKeyBindingBtn::HoldKey(), kRight, -600);
+  KeyBindingPill(kit, card, "PauseKey", GUIKeyBindingBtn::PauseKey(), kRight + kHalfPill.x + kPillGap, -600);
 }
 
 }  // namespace
@@ -273,6 +346,7 @@ GameObject& BuildUIGMMenu(engine::World& world) {
   BuildCarousel(kit, root);
   engine::Label& goals = BuildGoalsCard(kit, root);
   BuildSettings(kit, root);
+  BuildComfort(kit, root);
   engine::Button& gear = BuildSettingsButton(kit, root);
   root.addComponent<UIGMMenu>(UIGMMenu::Definition{.BtnSetting = &gear, .TextScore = &best, .TextGoals = &goals});
   return root;

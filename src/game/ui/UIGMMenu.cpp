@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InterfaceInput.h"
 #include "engine/ui/LocalizedLabel.h"
-#include "game/common/PlayerControls.h"
+#include "game/app/PlayerControls.h"
 #include "game/online/GameAchievementManager.h"
 #include "game/runner/ScoreManager.h"
 
@@ -35,6 +35,9 @@ void UIGMMenu::onDestroy() {
 void UIGMMenu::onStart() {
   m_StateMain = {.OnStart = [this](auto*) { OnMainStart(); }, .OnUpdate = {}, .OnEnd = [this](auto*) { m_SettingClick.unbind(); }};
   m_StateSetting = {.OnStart = [this](auto*) { OnSettingStart(); },
+                    .OnUpdate = {},
+                    .OnEnd = [this](auto*) { m_SettingClick.unbind(); }};
+  m_StateComfort = {.OnStart = [this](auto*) { OnComfortStart(); },
                     .OnUpdate = {},
                     .OnEnd = [this](auto*) { m_SettingClick.unbind(); }};
   if (engine::LocalizedLabel* goals = LocalizedOf(m_Definition.TextGoals)) {
@@ -74,8 +77,11 @@ void UIGMMenu::OnClickSetting() { m_FSM.ReplaceState(m_StateSetting); }
 
 void UIGMMenu::OnClickMain() { m_FSM.ReplaceState(m_StateMain); }
 
+void UIGMMenu::OnClickComfort() { m_FSM.ReplaceState(m_StateComfort); }
+
 void UIGMMenu::OnBack() {
   if (IsInSetting()) OnClickMain();
+  if (IsInComfort()) OnClickSetting();
 }
 
 void UIGMMenu::OnLocalizationChangedForGoals(std::string& translation) const {
@@ -98,6 +104,12 @@ void UIGMMenu::OnSettingStart() {
   m_SettingClick.bind(m_Definition.BtnSetting.get(), [this] { OnClickMain(); });
   ShowPage(kPageSettings);
   UpdateTransition(kStateSetting, kSwitchSeconds, 0, kSwitchSeconds, 0);
+}
+
+void UIGMMenu::OnComfortStart() {
+  m_SettingClick.bind(m_Definition.BtnSetting.get(), [this] { OnClickSetting(); });
+  ShowPage(kPageComfort);
+  UpdateTransition(kStateComfort, kSwitchSeconds, 0, kSwitchSeconds, 0);
 }
 
 }  // namespace game

@@ -12,9 +12,10 @@
 namespace game {
 
 // The menu's screens: the main one (the carousel of runs, the best score,
-// the goals) and the settings, which the gear button opens and closes again
-// (Escape and a controller's B close them too). Nothing shows until the
-// menu's run has started.
+// the goals), the settings, which the gear button opens and closes again
+// (Escape and a controller's B close them too), and the comfort page the
+// settings open (the gear, Escape and B go back to the settings from it).
+// Nothing shows until the menu's run has started.
 class UIGMMenu : public UITransitionManager {
  public:
   struct Definition {
@@ -29,6 +30,8 @@ class UIGMMenu : public UITransitionManager {
   static constexpr const char* kStateSetting = "Setting";
   static constexpr const char* kPageMain = "Main";
   static constexpr const char* kPageSettings = "Settings";
+  static constexpr const char* kStateComfort = "Comfort";
+  static constexpr const char* kPageComfort = "Comfort";
   static constexpr float kSwitchSeconds = 0.3f;
 
   explicit UIGMMenu(Definition definition);
@@ -39,6 +42,7 @@ class UIGMMenu : public UITransitionManager {
   void OnEndOnTransition();
   void OnClickSetting();
   void OnClickMain();
+  void OnClickComfort();
   // The goals' label is about to be translated: it shows the goals in full.
   void OnLocalizationChangedForGoals(std::string& translation) const;
 
@@ -49,6 +53,7 @@ class UIGMMenu : public UITransitionManager {
 
   bool IsInMain() const { return m_FSM.GetCurrentState() == &m_StateMain; }
   bool IsInSetting() const { return m_FSM.GetCurrentState() == &m_StateSetting; }
+  bool IsInComfort() const { return m_FSM.GetCurrentState() == &m_StateComfort; }
 
  protected:
   void onCreate() override;
@@ -59,6 +64,7 @@ class UIGMMenu : public UITransitionManager {
  private:
   void OnMainStart();
   void OnSettingStart();
+  void OnComfortStart();
   void ShowPage(const char* pageState);
   void OnBack();
 
@@ -70,6 +76,7 @@ class UIGMMenu : public UITransitionManager {
   Brio::AI::brio_SimpleFSM m_FSM;
   Brio::AI::brio_SimpleFSM::State m_StateMain;
   Brio::AI::brio_SimpleFSM::State m_StateSetting;
+  Brio::AI::brio_SimpleFSM::State m_StateComfort;
 };
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InterfaceInput.h"
 #include "game/audio/GameMusic.h"
-#include "game/common/PlayerControls.h"
+#include "game/app/PlayerControls.h"
 #include "game/flow/Game.h"
 #include "game/ui/GUIScore.h"
 
@@ -115,6 +115,8 @@ void UIGameMode::OnPausedStart() {
   m_ResumeClick.bind(m_Definition.BtnResume.get(), [this] { OnClickResume(); });
   if (Game* game = Game::Instance()) game->bGamePaused(true);
   if (GameMusic* music = GameMusic::Instance()) music->PauseGame(false, 1);
+  // Played hold-free, the run resumes with the wolf let go.
+  if (engine::InputSystem* input = engine::InputSystem::current()) input->letGoOfHoldFree();
   UpdateTransition(kStatePaused, kPlayPauseShow, kPlayPauseShowDelay, kPlayPauseHide, 0);
 }
 

@@ -5,11 +5,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Events.h"
 #include "engine/core/Transform.h"
+#include "game/app/ComfortSettings.h"
 #include "game/view/GameCamera.h"
 
 namespace game {
 
 void StartCameraShake(float seconds) {
+  // A player who asked for less motion gets no jolts.
+  if (ComfortSettings::IsMotionReduced()) return;
   if (GameCamera* camera = GameCamera::Singleton()) {
     engine::sendEvent(camera->gameObject(), &StartShakeReceiver::StartShake, seconds);
   }

@@ -13,7 +13,8 @@ struct StartShakeReceiver {
 };
 
 // Asks the game camera for a shake of the given seconds ("StartShake" to its
-// object and everything below it); nothing without a game camera.
+// object and everything below it); nothing without a game camera, nor for a
+// player who reduced motion.
 void StartCameraShake(float seconds);
 
 // A short jitter of its own object. The offset is added each frame on top of

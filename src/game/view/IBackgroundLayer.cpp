@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
+#include "game/app/ComfortSettings.h"
 #include "game/view/FollowedWolf.h"
 
 namespace game {
@@ -24,11 +25,25 @@ void IBackgroundLayer::SetSortingOrder(engine::Renderer& renderer) const {
   renderer.setSortingOrder(m_RenderSortingOrder);
 }
 
+namespace {
+
+// With motion reduced, a layer's up-and-down parallax goes half way to a
+// layer that keeps still on screen: the scenery bobs half as much.
+constexpr float kReducedMotionParallax = 0.5f;
+
+float SoftenedParallax(float coefficient) {
+  if (!ComfortSettings::IsMotionReduced()) return coefficient;
+  return 1 - (1 - coefficient) * kReducedMotionParallax;
+}
+
+}  // namespace
+
 void IBackgroundLayer::ApplyParallax(std::optional<engine::Vector2> delta) {
   if (!delta) return;
   switch (m_TranslateType) {
     case eTranslateType::RelToCameraXY:
-      translate(delta->x * m_TranslateCoef.x, delta->y * m_TranslateCoef.y);
+      // Softer up and down only: the layers' streams of chunks are laid along x.
+      translate(delta->x * m_TranslateCoef.x, delta->y * SoftenedParallax(m_TranslateCoef.y));
       break;
     case eTranslateType::RelToCameraX:
       translate(delta->x * m_TranslateCoef.x, 0);

@@ -275,3 +275,46 @@ TEST_F(Input, the_running_input_system_is_the_current_one) {
 }
 
 }  // namespace
+
+namespace {
+
+// Comfort: the key that holds the wolf is the player's to choose, and
+// hold-free play turns each press into a switch.
+TEST_F(Input, a_chosen_hold_key_holds_the_pointer_and_space_no_longer_does) {
+  const engine::KeyCode shift = InputSystem::keyCodeNamed("Left Shift").value();
+  input.setHoldKey(shift);
+  send(key(true, SDLK_SPACE));
+  frame();
+  EXPECT_FALSE(input.isPressed());
+  send(key(false, SDLK_SPACE));
+  send(key(true, shift));
+  frame();
+  EXPECT_TRUE(input.isPressed());
+  EXPECT_TRUE(input.wasKeyCodePressed(shift));
+  EXPECT_EQ(input.firstKeyCodePressed(), shift);
+  EXPECT_EQ(InputSystem::keyCodeName(shift), "Left Shift");
+  EXPECT_FALSE(InputSystem::keyCodeNamed("No Such Key"));
+}
+
+TEST_F(Input, held_free_a_press_holds_until_the_next_one_and_a_press_on_the_interface_changes_nothing) {
+  input.setInterfaceHitTest([](Vector2 point) { return point.x < 100; });
+  input.setHoldFree(true);
+  const auto tap = [this](int x) {
+    send(mouseButton(true, x, 300));
+    frame();
+    send(mouseButton(false, x, 300));
+    frame();
+  };
+  tap(400);
+  EXPECT_TRUE(input.isPressed()) << "the first tap holds";
+  tap(50);
+  EXPECT_TRUE(input.isPressed()) << "a tap on a button is the button's";
+  tap(400);
+  EXPECT_FALSE(input.isPressed()) << "the next tap lets go";
+  tap(400);
+  input.letGoOfHoldFree();
+  frame();
+  EXPECT_FALSE(input.isPressed()) << "a pause lets go";
+}
+
+}  // namespace

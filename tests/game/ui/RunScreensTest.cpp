@@ -27,6 +27,7 @@
 #include "game/ui/GUIResetBtn.h"
 #include "game/ui/GUIRunButtons.h"
 #include "game/ui/GUIRunSummary.h"
+#include "game/ui/GUISettingToggle.h"
 #include "game/ui/UIGMMenu.h"
 #include "game/ui/UIGame.h"
 
@@ -405,6 +406,23 @@ TEST(MenuScreens, the_gear_opens_the_settings_and_escape_closes_them) {
   EXPECT_TRUE(menu->IsInMain());
   EXPECT_FALSE(scene.isShown("SettingsPage"));
   EXPECT_TRUE(scene.isShown("Carousel"));
+}
+
+TEST(MenuScreens, the_settings_open_the_comfort_page_and_escape_goes_back_to_the_settings) {
+  ScreenScene scene(game::SceneNames::Menu);
+  game::UIGMMenu* menu = &OpenSettings(scene);
+  auto* comfort = scene.game.world().findComponent<game::GUIComfortBtn>();
+  ASSERT_NE(comfort, nullptr);
+  comfort->gameObject().getComponent<engine::Button>()->onClick().raise();
+  scene.game.runSeconds(0.5);
+  EXPECT_TRUE(menu->IsInComfort());
+  EXPECT_TRUE(scene.isShown("ComfortPage"));
+  EXPECT_FALSE(scene.isShown("SettingsPage"));
+  scene.key(engine::Key::Escape);
+  scene.game.runSeconds(0.5);
+  EXPECT_TRUE(menu->IsInSetting());
+  EXPECT_TRUE(scene.isShown("SettingsPage"));
+  EXPECT_FALSE(scene.isShown("ComfortPage"));
 }
 
 TEST(MenuScreens, the_gears_disc_never_shows_without_its_glyph_while_the_menu_opens) {

@@ -15,7 +15,7 @@ class PlayerControls {
   static bool AskedRestart(const engine::InputSystem& input);
   // H, or the controller's Back: hide the run's interface, or show it again.
   static bool AskedHideInterface(const engine::InputSystem& input);
-  // P, or the controller's Start: pause, or resume.
+  // P (or the key the player chose), or the controller's Start: pause, or resume.
   static bool AskedPause(const engine::InputSystem& input);
 };
 

@@ -1,6 +1,7 @@
-#include "game/common/PlayerControls.h"
+#include "game/app/PlayerControls.h"
 
 #include "engine/input/InputSystem.h"
+#include "game/app/ComfortSettings.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ bool PlayerControls::AskedHideInterface(const engine::InputSystem& input) {
 }
 
 bool PlayerControls::AskedPause(const engine::InputSystem& input) {
-  return input.wasKeyPressed(engine::Key::P) || input.wasNavigated(engine::Navigation::Pause);
+  return input.wasKeyCodePressed(ComfortSettings::PauseKey()) || input.wasNavigated(engine::Navigation::Pause);
 }
 
 }  // namespace game

@@ -1,0 +1,117 @@
+// The comfort settings: kept beside the other settings, and each doing what
+// it says in a run.
+
+#include "game/app/ComfortSettings.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "game/app/PlayerControls.h"
+#include "game/view/CameraShake.h"
+#include "game/view/GameCamera.h"
+#include "game/support/RunScene.h"
+
+namespace {
+
+using game::ComfortSettings;
+using game_test::RunScene;
+
+const engine::KeyCode kF = engine::InputSystem::keyCodeNamed("F").value();
+
+TEST(ComfortSettingsStore, every_setting_is_kept_and_a_stored_value_out_of_its_range_reads_as_its_default) {
+  RunScene scene(game::SceneNames::TimeRun);
+  EXPECT_FALSE(ComfortSettings::IsMotionReduced());
+  EXPECT_EQ(ComfortSettings::InterfaceSize(), 100);
+  EXPECT_FALSE(ComfortSettings::IsHoldFree());
+  EXPECT_EQ(ComfortSettings::HoldKey(), engine::InputSystem::keyCodeOf(engine::Key::Space));
+  EXPECT_EQ(ComfortSettings::PauseKey(), engine::InputSystem::keyCodeOf(engine::Key::P));
+
+  ComfortSettings::ChooseReduceMotion(true);
+  ComfortSettings::ChooseInterfaceSize(150);
+  ComfortSettings::ChooseHoldFree(true);
+  EXPECT_TRUE(ComfortSettings::ChoosePauseKey(kF));
+  EXPECT_FALSE(ComfortSettings::ChooseHoldKey(engine::InputSystem::keyCodeOf(engine::Key::Escape)))
+      << "Escape always goes back";
+  ComfortSettings::ChooseInterfaceSize(175);  // not a size the game offers: nothing changes
+  const auto stored = [&scene](const char* key) { return scene.game.preferences().getString(key, "<none>"); };
+  EXPECT_EQ(stored("ReduceMotion"), "true");
+  EXPECT_EQ(stored("InterfaceSize"), "150");
+  EXPECT_EQ(stored("HoldFree"), "true");
+  EXPECT_EQ(stored("PauseKey"), "F");
+  EXPECT_EQ(stored("HoldKey"), "<none>");
+  EXPECT_TRUE(scene.input.isHoldFree()) << "applied at once";
+
+  scene.game.preferences().setString("InterfaceSize", "9000");
+  scene.game.preferences().setString("PauseKey", "Escape");
+  EXPECT_EQ(ComfortSettings::InterfaceSize(), 100);
+  EXPECT_EQ(ComfortSettings::PauseKey(), engine::InputSystem::keyCodeOf(engine::Key::P));
+}
+
+TEST(ComfortSettingsInRun, the_chosen_pause_key_pauses_and_p_no_longer_does) {
+  RunScene scene(game::SceneNames::TimeRun);
+  ComfortSettings::ChoosePauseKey(kF);
+  scene.input.setKeyDown(engine::Key::P, true);
+  scene.game.runFrames(1);
+  EXPECT_FALSE(game::PlayerControls::AskedPause(scene.input));
+  scene.input.setKeyCodeDown(kF, true);
+  scene.game.runFrames(1);
+  EXPECT_TRUE(game::PlayerControls::AskedPause(scene.input));
+}
+
+// The camera's place over a few frames of a waiting run, where nothing else moves it.
+std::vector<engine::Vector3> CameraPlacesAfterAShake(RunScene& scene) {
+  game::StartCameraShake(0.5f);
+  std::vector<engine::Vector3> places;
+  for (int frame = 0; frame < 10; ++frame) {
+    scene.game.runFrames(1);
+    places.push_back(game::GameCamera::Singleton()->transform().position());
+  }
+  return places;
+}
+
+TEST(ComfortSettingsInRun, with_motion_reduced_the_camera_never_shakes) {
+  RunScene shaken(game::SceneNames::TimeRun);
+  const std::vector<engine::Vector3> jolted = CameraPlacesAfterAShake(shaken);
+  EXPECT_NE(jolted.front(), jolted.back()) << "a shake moves the camera";
+
+  RunScene calm(game::SceneNames::TimeRun);
+  ComfortSettings::ChooseReduceMotion(true);
+  const std::vector<engine::Vector3> still = CameraPlacesAfterAShake(calm);
+  for (const engine::Vector3& place : still) EXPECT_EQ(place, still.front());
+}
+
+// Everything a canvas of the run over the world shows lies inside the window.
+void ExpectInsideItsCanvas(const engine::Canvas& canvas) {
+  const engine::Vector2 room = canvas.size();
+  for (const engine::Graphic* graphic : canvas.graphicsInDrawOrder()) {
+    const auto* rect = graphic->gameObject().getComponent<engine::RectTransform>();
+    if (!rect) continue;
+    for (const engine::Vector2 corner : rect->canvasCorners()) {
+      EXPECT_GE(corner.x, -0.5f) << graphic->gameObject().name();
+      EXPECT_LE(corner.x, room.x + 0.5f) << graphic->gameObject().name();
+      EXPECT_GE(corner.y, -0.5f) << graphic->gameObject().name();
+      EXPECT_LE(corner.y, room.y + 0.5f) << graphic->gameObject().name();
+    }
+  }
+}
+
+TEST(ComfortSettingsInRun, the_runs_texts_grow_to_the_size_chosen_and_stay_inside_a_small_window) {
+  RunScene scene(game::SceneNames::TimeRun, game_test::kNewPlayer);
+  scene.game.engine().screen() = {800, 600, 1.0f};
+  const auto* hud = scene.game.world().findObject("GUIScore")->getComponent<engine::Canvas>();
+  scene.game.runFrames(1);
+  const float ordinary = hud->scaleFactor();
+  ComfortSettings::ChooseInterfaceSize(150);
+  scene.game.runFrames(1);
+  EXPECT_FLOAT_EQ(hud->scaleFactor(), ordinary * 1.5f);
+  for (const char* name : {"GUIScore", "GUIPrompt", "TutoCanvas"}) {
+    const engine::GameObject* object = scene.game.world().findObject(name);
+    ASSERT_NE(object, nullptr) << name;
+    ExpectInsideItsCanvas(*object->getComponent<engine::Canvas>());
+  }
+}
+
+}  // namespace
