@@ -141,6 +141,28 @@ menu_answers_at_once() {
 }
 check "the menu answers Return 1.2 s after launch with a timed run" menu_answers_at_once
 
+# A player who has played once plays with a controller alone: the d-pad and A
+# start a timed run from the menu, A dives and lets fly, Start pauses.
+a_controller_alone_plays() {
+  local played="$work/played-pad"
+  mkdir -p "$played"
+  printf '%s' '{"AppData":"{\"Version\":3,\"Tuto\":{\"bNeedTuto\":false,\"bShowInGameTuto\":false}}"}' \
+    >"$played/prefs.json"
+  python3 - >"$work/pad.txt" <<'PY'
+print("3 pad DpadDown down\n3.1 pad DpadDown up\n3.4 pad DpadUp down\n3.5 pad DpadUp up")
+print("4 pad A down\n4.1 pad A up\n6 pad A down\n6.1 pad A up")
+t = 7.0
+while t < 28:
+    print(f"{t:.2f} pad A down\n{t + 0.9:.2f} pad A up")
+    t += 1.6
+print("30 pad Start down\n30.1 pad Start up")
+PY
+  "$tundrel" --headless --scene Startup --seconds 32 --input "$work/pad.txt" --data-dir "$played" \
+    --report "$work/pad.json" 2>/dev/null &&
+    python3 -c 'import json, sys; r = json.load(open(sys.argv[1])); sys.exit(0 if r["scene"] == "TimeRun" and r["jumps"] > 0 and r["distance_m"] > 100 and r["ui_state"] == "Paused" else 1)' "$work/pad.json"
+}
+check "a controller alone starts a timed run from the menu, dives, flies and pauses" a_controller_alone_plays
+
 # A full disk: a 64 KiB tmpfs filled up where it can be mounted (as root),
 # else a file size limit of 0, which fails every write the same way.
 run_on_a_full_disk() {  # run_on_a_full_disk DATA_DIR: the report on standard output, the log in $work/full.err
