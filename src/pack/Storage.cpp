@@ -78,11 +78,19 @@ auto Storage::transaction(bool writing, Work work) {
 
 void Storage::prepareSchema() {
   // Several servers starting at once on one PostgreSQL database may race to
-  // create the same table; the loser's second try finds it there.
-  transaction(true, [](Connection& connection) {
-    connection.runScript(schema);
-    return true;
-  });
+  // create the same table, and the loser is told of a duplicate; its second
+  // try finds the table there.
+  for (int attempt = 1;; ++attempt) {
+    try {
+      transaction(true, [](Connection& connection) {
+        connection.runScript(schema);
+        return true;
+      });
+      return;
+    } catch (const DatabaseError&) {
+      if (attempt == maxAttempts) throw;
+    }
+  }
 }
 
 Storage::Enrolment Storage::enrolPlayer(const std::string& id, const std::string& name,

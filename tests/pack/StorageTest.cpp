@@ -195,18 +195,23 @@ TEST_P(StorageOnBackEnd, a_player_keeps_no_more_saves_and_achievements_than_allo
   EXPECT_EQ(storage_.mergeAchievement(player, {"a0", true, true, 0})->unlocked, true);
 }
 
-// Many servers' threads reporting at once for the same players: every report
-// counted once, every best the highest, the bands' counts still summing up.
-TEST_P(StorageOnBackEnd, concurrent_reports_keep_every_best_and_count_every_report_once) {
+// Two servers' threads reporting at once for the same players, each server
+// with its own connections to one database: every report counted once,
+// every best the highest, the bands' counts still summing up.
+TEST_P(StorageOnBackEnd, concurrent_reports_of_two_servers_keep_every_best_and_count_every_report_once) {
+  std::unique_ptr<pack::Database> otherDatabase = pack::openDatabase(place_.address());
+  Storage otherServer(*otherDatabase, 4);
   std::vector<std::string> players;
   for (int i = 0; i < 4; ++i) players.push_back(enrolled());
   std::atomic<int> failures = 0;
   std::vector<std::thread> writers;
   for (int thread = 0; thread < 8; ++thread) {
+    Storage& server = thread % 2 == 0 ? storage_ : otherServer;
     writers.emplace_back([&, thread] {
       for (int i = 0; i < 25; ++i) {
         std::int64_t score = (thread * 25 + i) * 40'000;
-        if (!report(players[static_cast<std::size_t>(i) % players.size()], score).stored) ++failures;
+        const std::string& player = players[static_cast<std::size_t>(i) % players.size()];
+        if (!server.reportScore(player, randomHex(32), today, score).stored) ++failures;
       }
     });
   }
