@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -90,6 +91,12 @@ constexpr int reports = 1000;
 constexpr int senders = 32;
 constexpr int killAfter = 300;
 
+// The server's log, removed when the test ends, however it ends.
+struct ScratchFile {
+  std::string path;
+  ~ScratchFile() { std::filesystem::remove(path); }
+};
+
 class KilledServer : public ::testing::TestWithParam<const char*> {};
 
 INSTANTIATE_TEST_SUITE_P(Pack, KilledServer, ::testing::ValuesIn(pack_test::backEnds),
@@ -138,11 +145,11 @@ std::vector<Acknowledged> reportUntilKilled(PackProcess& server, const std::vect
 
 TEST_P(KilledServer, keeps_every_acknowledged_report_once_after_a_restart) {
   pack_test::TemporaryDatabase place(GetParam());
-  std::string log = ::testing::TempDir() + "tundrel-pack-" + randomHex(8) + ".log";
+  ScratchFile log{::testing::TempDir() + "tundrel-pack-" + randomHex(8) + ".log"};
   std::vector<Player> pack(players);
   std::vector<Acknowledged> acknowledged;
   {
-    PackProcess server(place.address(), log);
+    PackProcess server(place.address(), log.path);
     httplib::Client client("127.0.0.1", server.port());
     for (const Player& player : pack) {
       json enrolment{{"name", "Wolf"}, {"secret", player.secret}};
@@ -152,7 +159,7 @@ TEST_P(KilledServer, keeps_every_acknowledged_report_once_after_a_restart) {
   }
   ASSERT_GE(acknowledged.size(), static_cast<std::size_t>(killAfter));
 
-  PackProcess restarted(place.address(), log);
+  PackProcess restarted(place.address(), log.path);
   std::unique_ptr<pack::Database> database = pack::openDatabase(place.address());
   std::unique_ptr<pack::Connection> connection = database->connect();
   std::map<std::pair<std::string, std::string>, std::int64_t> stored;
