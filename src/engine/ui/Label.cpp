@@ -16,6 +16,19 @@ Rect moved(Rect rect, Vector2 by) { return {rect.x + by.x, rect.y + by.y, rect.w
 constexpr Vector2 kSoftSpread[] = {{0, 0}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
 constexpr float kSoftCopyAlpha = 0.35f;
 
+// The lines a layout takes: its distinct baselines.
+std::size_t lineCount(const TextLayout& layout) {
+  std::vector<float> baselines;
+  for (const PlacedTextRun& run : layout.runs) baselines.push_back(run.baselineStart.y);
+  for (const PlacedSprite& sprite : layout.sprites) baselines.push_back(sprite.box.y);
+  std::sort(baselines.begin(), baselines.end());
+  const auto close = [](float a, float b) { return std::fabs(a - b) < 0.5f; };
+  return static_cast<std::size_t>(std::unique(baselines.begin(), baselines.end(), close) - baselines.begin());
+}
+
+// Ten halvings find the narrowest wrap to within a thousandth of the box.
+constexpr int kBalanceSteps = 10;
+
 }  // namespace
 
 void Label::setText(std::string text) {
@@ -47,6 +60,12 @@ void Label::setWordWrap(bool wrap) {
   invalidate();
 }
 
+void Label::setBalancedLines(bool balanced) {
+  if (balanced == m_bBalancedLines) return;
+  m_bBalancedLines = balanced;
+  invalidate();
+}
+
 void Label::setMinimumFontSize(float size) {
   if (size == m_MinimumFontSize) return;
   m_MinimumFontSize = size;
@@ -61,16 +80,40 @@ const TextLayout& Label::layoutIn(const Rect& rect) const {
   const std::vector<RichTextPiece> pieces = parseRichText(m_Text);
   const auto fits = [&box](const Rect& bounds) { return bounds.width <= box.x + 0.5f && bounds.height <= box.y + 0.5f; };
   // A tenth smaller at a time: a handful of layouts for the longest texts.
-  for (float size = m_FontSize;; size = std::max(m_MinimumFontSize, size * 0.9f)) {
-    const TextLayoutSettings settings{size, box, m_Horizontal, m_Vertical, m_bWordWrap};
-    m_Layout = layoutRichText(pieces, settings, FontLibrary::shared().metrics(m_Face),
-                              [](std::string_view name) { return InterfaceSprites::aspect(name); });
-    if (size <= m_MinimumFontSize || m_MinimumFontSize <= 0 || fits(m_Layout.bounds)) break;
+  TextLayoutSettings settings{m_FontSize, box, m_Horizontal, m_Vertical, m_bWordWrap};
+  for (;; settings.fontSize = std::max(m_MinimumFontSize, settings.fontSize * 0.9f)) {
+    m_Layout = laidOut(pieces, settings);
+    if (settings.fontSize <= m_MinimumFontSize || m_MinimumFontSize <= 0 || fits(m_Layout.bounds)) break;
   }
+  if (m_bBalancedLines && m_bWordWrap) balanceLines(pieces, settings);
   m_LayoutBox = box;
   m_bLayoutStale = false;
   ++m_LayoutRevision;
   return m_Layout;
+}
+
+TextLayout Label::laidOut(const std::vector<RichTextPiece>& pieces, const TextLayoutSettings& settings) const {
+  return layoutRichText(pieces, settings, FontLibrary::shared().metrics(m_Face),
+                        [](std::string_view name) { return InterfaceSprites::aspect(name); });
+}
+
+void Label::balanceLines(const std::vector<RichTextPiece>& pieces, TextLayoutSettings settings) const {
+  const std::size_t lines = lineCount(m_Layout);
+  if (lines < 2) return;
+  // The narrowest wrap that keeps the line count: no line can be shorter
+  // than the text's width shared out evenly.
+  float wide = settings.boxSize.x;
+  float narrow = m_Layout.bounds.width / static_cast<float>(lines);
+  for (int step = 0; step < kBalanceSteps; ++step) {
+    settings.wrapWidth = (wide + narrow) / 2;
+    TextLayout tried = laidOut(pieces, settings);
+    if (lineCount(tried) == lines) {
+      wide = settings.wrapWidth;
+      m_Layout = std::move(tried);
+    } else {
+      narrow = settings.wrapWidth;
+    }
+  }
 }
 
 Vector2 Label::preferredSize() const {

@@ -44,6 +44,11 @@ class Label : public Graphic {
   // smaller, down to this size at the least (0, the default: never smaller).
   float minimumFontSize() const { return m_MinimumFontSize; }
   void setMinimumFontSize(float size);
+  // Text that takes several lines is wrapped as narrow as it can be without
+  // taking one more, so its lines come out of even length: never a last
+  // word alone on its line when the words can be shared out.
+  bool balancedLines() const { return m_bBalancedLines; }
+  void setBalancedLines(bool balanced);
   const std::optional<TextShadow>& shadow() const { return m_Shadow; }
   void setShadow(std::optional<TextShadow> shadow) { m_Shadow = shadow; }
 
@@ -76,6 +81,8 @@ class Label : public Graphic {
 
   void invalidate() { m_bLayoutStale = true; }
   const TextLayout& layoutIn(const Rect& rect) const;
+  TextLayout laidOut(const std::vector<RichTextPiece>& pieces, const TextLayoutSettings& settings) const;
+  void balanceLines(const std::vector<RichTextPiece>& pieces, TextLayoutSettings settings) const;
   void prepareRuns(const TextLayout& laidOut, float pixelsPerUnit) const;
   // Everything the label draws, moved by an offset, in one colour when given
   // (a shadow), else in the text's own colours.
@@ -88,6 +95,7 @@ class Label : public Graphic {
   HorizontalAlignment m_Horizontal = HorizontalAlignment::Center;
   VerticalAlignment m_Vertical = VerticalAlignment::Middle;
   bool m_bWordWrap = true;
+  bool m_bBalancedLines = false;
   float m_MinimumFontSize = 0;
   FontFace m_Face = FontFace::Body;
   std::optional<TextShadow> m_Shadow;

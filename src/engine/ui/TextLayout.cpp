@@ -97,7 +97,8 @@ class Layouter {
     if (m_Word.empty()) return;
     const float wordWidth = widthOf(m_Word);
     const float spacesWidth = widthOf(m_PendingSpaces);
-    const bool overflows = m_Line.width + spacesWidth + wordWidth > m_Settings.boxSize.x;
+    const float wrapAt = m_Settings.wrapWidth > 0 ? std::min(m_Settings.wrapWidth, m_Settings.boxSize.x) : m_Settings.boxSize.x;
+    const bool overflows = m_Line.width + spacesWidth + wordWidth > wrapAt;
     if (m_Settings.bWordWrap && !m_Line.items.empty() && overflows) {
       endLine(m_PendingSpaces.empty() ? m_Word.front().style : m_PendingSpaces.front().style);
       m_PendingSpaces.clear();

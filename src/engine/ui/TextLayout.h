@@ -32,6 +32,9 @@ struct TextLayoutSettings {
   HorizontalAlignment horizontal = HorizontalAlignment::Center;
   VerticalAlignment vertical = VerticalAlignment::Middle;
   bool bWordWrap = true;
+  // Lines wrap at this width when it is above 0 (and narrower than the box),
+  // yet still align in the whole box: a balanced label's narrower lines.
+  float wrapWidth = 0;
 };
 
 // The width over the height of a named inline picture; none for a name the

@@ -3,9 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InterfaceSprites.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextBacking.h"
 #include "game/app/ComfortSettings.h"
 #include "game/common/PoolObjectBank.h"
 #include "game/prompts/GUIPrompt.h"
@@ -35,6 +38,7 @@ struct PromptLook {
   VerticalAlignment vertical;
   PromptShow::ShowAnimation animation;
   int poolSize;
+  bool bBacked;  // on a dark see-through card that fits the text
 };
 
 // The canvas expands as the screens' does, so that the prompts keep clear of the HUD in
@@ -44,15 +48,36 @@ struct PromptLook {
 const PromptLook kPromptLooks[] = {
     {EGUIPromptType::CenterScreen, "PromptCenterScreen", {0.5f, 0.5f}, {1600, 260}, {0, -130}, 110, 60,
      HorizontalAlignment::Center, VerticalAlignment::Middle,
-     {.ScaleInSeconds = 0.3f, .StartScale = 0.5f, .HoldSeconds = 1.6f, .FadeOutSeconds = 0.5f}, 2},
+     {.ScaleInSeconds = 0.3f, .StartScale = 0.5f, .HoldSeconds = 1.6f, .FadeOutSeconds = 0.5f}, 2, true},
     {EGUIPromptType::TopRight, "PromptTopRight", {1, 1}, {900, 160}, {-64, -216}, 56, 36, HorizontalAlignment::Right,
      VerticalAlignment::Top, {.ScaleInSeconds = 0.25f, .StartScale = 0.7f, .HoldSeconds = 2.2f, .FadeOutSeconds = 0.5f},
-     2},
+     2, true},
     {EGUIPromptType::Simple, "PromptSimple", {0.5f, 0.3f}, {700, 300}, {0, 0}, 84, 48, HorizontalAlignment::Center,
      VerticalAlignment::Middle,
      {.ScaleInSeconds = 0.15f, .StartScale = 0.5f, .HoldSeconds = 0.6f, .FadeOutSeconds = 0.35f, .RiseDistance = 90},
-     6},
+     6, false},
 };
+
+// The card behind a sentence over the world: white words read on it over
+// white snow, clouds and trees alike.
+const engine::Color kBackingColour{0.06f, 0.09f, 0.14f, 0.42f};
+constexpr engine::Vector2 kBackingPadding{56, 28};
+constexpr float kBackingCorner = 48;
+
+// The card stands where the text aligns: centred under centred text, from
+// the right edge under text set to the right.
+engine::TextBacking& AddBacking(engine::World& world, engine::GameObject& prompt, const PromptLook& look) {
+  engine::GameObject& backing = world.createObject("Backing", &prompt);
+  const float x = look.horizontal == HorizontalAlignment::Right ? 1 : 0.5f;
+  const float y = look.vertical == VerticalAlignment::Top ? 1 : 0.5f;
+  backing.addComponent<engine::RectTransform>().pinTo({x, y}, {0, 0});
+  auto& card = backing.addComponent<engine::Image>(engine::InterfaceSprites::picture("PillWhite"));
+  card.setColor(kBackingColour);
+  card.setSliceBorder(kBackingCorner);
+  card.setRaycastTarget(false);
+  return backing.addComponent<engine::TextBacking>(
+      engine::TextBacking::Definition{.padding = kBackingPadding, .bFitHeight = true});
+}
 
 ObjectTemplate PromptTemplate(const PromptLook& look) {
   return [look](engine::World& world) -> engine::GameObject& {
@@ -61,6 +86,7 @@ ObjectTemplate PromptTemplate(const PromptLook& look) {
     // A prompt never takes a touch meant for the game.
     prompt.addComponent<engine::OpacityGroup>().setBlocksRaycasts(false);
     prompt.addComponent<PromptShow>(look.animation);
+    engine::TextBacking* backing = look.bBacked ? &AddBacking(world, prompt, look) : nullptr;
 
     engine::GameObject& text = world.createObject("Text", &prompt);
     text.addComponent<engine::RectTransform>().stretchOverParent();
@@ -69,6 +95,9 @@ ObjectTemplate PromptTemplate(const PromptLook& look) {
     label.setMinimumFontSize(look.minimumFontSize);
     label.setAlignment(look.horizontal, look.vertical);
     label.setShadow(kPromptShadow);
+    // A sentence that takes two lines shares its words out between them.
+    label.setBalancedLines(true);
+    if (backing) backing->fit(label);
     return prompt;
   };
 }

@@ -8,9 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextBacking.h"
 #include "game/app/ComfortSettings.h"
 #include "game/ui/GUIObjectSwitches.h"
-#include "game/ui/GUIReadOutBacking.h"
 #include "game/ui/GUIScore.h"
 #include "game/ui/InterfaceKit.h"
 
@@ -49,11 +49,11 @@ constexpr Vector2 kTimeBackingPosition{36, -38};
 constexpr float kBackingPadding = 36;
 
 // A backing pinned at anchor, its pivot there, for a text made after it.
-GUIReadOutBacking& BuildBacking(const InterfaceKit& kit, engine::GameObject& parent, const char* name, Vector2 anchor,
+engine::TextBacking& BuildBacking(const InterfaceKit& kit, engine::GameObject& parent, const char* name, Vector2 anchor,
                                 Vector2 position) {
   engine::GameObject& backing = kit.box(parent, name, anchor, {kBackingHeight, kBackingHeight}, position);
   kit.picture(backing, "PillWhite", kBackingColour, kBackingHeight / 2).setRaycastTarget(false);
-  return backing.addComponent<GUIReadOutBacking>(kBackingPadding);
+  return backing.addComponent<engine::TextBacking>(engine::TextBacking::Definition{.padding = {kBackingPadding, 0}});
 }
 
 engine::Label& BuildReadOut(engine::World& world, engine::GameObject& parent, const char* name,
@@ -91,14 +91,14 @@ engine::GameObject& BuildGUIScore(engine::World& world) {
   root.addComponent<ComfortSizedCanvas>();
   // The backings first, so that they are drawn under the figures.
   const InterfaceKit kit(world);
-  GUIReadOutBacking& scoreBacking = BuildBacking(kit, root, "ScoreBacking", {0.5f, 1}, kScoreBackingPosition);
-  GUIReadOutBacking& timeBacking = BuildBacking(kit, root, "TimeBacking", {0, 1}, kTimeBackingPosition);
+  engine::TextBacking& scoreBacking = BuildBacking(kit, root, "ScoreBacking", {0.5f, 1}, kScoreBackingPosition);
+  engine::TextBacking& timeBacking = BuildBacking(kit, root, "TimeBacking", {0, 1}, kTimeBackingPosition);
   GUIScore::Definition readOuts;
   readOuts.GUITextScore = &BuildReadOut(world, root, "Score", kScoreLook);
   engine::Image& timer = BuildTimerIcon(world, root);
   readOuts.GUITextTime = &BuildReadOut(world, root, "TimeLeft", kTimeLook);
-  scoreBacking.Fit(*readOuts.GUITextScore);
-  timeBacking.Fit(*readOuts.GUITextTime);
+  scoreBacking.fit(*readOuts.GUITextScore);
+  timeBacking.fit(*readOuts.GUITextTime);
   // The clock is the timed run's alone.
   for (engine::GameObject* clock : {&timer.gameObject(), &readOuts.GUITextTime->gameObject(), &timeBacking.gameObject()}) {
     clock->addComponent<GUIDeactivateOnFreeRun>();

@@ -179,7 +179,9 @@ GoalsCard BuildGoalsCard(const InterfaceKit& kit, GameObject& root) {
   auto& fader = card.addComponent<UIFader>(UIFader::Definition{.Transition = {.bAllowAutoTransition = false}});
   GameObject& list = kit.fill(card, "Goals");
   list.getComponent<engine::RectTransform>()->setOffsets({Look::kCardPadding, 36}, {-Look::kCardPadding, -36});
-  engine::Label& goals = kit.text(list, "", kHudGoalsFont, Look::kSlate);
+  // A list: its lines start at one edge, so the goals' dashes stand in a column.
+  engine::Label& goals = kit.text(list, "", kHudGoalsFont, Look::kSlate, engine::FontFace::Body,
+                                  engine::HorizontalAlignment::Left);
   return {&fader, &goals};
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "InterfaceTestSupport.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/LocalizedLabel.h"
@@ -65,6 +69,47 @@ TEST_F(Labels, the_layout_follows_the_text_and_the_rectangle) {
   text.setText("six");
   EXPECT_EQ(text.layout().runs.size(), 1u);
   EXPECT_EQ(text.layout().runs[0].text, "six");
+}
+
+TEST_F(Labels, balanced_lines_share_the_words_out_and_leave_no_word_alone) {
+  struct Case {
+    const char* name;
+    const char* text;
+    float boxWidth;
+  };
+  const Case cases[] = {{"a question that just spills over", "Can you reach territory 10?", 1300},
+                        {"a caption of three lines", "Hold down: the wolf dives. Let go up: the wolf flies off the crest.", 900}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Label& greedy = label(c.text, {c.boxWidth, 600});
+    greedy.setFontSize(110);
+    Label& balanced = label(c.text, {c.boxWidth, 600});
+    balanced.setFontSize(110);
+    balanced.setBalancedLines(true);
+    const auto lines = [](const engine::TextLayout& laidOut) {
+      std::vector<float> widths;  // by baseline, top first
+      float baseline = 1e9f;
+      for (const engine::PlacedTextRun& run : laidOut.runs) {
+        if (std::fabs(run.baselineStart.y - baseline) > 0.5f) widths.push_back(0);
+        baseline = run.baselineStart.y;
+        widths.back() += run.width;
+      }
+      return widths;
+    };
+    const std::vector<float> before = lines(greedy.layout());
+    const std::vector<float> after = lines(balanced.layout());
+    ASSERT_GE(before.size(), 2u);
+    EXPECT_EQ(after.size(), before.size()) << "no line more";
+    const auto spread = [](const std::vector<float>& widths) {
+      return *std::max_element(widths.begin(), widths.end()) - *std::min_element(widths.begin(), widths.end());
+    };
+    EXPECT_LE(spread(after), spread(before));
+    EXPECT_LE(*std::max_element(after.begin(), after.end()), *std::max_element(before.begin(), before.end()));
+    EXPECT_GT(after.back(), 0.5f * *std::max_element(after.begin(), after.end())) << "the last line is no lone word";
+    EXPECT_LE(balanced.layout().bounds.width, c.boxWidth + 0.5f);
+    greedy.gameObject().destroy();
+    balanced.gameObject().destroy();
+  }
 }
 
 TEST_F(Labels, wider_text_measures_wider) {
