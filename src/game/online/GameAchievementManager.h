@@ -74,6 +74,8 @@ class GameAchievementManager : public engine::Component, public OnModeWaitingRec
   // The pause, end-of-run and menu text: the active objectives, stars for the
   // done ones, the level and the score multiplier.
   std::string GetCurrentAchievementsStrFull() const;
+  // The run under way began coached: its goals do not count.
+  bool bRunCoached() const { return m_WasTutoActiveAtTheBeginning; }
 
  protected:
   void onCreate() override;

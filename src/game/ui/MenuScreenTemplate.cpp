@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "game/app/ComfortSettings.h"
+#include "game/flow/Game.h"
 #include "game/ui/GUIResetBtn.h"
 #include "game/ui/GUIRunButtons.h"
 #include "game/ui/GUISettingToggle.h"
@@ -165,12 +166,15 @@ void BuildCarousel(const InterfaceKit& kit, GameObject& root) {
       {"TabInfiniteRun", "IconWolfHead", "Menu/InfiniteRun", "Menu/InfiniteRunInfo", kInfiniteColour},
       {"TabTutorial", "IconHelp", "Menu/Tutorial", "Menu/TutorialInfo", kTutorialColour},
   };
+  // The menu comes back on the kind of run last played, its pill in focus.
+  const bool bInfiniteLast = Game::s_eGameMode == EGameMode::Infinite;
   engine::Button* play = nullptr;
   GameObject& timed = BuildTab(kit, tabs, runs[0], play);
   play->gameObject().addComponent<GUIPlayBtn>(EGameMode::Classic);
-  play->setDefaultFocus(true);
-  BuildTab(kit, tabs, runs[1], play);
+  play->setDefaultFocus(!bInfiniteLast);
+  GameObject& infinite = BuildTab(kit, tabs, runs[1], play);
   play->gameObject().addComponent<GUIPlayBtn>(EGameMode::Infinite);
+  play->setDefaultFocus(bInfiniteLast);
   BuildTab(kit, tabs, runs[2], play);
   play->gameObject().addComponent<UI_StartTuto>();
 
@@ -178,7 +182,7 @@ void BuildCarousel(const InterfaceKit& kit, GameObject& root) {
   carousel.addComponent<UIMenu>(UIMenu::Definition{.TabContainer = tabs.getComponent<engine::RectTransform>(),
                                                    .SliderContainer = bar.getComponent<engine::RectTransform>(),
                                                    .SliderElement = &BuildSliderElement,
-                                                   .StartingTab = timed.getComponent<UIMenuTab>()});
+                                                   .StartingTab = (bInfiniteLast ? infinite : timed).getComponent<UIMenuTab>()});
   carousel.addComponent<UIMenuSwipeDetection>();
 }
 

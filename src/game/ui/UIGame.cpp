@@ -41,6 +41,16 @@ std::string FullGoalsText() {
   return goals ? goals->GetCurrentAchievementsStrFull() : std::string();
 }
 
+// The goals as the end of the run shows them. A coached run's figures may
+// meet goals it could not count: the card says they count from the next run,
+// above the empty stars, so that they read as waiting, not as missed.
+std::string GoalsAtTheEndText() {
+  const GameAchievementManager* goals = GameAchievementManager::Instance();
+  const std::string text = FullGoalsText();
+  if (!goals || !goals->bRunCoached()) return text;
+  return "<size=80%>" + engine::translate("Run/GoalsFromNextRun") + "\n<size=100%>" + text;
+}
+
 }  // namespace
 
 UIGame::UIGame(Definition definition) : UIGameMode(definition.GameMode), m_Definition(std::move(definition)) {}
@@ -115,11 +125,11 @@ void UIGame::OnLevelUpStart() {
   const int lastScore = score ? score->LastScore() : 0;
   ScoreManager::AddScoreToPlayerBestScore(lastScore);
   SetText(m_Definition.TextGameOverScore, GameOverScoreText(territory, lastScore, ScoreManager::GetPlayerBestScore()));
-  SetText(m_Definition.TextGameOverLevelUp, FullGoalsText());
+  SetText(m_Definition.TextGameOverLevelUp, GoalsAtTheEndText());
   ReportTheRun(territory);
   GameAchievementManager* goals = GameAchievementManager::Instance();
   m_bLeveledUp = goals && goals->LevelUp(-1);
-  SetText(m_Definition.TextGameOverLevelUpStage2, FullGoalsText());
+  SetText(m_Definition.TextGameOverLevelUpStage2, GoalsAtTheEndText());
   if (goals) SetText(m_Definition.TextLevelUpStage1NewLevel, engine::translate("Misc/Level") + " " + std::to_string(goals->GetLevel()));
   startRoutine(m_bLeveledUp ? LevelUpSequence() : ShortSequence());
 }
