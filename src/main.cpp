@@ -120,6 +120,8 @@ bool writeReport(const std::string& destination, engine::Engine& engine, std::ui
       {"runs_started", orNull(run.runsStarted)},
       {"runs_finished", orNull(run.runsFinished)},
       {"ui_state", orNull(run.uiState)},
+      {"signed_in", run.signedIn},
+      {"rank_text", orNull(run.rankText)},
       {"frame_ms", frameTimesJson(frames)},
       {"peak_rss_kb", peakResidentKilobytes()},
       {"log_errors", engine::Log::errorCount()},
@@ -306,6 +308,7 @@ int main(int argc, char** argv) {
       .Sound = std::move(sound),
       .bAutopilot = options.autopilot,
       .bControllers = !options.headless || (script && script->drivesController()),
+      .PackServer = options.packServer.value_or(""),
   });
   // A drawing not kept from an earlier launch is drawn beside the game (a
   // screenshot waits for it), so a scene's first frames come at once.

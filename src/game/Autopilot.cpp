@@ -10,13 +10,17 @@
 #include "engine/ui/Canvas.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameMode.h"
+#include "game/app/App.h"
 #include "game/flow/GameModeManager.h"
+#include "game/online/SocialSignIn.h"
+#include "game/online/SocialSignInBtn.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
 #include "game/terrain/Slope.h"
 #include "game/ui/GUIRunButtons.h"
 #include "game/ui/UIGMMenu.h"
 #include "game/ui/UIGame.h"
+#include "game/ui/UISignInPage.h"
 
 namespace game {
 namespace {
@@ -45,6 +49,7 @@ void Autopilot::onUpdate() {
   if (const engine::Selectable* button = ButtonToPress(); button && now >= m_NextTapTime) {
     Hold(false);
     Tap(*button);
+    if (button->getComponent<SocialSignInBtn>()) m_bTriedSignIn = true;
     // A hand waits to see what the press did before pressing again.
     m_NextTapTime = now + kSecondsBetweenTaps;
     return;
@@ -100,7 +105,9 @@ bool Autopilot::IsTouchAwaited() const {
 
 engine::Selectable* Autopilot::ButtonToPress() const {
   auto available = [](engine::Selectable* button) { return button && button->isAvailable() ? button : nullptr; };
-  if (const UIGMMenu* menu = UIGMMenu::Singleton(); menu && menu->IsInMain()) {
+  const UIGMMenu* menu = UIGMMenu::Singleton();
+  if (engine::Selectable* signIn = menu ? SignInButtonToPress(*menu) : nullptr) return available(signIn);
+  if (menu && menu->IsInMain()) {
     for (GUIPlayBtn* play : world().findComponents<GUIPlayBtn>()) {
       if (play->Mode() == EGameMode::Classic) return available(play->getComponent<engine::Button>());
     }
@@ -108,9 +115,31 @@ engine::Selectable* Autopilot::ButtonToPress() const {
   if (const UIGame* screens = UIGame::Instance(); screens && (screens->IsLevelingUp() || screens->IsShowingScore())) {
     for (engine::Button* button : world().findComponents<engine::Button>()) {
       const std::string& name = button->gameObject().name();
-      const bool bGoesOn = screens->IsLevelingUp() ? name == "BtnLevelUpNext" : button->getComponent<GUIPauseRestartBtn>() != nullptr;
+      // A player who would join the pack goes to the menu, where they sign in.
+      const bool bGoesOn = screens->IsLevelingUp() ? name == "BtnLevelUpNext"
+                           : WouldJoinPack()      ? button->getComponent<GUIPauseMenuBtn>() != nullptr
+                                                  : button->getComponent<GUIPauseRestartBtn>() != nullptr;
       if (bGoesOn && available(button)) return button;
     }
+  }
+  return nullptr;
+}
+
+bool Autopilot::WouldJoinPack() const {
+  const App* app = App::Singleton();
+  // Once a launch; a returning player is signed in by the game itself.
+  return !m_bTriedSignIn && SocialSignIn::IsOnlineAvailable() && !SocialSignIn::IsSignedIn() && app &&
+         !app->Data().bShouldSignInSocial;
+}
+
+engine::Selectable* Autopilot::SignInButtonToPress(const UIGMMenu& menu) const {
+  if (menu.IsInSignIn()) {
+    // The name offered is taken as it is.
+    for (const UISignInPage* page : world().findComponents<UISignInPage>()) return page->SignInButton();
+  }
+  if (!menu.IsInMain() || !WouldJoinPack()) return nullptr;
+  for (const SocialSignInBtn* button : world().findComponents<SocialSignInBtn>()) {
+    if (button->Button() && button->Button()->isAvailable()) return button->Button();
   }
   return nullptr;
 }

@@ -16,6 +16,7 @@ namespace game {
 class ShuttlePawn;
 class ShuttlePlayerController;
 class Slope;
+class UIGMMenu;
 
 // A bot that plays as a good player does, from what a player sees: where the
 // wolf is, how fast it goes, and the hills ahead. It presses on the way down
@@ -25,7 +26,8 @@ class Slope;
 // coached first run's hint, the tutorial's balloon) it does what the coaching
 // says instead. On the screens it presses the button a player would (play on
 // the menu, next and play again at the end of a run), where the button is
-// drawn. It acts only through the pointer, one frame behind what it sees, as
+// drawn; with a pack to join it signs in once from the menu, with the name
+// offered. It acts only through the pointer, one frame behind what it sees, as
 // a hand would.
 class Autopilot : public engine::Component {
  public:
@@ -49,6 +51,11 @@ class Autopilot : public engine::Component {
   ECoachingAdvice CoachingAdvice();
   // The button the screen shown offers to go on with, if it is there to press.
   engine::Selectable* ButtonToPress() const;
+  // With a pack to join: the menu's sign-in, once, then the name page's.
+  engine::Selectable* SignInButtonToPress(const UIGMMenu& menu) const;
+  // There is a pack to join, this launch has not tried yet, and the game
+  // does not sign the player in by itself.
+  bool WouldJoinPack() const;
   // Down on the button's middle this frame, up the next.
   void Tap(const engine::Selectable& button);
   bool ShouldHold(const ShuttlePlayerController& player, Slope& slope);
@@ -65,6 +72,7 @@ class Autopilot : public engine::Component {
   bool m_bHolding = false;
   engine::ComponentsOfKind<ICoachingScreen> m_CoachingScreens;
   bool m_bTapping = false;
+  bool m_bTriedSignIn = false;
   double m_NextTapTime = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "game/GameAssembly.h"
 
+#include "engine/core/Log.h"
+#include "engine/services/PackServerAddress.h"
 #include "game/Autopilot.h"
 #include "game/app/GameSettings.h"
 #include "game/common/SceneNames.h"
@@ -33,6 +35,24 @@ std::unique_ptr<engine::AudioSystem> MakeAudio(engine::Engine& engine, GameAssem
   return engine::AudioSystem::forWindow(engine);
 }
 
+// The pack's client for the server asked for, else the one the settings
+// name; none, and the game plays offline, without either or for an address
+// that is not one (said in the log).
+std::unique_ptr<engine::PackGameService> MakePack(engine::Engine& engine, const GameAssembly::Settings& settings,
+                                                  const engine::PreferenceStore& store) {
+  const std::string asked = settings.PackServer.empty() ? GameSettings::StoredPackServer(store) : settings.PackServer;
+  if (asked.empty()) return nullptr;
+  std::string why;
+  const std::optional<engine::PackServerAddress> address = engine::PackServerAddress::parse(asked, why);
+  if (!address) {
+    engine::Log::error(std::string("[Pack] the settings' ") + GameSettings::kKeyPackServer + " is no address the game takes (" +
+                       why + "): the game plays offline");
+    return nullptr;
+  }
+  return std::make_unique<engine::PackGameService>(
+      engine, engine::PackGameService::Settings{.Server = *address, .DataFolder = settings.DataFolder});
+}
+
 }  // namespace
 
 GameAssembly::GameAssembly(Settings settings)
@@ -64,6 +84,8 @@ GameAssembly::GameAssembly(Settings settings)
       settings.Language.empty() ? GameSettings::StoredLanguage(m_Preferences) : settings.Language;
   m_Localization.setLanguage(engine::Localization::chooseLanguage(language));
   engine::Localization::setInstance(&m_Localization);
+  m_Pack = MakePack(m_Engine, settings, m_Preferences);
+  if (m_Pack) engine::OnlineGameService::setInstance(m_Pack.get());
   if (settings.bControllers) m_Input.openControllers(m_DataFolder.pathOf(kControllerMappingsFile));
   m_Input.setInterfaceHitTest([this](engine::Vector2 screenPoint) { return m_InterfaceInput.isOverWidget(screenPoint); });
   registerScenes(m_Engine.scenes());
@@ -76,6 +98,7 @@ GameAssembly::~GameAssembly() {
   quit();
   if (engine::Localization::instance() == &m_Localization) engine::Localization::setInstance(nullptr);
   if (engine::Analytics::instance() == &m_Analytics) engine::Analytics::setInstance(nullptr);
+  if (m_Pack && &engine::OnlineGameService::instance() == m_Pack.get()) engine::OnlineGameService::setInstance(nullptr);
 }
 
 void GameAssembly::launch(const std::string& launchScene) {

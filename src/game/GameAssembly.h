@@ -17,6 +17,7 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/LocalNotifications.h"
 #include "engine/services/Localization.h"
+#include "engine/services/PackGameService.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/InterfaceInput.h"
 
@@ -26,7 +27,7 @@ namespace game {
 // store "prefs.json" of the data folder; analytics; the game's texts in the
 // player's language; input, with the interface reading it first so that a
 // touch on a button is for the button and not the wolf; physics; the web
-// browser; the desktop's notifications; tweens; sound; the game's scenes; and the autopilot when asked
+// browser; the desktop's notifications; tweens; the pack's client when a server is named; sound; the game's scenes; and the autopilot when asked
 // for. The
 // launcher, the tests and the benchmarks all run this, so that what a test
 // or a benchmark plays is what a player plays. Nothing is loaded until
@@ -62,6 +63,9 @@ class GameAssembly {
     // recording one); without one, the system's programs in a window and
     // nothing but log lines headless.
     engine::LocalNotifications::CommandRunner ServiceManager{};
+    // The pack's server (checked already); empty for the one the settings
+    // name, if any. Without one the game plays offline.
+    std::string PackServer{};
   };
 
   explicit GameAssembly(Settings settings);
@@ -76,6 +80,8 @@ class GameAssembly {
   engine::InputSystem& input() { return m_Input; }
   engine::InterfaceInput& interfaceInput() { return m_InterfaceInput; }
   engine::AudioSystem& audio() { return *m_Audio; }
+  // The pack's client, or none when the game plays offline.
+  engine::PackGameService* pack() { return m_Pack.get(); }
 
   // Opens the start-up scene, as a launch does; once its objects are made it
   // opens launchScene (a game scene's name), or the scene a new launch opens
@@ -100,6 +106,8 @@ class GameAssembly {
   engine::WebBrowser m_Browser;
   engine::LocalNotifications m_Notifications;
   engine::TweenSystem m_Tweens;
+  // The pack's completions come at the frame's start, after the input.
+  std::unique_ptr<engine::PackGameService> m_Pack;
   std::unique_ptr<engine::AudioSystem> m_Audio;
 };
 

@@ -5,7 +5,9 @@
 #include "game/audio/GameMusic.h"
 #include "game/flow/GameMode.h"
 #include "game/flow/GameModeManager.h"
+#include "engine/services/OnlineGameService.h"
 #include "game/online/GameAchievementManager.h"
+#include "game/online/RankFinder.h"
 #include "game/runner/ScoreManager.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
@@ -51,6 +53,8 @@ RunReport RunReport::collect(engine::Engine& engine) {
   for (const UITransitionManager* screens : engine.world().findComponents<UITransitionManager>()) {
     if (screens->isActiveAndEnabled() && !screens->UIState().empty()) report.uiState = screens->UIState();
   }
+  report.signedIn = engine::OnlineGameService::instance().isSignedIn();
+  for (const RankFinder* rank : engine.world().findComponents<RankFinder>()) report.rankText = rank->RankStr();
   CollectPlayerWolf(report);
   if (const GameMusic* music = GameMusic::Instance()) report.musicHeld = music->FlatLevelHolds();
   return report;

@@ -36,6 +36,10 @@ struct RunReport {
   std::optional<int> runsStarted;
   std::optional<int> runsFinished;
   std::optional<std::string> uiState;
+  // Whether the player is signed in to the pack, and the rank of the day as
+  // the scene's rank line shows it (none in a scene without one).
+  bool signedIn = false;
+  std::optional<std::string> rankText;
 
   static RunReport collect(engine::Engine& engine);
 };

@@ -7,14 +7,16 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/services/PackServerAddress.h"
+
 namespace launcher {
 
 const char* const kUsage =
     "usage: tundrel [--scene NAME] [--data-dir DIR] [--lang CODE] [--seed N] [--window WxH] [--fullscreen]\n"
-    "               [--draw-scale auto|0.5..1]\n"
+    "               [--draw-scale auto|0.5..1] [--pack-server URL]\n"
     "       tundrel --headless [--scene NAME] [--seconds S | --frames N] [--autopilot] [--seed N]\n"
     "               [--report FILE|-] [--screenshot FILE.png [--at SECONDS]] [--window WxH] [--data-dir DIR]\n"
-    "               [--audio-out FILE.wav] [--input FILE]\n"
+    "               [--audio-out FILE.wav] [--input FILE] [--pack-server URL]\n"
     "       tundrel --help\n";
 
 namespace {
@@ -64,7 +66,8 @@ bool isLanguageCode(std::string_view code) {
 
 bool isValueFlag(std::string_view flag) {
   for (std::string_view known : {"--scene", "--data-dir", "--lang", "--seed", "--window", "--draw-scale", "--seconds", "--frames",
-                                 "--report", "--screenshot", "--at", "--audio-out", "--input"}) {
+                                 "--report", "--screenshot", "--at", "--audio-out", "--input",
+                                 "--pack-server"}) {
     if (flag == known) return true;
   }
   return false;
@@ -179,6 +182,13 @@ class Parser {
       m_Options.audioOut = std::string(v);
     } else if (flag == "--input") {
       m_Options.input = std::string(v);
+    } else if (flag == "--pack-server") {
+      std::string why;
+      if (!engine::PackServerAddress::parse(v, why)) {
+        return fail("--pack-server takes the pack server's address, such as https://pack.example.org or "
+                    "http://127.0.0.1:8787, not '" + shown(v) + "': " + why);
+      }
+      m_Options.packServer = std::string(v);
     } else if (flag == "--at") {
       double at = 0;
       if (!parseSeconds(v, at, true)) return invalid(flag, v, "a number of seconds of 0 or more");

@@ -30,6 +30,8 @@ struct LaunchOptions {
   // The share of the window's size frames are drawn at without a graphics
   // card; none lets the drawing time choose.
   std::optional<float> drawScale;
+  // The pack's server, checked: https, or plain http to this machine only.
+  std::optional<std::string> packServer;
 };
 
 // The frames a headless run lasts, and a window run asked for a length.

@@ -71,7 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedArguments{"a_draw_scale_above_the_window", {"--draw-scale", "1.5"}, "--draw-scale"},
         RefusedArguments{"a_draw_scale_in_words", {"--draw-scale", "half"}, "--draw-scale"},
         RefusedArguments{"a_draw_scale_headless", {"--headless", "--draw-scale", "0.7"}, "--draw-scale needs a window"},
-        RefusedArguments{"a_control_character_shown_as_a_question_mark", {"--bo\ngus"}, "--bo?gus"}),
+        RefusedArguments{"a_control_character_shown_as_a_question_mark", {"--bo\ngus"}, "--bo?gus"},
+        RefusedArguments{"a_pack_server_in_plain_http_far_away", {"--pack-server", "http://pack.example.org"},
+                         "plain http is only for this machine"},
+        RefusedArguments{"a_pack_server_with_a_path", {"--pack-server", "https://pack.example.org/v1"}, "--pack-server"},
+        RefusedArguments{"a_pack_server_that_is_no_address", {"--pack-server", "pack"}, "--pack-server takes"}),
     test_support::ByCaseName{});
 
 TEST(CommandLine, help_is_asked_for_by_name_whatever_comes_with_it) {
@@ -107,6 +111,15 @@ TEST(CommandLine, the_window_draws_at_the_scale_set_or_chooses_it) {
   ASSERT_TRUE(chosen.options) << chosen.error;
   EXPECT_FALSE(chosen.options->drawScale);
   EXPECT_FALSE(launcher::parseCommandLine({}).options->drawScale) << "chosen unless set";
+}
+
+TEST(CommandLine, the_pack_server_is_taken_over_https_or_on_this_machine) {
+  for (const char* server : {"https://pack.example.org", "http://127.0.0.1:8787", "http://localhost:9000/"}) {
+    const launcher::CommandLine parsed = launcher::parseCommandLine(Words({"--headless", "--pack-server", server}));
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->packServer, server);
+  }
+  EXPECT_FALSE(launcher::parseCommandLine(Words({"--headless"})).options->packServer);
 }
 
 TEST(CommandLine, a_screenshot_at_the_runs_last_moment_is_taken_then) {

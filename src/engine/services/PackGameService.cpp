@@ -101,8 +101,8 @@ void PackGameService::reportAchievementProgress(std::string_view achievementId, 
 
 void PackGameService::reportScore(std::string_view, long long score, Completion onDone) {
   // A scene with no finished run has no score to give (-1): nothing to send.
-  const bool bSendable = m_bSignedIn && (score >= 0 || Refuse("no score to report"));
-  if (!bSendable) {
+  if (m_bSignedIn && score < 0) Log::info("[Pack] no finished run: no score to report");
+  if (!m_bSignedIn || score < 0) {
     if (onDone) onDone(false);
     return;
   }

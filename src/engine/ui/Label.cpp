@@ -66,6 +66,12 @@ void Label::setBalancedLines(bool balanced) {
   invalidate();
 }
 
+void Label::setPlainText(bool plain) {
+  if (plain == m_bPlainText) return;
+  m_bPlainText = plain;
+  invalidate();
+}
+
 void Label::setMinimumFontSize(float size) {
   if (size == m_MinimumFontSize) return;
   m_MinimumFontSize = size;
@@ -77,7 +83,9 @@ const TextLayout& Label::layout() const { return layoutIn(canvasRect()); }
 const TextLayout& Label::layoutIn(const Rect& rect) const {
   const Vector2 box{rect.width, rect.height};
   if (!m_bLayoutStale && box == m_LayoutBox) return m_Layout;
-  const std::vector<RichTextPiece> pieces = parseRichText(m_Text);
+  const std::vector<RichTextPiece> pieces =
+      m_bPlainText ? std::vector<RichTextPiece>{{.kind = RichTextPieceKind::Text, .content = m_Text, .style = {}}}
+                   : parseRichText(m_Text);
   const auto fits = [&box](const Rect& bounds) { return bounds.width <= box.x + 0.5f && bounds.height <= box.y + 0.5f; };
   // A tenth smaller at a time: a handful of layouts for the longest texts.
   TextLayoutSettings settings{m_FontSize, box, m_Horizontal, m_Vertical, m_bWordWrap};

@@ -40,6 +40,10 @@ class Label : public Graphic {
   void setFontFace(FontFace face);
   bool wordWrap() const { return m_bWordWrap; }
   void setWordWrap(bool wrap);
+  // The text is shown as it is, every "<" a character and never a tag: for
+  // what players write (a name another player chose).
+  bool plainText() const { return m_bPlainText; }
+  void setPlainText(bool plain);
   // Text that would spill out of the rectangle at the font size is laid out
   // smaller, down to this size at the least (0, the default: never smaller).
   float minimumFontSize() const { return m_MinimumFontSize; }
@@ -96,6 +100,7 @@ class Label : public Graphic {
   VerticalAlignment m_Vertical = VerticalAlignment::Middle;
   bool m_bWordWrap = true;
   bool m_bBalancedLines = false;
+  bool m_bPlainText = false;
   float m_MinimumFontSize = 0;
   FontFace m_Face = FontFace::Body;
   std::optional<TextShadow> m_Shadow;

@@ -50,6 +50,10 @@ std::string GameSettings::CurrentLanguage() {
   return localization ? localization->language() : std::string(engine::Localization::kDefaultLanguage);
 }
 
+std::string GameSettings::StoredPackServer(const engine::PreferenceStore& store) {
+  return store.getString(kKeyPackServer, "");
+}
+
 bool GameSettings::StoredFullscreen(const engine::PreferenceStore& store) {
   return store.getString(kKeyFullscreen, "false") == "true";
 }

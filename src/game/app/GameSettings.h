@@ -21,6 +21,8 @@ class GameSettings {
  public:
   static constexpr const char* kKeyLanguage = "Language";
   static constexpr const char* kKeyFullscreen = "Fullscreen";
+  // The pack's server ("https://pack.example.org"); none: the game plays offline.
+  static constexpr const char* kKeyPackServer = "PackServer";
   static constexpr const char* kKeyRumble = "Rumble";
   static constexpr const char* kKeyReminders = "Reminders";
 
@@ -32,6 +34,8 @@ class GameSettings {
   static std::string CurrentLanguage();
 
   static bool StoredFullscreen(const engine::PreferenceStore& store);
+  // The stored address of the pack's server, or empty.
+  static std::string StoredPackServer(const engine::PreferenceStore& store);
   // Fills the screen or goes back to a window, and remembers it; without a
   // window (a headless run) only the choice is kept.
   static void ChooseFullscreen(bool bFullscreen);

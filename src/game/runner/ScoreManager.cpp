@@ -50,6 +50,10 @@ bool ScoreManager::AddScoreToPlayerBestScore(int newScore) {
   return true;
 }
 
+void ScoreManager::OnSocialSignedIn(bool bSignedIn) {
+  if (bSignedIn) ReportScore({});
+}
+
 void ScoreManager::ReportScore(DelOnScoreReported delOnScoreReported) const {
   engine::OnlineGameService& service = engine::OnlineGameService::instance();
   if (!service.isSignedIn()) return;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/online/SocialSignIn.h"
 
 namespace game {
 
@@ -12,8 +13,9 @@ namespace game {
 // level multiplier, and told to the objectives (the score objectives count
 // the thresholds passed). The manager also records the final score of each run of the
 // scene, keeps the player's best score in the stored record and reports the
-// last score to the online leaderboard. One per game scene.
-class ScoreManager : public engine::Component {
+// last score to the online leaderboard, also when the player has just
+// signed in. One per game scene.
+class ScoreManager : public engine::Component, public OnSocialSignInReceiver {
  public:
   // Told whether the leaderboard took the score.
   using DelOnScoreReported = std::function<void(bool bSuccess)>;
@@ -52,6 +54,7 @@ class ScoreManager : public engine::Component {
   void ReportScore(DelOnScoreReported delOnScoreReported) const;
 
  protected:
+  void OnSocialSignedIn(bool bSignedIn) override;
   void onCreate() override { s_Instance = this; }
   void onDestroy() override;
 

@@ -10,6 +10,7 @@
 #include "game/flow/GameModeManager.h"
 #include "game/flow/PersistentGameObject.h"
 #include "game/online/GameAchievementManager.h"
+#include "game/online/SocialSignIn.h"
 #include "game/scenes/AudioScenery.h"
 #include "game/scenes/SceneBuilders.h"
 #include "game/ui/RunScreensTemplate.h"
@@ -76,6 +77,11 @@ void buildStartupScene(engine::World& world) {
   // pending list is kept whenever the game loses the focus or quits ---
   longLivedObject(world, "BrioAppNotificationsManager").addComponent<::Brio::Messaging::BrioAppNotificationsManager>();
   // --- end of reminders ---
+
+  // --- The pack online: the sign-in outlives the scenes, and signs a
+  // returning player in by itself once the record is read ---
+  longLivedObject(world, "SocialSignIn").addComponent<SocialSignIn>();
+  // --- end of the pack ---
 
   // --- Sound: the music, the wind and the interface's sounds, made after the
   // application (the switches are in its record) ---

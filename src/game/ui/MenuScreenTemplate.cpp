@@ -17,6 +17,7 @@
 #include "game/ui/GUIRunButtons.h"
 #include "game/ui/GUISettingToggle.h"
 #include "game/ui/InterfaceKit.h"
+#include "game/ui/PackScreensTemplate.h"
 #include "game/ui/RunScreensTemplate.h"
 #include "game/ui/UIBtnOpenWebPage.h"
 #include "game/ui/UIGMMenu.h"
@@ -70,6 +71,8 @@ engine::Label& BuildTitle(const InterfaceKit& kit, GameObject& root) {
   best.setAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Middle);
   best.setWordWrap(false);
   best.gameObject().addComponent<engine::LocalizedLabel>("Run/BestScore");
+  // Today's rank in the pack, under the best score.
+  BuildRankLine(kit, part, {0, 1}, {1000, 56}, {left, -left - 214}, true, engine::HorizontalAlignment::Left);
   return best;
 }
 
@@ -351,8 +354,14 @@ GameObject& BuildUIGMMenu(engine::World& world) {
   engine::Label& goals = BuildGoalsCard(kit, root);
   BuildSettings(kit, root);
   BuildComfort(kit, root);
+  const PackPages pack = BuildPackPages(kit, root);
+  BuildPackButtons(kit, root);
   engine::Button& gear = BuildSettingsButton(kit, root);
-  root.addComponent<UIGMMenu>(UIGMMenu::Definition{.BtnSetting = &gear, .TextScore = &best, .TextGoals = &goals});
+  root.addComponent<UIGMMenu>(UIGMMenu::Definition{.BtnSetting = &gear,
+                                                   .TextScore = &best,
+                                                   .TextGoals = &goals,
+                                                   .SignInPage = pack.SignIn,
+                                                   .LeaderboardPage = pack.Leaderboard});
   return root;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/ui/GUIRunButtons.h"
 #include "game/ui/GUIRunSummary.h"
+#include "game/ui/PackScreensTemplate.h"
 #include "game/ui/GUISettingToggle.h"
 #include "game/ui/InterfaceKit.h"
 #include "game/ui/UIGame.h"
@@ -223,6 +224,8 @@ void BuildScoreScreen(const InterfaceKit& kit, GameObject& root) {
   kit.picture(trophy, "IconTrophy", kTrophyGold).setRaycastTarget(false);
   GameObject& bestBox = kit.box(card, "Best", {0.5f, 1}, {1000, 70}, {0, -405});
   engine::Label& best = kit.text(bestBox, "", Look::kBody, Look::kSlate, engine::FontFace::Display);
+  // Today's rank in the pack, under the best score.
+  BuildRankLine(kit, card, {0.5f, 1}, {1000, 50}, {0, -470}, false, engine::HorizontalAlignment::Center);
   const Color slate = Look::kSlate;
   card.addComponent<GUIRunSummary>(GUIRunSummary::Definition{
       .TextTerritory = &territory,

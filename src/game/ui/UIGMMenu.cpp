@@ -40,6 +40,14 @@ void UIGMMenu::onStart() {
   m_StateComfort = {.OnStart = [this](auto*) { OnComfortStart(); },
                     .OnUpdate = {},
                     .OnEnd = [this](auto*) { m_SettingClick.unbind(); }};
+  m_StateSignIn = {.OnStart = [this](auto*) { OnPackPageStart(kStateSignIn, kPageSignIn); },
+                   .OnUpdate = {},
+                   .OnEnd = [this](auto*) {
+                     if (UISignInPage* page = m_Definition.SignInPage.get()) page->OnLeft();
+                   }};
+  m_StateLeaderboard = {.OnStart = [this](auto*) { OnPackPageStart(kStateLeaderboard, kPageLeaderboard); },
+                        .OnUpdate = {},
+                        .OnEnd = {}};
   if (engine::LocalizedLabel* goals = LocalizedOf(m_Definition.TextGoals)) {
     goals->setHook([this](std::string_view, std::string& text) { OnLocalizationChangedForGoals(text); });
   }
@@ -80,8 +88,31 @@ void UIGMMenu::OnClickMain() { m_FSM.ReplaceState(m_StateMain); }
 void UIGMMenu::OnClickComfort() { m_FSM.ReplaceState(m_StateComfort); }
 
 void UIGMMenu::OnBack() {
-  if (IsInSetting()) OnClickMain();
-  if (IsInComfort()) OnClickSetting();
+  if (IsInComfort()) {
+    OnClickSetting();
+  } else if (!IsInMain()) {
+    OnClickMain();
+  }
+}
+
+void UIGMMenu::OpenSignInPage(SocialSignIn::DelLoginCallback callback) {
+  UISignInPage* page = m_Definition.SignInPage.get();
+  if (!page) {
+    if (callback) callback(false);
+    return;
+  }
+  m_FSM.ReplaceState(m_StateSignIn);
+  page->Open(std::move(callback));
+}
+
+void UIGMMenu::OpenLeaderboardPage() {
+  m_FSM.ReplaceState(m_StateLeaderboard);
+  if (UILeaderboardPage* page = m_Definition.LeaderboardPage.get()) page->Open();
+}
+
+void UIGMMenu::OnPackPageStart(const char* state, const char* page) {
+  ShowPage(page);
+  UpdateTransition(state, kSwitchSeconds, 0, kSwitchSeconds, 0);
 }
 
 void UIGMMenu::OnLocalizationChangedForGoals(std::string& translation) const {

@@ -8,6 +8,7 @@
 #include "game/audio/SoundFxManager.h"
 #include "game/flow/GameModeManager.h"
 #include "game/online/GameAchievementManager.h"
+#include "game/online/RankFinder.h"
 #include "game/runner/ScoreManager.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
@@ -137,8 +138,11 @@ void UIGame::OnLevelUpStart() {
 // The leaderboard and the analytics hear of the run.
 void UIGame::ReportTheRun(int territory) {
   if (const ScoreManager* score = ScoreManager::Singleton()) {
-    score->ReportScore(
-        [](bool bSuccess) { engine::Log::info(std::string("Score reported: ") + (bSuccess ? "True" : "False")); });
+    score->ReportScore([](bool bSuccess) {
+      engine::Log::info(std::string("Score reported: ") + (bSuccess ? "True" : "False"));
+      // The rank on the score screen counts this run.
+      if (bSuccess) RankFinder::LoadScoresEverywhere();
+    });
   }
   const GameMode* mode = GameModeManager::Current();
   engine::Analytics* analytics = engine::Analytics::instance();

@@ -1,0 +1,141 @@
+#include "game/online/RankFinder.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/services/Localization.h"
+#include "game/app/App.h"
+#include "game/common/Rounding.h"
+#include "game/online/GPGSTundrel.h"
+
+namespace game {
+namespace {
+
+engine::OnlineGameService& Service() { return engine::OnlineGameService::instance(); }
+
+std::string Replaced(std::string text, std::string_view placeholder, const std::string& value) {
+  if (const std::size_t at = text.find(placeholder); at != std::string::npos) text.replace(at, placeholder.size(), value);
+  return text;
+}
+
+}  // namespace
+
+void LeaderboardQuery::LoadScores(engine::OnlineGameService::ScoresCompletion onDone) const {
+  Service().loadTodayScores(Id, Limit, std::move(onDone));
+}
+
+RankFinder::RankFinder(Definition definition) : m_Definition(std::move(definition)) {}
+
+void RankFinder::onStart() {
+  if (!s_Leaderboard) {
+    MakeLeaderboard();
+    LoadScores();
+  }
+  if (m_Definition.bLoadAtStartup) LoadScores();
+}
+
+const LeaderboardQuery& RankFinder::MakeLeaderboard() {
+  if (!s_Leaderboard) s_Leaderboard = LeaderboardQuery{.Id = GPGSTundrel::leaderboard_leaderboard, .Limit = 10};
+  return *s_Leaderboard;
+}
+
+void RankFinder::onUpdate() {
+  engine::Label* label = m_Definition.Text.get();
+  if (!label) return;
+  const std::string text = RankStr();
+  if (label->text() != text) label->setText(text);
+}
+
+void RankFinder::LoadScores() {
+  if (Service().isSignedIn()) {
+    Load();
+    return;
+  }
+  // A player who signed out, or never signed in, is not signed in behind
+  // their back by a label: they are asked to go online.
+  const App* app = App::Singleton();
+  if (!app || !app->Data().bShouldSignInSocial) {
+    Show(ERankText::GoOnline);
+    return;
+  }
+  engine::Log::info("[Social] RankFinder: user authenticating");
+  Show(ERankText::Connecting);
+  const engine::Ref<RankFinder> self(this);
+  Service().authenticate([self](bool bSuccess) {
+    RankFinder* finder = self.get();
+    if (!finder) return;
+    if (bSuccess) {
+      engine::Log::info("[Social] RankFinder: user authenticated");
+      finder->Load();
+    } else {
+      engine::Log::info("[Social] RankFinder: user authentication failed");
+      finder->Show(ERankText::GoOnline);
+    }
+  });
+}
+
+void RankFinder::Load() {
+  Show(ERankText::Finding);
+  engine::Log::info("[Social] RankFinder: loading scores");
+  const engine::Ref<RankFinder> self(this);
+  // A label told to read the pack before it started makes the query itself.
+  MakeLeaderboard().LoadScores([self](bool bSuccess, const engine::LeaderboardScores& scores) {
+    if (RankFinder* finder = self.get()) finder->OnScoresLoaded(bSuccess, scores);
+  });
+}
+
+void RankFinder::OnScoresLoaded(bool bSuccess, const engine::LeaderboardScores& scores) {
+  if (!bSuccess) {
+    engine::Log::info("[Social] RankFinder: load scores FAILED");
+    Show(ERankText::GoOnline);
+    return;
+  }
+  engine::Log::info("[Social] RankFinder: load scores SUCCESS");
+  const std::optional<int> percent =
+      scores.LocalPlayer ? TopPercent(scores.LocalPlayer->Rank, scores.Total) : std::nullopt;
+  if (!percent) {
+    Show(ERankText::Greeting);
+    return;
+  }
+  m_Percent = *percent;
+  m_Points = scores.LocalPlayer->Score;
+  Show(ERankText::Rank);
+}
+
+void RankFinder::OnSocialSignedIn(bool bSignedIn) {
+  if (bSignedIn) {
+    LoadScores();
+  } else {
+    Show(ERankText::GoOnline);
+  }
+}
+
+void RankFinder::LoadScoresEverywhere() {
+  engine::Engine* engine = engine::Engine::current();
+  if (!engine) return;
+  for (RankFinder* finder : engine->world().findComponents<RankFinder>()) finder->LoadScores();
+}
+
+void RankFinder::Show(ERankText text) { m_eRankText = text; }
+
+std::string RankFinder::RankStr() const { return TextFor(m_eRankText, m_Percent, m_Points); }
+
+std::optional<int> RankFinder::TopPercent(long long rank, long long total) {
+  if (total == 0 || rank <= 0) return std::nullopt;
+  const double share = static_cast<double>(rank) / static_cast<double>(total) * 100.0;
+  return std::clamp(RoundHalfToEven(share), 1, 100);
+}
+
+std::string RankFinder::TextFor(ERankText text, int percent, long long points) {
+  switch (text) {
+    case ERankText::Connecting: return engine::translate("Social/Connecting");
+    case ERankText::Finding: return engine::translate("Social/Finding");
+    case ERankText::Greeting: return engine::translate("Social/Greeting");
+    case ERankText::GoOnline: return engine::translate("Social/GoOnline");
+    case ERankText::Rank: break;
+  }
+  return Replaced(Replaced(engine::translate("Social/Rank"), "{0}", std::to_string(percent)), "{1}", std::to_string(points));
+}
+
+}  // namespace game

@@ -1,0 +1,109 @@
+#include "game/online/SocialSignIn.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/app/App.h"
+#include "game/online/GameAchievementManager.h"
+
+namespace game {
+namespace {
+
+engine::OnlineGameService& Service() { return engine::OnlineGameService::instance(); }
+
+}  // namespace
+
+bool SocialSignIn::IsSignedIn() { return Service().isSignedIn(); }
+
+bool SocialSignIn::IsOnlineAvailable() { return Service().isAvailable(); }
+
+bool SocialSignIn::NeedsPlayerName() { return Service().needsPlayerName(); }
+
+std::string SocialSignIn::PlayerName() { return Service().playerName(); }
+
+bool SocialSignIn::ChoosePlayerName(const std::string& name) { return Service().choosePlayerName(name); }
+
+void SocialSignIn::onCreate() { s_Instance = this; }
+
+void SocialSignIn::onDestroy() {
+  if (s_Instance == this) s_Instance = nullptr;
+}
+
+void SocialSignIn::onStart() {
+  const App* app = App::Singleton();
+  if (app && app->Data().bShouldSignInSocial) {
+    engine::Log::info("[Social] Auto signin");
+    StartLogin({});
+  }
+}
+
+void SocialSignIn::StartLogin(DelLoginCallback callback) {
+  if (m_bBusy || IsSignedIn()) return;
+  m_DelLoginCallback = std::move(callback);
+  m_bBusy = true;
+  // The client is made and set up by the game's assembly (its server, its
+  // files); there is nothing to configure here.
+  engine::Log::info("[Social] user authenticating");
+  const engine::Ref<SocialSignIn> self(this);
+  Service().authenticate([self](bool bSuccess) {
+    if (SocialSignIn* signIn = self.get()) signIn->OnAuthenticated(bSuccess);
+  });
+}
+
+void SocialSignIn::OnAuthenticated(bool bSuccess) {
+  if (bSuccess) {
+    if (App* app = App::Singleton()) {
+      app->Data().bShouldSignInSocial = true;
+      app->SaveInBackground();
+    }
+    engine::Log::info("[Social] user authenticated");
+    TellSignIn(true);
+    if (const GameAchievementManager* achievements = GameAchievementManager::Instance()) achievements->UpdateOnline();
+  } else {
+    engine::Log::info("[Social] user authentication failed");
+  }
+  // Taken out first: the callback may start another sign-in.
+  DelLoginCallback callback = std::move(m_DelLoginCallback);
+  m_DelLoginCallback = {};
+  if (callback) callback(bSuccess);
+  m_bBusy = false;
+}
+
+bool SocialSignIn::SignOut() {
+  if (m_bBusy || !IsSignedIn()) return false;
+  if (App* app = App::Singleton()) {
+    app->Data().bShouldSignInSocial = false;
+    app->SaveInBackground();
+  }
+  engine::Log::info("[Social] logging out");
+  Service().signOut();
+  TellSignIn(false);
+  return true;
+}
+
+void SocialSignIn::TellSignIn(bool bSignedIn) {
+  for (OnSocialSignInReceiver* receiver : world().findComponents<OnSocialSignInReceiver>()) {
+    receiver->OnSocialSignedIn(bSignedIn);
+  }
+}
+
+void SocialSignIn::OpenSavedGame(const std::string& filename) {
+  Service().openSavedGame(filename, [](bool, const engine::SavedGame&) {});
+}
+
+void SocialSignIn::SaveGame(const engine::SavedGame& metadata, const std::string& data) {
+  engine::SavedGame game = metadata;
+  game.Data = data;
+  if (const App* app = App::Singleton()) game.TimePlayed = app->Data().Game.TimePlayed;
+  Service().commitSavedGame(game, [](bool bSaved) {
+    engine::Log::info(bSaved ? "Game saved in the cloud successfully" : "Failed to save game in the cloud");
+  });
+}
+
+void SocialSignIn::LoadGameData(const engine::SavedGame& metadata) {
+  Service().readSavedGame(metadata.Name, [](bool bRead, const engine::SavedGame&) {
+    engine::Log::info(bRead ? "Game loaded from the cloud successfully" : "Failed to load game from the cloud");
+  });
+}
+
+}  // namespace game
