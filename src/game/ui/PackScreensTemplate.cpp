@@ -21,8 +21,8 @@ namespace Look = InterfaceLook;
 
 // Both pages' cards are this wide.
 constexpr float kCardWidth = 1160;
-constexpr Vector2 kSignInCard{kCardWidth, 760};
-constexpr Vector2 kLeaderboardCard{kCardWidth, 900};
+constexpr Vector2 kSignInCard{kCardWidth, 900};
+constexpr Vector2 kLeaderboardCard{kCardWidth, 950};
 constexpr Vector2 kHalfPill{460, 130};
 constexpr float kLineHeight = 52;
 constexpr Vector2 kSignInPill{440, 120};
@@ -83,8 +83,8 @@ UISignInPage& BuildSignInPage(const InterfaceKit& kit, GameObject& root) {
       kit.iconPill(card, "BtnAnotherName", "IconRestart", "Social/AnotherName", Look::kBody, {0.5f, 1}, {520, 110}, {0, -470});
   engine::Label& note = CardLine(kit, card, "Note", "Social/NameNote", Look::kFine, Look::kSlateSoft, -590, 80);
   note.setRaycastTarget(false);
-  engine::Button& notNow = kit.pill(card, "BtnNotNow", "Social/NotNow", false, {0.5f, 0}, {-250, -90}, kHalfPill);
-  engine::Button& signIn = kit.pill(card, "BtnSignIn", "Social/SignIn", true, {0.5f, 0}, {250, -90}, kHalfPill);
+  engine::Button& notNow = kit.pill(card, "BtnNotNow", "Social/NotNow", false, {0.5f, 0}, {-250, Look::kCardPadding}, kHalfPill);
+  engine::Button& signIn = kit.pill(card, "BtnSignIn", "Social/SignIn", true, {0.5f, 0}, {250, Look::kCardPadding}, kHalfPill);
   signIn.setDefaultFocus(true);
   return page.addComponent<UISignInPage>(UISignInPage::Definition{
       .TextName = &name, .BtnAnotherName = &another, .BtnSignIn = &signIn, .BtnNotNow = &notNow, .Close = &BackToMenu});
@@ -113,7 +113,7 @@ UILeaderboardPage::Line BoardLine(const InterfaceKit& kit, GameObject& card, int
 
 UILeaderboardPage& BuildLeaderboardPage(const InterfaceKit& kit, GameObject& root) {
   GameObject& page = MenuPage(kit, root, "LeaderboardPage", UIGMMenu::kPageLeaderboard);
-  GameObject& card = kit.card(page, "LeaderboardCard", {0.5f, 0.5f}, kLeaderboardCard, {0, -10});
+  GameObject& card = kit.card(page, "LeaderboardCard", {0.5f, 0.5f}, kLeaderboardCard, {0, 0});
   CardLine(kit, card, "Title", "Social/TodaysPack", Look::kTitle, Look::kSlate, -36, 110, engine::FontFace::Display);
   engine::Label& status = CardLine(kit, card, "Status", "", Look::kBody, Look::kSlateSoft, -330, 120);
   std::vector<UILeaderboardPage::Line> lines;
@@ -122,10 +122,10 @@ UILeaderboardPage& BuildLeaderboardPage(const InterfaceKit& kit, GameObject& roo
   }
   // The player's own line, under the ten when they rank lower.
   lines.push_back(BoardLine(kit, card, UILeaderboardPage::kTopLines, -160 - UILeaderboardPage::kTopLines * kLineHeight - 16));
-  engine::Label& total = CardLine(kit, card, "Total", "", Look::kBody, Look::kSlate, -760, 60, engine::FontFace::Display);
+  engine::Label& total = CardLine(kit, card, "Total", "", Look::kBody, Look::kSlate, -748, 44, engine::FontFace::Display);
   engine::Button& back =
       kit.iconPill(card, "BtnBack", "IconBack", "Social/Back", Look::kBody,
-                   {0.5f, 0}, {360, 110}, {0, -70});
+                   {0.5f, 0}, {360, 110}, {0, Look::kCardPadding});
   back.setDefaultFocus(true);
   return page.addComponent<UILeaderboardPage>(UILeaderboardPage::Definition{
       .Lines = std::move(lines), .TextStatus = &status, .TextTotal = &total, .BtnBack = &back, .Close = &BackToMenu});
