@@ -1,6 +1,8 @@
 // Tundrel's launcher: the command line, the window loop and the headless loop.
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -24,6 +26,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/WebBrowser.h"
 #include "engine/platform/Window.h"
@@ -244,15 +247,40 @@ int runWindowed(engine::Engine& engine, const LaunchOptions& options, engine::Fr
   return screenshot.failed() ? 1 : 0;
 }
 
+// Another game has the data folder: one line, and in a window's place a
+// message box, since a player who clicked the menu entry sees no terminal.
+int refuseSecondGame(const std::string& why, bool bHeadless) {
+  const std::string text = "tundrel: " + why + "; only one game at a time can use a data folder";
+  std::fprintf(stderr, "%s\n", text.c_str());
+  if (!bHeadless) engine::showMessageBox("Tundrel is already running", text.substr(std::strlen("tundrel: ")));
+  return 1;
+}
+
 // A bad command line: one line saying why, and status 2.
 int refuse(const std::string& why) {
   std::fprintf(stderr, "tundrel: %s (tundrel --help shows how to call it)\n", why.c_str());
   return 2;
 }
 
+// A standard stream the game was started without gets /dev/null in its
+// place, opened so that writing to it still fails (standard output for
+// reading): else the first file the game opens would take its number, and a
+// report or a log line meant for the terminal would land in that file.
+void fillClosedStandardStreams() {
+  for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF) continue;
+    const int placeholder = ::open("/dev/null", stream == STDERR_FILENO ? O_WRONLY : O_RDONLY);
+    if (placeholder >= 0 && placeholder != stream) {
+      ::dup2(placeholder, stream);
+      ::close(placeholder);
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  fillClosedStandardStreams();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const launcher::CommandLine commandLine = launcher::parseCommandLine(args);
   if (commandLine.bHelp) {
@@ -298,6 +326,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tundrel: cannot use the data folder %s\n", options.dataDir.c_str());
     return 1;
   }
+  // Held until the game ends, so that no other game writes over this one's record.
+  std::string lockRefused;
+  const std::optional<engine::FolderLock> folderLock = engine::FolderLock::take(dataFolder->root(), lockRefused);
+  if (!folderLock) return refuseSecondGame(lockRefused, options.headless);
   game::GameAssembly game({
       .Seed = seed,
       .DataFolder = dataFolder->root(),

@@ -188,6 +188,24 @@ a_full_disk_is_told() {
 }
 check "a run on a full disk says not saved, counts it as an error and exits 1" a_full_disk_is_told
 
+second_game_is_refused() {
+  local shared="$work/shared" output status
+  mkdir -p "$shared"
+  printf '{"AppData":"{\\"Version\\":3,\\"Score\\":{\\"BestScore\\":12345}}"}' >"$shared/prefs.json"
+  cp "$shared/prefs.json" "$work/shared.before"
+  # The first game's hold on the folder, as the system keeps it for a game that runs.
+  flock -o "$shared/tundrel.lock" sleep 30 >/dev/null 2>&1 &
+  local holder=$!
+  for _ in $(seq 100); do flock -n "$shared/tundrel.lock" true 2>/dev/null || break; sleep 0.05; done
+  output=$("$tundrel" --headless --frames 30 --data-dir "$shared" 2>&1 >/dev/null)
+  status=$?
+  kill "$holder"
+  [ "$status" -eq 1 ] && [ "$(printf '%s\n' "$output" | grep -c '^tundrel: another game')" -eq 1 ] &&
+    cmp -s "$shared/prefs.json" "$work/shared.before" ||
+    { echo "  exited $status with: $output"; return 1; }
+}
+check "a second game on a folder in use exits 1 with one line and leaves the record" second_game_is_refused
+
 same_report() {
   "$tundrel" --headless --frames 90 --seed 7 --report "$work/a.json" --data-dir "$work/same-a" &&
   "$tundrel" --headless --frames 90 --seed 7 --report "$work/b.json" --data-dir "$work/same-b" &&
