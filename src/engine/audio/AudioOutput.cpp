@@ -33,7 +33,7 @@ void RecordingAudioOutput::submit(const float* interleavedStereo, int frames) {
 void RecordingAudioOutput::voiceStarted(std::int64_t atFrame, const StartedVoice& voice) {
   if (!m_File || voice.group != AudioGroup::Effects) return;
   const std::size_t region =
-      m_File->addRegion(atFrame, std::max<std::int64_t>(0, voice.lengthFrames), std::filesystem::path(voice.name).stem().string(),
+      m_File->addRegion(atFrame + voice.delayFrames, std::max<std::int64_t>(0, voice.lengthFrames), std::filesystem::path(voice.name).stem().string(),
                         format("pitch {0} volume {1}", voice.pitch, voice.volume));
   m_OpenRegions.emplace_back(voice.id, region);
 }

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioSystem.h"
 
 namespace engine {
@@ -20,7 +22,8 @@ VoiceSettings AudioSource::settings() const {
           .pan = m_Definition.Pan,
           .loop = m_Definition.bLoop,
           .group = m_Definition.Group,
-          .clock = m_Definition.Clock};
+          .clock = m_Definition.Clock,
+          .maxVoicesOfClip = m_Definition.MaxVoicesOfClip};
 }
 
 void AudioSource::setClip(std::shared_ptr<const AudioClip> clip) {
@@ -50,11 +53,16 @@ void AudioSource::setLoop(bool loop) {
   if (Mixer* mixer = currentMixer()) mixer->setLoop(m_Voice, loop);
 }
 
-void AudioSource::play() {
+void AudioSource::play() { playScaled(1, 1); }
+
+void AudioSource::playScaled(float pitchScale, float volumeScale) {
   Mixer* mixer = currentMixer();
   if (!mixer || !m_Definition.Clip || !isActiveAndEnabled()) return;
   mixer->stop(m_Voice);
-  m_Voice = mixer->play(m_Definition.Clip, settings(), m_StartTime);
+  VoiceSettings scaled = settings();
+  scaled.pitch *= std::max(0.0f, pitchScale);
+  scaled.volume *= std::max(0.0f, volumeScale);
+  m_Voice = mixer->play(m_Definition.Clip, scaled, m_StartTime);
   m_StartTime = 0;
 }
 

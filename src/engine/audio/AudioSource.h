@@ -24,6 +24,8 @@ class AudioSource : public Component {
     bool bPlayOnCreate = false;
     AudioGroup Group = AudioGroup::Effects;
     AudioClock Clock = AudioClock::Game;
+    // At most this many voices of the clip at once, from every source (0: no limit).
+    int MaxVoicesOfClip = 0;
   };
 
   AudioSource() = default;
@@ -48,6 +50,9 @@ class AudioSource : public Component {
   // Plays the clip from time(), from the start again if it was playing; a
   // switched-off source plays nothing.
   void play();
+  // Plays as play() does, this once at the source's pitch and volume times
+  // these (a sound that varies a little each time it is heard).
+  void playScaled(float pitchScale, float volumeScale);
   // Stops the clip, fading it out over fadeSeconds (a few milliseconds at
   // least); the fading sound goes on by itself and the source is free at once.
   void stop(float fadeSeconds = 0);

@@ -38,8 +38,10 @@ Mixer::Mixer()
 
 VoiceId Mixer::play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings, double startSeconds) {
   if (!clip) return {};
-  if (settings.maxVoicesOfClip > 0) limitVoicesOfClip(clip.get(), settings.maxVoicesOfClip - 1);
   Voice voice;
+  if (settings.maxVoicesOfClip > 0 && limitVoicesOfClip(clip.get(), settings.maxVoicesOfClip - 1)) {
+    voice.delayFrames = kRampFrames;
+  }
   voice.position = std::max(0.0, startSeconds) * AudioClip::kSampleRate;
   if (voice.position >= static_cast<double>(clip->frameCount())) return {};
   voice.reader = ClipReader(clip.get());
@@ -79,7 +81,7 @@ VoiceId Mixer::start(Voice voice) {
   }
   const VoiceId id{index, started.generation};
   m_NewVoices.push_back({id, started.settings.group, length, started.clip ? started.clip->name() : std::string(),
-                         started.settings.pitch, started.settings.volume});
+                         started.settings.pitch, started.settings.volume, started.delayFrames});
   return id;
 }
 
@@ -119,8 +121,10 @@ int Mixer::playingCount(const AudioClip* clip) const {
   }));
 }
 
-void Mixer::limitVoicesOfClip(const AudioClip* clip, int most) {
+bool Mixer::limitVoicesOfClip(const AudioClip* clip, int most) {
+  bool bLimited = false;
   while (playingCount(clip) > most) {
+    bLimited = true;
     Voice* oldest = nullptr;
     for (Voice& voice : m_Voices) {
       if (voice.bActive && !voice.bStopping && voice.clip.get() == clip &&
@@ -130,6 +134,7 @@ void Mixer::limitVoicesOfClip(const AudioClip* clip, int most) {
     }
     stop({static_cast<std::uint32_t>(oldest - m_Voices.data()), oldest->generation});
   }
+  return bLimited;
 }
 
 void Mixer::stopAll() {
@@ -198,7 +203,11 @@ void Mixer::mix(float* out, int frames) {
     if (!voice.bActive) continue;
     // A held voice that has faded out waits where it is, silent.
     if (voice.envelope <= 0 && isHeld(voice) && !voice.bStopping) continue;
-    if (!render(voice, out, frames)) release(voice, voice.soundedFrames);
+    const int wait = std::min(voice.delayFrames, frames);
+    voice.delayFrames -= wait;
+    if (wait < frames && !render(voice, out + static_cast<std::ptrdiff_t>(wait) * 2, frames - wait)) {
+      release(voice, wait + voice.soundedFrames);
+    }
   }
   limit(out, frames);
 }
@@ -210,6 +219,9 @@ void Mixer::advance(int frames) {
 }
 
 bool Mixer::skip(Voice& voice, int frames) {
+  const int wait = std::min(voice.delayFrames, frames);
+  voice.delayFrames -= wait;
+  frames -= wait;
   // The envelope keeps its pace too, so that a fading voice ends when it would have.
   const float change = kRampStep * static_cast<float>(frames);
   voice.envelope = voice.bStopping ? voice.envelope - voice.stopStep * static_cast<float>(frames)

@@ -41,6 +41,7 @@ struct StartedVoice {
   std::string name;
   float pitch = 1;
   float volume = 1;
+  int delayFrames = 0;  // it waits this long into the next mix before it sounds
 };
 
 // A voice that went silent for good: at which frame of the last mix it ended
@@ -58,8 +59,9 @@ struct VoiceSettings {
   AudioGroup group = AudioGroup::Effects;
   AudioClock clock = AudioClock::Game;
   // At most this many voices of one clip sound at once (0: no limit): a new
-  // one past the limit fades the oldest out, so a burst of the same sound
-  // stays a few voices instead of a wall.
+  // one past the limit fades the oldest out and waits the ramp that takes
+  // before it sounds, so a burst of the same sound stays a few voices
+  // instead of a wall.
   int maxVoicesOfClip = 0;
 };
 
@@ -136,6 +138,7 @@ class Mixer {
     bool bStopping = false;
     std::uint64_t startOrder = 0;
     int soundedFrames = 0;  // how many frames of the last block it sounded
+    int delayFrames = 0;    // frames of the mix to wait before it sounds
   };
 
   // A voice's gains over one block of the mix.
@@ -147,7 +150,9 @@ class Mixer {
   bool isHeld(const Voice& voice) const;
   // Where the voice's envelope heads: 0 while stopping or held, else 1.
   float envelopeTarget(const Voice& voice) const;
-  void limitVoicesOfClip(const AudioClip* clip, int most);
+  // Fades out the oldest voices of the clip until at most `most` are left;
+  // true when it had to.
+  bool limitVoicesOfClip(const AudioClip* clip, int most);
   // Frees the voice's slot; it is told as ended at that frame of the mix.
   void release(Voice& voice, int atFrame = 0);
   // Adds the voice's next frames into the mix buffer; false once it has ended.

@@ -1,5 +1,7 @@
 #include "game/audio/AudioEffect.h"
 
+#include "game/audio/EffectSound.h"
+
 namespace game {
 
 void AudioEffect::onCreate() { m_AudioSource = getComponent<engine::AudioSource>(); }
@@ -8,7 +10,7 @@ void AudioEffect::PlayEffect(const SoundClip& clip) {
   engine::AudioSource* source = m_AudioSource.get();
   if (!source) return;
   source->setClip(clip);
-  source->play();
+  PlayEffectSound(*source);
 }
 
 void AudioEffect::onUpdate() {

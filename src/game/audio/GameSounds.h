@@ -30,19 +30,32 @@ inline std::vector<SoundClip> Musics() {
 }
 }  // namespace GameSounds
 
-// Levels of the game's mix, as gains on the sources (the files themselves
-// are mastered: music near -18 dBFS RMS, effects peaking at -6 to -13 dBFS).
+// Levels of the game's mix, as gains on the sources (the tracks are levelled
+// to -17 LUFS, the effects peak at -6 to -13 dBFS). Set by measuring a timed
+// run's music and effects apart in the 1-4 kHz band, where the ear is
+// keenest: at 0.5 and 0.75 the effects stood a median 16 dB over the music,
+// burying it; at these levels they stand about 6 dB over it, clear on top
+// of a tune that still carries.
 namespace GameMix {
-inline constexpr float kMusicVolume = 0.5f;   // the music under everything
+inline constexpr float kMusicVolume = 0.7f;     // the music under everything
 inline constexpr float kAmbientVolume = 0.38f;  // the wind under the music
-inline constexpr float kEffectVolume = 0.75f;
+inline constexpr float kEffectVolume = 0.35f;
+// Every play of an effect is detuned by up to this share and made louder or
+// softer by up to this many dB (EffectSound.h).
+inline constexpr float kEffectPitchSpread = 0.02f;
+inline constexpr float kEffectGainSpreadDb = 1.5f;
+// At most this many voices of one effect sound at once: a burst of stars is
+// a run of notes, not a wall of them.
+inline constexpr int kMostVoicesOfOneEffect = 3;
 }  // namespace GameMix
 
 // A sound source for one of the run's effects on the given object, on the
 // game clock (a paused game holds it).
 inline engine::AudioSource& AddRunSound(engine::GameObject& object, SoundClip clip) {
   return object.addComponent<engine::AudioSource>(
-      engine::AudioSource::Definition{.Clip = std::move(clip), .Volume = GameMix::kEffectVolume});
+      engine::AudioSource::Definition{.Clip = std::move(clip),
+                                      .Volume = GameMix::kEffectVolume,
+                                      .MaxVoicesOfClip = GameMix::kMostVoicesOfOneEffect});
 }
 
 }  // namespace game

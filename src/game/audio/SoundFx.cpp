@@ -1,6 +1,7 @@
 #include "game/audio/SoundFx.h"
 
 #include "engine/core/GameObject.h"
+#include "game/audio/EffectSound.h"
 #include "game/common/PoolObjectBank.h"
 
 namespace game {
@@ -20,7 +21,7 @@ void SoundFx::Play(const SoundClip& clip, float pitch) {
   source->setClip(clip);
   source->setPitch(pitch);
   source->setEnabled(true);
-  source->play();
+  PlayEffectSound(*source);
   setEnabled(true);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/audio/GameMusic.h"
+#include "game/audio/StarStreak.h"
 
 namespace game {
 
@@ -32,6 +33,8 @@ class SoundFxManager : public engine::Component {
   void PlayFx(const SoundClip& clip, float pitchVariation);
   void PlayButtonFx();
   void PlayLevelUpFx();
+  // The streak of stars the player's wolf is picking.
+  StarStreak& Stars() { return m_Stars; }
 
  protected:
   void onCreate() override;
@@ -42,6 +45,7 @@ class SoundFxManager : public engine::Component {
 
   engine::Ref<PoolObjectBank> m_PoolSoundFx;
   Definition m_Definition;
+  StarStreak m_Stars;
   // A stream of its own: a click never changes the hills the game draws.
   engine::Random m_Random{0x534658};
 };

@@ -4,7 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleEmitter.h"
-#include "game/audio/GameMusic.h"
+#include "game/audio/EffectSound.h"
+#include "game/audio/SoundFxManager.h"
 #include "game/runner/ShuttleController.h"
 #include "game/view/CameraShake.h"
 
@@ -16,8 +17,7 @@ void PlayParticles(const engine::Ref<engine::ParticleEmitter>& particles) {
 }
 
 void PlaySound(const engine::Ref<engine::AudioSource>& sound) {
-  engine::AudioSource* source = sound.get();
-  if (source && GameMusic::IsAudioEffectOn()) source->play();
+  if (engine::AudioSource* source = sound.get()) PlayEffectSound(*source);
 }
 
 }  // namespace
@@ -53,6 +53,8 @@ void CrashEffect::StartEffect() {
   StartCameraShake(kShakeSeconds);
   PlayParticles(m_ParticleSystem);
   PlaySound(m_AudioSource);
+  // A crash ends the stars' streak too: the next star starts the scale again.
+  if (SoundFxManager* effects = SoundFxManager::Singleton()) effects->Stars().Break();
 }
 
 void SoftLanding::StartEffect() { PlayParticles(m_ParticleSystem); }

@@ -14,6 +14,7 @@
 #include "engine/render/Animator.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Localization.h"
+#include "game/audio/EffectSound.h"
 #include "game/audio/GameMusic.h"
 #include "game/common/GameUtils.h"
 #include "game/flow/Game.h"
@@ -300,7 +301,7 @@ void ShuttlePlayerController::GameOver() {
 engine::Routine ShuttlePlayerController::Howl(float delay) {
   co_await engine::WaitForSeconds{delay};
   engine::AudioSource* howl = getComponent<engine::AudioSource>();
-  if (howl && GameMusic::IsAudioEffectOn()) howl->play();
+  if (howl) PlayEffectSound(*howl);
   BreatheOut();
   co_await engine::WaitForSeconds{0.5f};
 }

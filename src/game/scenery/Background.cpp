@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
+#include "game/audio/EffectSound.h"
 #include "game/audio/GameMusic.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
@@ -101,7 +102,7 @@ void Background::CountNewTerritory() {
   if (player) player->OnLevelChange();
   const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
   engine::AudioSource* sound = m_LevelChangeAudioFx.get();
-  if (pawn && pawn->NbLevels() > 1 && sound && GameMusic::IsAudioEffectOn()) sound->play();
+  if (pawn && pawn->NbLevels() > 1 && sound) PlayEffectSound(*sound);
 }
 
 // --- The colours ---

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleEmitter.h"
+#include "game/audio/EffectSound.h"
 #include "game/audio/GameMusic.h"
 
 namespace game {
@@ -48,10 +49,9 @@ bool IPickupSpawner::IsPickupEffectOver() const {
   return !burst || !burst->isAlive();
 }
 
-void IPickupSpawner::PlayPickupSound() {
+void IPickupSpawner::PlayPickupSound(float pitch) {
   engine::AudioSource* sound = m_AudioSourceOnPickedUp.get();
-  if (sound && GameMusic::IsAudioEffectOn()) sound->play();
-  m_bPickupSoundPlayed = sound && sound->isPlaying();
+  m_bPickupSoundPlayed = sound && PlayEffectSound(*sound, pitch);
 }
 
 void IPickupSpawner::EnablePickupSound(bool bEnabled) {

@@ -39,7 +39,8 @@ class IPickupSpawner : public Spawner {
   // Over once its burst is (at once, without one).
   bool IsPickupEffectOver() const;
   // Only while sound effects are on.
-  void PlayPickupSound();
+  // Plays the pickup sound at this pitch (give or take the mix's spread).
+  void PlayPickupSound(float pitch = 1);
   // Whether the last pickup's sound really sounded (not with effects off).
   bool bPickupSoundPlayed() const { return m_bPickupSoundPlayed; }
   void EnablePickupSound(bool bEnabled);

@@ -3,15 +3,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleEmitter.h"
-#include "game/audio/GameMusic.h"
+#include "game/audio/EffectSound.h"
 
 namespace game {
 
 void SpawnerPicked::OnPickedUp(ShuttlePlayerController& /*controller*/) {
   m_bPickedUp = true;
   if (engine::ParticleEmitter* particles = m_ParticleSystem.get()) particles->play();
-  engine::AudioSource* sound = m_AudioSource.get();
-  if (sound && GameMusic::IsAudioEffectOn()) sound->play();
+  if (engine::AudioSource* sound = m_AudioSource.get()) PlayEffectSound(*sound);
 }
 
 void SpawnerPicked::onUpdate() {

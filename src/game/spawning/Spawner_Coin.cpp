@@ -1,6 +1,8 @@
 #include "game/spawning/Spawner_Coin.h"
 
+#include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
+#include "game/audio/SoundFxManager.h"
 #include "game/runner/RunRewards.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
@@ -22,7 +24,9 @@ void Spawner_Coin::OnPickUp(ShuttlePlayerController& controller) {
   if (ShuttlePawn* pawn = controller.Pawn()) pawn->NbCoinPicked(pawn->NbCoinPicked() + 1);
   AddRunScore(kPoints);
   PlayPickupParticles();
-  PlayPickupSound();
+  // Stars picked one after another climb a scale.
+  SoundFxManager* effects = SoundFxManager::Singleton();
+  PlayPickupSound(effects ? effects->Stars().NextPitch(engine().time().time()) : 1);
   Show(Renderer(), false);
   TellObjectives(ERunMoment::StarPicked);
 }

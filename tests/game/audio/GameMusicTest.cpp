@@ -8,6 +8,7 @@
 #include "game/app/App.h"
 #include "game/audio/AudioEffect.h"
 #include "game/audio/GameMusic.h"
+#include "game/audio/GameSounds.h"
 #include "game/audio/SoundFx.h"
 #include "game/audio/SoundFxManager.h"
 #include "game/common/PoolObjectBank.h"
@@ -359,8 +360,10 @@ TEST(SoundEffects, a_pooled_player_goes_back_when_its_sound_ends_and_is_used_aga
   EXPECT_EQ(fixture.game().world().findComponents<SoundFx>().size(), 2u);
 }
 
-TEST(SoundEffects, buttons_are_detuned_a_little_and_the_level_up_not_at_all) {
+TEST(SoundEffects, buttons_are_detuned_a_little_and_the_level_up_only_by_the_spread_of_every_effect) {
   MusicFixture fixture;
+  engine::Mixer& mixer = engine::AudioSystem::current()->mixer();
+  mixer.takeStartedVoices();
   for (int press = 0; press < 20; ++press) {
     fixture.effects().PlayButtonFx();
     fixture.effects().PlayLevelUpFx();
@@ -377,6 +380,14 @@ TEST(SoundEffects, buttons_are_detuned_a_little_and_the_level_up_not_at_all) {
     }
   }
   EXPECT_EQ(levelUps, 20);
+  const float most = (1 + SoundFxManager::kButtonPitchVariation) * (1 + GameMix::kEffectPitchSpread);
+  const std::vector<engine::StartedVoice> played = mixer.takeStartedVoices();
+  ASSERT_EQ(played.size(), 40u);
+  for (const engine::StartedVoice& voice : played) {
+    const float spread = voice.name == "levelup" ? 1 + GameMix::kEffectPitchSpread : most;
+    EXPECT_LE(voice.pitch, spread) << voice.name;
+    EXPECT_GE(voice.pitch, 2 - spread) << voice.name;
+  }
 }
 
 TEST(SoundEffects, a_one_shot_effect_removes_itself_when_it_has_played) {
@@ -385,7 +396,8 @@ TEST(SoundEffects, a_one_shot_effect_removes_itself_when_it_has_played) {
   fixture.music().PlayAudioEffect(silentClip("boom", 0.5));
   fixture.runFrames(1);
   EXPECT_TRUE(fixture.game().world().findObject("AudioEffect"));
-  fixture.runSeconds(0.5);
+  // Half a second, give or take the few hundredths each play is detuned by.
+  fixture.runSeconds(0.5 * (1 + GameMix::kEffectPitchSpread));
   EXPECT_FALSE(fixture.game().world().findObject("AudioEffect"));
 }
 

@@ -1,5 +1,7 @@
 #include "game/brio/fx/brio_SpecialFXManaged.h"
 
+#include <cmath>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -36,8 +38,14 @@ void brio_SpecialFXManaged::Play(bool bWithSound) {
     emitter->play();
   }
   if (!bWithSound) return;
+  // Each play also varies a little around that pitch, and in loudness, so
+  // that an effect heard often never repeats itself exactly.
+  const float halfRange = m_PitchModulationRange / 4;
+  engine::Random& random = engine().cosmeticRandom();
   for (const auto& source : m_AudioSources) {
-    if (source) source->play();
+    if (!source) continue;
+    const float pitch = 1 + random.range(-halfRange, halfRange);
+    source->playScaled(pitch, std::pow(10.0f, random.range(-kGainSpreadDb, kGainSpreadDb) / 20));
   }
 }
 

@@ -34,6 +34,8 @@ class brio_SpecialFXManaged : public engine::Component {
   std::vector<engine::Ref<engine::ParticleEmitter>> m_ParticleSystems;
   std::vector<engine::Ref<engine::AudioSource>> m_AudioSources;
   float m_PitchModulationRange;
+  // Each play is louder or softer by up to this many dB.
+  static constexpr float kGainSpreadDb = 1.5f;
 };
 
 }  // namespace Brio::FX
