@@ -12,13 +12,6 @@
 namespace engine {
 namespace {
 
-// The device asks for this many frames at a time (23 ms).
-constexpr int kDeviceChunkFrames = 1024;
-// The queue is kept this far ahead of the device: four chunks (93 ms),
-// room for a frame five times as long as it should be.
-constexpr int kFirstTargetFrames = 4 * kDeviceChunkFrames;
-// Each underrun adds a chunk, up to this (279 ms).
-constexpr int kLongestTargetFrames = 12 * kDeviceChunkFrames;
 // Queued before a scene load: half a second.
 constexpr int kLoadCushionFrames = AudioClip::kSampleRate / 2;
 constexpr int kBytesPerFrame = AudioClip::kChannels * static_cast<int>(sizeof(float));
@@ -55,7 +48,7 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open() {
   wanted.freq = AudioClip::kSampleRate;
   wanted.format = AUDIO_F32SYS;
   wanted.channels = AudioClip::kChannels;
-  wanted.samples = kDeviceChunkFrames;
+  wanted.samples = AudioQueueLength::kChunkFrames;
   SDL_AudioSpec obtained{};
   // No changes allowed: SDL converts to whatever the device really wants.
   const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
@@ -65,9 +58,7 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open() {
     return nullptr;
   }
   Log::info(format("Sound through the {0} driver", SDL_GetCurrentAudioDriver()));
-  auto output = std::unique_ptr<SdlAudioOutput>(new SdlAudioOutput(device));
-  output->m_TargetFrames = kFirstTargetFrames;
-  return output;
+  return std::unique_ptr<SdlAudioOutput>(new SdlAudioOutput(device));
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
@@ -80,16 +71,17 @@ int SdlAudioOutput::framesToMix(int /*framesCovered*/, bool bLongFrameAhead) {
   if (m_bStarted && queued == 0) {
     if (!m_bInUnderrun) {
       ++m_UnderrunCount;
+      m_QueueLength.onUnderrun();
       Log::warning(format("Sound underrun: the game fell behind the sound device (queue now {0} ms ahead)",
-                          std::min(m_TargetFrames + kDeviceChunkFrames, kLongestTargetFrames) * 1000 /
-                              AudioClip::kSampleRate));
-      m_TargetFrames = std::min(m_TargetFrames + kDeviceChunkFrames, kLongestTargetFrames);
+                          m_QueueLength.frames() * 1000 / AudioClip::kSampleRate));
     }
     m_bInUnderrun = true;
   } else {
     m_bInUnderrun = false;
   }
-  return std::max(0, (bLongFrameAhead ? kLoadCushionFrames : m_TargetFrames) - queued);
+  const int wanted = std::max(0, (bLongFrameAhead ? kLoadCushionFrames : m_QueueLength.frames()) - queued);
+  if (!m_bInUnderrun) m_QueueLength.onFramesQueued(wanted);
+  return wanted;
 }
 
 void SdlAudioOutput::submit(const float* interleavedStereo, int frames) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/audio/AudioFiles.h"
+#include "engine/audio/AudioQueueLength.h"
 #include "engine/audio/Mixer.h"
 
 namespace engine {
@@ -69,12 +70,13 @@ class RecordingAudioOutput final : public AudioOutput {
 };
 
 // The machine's sound device through SDL. The mix is made on the game's
-// thread at the end of each frame and queued a few frames ahead of the
-// device, so there is nothing shared with the device's thread but SDL's own
-// queue. Before a long frame (a scene load, a change of the window's mode),
-// the queue is filled for half a second, so the music plays on through it. A frame that comes too late to keep
-// the queue from running dry is an underrun: logged once per burst, and the
-// queue is kept a little longer from then on.
+// thread at the end of each frame and queued about 40 ms ahead of the
+// device (AudioQueueLength), so there is nothing shared with the device's
+// thread but SDL's own queue. Before a long frame (a scene load, a change of
+// the window's mode), the queue is filled for half a second, so the music
+// plays on through it. A frame that comes too late to keep the queue from
+// running dry is an underrun: logged once per burst, and the queue is kept
+// a chunk longer until the game has kept up for a while again.
 class SdlAudioOutput final : public AudioOutput {
  public:
   // None when there is no sound device; the reason is logged as information.
@@ -91,7 +93,7 @@ class SdlAudioOutput final : public AudioOutput {
   explicit SdlAudioOutput(std::uint32_t device) : m_Device(device) {}
 
   std::uint32_t m_Device;
-  int m_TargetFrames;
+  AudioQueueLength m_QueueLength;
   bool m_bStarted = false;
   bool m_bInUnderrun = false;
   int m_UnderrunCount = 0;

@@ -69,7 +69,8 @@ void WindGenerator::generate(float* out, int frames) {
     m_Drive += (m_TargetDrive - m_Drive) * driveEase;
     m_Gust += (m_GustTarget - m_Gust) * m_GustEase;
 
-    const float strength = std::clamp(0.6f * m_Drive + 0.4f * m_Gust, 0.0f, 1.0f);
+    const float gustShare = m_Definition.GustPitchShare;
+    const float strength = std::clamp((1 - gustShare) * m_Drive + gustShare * m_Gust, 0.0f, 1.0f);
     const float gustSwing = 1.0f + m_Definition.GustDepth * (2.0f * m_Gust - 1.0f);
     const float level = (m_Definition.CalmLevel + m_Definition.DrivenLevel * m_Drive) * gustSwing;
     const float centre =

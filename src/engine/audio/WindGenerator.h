@@ -7,19 +7,21 @@
 namespace engine {
 
 // Wind made as it blows: noise through two resonant band filters, one per
-// ear, whose loudness and pitch rise with gusts. The gusts wander by
-// themselves and swell with a drive the game sets (how fast something
-// moves through the air, say), eased so that a sudden change only breathes.
+// ear, whose loudness and pitch follow a drive the game sets (how fast
+// something moves through the air, say), eased over a fraction of a second
+// so that a sudden change does not jump. Gusts wander by themselves and only
+// breathe around that: the drive is what is heard.
 class WindGenerator final : public SoundGenerator {
  public:
   struct Definition {
-    float CalmLevel = 0.18f;        // loudness with no drive and no gust
-    float DrivenLevel = 0.55f;      // added at full drive
-    float GustDepth = 0.45f;        // how far the wandering gusts swing the loudness, as a share
+    float CalmLevel = 0.05f;        // loudness with no drive and no gust
+    float DrivenLevel = 0.75f;      // added at full drive
+    float GustDepth = 0.12f;        // how far the wandering gusts swing the loudness, as a share
+    float GustPitchShare = 0.15f;   // how much of the whistle's pitch the gusts move (the rest: the drive)
     float LowFrequency = 260;       // the whistle's centre in calm air, in Hz
     float HighFrequency = 900;      // and at full drive with a gust
     float Resonance = 0.55f;        // 0 a broad hush, towards 1 a whistle
-    float DriveEaseSeconds = 1.2f;  // how long the wind takes to follow the drive
+    float DriveEaseSeconds = 0.3f;  // how long the wind takes to follow the drive
     float GustSecondsMin = 1.5f;    // a new gust is aimed for every so often
     float GustSecondsMax = 4.5f;
     std::uint64_t Seed = 0x57494E44;  // the same wind every run

@@ -12,7 +12,7 @@ void AmbientWind::onUpdate() {
   if (const ShuttlePlayerController* player = ShuttlePlayerController::Instance()) {
     if (const auto* body = player->getComponent<engine::Rigidbody2D>()) speed = body->velocity().length();
   }
-  m_Wind.setDrive(std::clamp(speed / kFullDriveSpeed, 0.0f, 1.0f));
+  m_Wind.setDrive(std::clamp((speed - kCalmSpeed) / (kFullDriveSpeed - kCalmSpeed), 0.0f, 1.0f));
 }
 
 }  // namespace game

@@ -9,8 +9,11 @@ namespace game {
 // harder the wind blows past it. With no wolf (between scenes) the air calms.
 class AmbientWind : public engine::Component {
  public:
-  // At this speed (world units a second) and above, the wind blows flat out.
-  static constexpr float kFullDriveSpeed = 45;
+  // The wind is calm at this speed (world units a second) and below, and
+  // blows flat out at the second and above: the speeds a run goes through,
+  // so that all of the wind's range is heard.
+  static constexpr float kCalmSpeed = 8;
+  static constexpr float kFullDriveSpeed = 40;
 
   explicit AmbientWind(engine::WindGenerator& wind) : m_Wind(wind) {}
 
