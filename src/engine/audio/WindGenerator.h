@@ -14,7 +14,7 @@ namespace engine {
 class WindGenerator final : public SoundGenerator {
  public:
   struct Definition {
-    float CalmLevel = 0.05f;        // loudness with no drive and no gust
+    float CalmLevel = 0.06f;        // loudness with no drive and no gust
     float DrivenLevel = 0.75f;      // added at full drive
     float GustDepth = 0.12f;        // how far the wandering gusts swing the loudness, as a share
     float GustPitchShare = 0.15f;   // how much of the whistle's pitch the gusts move (the rest: the drive)

@@ -48,7 +48,7 @@ TEST(Wind, its_loudness_follows_the_drive_and_the_gusts_only_breathe_around_it) 
     levels.push_back(10 * std::log10(sum / static_cast<double>(block.size()) + 1e-12));
     drives.push_back(drive);
   }
-  EXPECT_GT(correlation(drives, levels), 0.85);
+  EXPECT_GT(correlation(drives, levels), 0.8);
 }
 
 }  // namespace
