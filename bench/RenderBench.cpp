@@ -1,7 +1,8 @@
 // What a frame of hills costs the software renderer (screenshots, tools, and
 // windows without a graphics card): six layers of hill bodies shaded by vertex
 // colours, the main hill's textured top strip along its surface, and the
-// sky behind, at 1280x720, drawn through the render system as the game draws.
+// sky behind, at 1280x720, 1920x1080 and 2560x1440, drawn through the render
+// system as the game draws.
 //
 // SoftwareHillFrame cuts the hills at the game's slice width (1.25 m, 22
 // pixels at this zoom), so a fifth of each layer is in view, as in a game
@@ -77,8 +78,8 @@ struct HillFrame {
   Engine engine;
   RenderSystem renderSystem{engine, std::make_unique<SoftwareRenderBackend>()};
 
-  explicit HillFrame(float sliceWidth) {
-    engine.screen() = {1280, 720, 1.0f};
+  HillFrame(float sliceWidth, int width, int height) {
+    engine.screen() = {width, height, 1.0f};
     GameObject& cameraObject = engine.world().createObject("Camera");
     cameraObject.setTag("MainCamera");
     cameraObject.addComponent<Camera>().setOrthographicSize(kCameraHalfHeight);
@@ -99,22 +100,35 @@ struct HillFrame {
 };
 
 void drawFrames(benchmark::State& state, float sliceWidth) {
-  HillFrame frame(sliceWidth);
+  const auto width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  HillFrame frame(sliceWidth, width, height);
   auto& backend = static_cast<SoftwareRenderBackend&>(frame.renderSystem.backend());
   for (auto _ : state) {
     frame.renderSystem.drawFrame(backend);
-    benchmark::DoNotOptimize(backend.pixel(640, 700));
+    benchmark::DoNotOptimize(backend.pixel(width / 2, height - 20));
   }
   state.counters["drawn_renderers"] = frame.renderSystem.lastFrameStatistics().renderersDrawn;
 }
 
 void SoftwareHillFrame(benchmark::State& state) { drawFrames(state, 1.25f); }
-BENCHMARK(SoftwareHillFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(SoftwareHillFrame)
+    ->Args({1280, 720})
+    ->Args({1920, 1080})
+    ->Args({2560, 1440})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 void SoftwareHillFrameAllTrianglesInView(benchmark::State& state) {
   // The view is 71 m wide: 600 slices over 75 m.
   drawFrames(state, 0.125f);
 }
-BENCHMARK(SoftwareHillFrameAllTrianglesInView)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(SoftwareHillFrameAllTrianglesInView)
+    ->Args({1280, 720})
+    ->Args({1920, 1080})
+    ->Args({2560, 1440})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace

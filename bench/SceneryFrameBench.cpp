@@ -1,5 +1,6 @@
 // What a busy frame of the world costs the software renderer (screenshots,
-// tools, windows without a graphics card) at 1280x720: a timed run played by
+// tools, windows without a graphics card) at 1280x720, 1920x1080 and
+// 2560x1440 (the run played at that size): a timed run played by
 // the autopilot up to its first territory change, a fever started as the
 // change begins and a wolf of the pack sent into view. Drawn as the change
 // begins (the whole scenery up: the sky, the moon, the far range, the ridge,
@@ -47,8 +48,8 @@ struct BusyWorld {
   engine::RenderSystem render{game.engine, std::make_unique<engine::NullRenderBackend>()};
   engine::SoftwareRenderBackend frame;
 
-  explicit BusyWorld(int framesIntoTheChange) {
-    game.engine.screen() = {1280, 720, 1.0f};
+  BusyWorld(int framesIntoTheChange, int width, int height) {
+    game.engine.screen() = {width, height, 1.0f};
     game.launch(game::SceneNames::TimeRun);
     const game::Background* background = nullptr;
     for (int i = 0; i < 120 * kFramesPerSecond; ++i) {
@@ -76,13 +77,14 @@ struct BusyWorld {
 };
 
 void drawBusyFrames(benchmark::State& state, int framesIntoTheChange, const char* showcase) {
-  BusyWorld world(framesIntoTheChange);
-  if (const char* folder = std::getenv("TUNDREL_SHOWCASE_DIR")) {
+  const auto width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  BusyWorld world(framesIntoTheChange, width, height);
+  if (const char* folder = std::getenv("TUNDREL_SHOWCASE_DIR"); folder && width == 1280) {
     world.render.saveScreenshot(std::string(folder) + "/" + showcase);
   }
   for (auto _ : state) {
     world.render.drawFrame(world.frame);
-    benchmark::DoNotOptimize(world.frame.pixel(640, 360));
+    benchmark::DoNotOptimize(world.frame.pixel(width / 2, height / 2));
   }
   state.counters["drawn_renderers"] = world.render.lastFrameStatistics().renderersDrawn;
 }
@@ -90,11 +92,23 @@ void drawBusyFrames(benchmark::State& state, int framesIntoTheChange, const char
 void SoftwareFeverAsTheTerritoryChangeBegins(benchmark::State& state) {
   drawBusyFrames(state, kFramesAsItBegins, "scenery-begins-1280x720.png");
 }
-BENCHMARK(SoftwareFeverAsTheTerritoryChangeBegins)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(SoftwareFeverAsTheTerritoryChangeBegins)
+    ->Args({1280, 720})
+    ->Args({1920, 1080})
+    ->Args({2560, 1440})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 void SoftwareFeverMidTerritoryBlend(benchmark::State& state) {
   drawBusyFrames(state, kFramesToMidBlend, "scenery-blend-1280x720.png");
 }
-BENCHMARK(SoftwareFeverMidTerritoryBlend)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(SoftwareFeverMidTerritoryBlend)
+    ->Args({1280, 720})
+    ->Args({1920, 1080})
+    ->Args({2560, 1440})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace

@@ -51,6 +51,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
     m_World.removeRoot(*this);
   }
   m_Parent = parent;
+  ++m_World.m_HierarchyVersion;
   if (parent) {
     parent->m_Children.push_back(this);
     m_bPersistent = false;

@@ -94,6 +94,9 @@ class World {
   // Moves on whenever a component joins or leaves the world, so that a list
   // of components kept between frames knows when to be found again.
   std::uint64_t componentSetVersion() const { return m_ComponentSetVersion; }
+  // Moves on whenever an object is given another parent, for what keeps the
+  // shape of a branch between frames.
+  std::uint64_t hierarchyVersion() const { return m_HierarchyVersion; }
 
   std::size_t objectCount() const { return m_Roots.size(); }
   const std::vector<GameObject*>& roots() const { return m_Roots; }
@@ -127,6 +130,7 @@ class World {
   std::vector<Component*> m_PendingComponents;
   int m_BatchDepth = 0;
   std::uint64_t m_ComponentSetVersion = 1;
+  std::uint64_t m_HierarchyVersion = 1;
 };
 
 // The world's components of one kind in creation order, for a system that

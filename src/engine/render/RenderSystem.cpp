@@ -52,8 +52,11 @@ RenderSystem::~RenderSystem() {
 
 RenderSystem* RenderSystem::current() { return g_CurrentRenderSystem; }
 
+void RenderSystem::onFrameStart() {
+  if (TextureCache::deliverDrawings() > 0) m_Engine.expectLongFrame();
+}
+
 void RenderSystem::onDraw() {
-  TextureCache::deliverDrawings();
   // A back end that shows nothing (headless runs) is spared the geometry:
   // renderers' bounds are known without drawing.
   if (!m_Backend->drawsPixels()) {

@@ -43,6 +43,10 @@ class RenderSystem : public EngineSystem {
   // The render system of the running application, or none.
   static RenderSystem* current();
 
+  // Drawings finished on the drawing threads join their textures here, before
+  // the frame's sound is mixed: their first draw makes the frame long, so the
+  // sound is fed ahead.
+  void onFrameStart() override;
   void onDraw() override;
   // The current world drawn into any back end, at the screen's size.
   void drawFrame(RenderBackend& backend);

@@ -124,9 +124,10 @@ void TextureCache::keepDrawingsIn(std::optional<std::filesystem::path> folder) {
 void TextureCache::rasteriseInBackground(bool inBackground) { cache().bInBackground = inBackground; }
 bool TextureCache::rasterisesInBackground() { return cache().bInBackground; }
 
-void TextureCache::deliverDrawings(bool bWaitForAll) {
-  if (!cache().workers) return;
-  for (DrawingWorkers::Finished& finished : cache().workers->takeFinished(bWaitForAll)) {
+std::size_t TextureCache::deliverDrawings(bool bWaitForAll) {
+  if (!cache().workers) return 0;
+  std::vector<DrawingWorkers::Finished> delivered = cache().workers->takeFinished(bWaitForAll);
+  for (DrawingWorkers::Finished& finished : delivered) {
     if (!finished.drawing) {
       Log::error(finished.failure);
       continue;
@@ -134,6 +135,7 @@ void TextureCache::deliverDrawings(bool bWaitForAll) {
     if (!finished.failure.empty()) Log::warning(finished.failure);
     if (finished.texture->setPixels(std::move(finished.drawing->pixels))) finished.texture->markTransparentPixelsBled();
   }
+  return delivered.size();
 }
 
 void TextureCache::clear() {

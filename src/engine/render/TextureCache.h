@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -37,10 +38,10 @@ class TextureCache {
   // rasterises before it returns.
   static void rasteriseInBackground(bool inBackground);
   static bool rasterisesInBackground();
-  // Puts the drawings finished since the last call into their textures;
-  // with bWaitForAll, once every drawing asked for is finished (a screenshot
-  // shows every picture).
-  static void deliverDrawings(bool bWaitForAll = false);
+  // Puts the drawings finished since the last call into their textures, and
+  // says how many; with bWaitForAll, once every drawing asked for is
+  // finished (a screenshot shows every picture).
+  static std::size_t deliverDrawings(bool bWaitForAll = false);
 };
 
 }  // namespace engine

@@ -9,7 +9,6 @@
 #include "engine/ui/FocusRing.h"
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/InterfaceRaycast.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -78,19 +77,12 @@ void InterfaceInput::cancelPress() {
 }
 
 InterfaceInput::Hit InterfaceInput::hitAt(Vector2 screenPoint) const {
-  const std::vector<InterfaceHit> hits = raycastInterface(m_Engine.world(), screenPoint);
-  Hit hit;
-  if (hits.empty()) return hit;
+  const std::uint64_t frame = m_Engine.time().frameCount();
+  if (m_FrameHit && m_FrameHit->frame == frame && m_FrameHit->point == screenPoint) return m_FrameHit->hit;
+  const std::vector<InterfaceHit> hits = m_HitTest.at(m_Engine.world(), screenPoint);
   // The topmost picture covers what lies below it: the element is the one it belongs to.
-  for (const GameObject* at = &hits.front().graphic->gameObject(); at; at = at->parent()) {
-    if (!hit.element) {
-      if (auto* element = at->getComponent<Selectable>(); element && element->isActiveAndEnabled()) hit.element = element;
-    }
-    if (!hit.surface) {
-      if (auto* surface = at->getComponent<DragSurface>(); surface && surface->isActiveAndEnabled()) hit.surface = surface;
-    }
-    if (at->getComponent<Canvas>()) break;
-  }
+  const Hit hit = hits.empty() ? Hit{} : Hit{hits.front().element, hits.front().surface};
+  m_FrameHit = FrameHit{frame, screenPoint, hit};
   return hit;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -10,6 +11,7 @@
 #include "engine/ui/FocusNavigation.h"
 #include "engine/ui/FocusRing.h"
 #include "engine/ui/FocusScope.h"
+#include "engine/ui/InterfaceRaycast.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -74,6 +76,8 @@ class InterfaceInput final : public EngineSystem {
     DragSurface* surface = nullptr;
   };
 
+  // The pointer's hit is found once a frame: the game asks again where the
+  // pointer is (isOverWidget) and gets the same answer.
   Hit hitAt(Vector2 screenPoint) const;
   void handlePointer();
   void setHovered(Selectable* element);
@@ -100,6 +104,13 @@ class InterfaceInput final : public EngineSystem {
   std::function<void()> m_OnBack;
   ComponentsOfKind<Selectable> m_Selectables;
   ComponentsOfKind<FocusScope> m_Scopes;
+  mutable InterfaceHitTest m_HitTest;
+  struct FrameHit {
+    std::uint64_t frame = 0;
+    Vector2 point;
+    Hit hit;
+  };
+  mutable std::optional<FrameHit> m_FrameHit;
 };
 
 }  // namespace engine

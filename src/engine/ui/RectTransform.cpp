@@ -78,6 +78,10 @@ Rect RectTransform::rectIn(const Rect& parent) const {
 
 Rect RectTransform::canvasRect() const { return interfaceRectOf(gameObject()); }
 
+Affine2 RectTransform::turnAndScaleIn(const Rect& canvasRect) const {
+  return turnAndScaleAbout(transform(), pivotPointOf(canvasRect, m_Pivot));
+}
+
 Affine2 RectTransform::toCanvas() const { return interfaceToCanvasOf(gameObject()); }
 
 std::array<Vector2, 4> RectTransform::canvasCorners() const { return interfaceCornersOf(gameObject()); }
@@ -98,8 +102,7 @@ Affine2 interfaceToCanvasOf(const GameObject& object) {
   const Affine2 parentMap = interfaceToCanvasOf(*object.parent());
   const auto* rectTransform = object.getComponent<RectTransform>();
   if (!rectTransform) return parentMap;
-  const Vector2 pivot = pivotPointOf(rectTransform->canvasRect(), rectTransform->pivot());
-  return parentMap * turnAndScaleAbout(object.transform(), pivot);
+  return parentMap * rectTransform->turnAndScaleIn(rectTransform->canvasRect());
 }
 
 std::array<Vector2, 4> interfaceCornersOf(const GameObject& object) {

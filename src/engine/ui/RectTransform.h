@@ -50,6 +50,9 @@ class RectTransform : public Component {
   // From this element's unturned, unscaled rectangle to where the canvas
   // shows it: every scale and rotation on the way, each about its pivot.
   Affine2 toCanvas() const;
+  // This element's own scale and rotation, about its pivot, given its
+  // rectangle in the canvas: what it adds to its parent's toCanvas().
+  Affine2 turnAndScaleIn(const Rect& canvasRect) const;
   // The four corners as shown: lower-left, lower-right, upper-right, upper-left.
   std::array<Vector2, 4> canvasCorners() const;
 

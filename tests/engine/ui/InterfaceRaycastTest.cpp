@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/OpacityGroup.h"
+#include "engine/ui/Selectable.h"
 
 namespace {
 
@@ -24,14 +25,21 @@ class InterfaceRaycasts : public interface_test::InterfaceTest {
     return object;
   }
 
-  // The names of what lies under a screen pixel, topmost first.
-  std::vector<std::string> namesAt(Vector2 screenPixel) {
+  static std::vector<std::string> namesOf(const std::vector<engine::InterfaceHit>& hits) {
     std::vector<std::string> names;
-    for (const engine::InterfaceHit& hit : engine::raycastInterface(engine.world(), screenPixel)) {
-      names.push_back(hit.graphic->gameObject().name());
-    }
+    for (const engine::InterfaceHit& hit : hits) names.push_back(hit.graphic->gameObject().name());
     return names;
   }
+  // The names of what lies under a screen pixel, topmost first. The hit test
+  // kept through the whole test (as the interface's input keeps it) must
+  // find what a new one finds, whatever changed in between.
+  std::vector<std::string> namesAt(Vector2 screenPixel) {
+    const std::vector<std::string> names = namesOf(engine::raycastInterface(engine.world(), screenPixel));
+    EXPECT_EQ(namesOf(kept.at(engine.world(), screenPixel)), names) << "the kept hit test fell behind";
+    return names;
+  }
+
+  engine::InterfaceHitTest kept;
 
   using Names = std::vector<std::string>;
 };
@@ -97,4 +105,31 @@ TEST_F(InterfaceRaycasts, the_point_is_read_in_each_canvas_units) {
   EXPECT_EQ(hits[0].canvas, &canvas());
 }
 
+TEST_F(InterfaceRaycasts, a_picture_moved_to_another_parent_is_found_where_it_went) {
+  engine::GameObject& left = picture("Left", {300, 500});
+  engine::GameObject& right = picture("Right", {700, 500});
+  engine::GameObject& badge = element("Badge", {0, 0}, {1, 1}, {}, {}, &left);
+  badge.addComponent<engine::Image>();
+  EXPECT_EQ(namesAt({300, 580}), (Names{"Badge", "Left"}));
+  badge.setParent(&right);
+  EXPECT_EQ(namesAt({300, 580}), (Names{"Left"}));
+  EXPECT_EQ(namesAt({700, 580}), (Names{"Badge", "Right"}));
+  badge.addComponent<engine::OpacityGroup>().setBlocksRaycasts(false);
+  EXPECT_EQ(namesAt({700, 580}), (Names{"Right"})) << "a component added later counts";
+}
+
+TEST_F(InterfaceRaycasts, a_hit_names_the_element_its_picture_belongs_to) {
+  engine::GameObject& button = picture("Button", {500, 500});
+  engine::Selectable& selectable = button.addComponent<engine::Selectable>();
+  element("Icon", {0, 0}, {1, 1}, {}, {}, &button).addComponent<engine::Image>();
+  std::vector<engine::InterfaceHit> hits = kept.at(engine.world(), {500, 580});
+  ASSERT_EQ(namesOf(hits), (Names{"Icon", "Button"}));
+  EXPECT_EQ(hits[0].element, &selectable) << "the icon belongs to its button";
+  EXPECT_EQ(hits[0].surface, nullptr);
+  selectable.setEnabled(false);
+  hits = kept.at(engine.world(), {500, 580});
+  EXPECT_EQ(hits[0].element, nullptr) << "a disabled element takes no pointer";
+}
+
 }  // namespace
+
