@@ -1,35 +1,16 @@
 #include "game/app/ComfortSettings.h"
 
-#include "engine/core/Engine.h"
-#include "engine/platform/PreferenceStore.h"
 #include "engine/ui/Canvas.h"
+#include "game/app/StoredSettings.h"
 
 namespace game {
 namespace {
 
-engine::PreferenceStore* Store() {
-  engine::Engine* engine = engine::Engine::current();
-  return engine ? engine->preferences() : nullptr;
-}
-
-std::string Stored(const char* key, const std::string& fallback) {
-  const engine::PreferenceStore* store = Store();
-  return store ? store->getString(key, fallback) : fallback;
-}
-
-void Remember(const char* key, const std::string& value) {
-  engine::PreferenceStore* store = Store();
-  if (!store) return;
-  store->setString(key, value);
-  store->save();
-}
-
-bool StoredSwitch(const char* key) { return Stored(key, "false") == "true"; }
-void RememberSwitch(const char* key, bool bOn) { Remember(key, bOn ? "true" : "false"); }
+using Stored = StoredSettings;
 
 engine::KeyCode StoredKey(const char* key, engine::Key fallback) {
   const engine::KeyCode fallbackCode = engine::InputSystem::keyCodeOf(fallback);
-  const std::optional<engine::KeyCode> stored = engine::InputSystem::keyCodeNamed(Stored(key, ""));
+  const std::optional<engine::KeyCode> stored = engine::InputSystem::keyCodeNamed(Stored::Read(key, ""));
   if (!stored || *stored == engine::InputSystem::keyCodeOf(engine::Key::Escape)) return fallbackCode;
   return *stored;
 }
@@ -37,18 +18,18 @@ engine::KeyCode StoredKey(const char* key, engine::Key fallback) {
 bool RememberKey(const char* key, engine::KeyCode code) {
   const std::string name = engine::InputSystem::keyCodeName(code);
   if (code == engine::InputSystem::keyCodeOf(engine::Key::Escape) || name.empty()) return false;
-  Remember(key, name);
+  Stored::Keep(key, name);
   ComfortSettings::ApplyToInput();
   return true;
 }
 
 }  // namespace
 
-bool ComfortSettings::IsMotionReduced() { return StoredSwitch(kKeyReduceMotion); }
-void ComfortSettings::ChooseReduceMotion(bool bReduced) { RememberSwitch(kKeyReduceMotion, bReduced); }
+bool ComfortSettings::IsMotionReduced() { return Stored::ReadSwitch(kKeyReduceMotion, false); }
+void ComfortSettings::ChooseReduceMotion(bool bReduced) { Stored::KeepSwitch(kKeyReduceMotion, bReduced); }
 
 int ComfortSettings::InterfaceSize() {
-  const std::string stored = Stored(kKeyInterfaceSize, "100");
+  const std::string stored = Stored::Read(kKeyInterfaceSize, "100");
   for (int size : kInterfaceSizes) {
     if (stored == std::to_string(size)) return size;
   }
@@ -57,14 +38,14 @@ int ComfortSettings::InterfaceSize() {
 
 void ComfortSettings::ChooseInterfaceSize(int percent) {
   for (int size : kInterfaceSizes) {
-    if (size == percent) Remember(kKeyInterfaceSize, std::to_string(size));
+    if (size == percent) Stored::Keep(kKeyInterfaceSize, std::to_string(size));
   }
 }
 
-bool ComfortSettings::IsHoldFree() { return StoredSwitch(kKeyHoldFree); }
+bool ComfortSettings::IsHoldFree() { return Stored::ReadSwitch(kKeyHoldFree, false); }
 
 void ComfortSettings::ChooseHoldFree(bool bHoldFree) {
-  RememberSwitch(kKeyHoldFree, bHoldFree);
+  Stored::KeepSwitch(kKeyHoldFree, bHoldFree);
   ApplyToInput();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/platform/Window.h"
 #include "engine/services/LocalNotifications.h"
 #include "engine/services/Localization.h"
+#include "game/app/StoredSettings.h"
 
 namespace game {
 namespace {
@@ -14,22 +15,6 @@ engine::PreferenceStore* Store() {
   engine::Engine* engine = engine::Engine::current();
   return engine ? engine->preferences() : nullptr;
 }
-
-void Remember(const char* key, const std::string& value) {
-  engine::PreferenceStore* store = Store();
-  if (!store) return;
-  store->setString(key, value);
-  store->save();
-}
-
-bool StoredSwitch(const char* key, bool bDefault) {
-  const engine::PreferenceStore* store = Store();
-  if (!store) return bDefault;
-  const std::string value = store->getString(key, bDefault ? "true" : "false");
-  return value == "true" || (value != "false" && bDefault);
-}
-
-void RememberSwitch(const char* key, bool bOn) { Remember(key, bOn ? "true" : "false"); }
 
 }  // namespace
 
@@ -41,7 +26,7 @@ bool GameSettings::ChooseLanguage(const std::string& code) {
   engine::Localization* localization = engine::Localization::instance();
   if (!localization || !localization->hasLanguage(code)) return false;
   localization->setLanguage(code);
-  Remember(kKeyLanguage, code);
+  StoredSettings::Keep(kKeyLanguage, code);
   return true;
 }
 
@@ -62,7 +47,7 @@ void GameSettings::ChooseFullscreen(bool bFullscreen) {
   engine::Window* window = engine::Window::current();
   // What the window really became is kept (a refused change is not).
   if (window && !window->setFullscreen(bFullscreen)) return;
-  Remember(kKeyFullscreen, bFullscreen ? "true" : "false");
+  StoredSettings::Keep(kKeyFullscreen, bFullscreen ? "true" : "false");
 }
 
 bool GameSettings::IsFullscreen() {
@@ -71,15 +56,15 @@ bool GameSettings::IsFullscreen() {
   return store && StoredFullscreen(*store);
 }
 
-bool GameSettings::IsRumbleOn() { return StoredSwitch(kKeyRumble, true); }
-void GameSettings::ChooseRumble(bool bOn) { RememberSwitch(kKeyRumble, bOn); }
+bool GameSettings::IsRumbleOn() { return StoredSettings::ReadSwitch(kKeyRumble, true); }
+void GameSettings::ChooseRumble(bool bOn) { StoredSettings::KeepSwitch(kKeyRumble, bOn); }
 bool GameSettings::StoredReminders(const engine::PreferenceStore& store) {
   return store.getString(kKeyReminders, "false") == "true";
 }
 
 void GameSettings::ChooseReminders(bool bOn) {
   if (engine::LocalNotifications* service = engine::LocalNotifications::instance()) service->setEnabled(bOn);
-  RememberSwitch(kKeyReminders, bOn);
+  StoredSettings::KeepSwitch(kKeyReminders, bOn);
 }
 
 bool GameSettings::AreRemindersOn() {
