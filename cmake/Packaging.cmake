@@ -46,10 +46,10 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The libraries come from what the binary links (dpkg-shlibdeps); the font is
-# opened by path at run time, so no linker sees it.
+# The libraries come from what the binary links (dpkg-shlibdeps); the font
+# family is opened by path at run time, so no linker sees it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-comfortaa")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comfortaa")
 # The reminders a player turns on are shown by notify-send from a systemd
 # user timer; without them the game plays on and keeps its reminders to itself.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libnotify-bin, systemd")

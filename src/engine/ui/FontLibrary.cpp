@@ -99,22 +99,27 @@ FontLibrary::~FontLibrary() {
 void FontLibrary::openOnce() {
   if (m_bOpened) return;
   m_bOpened = true;
-  m_Body->file = findFont(FontSearch::system());
-  m_Display->file = findFont(FontSearch::display());
-  if (!m_Body->file) {
-    Log::warning("[Font] no interface font found (install fonts-dejavu-core); text is measured but not drawn");
-    m_Display->file.reset();
+  const std::optional<FoundFont> regular = findFont(FontSearch::regular());
+  const std::optional<FoundFont> bold = findFont(FontSearch::bold());
+  if (!regular && !bold) {
+    Log::warning("[Font] no interface font found (install fonts-comfortaa); text is measured but not drawn");
     return;
+  }
+  // A weight that is missing borrows the other, so the text stays in one family.
+  const FoundFont& body = regular ? *regular : *bold;
+  const FoundFont& display = bold ? *bold : *regular;
+  if (body.bFallback || display.bFallback) {
+    Log::warning("[Font] Comfortaa is not installed (fonts-comfortaa); the interface falls back to " +
+                 body.file.filename().string() + " and " + display.file.filename().string());
   }
   if (TTF_Init() != 0) {
     Log::error(std::string("[Font] SDL_ttf does not start: ") + TTF_GetError());
-    m_Body->file.reset();
-    m_Display->file.reset();
     return;
   }
   m_bTtfStarted = true;
+  m_Body->file = body.file;
+  m_Display->file = display.file;
   m_Body->openMetrics();
-  if (!m_Display->file) m_Display->file = m_Body->file;
   m_Display->openMetrics();
 }
 

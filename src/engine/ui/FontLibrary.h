@@ -12,9 +12,9 @@
 
 namespace engine {
 
-// The two faces the interface writes in: the body face for most text, and a
-// rounded display face for titles and big numbers (the body face when the
-// display face is not installed).
+// The two weights of the one family the interface writes in (see
+// FontSearch): the body's regular weight for running text, the display's bold
+// for titles, buttons and big numbers.
 enum class FontFace { Body, Display };
 
 // A run of text drawn into a texture: white glyphs on transparent pixels (a
@@ -24,11 +24,11 @@ struct RasterizedText {
   int ascentPixels = 0;
 };
 
-// The interface fonts, found once at run time (FontSearch::system() for the
-// body, FontSearch::display() for titles) and opened through SDL_ttf at the
-// sizes labels ask for. Layout needs only the
-// metrics, which exist even when no font file does (an even-width estimate),
-// so labels measure themselves in tests and headless runs alike.
+// The interface fonts, found once at run time (FontSearch::regular() for the
+// body, FontSearch::bold() for the display face) and opened through SDL_ttf
+// at the sizes labels ask for. Layout needs only the metrics, which exist
+// even when no font file does (an even-width estimate), so labels measure
+// themselves in tests and headless runs alike.
 class FontLibrary {
  public:
   static FontLibrary& shared();

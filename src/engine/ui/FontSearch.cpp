@@ -20,48 +20,65 @@ std::optional<std::filesystem::path> askFontConfig(const std::string& pattern) {
   return std::filesystem::path(output);
 }
 
-}  // namespace
+bool isFontFile(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
 
-FontSearch FontSearch::system() {
-  const std::filesystem::path debian = "/usr/share/fonts/truetype";
+// The places Debian, Arch and Fedora put a package's font files.
+std::vector<std::filesystem::path> knownPlaces(const std::string& debianFolder, const std::string& file) {
+  return {"/usr/share/fonts/truetype/" + debianFolder + "/" + file, "/usr/share/fonts/TTF/" + file,
+          "/usr/share/fonts/" + debianFolder + "/" + file};
+}
+
+// One weight of the family and of each fallback family, in the same order.
+FontSearch searchForWeight(const std::string& comfortaa, const std::string& dejaVu, const std::string& liberation,
+                           const std::string& freeFont, const std::string& fontConfigStyle) {
   return {
       .choices =
           {
-              {{debian / "dejavu/DejaVuSans-Bold.ttf", "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf",
-                "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf"},
-               "DejaVu Sans:bold"},
-              {{debian / "liberation2/LiberationSans-Bold.ttf", debian / "liberation/LiberationSans-Bold.ttf"},
-               "Liberation Sans:bold"},
-              {{debian / "freefont/FreeSansBold.ttf"}, "FreeSans:bold"},
-              {{debian / "dejavu/DejaVuSans.ttf", "/usr/share/fonts/TTF/DejaVuSans.ttf"}, "sans-serif:bold"},
+              {knownPlaces("comfortaa", comfortaa), "Comfortaa:" + fontConfigStyle},
+              {knownPlaces("dejavu", dejaVu), "DejaVu Sans:" + fontConfigStyle},
+              {knownPlaces("liberation2", liberation), "Liberation Sans:" + fontConfigStyle},
+              {knownPlaces("freefont", freeFont), "FreeSans:" + fontConfigStyle},
           },
-      .exists = [](const std::filesystem::path& path) {
-        std::error_code error;
-        return std::filesystem::is_regular_file(path, error);
-      },
+      .exists = isFontFile,
       .fontConfigMatch = askFontConfig,
   };
 }
 
-FontSearch FontSearch::display() {
-  FontSearch search = system();
-  const FontChoice comfortaa{{"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
-                              "/usr/share/fonts/TTF/Comfortaa-Bold.ttf"},
-                             "Comfortaa:bold"};
-  search.choices.insert(search.choices.begin(), comfortaa);
-  return search;
+// The font configuration answers every pattern with its nearest font, so
+// only a file of the choice's own name is really that choice.
+bool isChoicesFile(const FontChoice& choice, const std::filesystem::path& match) {
+  for (const std::filesystem::path& path : choice.knownPaths) {
+    if (path.filename() == match.filename()) return true;
+  }
+  return false;
 }
 
-std::optional<std::filesystem::path> findFont(const FontSearch& search) {
-  for (const FontChoice& choice : search.choices) {
-    for (const std::filesystem::path& path : choice.knownPaths) {
-      if (search.exists(path)) return path;
+}  // namespace
+
+FontSearch FontSearch::regular() {
+  return searchForWeight("Comfortaa-Regular.ttf", "DejaVuSans.ttf", "LiberationSans-Regular.ttf", "FreeSans.ttf",
+                         "regular");
+}
+
+FontSearch FontSearch::bold() {
+  return searchForWeight("Comfortaa-Bold.ttf", "DejaVuSans-Bold.ttf", "LiberationSans-Bold.ttf", "FreeSansBold.ttf",
+                         "bold");
+}
+
+std::optional<FoundFont> findFont(const FontSearch& search) {
+  for (std::size_t choice = 0; choice < search.choices.size(); ++choice) {
+    for (const std::filesystem::path& path : search.choices[choice].knownPaths) {
+      if (search.exists(path)) return FoundFont{path, choice > 0};
     }
   }
   if (!search.fontConfigMatch) return std::nullopt;
-  for (const FontChoice& choice : search.choices) {
-    const std::optional<std::filesystem::path> match = search.fontConfigMatch(choice.fontConfigPattern);
-    if (match && search.exists(*match)) return match;
+  for (std::size_t choice = 0; choice < search.choices.size(); ++choice) {
+    const FontChoice& asked = search.choices[choice];
+    const std::optional<std::filesystem::path> match = search.fontConfigMatch(asked.fontConfigPattern);
+    if (match && search.exists(*match)) return FoundFont{*match, choice > 0 || !isChoicesFile(asked, *match)};
   }
   return std::nullopt;
 }

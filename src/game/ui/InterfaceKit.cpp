@@ -59,9 +59,10 @@ engine::Label& InterfaceKit::term(GameObject& parent, const std::string& termKey
   return label;
 }
 
-engine::Label& InterfaceKit::worldText(GameObject& parent, const std::string& words, float size,
-                                       engine::FontFace face) const {
-  engine::Label& label = text(parent, words, size, Color::white(), face);
+engine::Label& InterfaceKit::worldText(GameObject& parent, const std::string& words, float size) const {
+  // Thin strokes blur into the shadow over the hills, so text over the world
+  // is always in the bold weight.
+  engine::Label& label = text(parent, words, size, Color::white(), engine::FontFace::Display);
   label.setShadow(InterfaceLook::kOverWorldShadow);
   label.setRaycastTarget(false);
   return label;

@@ -65,9 +65,8 @@ class InterfaceKit {
   engine::Label& term(engine::GameObject& parent, const std::string& termKey, float size, engine::Color colour,
                       engine::FontFace face = engine::FontFace::Body,
                       engine::HorizontalAlignment align = engine::HorizontalAlignment::Center) const;
-  // Text over the world: white with the soft shadow.
-  engine::Label& worldText(engine::GameObject& parent, const std::string& words, float size,
-                           engine::FontFace face = engine::FontFace::Display) const;
+  // Text over the world: white and bold, with the soft shadow.
+  engine::Label& worldText(engine::GameObject& parent, const std::string& words, float size) const;
 
   // A canvas of screens at a sorting order: it expands, so the 1920 x 1080
   // reference fits whole in any window shape.

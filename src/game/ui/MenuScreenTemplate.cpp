@@ -67,7 +67,7 @@ engine::Label& BuildTitle(const InterfaceKit& kit, GameObject& root) {
   GameObject& trophy = kit.box(part, "Trophy", {0, 1}, {72, 72}, {left, -left - 140});
   kit.picture(trophy, "IconTrophy").setRaycastTarget(false);
   GameObject& line = kit.box(part, "BestScore", {0, 1}, {900, 80}, {left + 90, -left - 136});
-  engine::Label& best = kit.worldText(line, "", Look::kBody, engine::FontFace::Body);
+  engine::Label& best = kit.worldText(line, "", Look::kBody);
   best.setAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Middle);
   best.setWordWrap(false);
   best.gameObject().addComponent<engine::LocalizedLabel>("Run/BestScore");

@@ -136,7 +136,7 @@ UILeaderboardPage& BuildLeaderboardPage(const InterfaceKit& kit, GameObject& roo
 engine::Label& BuildRankLine(const InterfaceKit& kit, GameObject& parent, Vector2 anchor, Vector2 size, Vector2 position,
                              bool bOverWorld, engine::HorizontalAlignment align) {
   GameObject& box = kit.box(parent, "RankLine", anchor, size, position);
-  engine::Label& label = bOverWorld ? kit.worldText(box, "", Look::kFine, engine::FontFace::Body)
+  engine::Label& label = bOverWorld ? kit.worldText(box, "", Look::kFine)
                                     : kit.text(box, "", Look::kFine, Look::kSlateSoft);
   label.setAlignment(align, engine::VerticalAlignment::Middle);
   label.setWordWrap(false);
