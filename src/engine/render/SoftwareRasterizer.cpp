@@ -96,6 +96,9 @@ struct SoftwareRasterizer::Batch {
   const SampledTexture* texture = nullptr;
   BlendMode blend = BlendMode::Alpha;
   int clipX0 = 0, clipX1 = 0;  // the rows' clip is in each piece's own rows
+  // Plain opaque colour over the target's whole width (a hill, the sky): in
+  // a row its triangles span end to end, nothing drawn before shows there.
+  bool mayCoverRows = false;
 };
 
 // Counts how many triangles of a batch use each edge (by its endpoints'
@@ -369,6 +372,19 @@ void fillFringeRows(const FrameRows& frame, const Fringe& fringe, int rowBegin, 
   });
 }
 
+// Calls draw(begin, end) for each run of consecutive rows within
+// [rowBegin, rowEnd) that wanted(row) picks.
+template <class Wanted, class Draw>
+void forEachRunOfRows(int rowBegin, int rowEnd, Wanted&& wanted, Draw&& draw) {
+  int y = rowBegin;
+  while (y < rowEnd) {
+    while (y < rowEnd && !wanted(y)) ++y;
+    const int begin = y;
+    while (y < rowEnd && wanted(y)) ++y;
+    if (y > begin) draw(begin, y);
+  }
+}
+
 template <bool Textured, BlendMode Mode>
 void drawBatchRows(const FrameRows& frame, const SoftwareRasterizer::Batch& batch,
                    const std::vector<Triangle>& triangles, const std::vector<Fringe>& fringes, int rowBegin,
@@ -593,6 +609,8 @@ void SoftwareRasterizer::record(const TriangleBatch& batch) {
   if (batch.smoothOuterEdges) prepareFringes(batch, recorded.texture);
   recorded.triangleEnd = m_Triangles.size();
   recorded.fringeEnd = m_Fringes.size();
+  recorded.mayCoverRows = !recorded.texture && recorded.blend == BlendMode::Alpha && recorded.clipX0 == 0 &&
+                          recorded.clipX1 == m_Target->width;
   if (recorded.triangleEnd > recorded.firstTriangle || recorded.fringeEnd > recorded.firstFringe) {
     m_Batches.push_back(recorded);
   }
@@ -659,20 +677,63 @@ void SoftwareRasterizer::finish() {
   ++m_FramesFinished;
 }
 
+bool SoftwareRasterizer::coversRow(const Batch& batch, int row, std::vector<PixelRun>& runs) const {
+  runs.clear();
+  for (std::size_t i = batch.firstTriangle; i < batch.triangleEnd; ++i) {
+    const Triangle& triangle = m_Triangles[i];
+    int from = batch.clipX0, to = batch.clipX1 - 1;
+    if (triangle.opaque && row >= triangle.limits.rowFirst() && row <= triangle.limits.rowLast() &&
+        triangle.limits.span(row, from, to)) {
+      runs.push_back({from, to});
+    }
+  }
+  // Triangles sharing an edge split its pixels exactly, so a mesh's spans
+  // abut without a gap: sorted, each must start where the last one ended.
+  std::sort(runs.begin(), runs.end(), [](const PixelRun& a, const PixelRun& b) { return a.first < b.first; });
+  int reached = batch.clipX0;
+  for (const PixelRun& run : runs) {
+    if (run.first > reached) return false;
+    reached = std::max(reached, run.last + 1);
+  }
+  return reached >= batch.clipX1;
+}
+
+std::size_t SoftwareRasterizer::firstBatchSeenInRow(int row, std::vector<PixelRun>& runs) const {
+  for (std::size_t i = m_Batches.size(); i-- > 0;) {
+    if (m_Batches[i].mayCoverRows && coversRow(m_Batches[i], row, runs)) return i;
+  }
+  return kClearSeen;
+}
+
 void SoftwareRasterizer::drawRows(int rowBegin, int rowEnd) {
+  // Each row starts with the last layer that paints it whole: the far
+  // scenery behind a hill's body costs nothing there. Every pixel drawn
+  // still gets exactly what it got with every layer drawn.
+  thread_local std::vector<std::size_t> firstSeen;
+  thread_local std::vector<PixelRun> runs;
+  firstSeen.resize(static_cast<std::size_t>(rowEnd - rowBegin));
+  for (int y = rowBegin; y < rowEnd; ++y) firstSeen[static_cast<std::size_t>(y - rowBegin)] = firstBatchSeenInRow(y, runs);
+  const auto seenFrom = [&](int y) { return firstSeen[static_cast<std::size_t>(y - rowBegin)]; };
+
   std::vector<std::uint32_t>& pixels = m_Target->pixels;
   const int width = m_Target->width;
   if (m_ClearPixel) {
-    std::fill(pixels.begin() + static_cast<std::ptrdiff_t>(rowBegin) * width,
-              pixels.begin() + static_cast<std::ptrdiff_t>(rowEnd) * width, *m_ClearPixel);
+    forEachRunOfRows(rowBegin, rowEnd, [&](int y) { return seenFrom(y) == kClearSeen; }, [&](int begin, int end) {
+      std::fill(pixels.begin() + static_cast<std::ptrdiff_t>(begin) * width,
+                pixels.begin() + static_cast<std::ptrdiff_t>(end) * width, *m_ClearPixel);
+    });
   }
-  for (const Batch& batch : m_Batches) {
+  for (std::size_t i = 0; i < m_Batches.size(); ++i) {
+    const Batch& batch = m_Batches[i];
     const FrameRows frame{pixels.data(), width, batch.clipX0, batch.clipX1};
-    if (batch.texture) {
-      drawBatchRowsBlended<true>(frame, batch, m_Triangles, m_Fringes, rowBegin, rowEnd);
-    } else {
-      drawBatchRowsBlended<false>(frame, batch, m_Triangles, m_Fringes, rowBegin, rowEnd);
-    }
+    const auto seen = [&](int y) { return seenFrom(y) == kClearSeen || seenFrom(y) <= i; };
+    forEachRunOfRows(rowBegin, rowEnd, seen, [&](int begin, int end) {
+      if (batch.texture) {
+        drawBatchRowsBlended<true>(frame, batch, m_Triangles, m_Fringes, begin, end);
+      } else {
+        drawBatchRowsBlended<false>(frame, batch, m_Triangles, m_Fringes, begin, end);
+      }
+    });
   }
 }
 

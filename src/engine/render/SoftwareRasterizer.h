@@ -96,6 +96,15 @@ class SoftwareRasterizer {
   bool outsideClip(float left, float right, float top, float bottom) const;
   void record(const TriangleBatch& batch);
   void drawRecorded();
+  // A row's pixels from `first` to `last`, both included.
+  struct PixelRun {
+    int first = 0, last = 0;
+  };
+  // Whether the batch's opaque triangles paint the whole row.
+  bool coversRow(const Batch& batch, int row, std::vector<PixelRun>& runs) const;
+  // The last batch that paints the whole row, or kClearSeen.
+  std::size_t firstBatchSeenInRow(int row, std::vector<PixelRun>& runs) const;
+  static constexpr std::size_t kClearSeen = static_cast<std::size_t>(-1);
   void drawRows(int rowBegin, int rowEnd);
   bool drawingReduced() const { return m_Target == &m_Reduced; }
   void backToTheFrame();

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/PlatformTestSupport.h"
@@ -323,6 +325,53 @@ TEST_F(SoftwareRendering, a_clip_rectangle_keeps_drawing_inside_it) {
   EXPECT_EQ(software.pixel(29, 29), kWhite);
   EXPECT_EQ(software.pixel(30, 15), kBlack);
   EXPECT_EQ(software.pixel(5, 5), kBlack);
+}
+
+// The sky and the hills lie over the whole width: in a row that a later
+// layer paints whole, nothing drawn before can show, and it is not drawn.
+// Each case is drawn over a red layer, in a frame that held white before.
+TEST_F(SoftwareRendering, a_layer_painting_whole_rows_hides_what_is_behind_it_and_nothing_else) {
+  const Color green{0, 1, 0, 1};
+  struct Case {
+    const char* name;
+    std::vector<Rect> pieces;  // one mesh, in frame pixels
+    Color colour;
+    std::optional<Rect> clip;
+    int x, y;
+    Rgba8 expected;
+  };
+  const std::vector<Case> cases = {
+      {"rows painted whole", {{0, 0, 200, 50}}, green, {}, 100, 20, {0, 255, 0, 255}},
+      {"rows below them", {{0, 0, 200, 50}}, green, {}, 100, 70, kRed},
+      {"two pieces meeting", {{0, 0, 80, 50}, {80, 0, 120, 50}}, green, {}, 80, 20, {0, 255, 0, 255}},
+      {"a pixel's gap between two pieces", {{0, 0, 100, 50}, {101, 0, 99, 50}}, green, {}, 100, 20, kRed},
+      {"a see-through layer", {{0, 0, 200, 50}}, {1, 1, 1, 0.5f}, {}, 100, 20, {255, 128, 128, 255}},
+      {"a clipped layer, outside its clip", {{0, 0, 200, 50}}, green, Rect{10, 0, 20, 100}, 100, 20, kRed},
+      {"a clipped layer, inside its clip", {{0, 0, 200, 50}}, green, Rect{10, 0, 20, 100}, 20, 20, {0, 255, 0, 255}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    software.beginFrame(kWidth, kHeight, Color::white());
+    software.endFrame();
+    software.beginFrame(kWidth, kHeight, Color::black());
+    ScreenPainter painter(software, kWidth, kHeight);
+    painter.fillScreen({1, 0, 0, 1});
+    std::vector<RenderVertex> corners;
+    std::vector<int> triangles;
+    for (const Rect& piece : c.pieces) {
+      const int first = static_cast<int>(corners.size());
+      for (const Vector2 at : {Vector2{piece.x, piece.y}, Vector2{piece.xMax(), piece.y},
+                               Vector2{piece.xMax(), piece.yMax()}, Vector2{piece.x, piece.yMax()}}) {
+        corners.push_back({at, c.colour, {}});
+      }
+      for (const int corner : kQuadTriangles) triangles.push_back(first + corner);
+    }
+    if (c.clip) painter.setClipRect(&*c.clip);
+    painter.drawTriangles({corners, triangles});
+    painter.setClipRect(nullptr);
+    software.endFrame();
+    EXPECT_TRUE(near(software.pixel(c.x, c.y), c.expected, 1));
+  }
 }
 
 TEST_F(SoftwareRendering, a_screenshot_is_a_png_of_the_screen_size) {
