@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
+#include "game/common/UpdateOrder.h"
 #include "game/runner/ICoachingScreen.h"
 
 namespace engine {
@@ -31,6 +32,8 @@ class UIGMMenu;
 // a hand would.
 class Autopilot : public engine::Component {
  public:
+  int updateOrder() const override { return updateOrderOf(EUpdateOrder::Commands); }
+
   // A bot that lives across scene loads, for the whole run of the launcher.
   static Autopilot& Attach(engine::World& world);
 

@@ -27,6 +27,10 @@ class World;
 //                  scale is 0). Apply forces here.
 //  onUpdate        Every frame, after the physics steps due.
 //  onLateUpdate    Every frame, after every onUpdate and the routines.
+//
+// In each pass of the frame (the physics steps, onUpdate, onLateUpdate) the
+// components take their turns in the order of their kinds' updateOrder, and
+// those of one order in the order they were made.
 //  onDisable       Each time the component becomes inactive, and before onDestroy.
 //  onDestroy       Once, when the component or its object is destroyed (at the
 //                  end of the frame in which destruction was asked, or when its
@@ -67,6 +71,11 @@ class Component {
 
   void destroy();
 
+  // This kind's turn in each pass of the frame: lower goes first. A kind that
+  // must act before or after another in the same frame says so here, rather
+  // than by being made first. Read once, as the component joins its world.
+  virtual int updateOrder() const { return 0; }
+
  protected:
   virtual void onCreate() {}
   virtual void onEnable() {}
@@ -86,6 +95,7 @@ class Component {
 
   GameObject* m_Owner = nullptr;
   SlotId m_Id;
+  int m_UpdateOrder = 0;
   bool m_bEnabled = true;
   bool m_bCreated = false;
   bool m_bStarted = false;

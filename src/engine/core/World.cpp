@@ -72,7 +72,9 @@ World::CreationBatch::~CreationBatch() {
 
 void World::registerComponent(Component& component) {
   component.m_Id = m_Components.insert(&component);
+  component.m_UpdateOrder = component.updateOrder();
   m_Live.push_back(&component);
+  m_Joining.push_back(&component);
   ++m_ComponentSetVersion;
   m_AwaitingStart.push_back(&component);
   if (m_BatchDepth > 0) {
@@ -118,17 +120,31 @@ void World::runStartPass() {
   m_AwaitingStart.resize(kept);
 }
 
+// Places the components made since the last pass at the end of their update
+// order's turn; not during a pass, whose list stays as it began.
+void World::joinNewcomers() {
+  if (m_PassDepth > 0) return;
+  for (Component* newcomer : m_Joining) {
+    const auto turnEnd = std::upper_bound(m_Turns.begin(), m_Turns.end(), newcomer->m_UpdateOrder,
+                                          [](int order, const Component* live) { return order < live->m_UpdateOrder; });
+    m_Turns.insert(turnEnd, newcomer);
+  }
+  m_Joining.clear();
+}
+
 template <class Moment>
 void World::forEachStarted(Moment moment) {
-  // By index: components made during the pass are appended and wait for the
-  // next frame; nothing is removed before the end of the frame.
-  const std::size_t count = m_Live.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* component = m_Live[i];
+  // Components made during the pass join after it (they start on the next
+  // frame anyway); nothing is removed before the end of the frame.
+  joinNewcomers();
+  ++m_PassDepth;
+  for (std::size_t i = 0; i < m_Turns.size(); ++i) {
+    Component* component = m_Turns[i];
     if (component->m_bStarted && !component->isPendingDestroy() && component->isActiveAndEnabled()) {
       moment(*component);
     }
   }
+  --m_PassDepth;
 }
 
 void World::runFixedUpdate() {
@@ -229,6 +245,8 @@ void World::forgetComponent(Component& component) {
   m_Engine.routines().stopAllOf(component.m_Id);
   m_Components.erase(component.m_Id);
   std::erase(m_Live, &component);
+  std::erase(m_Turns, &component);
+  std::erase(m_Joining, &component);
   ++m_ComponentSetVersion;
   std::erase(m_AwaitingStart, &component);
   std::erase(m_AwaitingCreation, &component);

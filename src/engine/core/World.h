@@ -116,6 +116,7 @@ class World {
   void runDestroyMoments(GameObject& object);
   void release(GameObject& object);
   void forgetComponent(Component& component);
+  void joinNewcomers();
   template <class Moment>
   void forEachStarted(Moment moment);
 
@@ -123,12 +124,15 @@ class World {
   SlotTable<GameObject> m_Objects;
   SlotTable<Component> m_Components;
   std::vector<GameObject*> m_Roots;  // owned: every object hangs under one
-  std::vector<Component*> m_Live;    // creation order
+  std::vector<Component*> m_Live;     // creation order
+  std::vector<Component*> m_Turns;    // the passes' order: update order, then creation order
+  std::vector<Component*> m_Joining;  // made since the last pass, in creation order
   std::vector<Component*> m_AwaitingStart;
   std::vector<Component*> m_AwaitingCreation;
   std::vector<GameObject*> m_PendingObjects;
   std::vector<Component*> m_PendingComponents;
   int m_BatchDepth = 0;
+  int m_PassDepth = 0;
   std::uint64_t m_ComponentSetVersion = 1;
   std::uint64_t m_HierarchyVersion = 1;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/common/UpdateOrder.h"
 
 namespace engine {
 class PreferenceStore;
@@ -54,6 +55,9 @@ class GameSettings {
 // F11 fills the screen or goes back to a window, on every screen of the game;
 // at launch the stored choice is applied. Lives for the whole application.
 class FullscreenShortcut : public engine::Component {
+ public:
+  int updateOrder() const override { return updateOrderOf(EUpdateOrder::Commands); }
+
  protected:
   void onStart() override;
   void onUpdate() override;

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "game/common/EProceduralGenerationType.h"
 #include "game/common/ObjectTemplate.h"
+#include "game/common/UpdateOrder.h"
 #include "game/flow/GameMode.h"
 
 namespace game {
@@ -38,6 +39,8 @@ struct OnSentOnBackgroundSlopeReceiver {
 // numbers, so that they never change the player's run.
 class Game : public engine::Component {
  public:
+  int updateOrder() const override { return updateOrderOf(EUpdateOrder::Flow); }
+
   // The scene's tuning.
   struct Definition {
     float CloudAltitude = 40;  // world height of the cloud line

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
+#include "game/common/UpdateOrder.h"
 #include "game/flow/GameMode.h"
 
 namespace game {
@@ -14,6 +15,8 @@ namespace game {
 // mode every frame.
 class GameModeManager : public engine::Component {
  public:
+  int updateOrder() const override { return updateOrderOf(EUpdateOrder::Flow); }
+
   // Length of the fade to black before a scene switch, on the unscaled clock.
   static constexpr float kSceneSwitchSeconds = 0.5f;
   // How a play scene starts its own run again: one of the GoTo operations.

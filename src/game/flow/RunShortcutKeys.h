@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/common/UpdateOrder.h"
 #include "game/flow/GameModeManager.h"
 
 namespace game {
@@ -11,6 +12,8 @@ namespace game {
 // (Escape pauses: the screens handle it.)
 class RunShortcutKeys : public engine::Component {
  public:
+  int updateOrder() const override { return updateOrderOf(EUpdateOrder::Commands); }
+
   explicit RunShortcutKeys(GameModeManager::Restart restart) : m_Restart(restart) {}
 
  protected:

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
+#include "game/common/UpdateOrder.h"
 #include "game/runner/RunEvents.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ class ControllerRumble : public engine::Component,
                          public OnFeverStartReceiver,
                          public OnGroundStartReceiver {
  public:
+  int updateOrder() const override { return updateOrderOf(EUpdateOrder::WolfEffects); }
+
   // How hard and how long each moment shakes.
   struct Shake {
     float Strength;

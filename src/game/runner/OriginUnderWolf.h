@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+
 #include "engine/core/Component.h"
 
 namespace game {
@@ -20,5 +22,11 @@ class OriginUnderWolf : public engine::Component {
  protected:
   void onLateUpdate() override;
 };
+
+// A step of another length would move positions by amounts a float cannot
+// hold exactly, and distances measured across a move would drift.
+static_assert(static_cast<float>(static_cast<unsigned>(OriginUnderWolf::kShiftStep)) == OriginUnderWolf::kShiftStep &&
+                  std::has_single_bit(static_cast<unsigned>(OriginUnderWolf::kShiftStep)),
+              "the origin moves by whole powers of two");
 
 }  // namespace game

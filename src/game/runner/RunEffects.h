@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
+#include "game/common/UpdateOrder.h"
 #include "game/runner/RunEvents.h"
 
 namespace engine {
@@ -28,6 +29,8 @@ struct RunEffectParts {
 // camera for a second.
 class FeverMode : public engine::Component, public OnFeverStartReceiver, public OnFeverStopReceiver {
  public:
+  int updateOrder() const override { return updateOrderOf(EUpdateOrder::WolfEffects); }
+
   static constexpr float kShakeSeconds = 1;
   static constexpr int kSortingOrder = -5;
 
@@ -96,6 +99,8 @@ class SoftLanding : public engine::Component {
 // has played to its end.
 class HowlingDone : public engine::Component {
  public:
+  int updateOrder() const override { return updateOrderOf(EUpdateOrder::WolfEffects); }
+
   // The animator's state of the howl.
   static constexpr const char* kHowlState = "Howl";
 

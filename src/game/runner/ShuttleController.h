@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
 #include "engine/physics/TriggerReceiver.h"
+#include "game/common/UpdateOrder.h"
 #include "game/flow/Game.h"
 #include "game/runner/RunEvents.h"
 
@@ -42,6 +43,8 @@ class ShuttleController : public engine::Component,
                           public OnFeverStartReceiver,
                           public OnFeverStopReceiver {
  public:
+  int updateOrder() const override { return updateOrderOf(EUpdateOrder::World); }
+
   // Reached through the HowlingDone component from scene events; no
   // controller reacts.
   virtual void OnHowlingDone() {}

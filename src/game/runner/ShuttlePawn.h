@@ -5,6 +5,7 @@
 #include "engine/core/OriginShift.h"
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
+#include "game/common/UpdateOrder.h"
 #include "game/flow/Game.h"
 #include "game/online/RunMoment.h"
 #include "game/runner/RunEvents.h"
@@ -38,6 +39,8 @@ class ShuttlePawn : public engine::Component,
                     public OnSentOnBackgroundSlopeReceiver,
                     public engine::OriginShiftReceiver {
  public:
+  int updateOrder() const override { return updateOrderOf(EUpdateOrder::World); }
+
   // The wolf template's values.
   struct Definition {
     // The wolf's controller, told apart as the player's or not.

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
+#include "game/common/UpdateOrder.h"
 #include "game/terrain/SlopeEvents.h"
 
 namespace engine {
@@ -26,6 +27,8 @@ class Slope;
 // sliding from one stretch onto the next meets no corner at the seam.
 class SlopePhysics : public engine::Component, public OnSlopeFrameShiftedReceiver {
  public:
+  int updateOrder() const override { return updateOrderOf(EUpdateOrder::Scrolling); }
+
   struct Definition {
     engine::Ref<Slope> SlopeOwner;
     // The two chains used in turn, lying in the slope's frame.

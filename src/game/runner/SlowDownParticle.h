@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
+#include "game/common/UpdateOrder.h"
 
 namespace engine {
 class ParticleEmitter;
@@ -18,6 +19,8 @@ class ShuttlePawn;
 // on its own object, drawn behind the wolf.
 class SlowDownParticle : public engine::Component {
  public:
+  int updateOrder() const override { return updateOrderOf(EUpdateOrder::WolfEffects); }
+
   // Rises steeper than this, in degrees, spray.
   static constexpr float kSteepRiseDegrees = 25;
   static constexpr float kShakeSeconds = 0.15f;

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
+#include "game/common/UpdateOrder.h"
 
 namespace engine {
 class ParticleEmitter;
@@ -17,6 +18,8 @@ class ShuttlePawn;
 // stands still.
 class TrailOnGroundParticle : public engine::Component {
  public:
+  int updateOrder() const override { return updateOrderOf(EUpdateOrder::WolfEffects); }
+
   explicit TrailOnGroundParticle(ShuttlePawn* pawn) : m_Pawn(pawn) {}
 
   void SetColor(engine::Color color);

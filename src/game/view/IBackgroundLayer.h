@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/OriginShift.h"
+#include "game/common/UpdateOrder.h"
 
 namespace engine {
 class Renderer;
@@ -46,6 +47,8 @@ std::optional<engine::Vector2> PlayerWolfDeltaPosition();
 // the run goes.
 class IBackgroundLayer : public engine::Component, public engine::OriginShiftReceiver {
  public:
+  int updateOrder() const override { return updateOrderOf(EUpdateOrder::Scrolling); }
+
   eTranslateType m_TranslateType = eTranslateType::None;
   engine::Vector2 m_TranslateCoef{1, 1};
   std::string m_RenderSortingLayerName = "Background";

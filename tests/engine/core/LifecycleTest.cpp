@@ -42,6 +42,17 @@ class Recorder : public Component {
   std::string m_Name;
 };
 
+// A recorder of a kind that takes its turn at a given place in each pass.
+class OrderedRecorder : public Recorder {
+ public:
+  OrderedRecorder(std::vector<std::string>& journal, std::string name, int order)
+      : Recorder(journal, std::move(name)), m_Order(order) {}
+  int updateOrder() const override { return m_Order; }
+
+ private:
+  int m_Order;
+};
+
 class Lifecycle : public ::testing::Test {
  protected:
   std::vector<std::string> journal;  // outlives the engine, whose teardown still writes to it
@@ -63,6 +74,28 @@ TEST_F(Lifecycle, moments_run_in_frame_order) {
   engine.runFrame(0.0);
   EXPECT_EQ(journal.back(), "a:destroy");
   EXPECT_EQ(journal[journal.size() - 2], "a:disable");
+}
+
+TEST_F(Lifecycle, each_pass_goes_by_update_order_then_by_creation) {
+  GameObject& object = engine.world().createObject("mixed");
+  object.addComponent<OrderedRecorder>(journal, "late-1", 5);
+  object.addComponent<OrderedRecorder>(journal, "first", -3);
+  addRecorder(object, "plain-1");
+  object.addComponent<OrderedRecorder>(journal, "late-2", 5);
+  addRecorder(object, "plain-2");
+  engine.runFrame(0.0);
+  object.addComponent<OrderedRecorder>(journal, "first-newcomer", -3);  // joins the end of its turn
+  engine.runFrame(0.0);
+  journal.clear();
+  engine.runFrame(0.02);
+  const std::vector<std::string> order{"first", "first-newcomer", "plain-1", "plain-2", "late-1", "late-2"};
+  for (const char* moment : {"fixed", "update", "late"}) {
+    std::vector<std::string> pass;
+    for (const std::string& line : journal) {
+      if (line.ends_with(std::string(":") + moment)) pass.push_back(line.substr(0, line.find(':')));
+    }
+    EXPECT_EQ(pass, order) << "in the " << moment << " pass";
+  }
 }
 
 TEST_F(Lifecycle, a_batch_creates_components_only_once_it_is_whole) {
