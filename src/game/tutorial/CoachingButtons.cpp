@@ -10,8 +10,8 @@
 namespace game {
 
 // The replay pill stands at the foot of the help panel, under how to play.
-constexpr engine::Vector2 kReplayPill{520, 110};
-constexpr engine::Vector2 kReplayPillPosition{0, 12};
+constexpr engine::Vector2 kReplayPill{600, 88};
+constexpr engine::Vector2 kReplayPillPosition{0, 8};
 
 void AddCoachingButtons(const RunScreens& screens) {
   screens.help.gameObject().addComponent<TutoHelpBtn>();

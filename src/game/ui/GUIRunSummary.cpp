@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/services/Localization.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "game/runner/ScoreManager.h"
 #include "game/runner/ShuttlePawn.h"
@@ -50,6 +51,7 @@ void GUIRunSummary::Show(const Figures& figures) {
   engine::GameObject* trophy = m_Definition.Trophy.get();
   if (!trophy) return;
   trophy->setActive(bNewBest(figures));
+  MakeRoomForTrophy(bNewBest(figures));
   engine::TweenSystem* tweens = engine::TweenSystem::current();
   if (!tweens || !bNewBest(figures)) return;
   tweens->stop(m_TrophyPunch);
@@ -59,6 +61,27 @@ void GUIRunSummary::Show(const Figures& figures) {
                                       .delay = kTrophyPunchDelay,
                                       .clock = engine::TweenClock::Unscaled,
                                       .target = trophy});
+}
+
+void GUIRunSummary::onCreate() {
+  const auto* card = getComponent<engine::RectTransform>();
+  const engine::GameObject* lines = m_Definition.LinesUnderTrophy.get();
+  const auto* linesRect = lines ? lines->getComponent<engine::RectTransform>() : nullptr;
+  if (!card || !linesRect) return;
+  m_WithTrophy = {card->sizeDelta(), card->anchoredPosition(), linesRect->anchoredPosition()};
+}
+
+void GUIRunSummary::MakeRoomForTrophy(bool bTrophy) {
+  auto* card = getComponent<engine::RectTransform>();
+  engine::GameObject* lines = m_Definition.LinesUnderTrophy.get();
+  auto* linesRect = lines ? lines->getComponent<engine::RectTransform>() : nullptr;
+  const engine::GameObject* trophy = m_Definition.Trophy.get();
+  const auto* trophyRect = trophy ? trophy->getComponent<engine::RectTransform>() : nullptr;
+  if (!card || !linesRect || !trophyRect) return;
+  const float room = bTrophy ? 0 : trophyRect->sizeDelta().y;
+  linesRect->setAnchoredPosition(m_WithTrophy.LinesPosition + engine::Vector2{0, room});
+  card->setSizeDelta(m_WithTrophy.CardSize - engine::Vector2{0, room});
+  card->setAnchoredPosition(m_WithTrophy.CardPosition + engine::Vector2{0, room / 2});
 }
 
 void GUIRunSummary::onDestroy() {

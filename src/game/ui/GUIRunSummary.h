@@ -12,7 +12,9 @@ namespace game {
 // The score screen's summary of the timed run that just ended: the
 // territory reached, the points, the best score or the new best (its trophy
 // pops), and what the wolf did: how far it ran, the stars it took, its jumps
-// and its fevers. It fills itself in each time it comes into view.
+// and its fevers. It fills itself in each time it comes into view. Without
+// a new best the trophy's room goes: the lines under it move up and the
+// card, which holds the summary, shrinks to keep its top where it was.
 class GUIRunSummary : public engine::Component {
  public:
   struct Definition {
@@ -20,6 +22,7 @@ class GUIRunSummary : public engine::Component {
     engine::Ref<engine::Label> TextPoints;
     engine::Ref<engine::Label> TextBest;
     engine::Ref<engine::GameObject> Trophy;  // pops on a new best
+    engine::Ref<engine::GameObject> LinesUnderTrophy;
     engine::Ref<engine::Label> TextDistance;
     engine::Ref<engine::Label> TextStars;
     engine::Ref<engine::Label> TextJumps;
@@ -55,10 +58,21 @@ class GUIRunSummary : public engine::Component {
 
  protected:
   void onEnable() override { Show(FiguresOfTheRun()); }
+  void onCreate() override;
   void onDestroy() override;
 
  private:
+  // Where the card and the lines under the trophy stand with the trophy.
+  struct RoomForTrophy {
+    engine::Vector2 CardSize;
+    engine::Vector2 CardPosition;
+    engine::Vector2 LinesPosition;
+  };
+
+  void MakeRoomForTrophy(bool bTrophy);
+
   Definition m_Definition;
+  RoomForTrophy m_WithTrophy{};
   engine::TweenId m_TrophyPunch;
 };
 

@@ -18,6 +18,8 @@ namespace {
 constexpr float kCardSlice = 60;
 constexpr float kPillSlice = 70;
 constexpr float kRoundGlyph = 76;
+// A pill's words stand this share of its height in from either end.
+constexpr float kPillTextInset = 0.4f;
 }  // namespace
 
 GameObject& InterfaceKit::box(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 size,
@@ -106,9 +108,15 @@ engine::Button& InterfaceKit::pill(GameObject& parent, const std::string& name, 
   GameObject& object = box(parent, name, anchor, size, position);
   engine::Image& image = picture(object, bColoured ? "PillColoured" : "PillWhite",
                                  bColoured ? InterfaceLook::kAction : Color::white(), kPillSlice);
-  term(object, termKey, InterfaceLook::kButton, bColoured ? Color::white() : InterfaceLook::kSlate,
-       engine::FontFace::Display)
-      .setRaycastTarget(false);
+  // The word keeps clear of the pill's round ends, on one line, smaller
+  // where a language's word is long.
+  GameObject& words = fill(object, "Label");
+  words.getComponent<engine::RectTransform>()->setOffsets({size.y * kPillTextInset, 0}, {-size.y * kPillTextInset, 0});
+  engine::Label& label = term(words, termKey, InterfaceLook::kButton, bColoured ? Color::white() : InterfaceLook::kSlate,
+                              engine::FontFace::Display);
+  label.setRaycastTarget(false);
+  label.setWordWrap(false);
+  label.setMinimumFontSize(InterfaceLook::kFine);
   auto& button = object.addComponent<engine::Button>(&image);
   button.setCornerRadius(size.y / 2);
   return button;

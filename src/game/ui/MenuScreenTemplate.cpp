@@ -13,6 +13,8 @@
 #include "engine/ui/Toggle.h"
 #include "game/app/ComfortSettings.h"
 #include "game/flow/Game.h"
+#include "engine/ui/OpacityGroup.h"
+#include "game/ui/GUIGoalsCardOfRun.h"
 #include "game/ui/GUIResetBtn.h"
 #include "game/ui/GUIRunButtons.h"
 #include "game/ui/GUISettingToggle.h"
@@ -99,6 +101,7 @@ struct RunCard {
   const char* titleTerm;
   const char* infoTerm;
   Color colour;
+  bool bCountsGoals;
 };
 
 // One card of the carousel: a picture, the run's name, a line about it and
@@ -107,7 +110,8 @@ GameObject& BuildTab(const InterfaceKit& kit, GameObject& tabs, const RunCard& r
   GameObject& tab = kit.fill(tabs, run.name);
   tab.addComponent<UIMenuTab>(UIMenuTab::Definition{.SliderIcon = engine::InterfaceSprites::picture(run.picture),
                                                     .SliderLabel = run.titleTerm,
-                                                    .SliderColor = run.colour});
+                                                    .SliderColor = run.colour,
+                                                    .bCountsGoals = run.bCountsGoals});
   GameObject& card = kit.card(tab, "Card", {0.5f, 0.5f}, kTabCard);
   GameObject& picture = kit.box(card, "Picture", {0.5f, 1}, {120, 120}, {0, -30});
   kit.picture(picture, run.picture, run.colour);
@@ -155,7 +159,7 @@ GameObject& BuildSliderElement(engine::World& world, GameObject& bar) {
 
 // Centre-bottom: the cards of the three runs, dragged sideways or chosen in
 // the slider bar under them.
-void BuildCarousel(const InterfaceKit& kit, GameObject& root) {
+UIMenu& BuildCarousel(const InterfaceKit& kit, GameObject& root) {
   GameObject& carousel = kit.box(root, "Carousel", {0.5f, 0}, kCarouselSize,
                                  {-250, Look::kSafeMargin});
   carousel.addComponent<UIFader>(UIFader::Definition{.Transition = {.Transitions = {UIGMMenu::kStateMain}}, .bHideBeforeStart = true});
@@ -165,9 +169,9 @@ void BuildCarousel(const InterfaceKit& kit, GameObject& root) {
   viewport.addComponent<engine::RectClip>();
   GameObject& tabs = kit.fill(viewport, "Tabs");
   const RunCard runs[] = {
-      {"TabTimedRun", "Timer", "Menu/TimedRun", "Menu/TimedRunInfo", kTimedColour},
-      {"TabInfiniteRun", "IconWolfHead", "Menu/InfiniteRun", "Menu/InfiniteRunInfo", kInfiniteColour},
-      {"TabTutorial", "IconHelp", "Menu/Tutorial", "Menu/TutorialInfo", kTutorialColour},
+      {"TabTimedRun", "Timer", "Menu/TimedRun", "Menu/TimedRunInfo", kTimedColour, true},
+      {"TabInfiniteRun", "IconWolfHead", "Menu/InfiniteRun", "Menu/InfiniteRunInfo", kInfiniteColour, false},
+      {"TabTutorial", "IconHelp", "Menu/Tutorial", "Menu/TutorialInfo", kTutorialColour, false},
   };
   // The menu comes back on the kind of run last played, its pill in focus.
   const bool bInfiniteLast = Game::s_eGameMode == EGameMode::Infinite;
@@ -182,18 +186,22 @@ void BuildCarousel(const InterfaceKit& kit, GameObject& root) {
   play->gameObject().addComponent<UI_StartTuto>();
 
   GameObject& bar = kit.box(carousel, "SliderBar", {0.5f, 0}, kSliderBar, {0, 0});
-  carousel.addComponent<UIMenu>(UIMenu::Definition{.TabContainer = tabs.getComponent<engine::RectTransform>(),
+  auto& menu = carousel.addComponent<UIMenu>(UIMenu::Definition{.TabContainer = tabs.getComponent<engine::RectTransform>(),
                                                    .SliderContainer = bar.getComponent<engine::RectTransform>(),
                                                    .SliderElement = &BuildSliderElement,
                                                    .StartingTab = (bInfiniteLast ? infinite : timed).getComponent<UIMenuTab>()});
   carousel.addComponent<UIMenuSwipeDetection>();
+  return menu;
 }
 
-// On the right: the goals, in full.
-engine::Label& BuildGoalsCard(const InterfaceKit& kit, GameObject& root) {
+// On the right: the goals, in full, while the carousel shows a run that
+// counts them.
+engine::Label& BuildGoalsCard(const InterfaceKit& kit, GameObject& root, UIMenu& carousel) {
   GameObject& card = kit.card(root, "GoalsCard", {1, 0}, kGoalsCard, kGoalsCardPosition);
   card.addComponent<UISliderHorizontal>(UISliderHorizontal::Definition{
       .Transition = {.Transitions = {UIGMMenu::kStateMain}}, .eSLideType = UISliderHorizontal::ESlideType::RightToLeft});
+  card.addComponent<engine::OpacityGroup>();
+  card.addComponent<GUIGoalsCardOfRun>(&carousel);
   GameObject& title = kit.box(card, "Title", {0.5f, 1}, {560, 80}, {0, -36});
   kit.term(title, "objective", Look::kButton, Look::kSlate, engine::FontFace::Display);
   GameObject& text = kit.fill(card, "Goals");
@@ -350,8 +358,8 @@ GameObject& BuildUIGMMenu(engine::World& world) {
                                                              .TransitionDurationOpen = 0,
                                                              .TransitionOpen = UIPageElement::ETransitionType::Nothing});
   engine::Label& best = BuildTitle(kit, root);
-  BuildCarousel(kit, root);
-  engine::Label& goals = BuildGoalsCard(kit, root);
+  UIMenu& carousel = BuildCarousel(kit, root);
+  engine::Label& goals = BuildGoalsCard(kit, root, carousel);
   BuildSettings(kit, root);
   BuildComfort(kit, root);
   const PackPages pack = BuildPackPages(kit, root);

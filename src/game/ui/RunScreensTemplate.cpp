@@ -35,6 +35,17 @@ constexpr Vector2 kPauseCard{1100, 720};
 constexpr Vector2 kPauseCardPosition{0, 80};
 constexpr Vector2 kTabSize{340, 104};
 constexpr Vector2 kPanelSize{1004, 540};
+// The help panel: three rows of a picture and its caption, the signs
+// under them, then the shortcuts; the panel's foot is a button's.
+constexpr Vector2 kHelpRow{1004, 92};
+constexpr Vector2 kHelpPicture{162, 92};
+constexpr float kHelpRowTop = 6;
+constexpr float kHelpInset = 40;
+constexpr Vector2 kHelpSign{330, 84};
+constexpr float kHelpSignsTop = 290;
+constexpr float kHelpSignFont = 28;
+constexpr float kHelpControlsTop = 382;
+constexpr float kHelpLeastFont = 24;
 constexpr Vector2 kResultCard{1100, 780};
 constexpr Vector2 kResultCardPosition{0, 80};
 // The result's lines at 150 %, 125 % and 100 % of this; the goals' six lines.
@@ -81,21 +92,41 @@ GameObject& AddTab(const InterfaceKit& kit, GameObject& card, const std::string&
   return panel;
 }
 
-// How to play, in three pictures; the panel's foot is left for a button.
+// How to play, a picture beside each of its three lines (each line of a
+// caption whole, smaller rather than broken); what the run's signs mean;
+// the run's shortcuts. The panel's foot is left for a button.
 void FillHelpPanel(const InterfaceKit& kit, GameObject& panel) {
   const char* pictures[] = {"HelpDive", "HelpFly", "HelpFever"};
   const char* captions[] = {"Help/Dive", "Help/Fly", "Help/Fever"};
   for (int i = 0; i < 3; ++i) {
-    const float x = (static_cast<float>(i) - 1) * 330;
-    GameObject& picture = kit.box(panel, pictures[i], {0.5f, 1}, {300, 170}, {x, -16});
+    const float y = -kHelpRowTop - static_cast<float>(i) * kHelpRow.y;
+    GameObject& picture = kit.box(panel, pictures[i], {0, 1}, kHelpPicture, {kHelpInset, y});
     kit.picture(picture, pictures[i]);
-    GameObject& caption = kit.box(panel, "Caption", {0.5f, 1}, {316, 190}, {x, -196});
-    kit.term(caption, captions[i], Look::kFine, Look::kSlate)
-        .setAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Top);
+    GameObject& caption = kit.box(panel, "Caption", {0, 1}, {kHelpRow.x - kHelpPicture.x - 30, kHelpRow.y - 8},
+                                  {kHelpInset + kHelpPicture.x + 30, y});
+    engine::Label& words = kit.term(caption, captions[i], Look::kFine, Look::kSlate, engine::FontFace::Body,
+                                    engine::HorizontalAlignment::Left);
+    words.setWordWrap(false);
+    words.setMinimumFontSize(kHelpLeastFont);
+  }
+  // The signs the run shows with its points, each with what it stands for.
+  const std::pair<const char*, const char*> signs[] = {
+      {"IconUp", "Help/SignJump"}, {"IconBoost", "Help/SignBoost"}, {"IconCloud", "Help/SignCloud"}};
+  float x = -kHelpSign.x;
+  for (const auto& [icon, term] : signs) {
+    GameObject& sign = kit.box(panel, std::string("Sign_") + icon, {0.5f, 1}, kHelpSign, {x, -kHelpSignsTop});
+    GameObject& picture = kit.box(sign, "Icon", {0, 0.5f}, {56, 56}, {0, 0});
+    kit.picture(picture, icon).setRaycastTarget(false);
+    GameObject& meaning = kit.box(sign, "Meaning", {0, 0.5f}, {kHelpSign.x - 72, kHelpSign.y}, {68, 0});
+    engine::Label& words = kit.term(meaning, term, kHelpSignFont, Look::kSlate, engine::FontFace::Body,
+                                    engine::HorizontalAlignment::Left);
+    words.setBalancedLines(true);
+    words.setMinimumFontSize(kHelpLeastFont);
+    x += kHelpSign.x;
   }
   // The run's shortcuts, in the buttons of what the player holds.
-  GameObject& controls = kit.box(panel, "Controls", {0.5f, 1}, {1000, 50}, {0, -364});
-  kit.term(controls, "Help/Controls", Look::kFine, Look::kSlateSoft);
+  GameObject& controls = kit.box(panel, "Controls", {0.5f, 1}, {1000, 46}, {0, -kHelpControlsTop});
+  kit.term(controls, "Help/Controls", Look::kFine, Look::kSlateSoft).setMinimumFontSize(kHelpLeastFont);
 }
 
 // The three sound switches, each with its icon and its name.
@@ -222,16 +253,19 @@ void BuildScoreScreen(const InterfaceKit& kit, GameObject& root) {
   points.setWordWrap(false);
   GameObject& trophy = kit.box(card, "Trophy", {0.5f, 1}, {96, 96}, {0, -305});
   kit.picture(trophy, "IconTrophy", kTrophyGold).setRaycastTarget(false);
-  GameObject& bestBox = kit.box(card, "Best", {0.5f, 1}, {1000, 70}, {0, -405});
+  // The best score's line and today's rank under it, which take the
+  // trophy's place when there is no new best.
+  GameObject& bestLines = kit.box(card, "BestLines", {0.5f, 1}, {1000, 120}, {0, -405});
+  GameObject& bestBox = kit.box(bestLines, "Best", {0.5f, 1}, {1000, 70});
   engine::Label& best = kit.text(bestBox, "", Look::kBody, Look::kSlate, engine::FontFace::Display);
-  // Today's rank in the pack, under the best score.
-  BuildRankLine(kit, card, {0.5f, 1}, {1000, 50}, {0, -470}, false, engine::HorizontalAlignment::Center);
+  BuildRankLine(kit, bestLines, {0.5f, 1}, {1000, 50}, {0, -65}, false, engine::HorizontalAlignment::Center);
   const Color slate = Look::kSlate;
   card.addComponent<GUIRunSummary>(GUIRunSummary::Definition{
       .TextTerritory = &territory,
       .TextPoints = &points,
       .TextBest = &best,
       .Trophy = &trophy,
+      .LinesUnderTrophy = &bestLines,
       .TextDistance = &FigureTile(kit, card, "IconWolfHead", slate, "Run/Distance", -1.5f * kFigureSpacing),
       .TextStars = &FigureTile(kit, card, "UI_Star", Color::white(), "Run/Stars", -0.5f * kFigureSpacing),
       .TextJumps = &FigureTile(kit, card, "IconUp", Color::white(), "Run/Jumps", 0.5f * kFigureSpacing),

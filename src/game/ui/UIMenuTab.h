@@ -17,6 +17,8 @@ class UIMenuTab : public engine::Component {
     std::string SliderLabel;  // a term key, shown in the player's language
     engine::Color SliderColor = engine::Color::white();
     bool bActive = true;
+    // Whether a run started from this card counts the goals.
+    bool bCountsGoals = false;
   };
 
   UIMenuTab() = default;
@@ -26,6 +28,7 @@ class UIMenuTab : public engine::Component {
   const std::string& SliderLabel() const { return m_Definition.SliderLabel; }
   engine::Color SliderColor() const { return m_Definition.SliderColor; }
   bool bActive() const { return m_Definition.bActive; }
+  bool bCountsGoals() const { return m_Definition.bCountsGoals; }
 
  private:
   Definition m_Definition;

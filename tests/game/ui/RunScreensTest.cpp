@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InterfaceInput.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "game/Autopilot.h"
@@ -26,10 +27,13 @@
 #include "game/tutorial/UIBtnResetTuto.h"
 #include "game/ui/GUIResetBtn.h"
 #include "game/ui/GUIRunButtons.h"
+#include "game/ui/GUIGoalsCardOfRun.h"
 #include "game/ui/GUIRunSummary.h"
 #include "game/ui/GUISettingToggle.h"
+#include "game/ui/InterfaceKit.h"
 #include "game/ui/UIGMMenu.h"
 #include "game/ui/UIGame.h"
+#include "game/ui/UIMenu.h"
 
 namespace {
 
@@ -278,6 +282,36 @@ TEST(TimedRunScreens, the_score_screen_sums_the_run_up_under_a_play_again_pill) 
   EXPECT_EQ(again->getComponentInChildren<engine::Label>()->text(), "Play again");
 }
 
+TEST(TimedRunScreens, without_a_new_best_the_best_line_takes_the_trophys_place_and_the_card_closes_up) {
+  RunEnd end(false);
+  end.until(2.1);
+  end.screens().OnClickLevelUpNext();
+  end.until(3.8);
+  engine::GameObject& card = *end.game.world().findObject("SummaryCard");
+  auto& summary = *card.getComponent<game::GUIRunSummary>();
+  const auto rectOf = [&end](const char* name) {
+    return end.game.world().findObject(name)->getComponent<engine::RectTransform>()->canvasRect();
+  };
+  const engine::Rect cardWithTrophy = rectOf("SummaryCard");
+  const engine::Rect trophy = rectOf("Trophy");
+  const engine::Rect bestWithTrophy = rectOf("Best");
+  EXPECT_LE(bestWithTrophy.yMax(), trophy.y) << "the new best's line stands under its trophy";
+
+  summary.Show({.Score = 10, .BestScore = 20});
+  EXPECT_FALSE(end.isShown("Trophy"));
+  const engine::Rect cardWithout = rectOf("SummaryCard");
+  const engine::Rect bestWithout = rectOf("Best");
+  EXPECT_FLOAT_EQ(bestWithout.yMax(), bestWithTrophy.yMax() + trophy.height) << "the best line moved up into the trophy's place";
+  EXPECT_FLOAT_EQ(cardWithout.yMax(), cardWithTrophy.yMax()) << "the card's top stays";
+  EXPECT_FLOAT_EQ(cardWithout.height, cardWithTrophy.height - trophy.height);
+  EXPECT_FLOAT_EQ(rectOf("Figure_IconWolfHead").y - cardWithout.y, game::InterfaceLook::kCardPadding) << "the figures follow the foot";
+
+  summary.Show({.Score = 30, .BestScore = 30});  // the next run's new best brings the room back
+  EXPECT_TRUE(end.isShown("Trophy"));
+  EXPECT_FLOAT_EQ(rectOf("Best").yMax(), bestWithTrophy.yMax());
+  EXPECT_FLOAT_EQ(rectOf("SummaryCard").height, cardWithTrophy.height);
+}
+
 TEST(TimedRunScreens, the_goals_card_at_the_start_has_one_title_with_the_level) {
   ScreenScene scene(game::SceneNames::TimeRun);
   scene.game.runSeconds(0.1);
@@ -302,6 +336,30 @@ TEST(RunScreens, the_help_button_goes_from_the_third_territory_and_the_help_tab_
     scene.game.runFrames(2);
     EXPECT_EQ(scene.game.world().findObject("BtnHelp"), nullptr);
     EXPECT_NE(scene.game.world().findObject("BtnPause"), nullptr);
+  }
+}
+
+TEST(RunScreens, the_help_tab_says_what_the_signs_beside_the_runs_points_stand_for_in_each_language) {
+  ScreenScene scene(game::SceneNames::TimeRun);
+  scene.game.runSeconds(1);
+  scene.screens().OnClickHelp();
+  scene.game.runSeconds(0.6);
+  const engine::GameObject& help = *scene.game.world().findObject("TabPanel_Help");
+  ASSERT_TRUE(help.activeInHierarchy());
+  for (const char* language : {"en", "fr"}) {
+    SCOPED_TRACE(language);
+    ASSERT_TRUE(game::GameSettings::ChooseLanguage(language));
+    scene.game.runFrames(1);
+    for (const char* sign : {"Sign_IconUp", "Sign_IconBoost", "Sign_IconCloud"}) {
+      SCOPED_TRACE(sign);
+      const engine::GameObject* shown = help.findChild(sign);
+      ASSERT_NE(shown, nullptr);
+      ASSERT_NE(shown->findChild("Icon"), nullptr);
+      const auto* meaning = shown->getComponentInChildren<engine::Label>();
+      ASSERT_NE(meaning, nullptr);
+      EXPECT_FALSE(meaning->text().empty());
+      EXPECT_EQ(meaning->text().find('/'), std::string::npos) << "a term, not its key: " << meaning->text();
+    }
   }
 }
 
@@ -487,6 +545,55 @@ TEST(MenuScreens, the_goals_card_keeps_its_size_and_its_corner_in_every_window_s
     EXPECT_FLOAT_EQ(rect.height, 626);
     EXPECT_FLOAT_EQ(canvas.x - rect.xMax(), 64) << "the safe margin from the right edge";
     EXPECT_FLOAT_EQ(rect.y, 86);
+  }
+}
+
+// The play button of the carousel's card for a run kind.
+game::GUIPlayBtn* PlayButtonOf(ScreenScene& scene, game::EGameMode mode) {
+  std::vector<game::GUIPlayBtn*> buttons;
+  scene.game.world().findObject("Carousel")->collectComponentsInChildren(buttons);
+  for (game::GUIPlayBtn* button : buttons) {
+    if (button->Mode() == mode) return button;
+  }
+  return nullptr;
+}
+
+TEST(MenuScreens, the_goals_card_shows_with_the_timed_run_and_fades_away_on_the_runs_that_do_not_count_goals) {
+  ScreenScene scene(game::SceneNames::Menu);
+  WaitForMenu(scene);
+  auto& carousel = *scene.game.world().findComponent<game::UIMenu>();
+  const auto& goals = *scene.game.world().findObject("GoalsCard")->getComponent<engine::OpacityGroup>();
+  const float shown[] = {1, 0, 0};  // the timed run, the infinite run, the tutorial
+  for (int tab : {0, 1, 2, 0}) {
+    SCOPED_TRACE(tab);
+    carousel.ShowTab(tab, true);
+    scene.game.runFrames(1);
+    EXPECT_FLOAT_EQ(goals.alpha(), shown[tab]);
+  }
+  carousel.SetTransitionPosManual(0.25f);  // dragged a quarter of the way to the infinite run
+  EXPECT_FLOAT_EQ(game::GUIGoalsCardOfRun::ShareCountingGoals(carousel), 0.75f);
+}
+
+TEST(MenuScreens, the_menu_comes_back_on_the_kind_of_run_last_played_with_its_pill_in_focus) {
+  ScreenScene scene(game::SceneNames::Menu);
+  for (game::EGameMode played : {game::EGameMode::Infinite, game::EGameMode::Classic, game::EGameMode::Infinite}) {
+    SCOPED_TRACE(static_cast<int>(played));
+    WaitForMenu(scene);
+    game::GUIPlayBtn* play = PlayButtonOf(scene, played);
+    ASSERT_NE(play, nullptr);
+    play->OnPress();
+    scene.game.runSeconds(2);
+    ASSERT_NE(scene.mode(), nullptr);
+    EXPECT_EQ(scene.mode()->IsTimed(), played == game::EGameMode::Classic);
+    game::GameModeManager::Singleton()->GoToMenu();  // as the pause's home button does
+    scene.game.runSeconds(1);
+    WaitForMenu(scene);
+    scene.game.runSeconds(1.5);
+    const auto& carousel = *scene.game.world().findComponent<game::UIMenu>();
+    EXPECT_EQ(carousel.TabIndex(), played == game::EGameMode::Infinite ? 1 : 0);
+    const engine::Selectable* focused = scene.interfaceInput.focused();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->gameObject().getComponent<game::GUIPlayBtn>(), PlayButtonOf(scene, played));
   }
 }
 
