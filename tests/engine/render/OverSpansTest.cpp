@@ -38,6 +38,9 @@ struct UprightCase {
   engine::TextureWrap wrap;
   float start, step;
   Tint tint;
+  // Texels come in flat patches this many columns wide, as the scenery's
+  // flat-shaded pictures do (1: each its own).
+  int patch = 1;
 };
 
 void PrintTo(const UprightCase& c, std::ostream* out) { *out << c.name; }
@@ -55,6 +58,10 @@ TEST_P(UprightSpan, lays_a_picture_over_the_frame_as_the_pixel_loop_does) {
     const auto alpha = static_cast<std::uint8_t>(kind == 0 ? 0 : kind == 1 ? 255 : kind == 2 ? 1 : random() % 256);
     texel = {static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
              static_cast<std::uint8_t>(random()), alpha};
+  }
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    const std::size_t column = i % 37;
+    pixels[i] = pixels[column - column % static_cast<std::size_t>(c.patch)];
   }
   const auto picture = engine::Texture::create(37, 5, pixels);
   picture->setWrap(c.wrap);
@@ -91,7 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
                     UprightCase{"across_the_seam_of_a_repeating_picture", engine::TextureWrap::Repeat, 25.1f, 0.9f,
                                 {160, 160, 160, 160}},
                     UprightCase{"backwards", engine::TextureWrap::Repeat, 36.9f, -0.7f, {255, 255, 255, 255}},
-                    UprightCase{"see_through_tint", engine::TextureWrap::Clamp, 1.0f, 0.5f, {10, 20, 30, 40}}),
+                    UprightCase{"see_through_tint", engine::TextureWrap::Clamp, 1.0f, 0.5f, {10, 20, 30, 40}},
+                    UprightCase{"flat_patches", engine::TextureWrap::Clamp, 0.6f, 0.3f, {255, 255, 255, 255}, 6},
+                    UprightCase{"flat_patches_tinted", engine::TextureWrap::Repeat, 0.6f, 0.45f, {200, 150, 100, 220},
+                                5},
+                    UprightCase{"flat_patches_see_through", engine::TextureWrap::Clamp, 2.0f, 0.2f, {70, 70, 70, 70},
+                                9}),
     [](const testing::TestParamInfo<UprightCase>& shown) { return shown.param.name; });
 
 struct ShadedCase {

@@ -1,5 +1,7 @@
 #include "engine/render/internal/OverSpans.h"
 
+#include <utility>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -83,14 +85,33 @@ FourPixels sampleFour(const SampledTexture& texture, const SampledTexture::Level
   auto rights = [](__m128i a, __m128i b) {
     return _mm_castps_si128(_mm_shuffle_ps(_mm_castsi128_ps(a), _mm_castsi128_ps(b), _MM_SHUFFLE(3, 1, 3, 1)));
   };
-  auto blendedAcross = [&](const std::uint32_t* row) {
+  // Each row's four pairs, as two registers: the first two, the last two.
+  auto pairs = [&](const std::uint32_t* row) {
     auto pair = [&](int k) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + column[k])); };
-    const __m128i firstTwo = _mm_unpacklo_epi64(pair(0), pair(1));
-    const __m128i lastTwo = _mm_unpacklo_epi64(pair(2), pair(3));
+    return std::pair{_mm_unpacklo_epi64(pair(0), pair(1)), _mm_unpacklo_epi64(pair(2), pair(3))};
+  };
+  const auto [topFirst, topLast] = pairs(level.top);
+  const auto [bottomFirst, bottomLast] = pairs(level.bottom);
+  // Inside one flat patch of the picture (most of the scenery's, and its
+  // faint veil) all sixteen texels are one, and so is every blend of them.
+  const __m128i one = _mm_shuffle_epi32(topFirst, _MM_SHUFFLE(0, 0, 0, 0));
+  const __m128i same = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(topFirst, one), _mm_cmpeq_epi32(topLast, one)),
+                                     _mm_and_si128(_mm_cmpeq_epi32(bottomFirst, one), _mm_cmpeq_epi32(bottomLast, one)));
+  if (_mm_movemask_epi8(same) == 0xFFFF) return FourPixels::of(one);
+  auto blendedAcross = [&](__m128i firstTwo, __m128i lastTwo) {
     return mix(FourPixels::of(lefts(firstTwo, lastTwo)), FourPixels::of(rights(firstTwo, lastTwo)), spread(across));
   };
   const __m128i down = _mm_set1_epi16(static_cast<short>(level.down));
-  return mix(blendedAcross(level.top), blendedAcross(level.bottom), FourPixels{down, down});
+  return mix(blendedAcross(topFirst, topLast), blendedAcross(bottomFirst, bottomLast), FourPixels{down, down});
+}
+
+// Whether every one of the four pixels has this alpha.
+bool allAlphasAre(const FourPixels& pixels, short alpha) {
+  const __m128i wanted = _mm_set1_epi16(alpha);
+  const __m128i both = _mm_and_si128(_mm_cmpeq_epi16(pixels.first, wanted), _mm_cmpeq_epi16(pixels.second, wanted));
+  // The alpha lanes are the fourth of each pixel: bytes 6, 7, 14 and 15.
+  constexpr int kAlphaBytes = 0xC0C0;
+  return (_mm_movemask_epi8(both) & kAlphaBytes) == kAlphaBytes;
 }
 
 // Two premultiplied pixels (r, g, b, a) laid over two frame pixels, as
@@ -103,12 +124,20 @@ __m128i over(__m128i shaded, __m128i frame) {
   return _mm_add_epi16(colour, divideBy255(_mm_mullo_epi16(frame, keep)));
 }
 
-// Four pixels laid over the frame where `out` points.
+// Four pixels laid over the frame where `out` points. Clear ones leave it
+// as it is, opaque ones replace it: over() gives exactly that, without the
+// frame's pixels read.
 void storeOver(std::uint32_t* out, const FourPixels& shaded) {
   __m128i* at = reinterpret_cast<__m128i*>(out);
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  if (allAlphasAre(shaded, 0)) return;
+  if (allAlphasAre(shaded, 255)) {
+    _mm_storeu_si128(at, _mm_or_si128(_mm_packus_epi16(inFrameOrder(shaded.first), inFrameOrder(shaded.second)), opaque));
+    return;
+  }
   const FourPixels frame = FourPixels::of(_mm_loadu_si128(at));
   const __m128i blended = _mm_packus_epi16(over(shaded.first, frame.first), over(shaded.second, frame.second));
-  _mm_storeu_si128(at, _mm_or_si128(blended, _mm_set1_epi32(static_cast<int>(0xFF000000u))));
+  _mm_storeu_si128(at, _mm_or_si128(blended, opaque));
 }
 
 }  // namespace
