@@ -9,9 +9,9 @@
 set -euo pipefail
 
 # The compiler and build tools, the libraries the game links (libvorbis reads
-# the music), the rounded family it writes every text in (Comfortaa, its
-# regular and bold weights; OFL), and rsvg-convert, which renders
-# the icon's sizes; the pack's HTTP, server and client (cpp-httplib over
+# the music, libogg tells a file cut short), the rounded family it writes
+# every text in (Comfortaa, its regular and bold weights; OFL), and
+# rsvg-convert, which renders the icon's sizes; the pack's HTTP, server and client (cpp-httplib over
 # OpenSSL), and the server's two storage back ends (SQLite, PostgreSQL's libpq);
 # notify-send, which shows the reminders a player turns on (from a systemd
 # user timer).
@@ -19,7 +19,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   librsvg2-dev libcairo2-dev librsvg2-bin
-  libbox2d-dev nlohmann-json3-dev libvorbis-dev
+  libbox2d-dev nlohmann-json3-dev libvorbis-dev libogg-dev
   fonts-comfortaa
   libcpp-httplib-dev libssl-dev libsqlite3-dev libpq-dev
   libnotify-bin

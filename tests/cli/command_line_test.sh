@@ -21,9 +21,9 @@ check() {  # check DESCRIPTION COMMAND...
   fi
 }
 
-exits_2_with_a_message() {  # a bad command line: status 2 and one line saying why
+exits_2_with_a_message() {  # a bad command line: status 2 and one line saying why, at once
   local output status
-  output=$("$tundrel" "$@" 2>&1 >/dev/null)
+  output=$(timeout 10 "$tundrel" "$@" 2>&1 >/dev/null)
   status=$?
   [ "$status" -eq 2 ] && [ -n "$output" ] && [ "$(printf '%s\n' "$output" | wc -l)" -eq 1 ] ||
     { echo "  '$*' exited $status with: $output"; return 1; }
@@ -205,6 +205,18 @@ second_game_is_refused() {
     { echo "  exited $status with: $output"; return 1; }
 }
 check "a second game on a folder in use exits 1 with one line and leaves the record" second_game_is_refused
+
+reads_that_never_wait() {  # each ends at once (timeout stops a read that waits) with one line
+  local odd="$work/odd-input" output
+  mkdir -p "$odd/folder" "$odd/pipe-data"
+  mkfifo "$odd/pipe" "$odd/pipe-data/analytics.jsonl"
+  for input in /dev/zero "$odd/pipe" "$odd/folder"; do
+    exits_2_with_a_message --headless --frames 5 --data-dir "$odd/data" --input "$input" || return 1
+  done
+  output=$(timeout 10 "$tundrel" --headless --frames 30 --data-dir "$odd/pipe-data" 2>&1 >/dev/null) &&
+    [ "$(printf '%s\n' "$output" | grep -c 'analytics.jsonl')" -eq 1 ] || { echo "  said: $output"; return 1; }
+}
+check "--input /dev/zero, a pipe or a folder, and a pipe for analytics.jsonl each end with one line" reads_that_never_wait
 
 same_report() {
   "$tundrel" --headless --frames 90 --seed 7 --report "$work/a.json" --data-dir "$work/same-a" &&

@@ -24,8 +24,8 @@ class AudioStream {
 // from a file knows its length at once. A short one decodes its samples the
 // first time they are asked for, then keeps them: a run without a sound
 // device never pays for decoding what it does not hear. A long one (music)
-// is streamed: each voice that plays it reads it from its file as it goes,
-// and nothing of it is kept whole.
+// is streamed: each voice that plays it decodes the file's bytes as it
+// goes, and nothing of it is kept whole decoded.
 class AudioClip {
  public:
   static constexpr int kSampleRate = 44100;

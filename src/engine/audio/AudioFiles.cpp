@@ -1,8 +1,10 @@
 #include "engine/audio/AudioFiles.h"
 
+#include <ogg/ogg.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -10,9 +12,28 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 
 namespace engine {
 namespace {
+
+// A sound file's bytes, shared by every voice that plays it.
+using SoundBytes = std::shared_ptr<const std::string>;
+
+// Far beyond any of the game's sounds (the music is under 2 MB a piece).
+constexpr std::size_t kMaxSoundFileBytes = std::size_t{64} << 20;
+
+// The whole file, read once through the one reader of regular files; null,
+// with why, when it cannot be.
+SoundBytes readSoundFile(const std::string& path, std::string& why) {
+  auto bytes = std::make_shared<std::string>();
+  switch (readRegularFile(path, *bytes, kMaxSoundFileBytes, why)) {
+    case FileRead::Read: return bytes;
+    case FileRead::Missing: why = "there is no such file"; return nullptr;
+    case FileRead::Unreadable: return nullptr;
+  }
+  return nullptr;
+}
 
 struct PcmFormat {
   int channels = 0;
@@ -62,7 +83,8 @@ struct WavContents {
 };
 
 // The samples of a RIFF WAVE file, or a reason it cannot be read.
-std::optional<WavContents> parseWav(const std::vector<unsigned char>& file, std::string& why) {
+std::optional<WavContents> parseWav(std::string_view text, std::string& why) {
+  const std::basic_string_view<unsigned char> file(reinterpret_cast<const unsigned char*>(text.data()), text.size());
   if (file.size() < 12 || std::memcmp(file.data(), "RIFF", 4) != 0 || std::memcmp(file.data() + 8, "WAVE", 4) != 0) {
     why = "not a WAV file";
     return std::nullopt;
@@ -113,10 +135,9 @@ std::optional<WavContents> parseWav(const std::vector<unsigned char>& file, std:
 }
 
 std::shared_ptr<AudioClip> loadWav(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  const std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::string why = "cannot read the file";
-  const std::optional<WavContents> wav = in.is_open() ? parseWav(file, why) : std::nullopt;
+  std::string why;
+  const SoundBytes file = readSoundFile(path, why);
+  const std::optional<WavContents> wav = file ? parseWav(*file, why) : std::nullopt;
   if (!wav) {
     Log::error(format("Cannot load the sound {0}: {1}", path, why));
     return nullptr;
@@ -129,10 +150,58 @@ std::shared_ptr<AudioClip> loadWav(const std::string& path) {
 
 // --- OGG Vorbis ---
 
+// A Vorbis file's bytes as libvorbisfile reads them: from memory, so that
+// nothing but the one reader of regular files ever opens the file.
+struct VorbisSource {
+  SoundBytes bytes;
+  std::size_t at = 0;
+
+  static std::size_t read(void* out, std::size_t size, std::size_t count, void* source) {
+    auto& self = *static_cast<VorbisSource*>(source);
+    const std::size_t wanted = size * count;
+    const std::size_t given = std::min(wanted, self.bytes->size() - self.at);
+    std::memcpy(out, self.bytes->data() + self.at, given);
+    self.at += given;
+    return size == 0 ? 0 : given / size;
+  }
+  static int seek(void* source, ogg_int64_t offset, int whence) {
+    auto& self = *static_cast<VorbisSource*>(source);
+    const auto size = static_cast<ogg_int64_t>(self.bytes->size());
+    const ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(self.at) : size;
+    if (base + offset < 0 || base + offset > size) return -1;
+    self.at = static_cast<std::size_t>(base + offset);
+    return 0;
+  }
+  static long tell(void* source) { return static_cast<long>(static_cast<VorbisSource*>(source)->at); }
+};
+
+// Whether the stream's last page says it is the end: a file cut short
+// (a download or a copy that stopped) loses its last pages, and plays
+// without a word up to where it was cut.
+bool endsItsStream(const std::string& bytes) {
+  ogg_sync_state sync;
+  ogg_sync_init(&sync);
+  char* buffer = ogg_sync_buffer(&sync, static_cast<long>(bytes.size()));
+  bool bEnded = false;
+  if (buffer != nullptr) {
+    std::memcpy(buffer, bytes.data(), bytes.size());
+    ogg_sync_wrote(&sync, static_cast<long>(bytes.size()));
+    ogg_page page;
+    for (int found; (found = ogg_sync_pageout(&sync, &page)) != 0;) {
+      if (found > 0) bEnded = ogg_page_eos(&page) != 0;
+    }
+  }
+  ogg_sync_clear(&sync);
+  return bEnded;
+}
+
 // An open Vorbis file, closed when it goes.
 class VorbisFile {
  public:
-  explicit VorbisFile(const std::string& path) : m_bOpen(ov_fopen(path.c_str(), &m_File) == 0) {}
+  explicit VorbisFile(SoundBytes bytes) : m_Source{std::move(bytes)} {
+    const ov_callbacks callbacks{&VorbisSource::read, &VorbisSource::seek, nullptr, &VorbisSource::tell};
+    m_bOpen = m_Source.bytes && ov_open_callbacks(&m_Source, &m_File, nullptr, 0, callbacks) == 0;
+  }
   ~VorbisFile() {
     if (m_bOpen) ov_clear(&m_File);
   }
@@ -173,15 +242,16 @@ class VorbisFile {
   static constexpr int kReadBytes = 16384;
 
  private:
+  VorbisSource m_Source;
   OggVorbis_File m_File{};
-  bool m_bOpen;
+  bool m_bOpen = false;
 };
 
 // A long OGG file read as it plays, as stereo frames at the file's rate,
 // which is the mixer's.
 class VorbisStream final : public AudioStream {
  public:
-  VorbisStream(const std::string& path, int channels) : m_File(path), m_Channels(channels) {}
+  VorbisStream(SoundBytes bytes, int channels) : m_File(std::move(bytes)), m_Channels(channels) {}
   bool isOpen() const { return m_File.isOpen(); }
 
   std::int64_t read(std::int16_t* out, std::int64_t frames) override {
@@ -213,25 +283,36 @@ class VorbisStream final : public AudioStream {
 constexpr double kStreamedFromSeconds = 10;
 
 std::shared_ptr<AudioClip> loadOgg(const std::string& path) {
-  VorbisFile file(path);
+  std::string why;
+  const SoundBytes bytes = readSoundFile(path, why);
+  if (!bytes) {
+    Log::error(engine::format("Cannot load the sound {0}: {1}", path, why));
+    return nullptr;
+  }
+  VorbisFile file(bytes);
   const PcmFormat format = file.isOpen() ? file.format() : PcmFormat{};
   const std::int64_t frames = file.isOpen() ? file.frameCount() : -1;
   if (format.channels < 1 || format.rate < 1000 || frames < 0) {
     Log::error(engine::format("Cannot load the sound {0}: not an OGG Vorbis file we can read", path));
     return nullptr;
   }
+  if (!endsItsStream(*bytes)) {
+    const double seconds = std::round(static_cast<double>(frames) * 10 / format.rate) / 10;
+    Log::error(engine::format("The sound {0} is cut short (its file ends before its stream does): it plays {1} s and stops",
+                              path, seconds));
+  }
   const bool bLong = static_cast<double>(frames) >= kStreamedFromSeconds * format.rate;
   if (bLong && format.rate == AudioClip::kSampleRate) {
-    auto open = [path, channels = format.channels]() -> std::unique_ptr<AudioStream> {
-      auto stream = std::make_unique<VorbisStream>(path, channels);
+    auto open = [path, bytes, channels = format.channels]() -> std::unique_ptr<AudioStream> {
+      auto stream = std::make_unique<VorbisStream>(bytes, channels);
       if (stream->isOpen()) return stream;
       Log::error(engine::format("Cannot read the sound {0} again: it plays as silence", path));
       return nullptr;
     };
     return std::make_shared<AudioClip>(path, frames, AudioClip::StreamOpener(open));
   }
-  auto decode = [path, format] {
-    VorbisFile again(path);
+  auto decode = [path, bytes, format] {
+    VorbisFile again(bytes);
     if (!again.isOpen()) {
       Log::error(engine::format("Cannot decode the sound {0}: it plays as silence", path));
       return std::vector<std::int16_t>{};

@@ -33,6 +33,24 @@ std::string substitute(std::string_view pattern, const std::vector<std::string>&
 
 namespace engine {
 
+std::string printableText(std::string_view text, std::size_t mostBytes) {
+  std::size_t kept = std::min(text.size(), mostBytes);
+  // UTF-8's continuation bytes are 10xxxxxx: never cut a character in two.
+  while (kept > 0 && kept < text.size() && (static_cast<unsigned char>(text[kept]) & 0xC0) == 0x80) --kept;
+  std::string shown;
+  for (const char c : text.substr(0, kept)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) {
+      shown += c;
+      continue;
+    }
+    constexpr char kDigits[] = "0123456789abcdef";
+    shown += {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 0xF]};
+  }
+  if (kept < text.size()) shown += "...";
+  return shown;
+}
+
 std::string listedLines(const std::vector<std::string>& lines, std::size_t mostListed) {
   const std::size_t listed = std::min(lines.size(), mostListed);
   std::string text;

@@ -31,6 +31,11 @@ std::string format(std::string_view pattern, const Values&... values) {
   return detail::substitute(pattern, {detail::toText(values)...});
 }
 
+// Outside text made safe for one line of a message: control bytes as \xNN,
+// and cut (at a character's start) after mostBytes, with "..." in place of
+// the rest.
+std::string printableText(std::string_view text, std::size_t mostBytes);
+
 // Lines joined by "; " for one log line: the first mostListed of them, then
 // how many more there are ("; and 3 more"). Empty for no lines.
 std::string listedLines(const std::vector<std::string>& lines, std::size_t mostListed);

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <utility>
+
+#include "engine/core/Format.h"
+#include "engine/platform/Files.h"
 
 namespace engine {
 namespace {
@@ -16,6 +17,19 @@ constexpr std::pair<std::string_view, Key> kKeyNames[] = {
     {"Tab", Key::Tab},     {"R", Key::R},           {"P", Key::P},          {"H", Key::H},
     {"F11", Key::F11},
 };
+
+// A script is outside text: what a message quotes of it is escaped and cut,
+// so that a line of megabytes or of control bytes still makes one short line.
+constexpr std::size_t kMostQuotedBytes = 32;
+constexpr std::size_t kMostShownLineBytes = 80;
+
+std::string quoted(std::string_view word) { return "'" + printableText(word, kMostQuotedBytes) + "'"; }
+
+// The faulty line itself, when it is short enough to be worth showing.
+std::string shownLine(std::string_view line) {
+  if (line.size() > kMostShownLineBytes) return " (a line of " + std::to_string(line.size()) + " bytes)";
+  return ": '" + printableText(line, kMostShownLineBytes) + "'";
+}
 
 bool readNumber(std::string_view word, double& out) {
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out);
@@ -44,13 +58,13 @@ std::string readPadEvent(const std::vector<std::string_view>& words, InputScript
   if (words.size() != 4) return "expected pad BUTTON down|up, pad AXIS VALUE, pad connect STYLE or pad disconnect";
   if (words[2] == "connect") {
     const std::optional<PadStyle> style = padStyleNamed(words[3]);
-    if (!style) return "unknown controller style '" + std::string(words[3]) + "' (Xbox, PlayStation, Nintendo)";
+    if (!style) return "unknown controller style " + quoted(words[3]) + " (Xbox, PlayStation, Nintendo)";
     event.action = Action::PadConnect;
     event.padStyle = *style;
     return {};
   }
   if (const std::optional<PadButton> button = padButtonNamed(words[2])) {
-    if (words[3] != "down" && words[3] != "up") return "expected pad " + std::string(words[2]) + " down or up";
+    if (words[3] != "down" && words[3] != "up") return "expected pad " + printableText(words[2], kMostQuotedBytes) + " down or up";
     event.action = Action::PadButton;
     event.padButton = *button;
     event.bPadButtonDown = words[3] == "down";
@@ -64,7 +78,7 @@ std::string readPadEvent(const std::vector<std::string_view>& words, InputScript
     event.padAxisValue = static_cast<float>(value);
     return {};
   }
-  return "unknown controller button or axis '" + std::string(words[2]) + "'";
+  return "unknown controller button or axis " + quoted(words[2]);
 }
 
 // One line as an event; an empty string on success, else what is wrong.
@@ -82,10 +96,10 @@ std::string readEvent(const std::vector<std::string_view>& words, InputScript::E
         return {};
       }
     }
-    return "unknown key '" + std::string(words[2]) + "'";
+    return "unknown key " + quoted(words[2]);
   }
-  if (verb != "down" && verb != "up" && verb != "move") return "unknown event '" + std::string(verb) + "'";
-  if (words.size() != 4) return "expected " + std::string(verb) + " X Y";
+  if (verb != "down" && verb != "up" && verb != "move") return "unknown event " + quoted(verb);
+  if (words.size() != 4) return "expected " + printableText(verb, kMostQuotedBytes) + " X Y";
   double x = 0, y = 0;
   if (!readNumber(words[2], x) || !readNumber(words[3], y)) return "the point is not two numbers";
   event.action = verb == "down" ? InputScript::Action::Down : verb == "up" ? InputScript::Action::Up
@@ -119,7 +133,7 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
       problem = "the time goes back";
     }
     if (!problem.empty()) {
-      error = "line " + std::to_string(lineNumber) + ": " + problem + ": '" + std::string(line) + "'";
+      error = "line " + std::to_string(lineNumber) + ": " + problem + shownLine(line);
       return std::nullopt;
     }
     script.m_Events.push_back(event);
@@ -128,15 +142,15 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
 }
 
 std::optional<InputScript> InputScript::load(const std::string& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot read " + file;
+  std::string text;
+  std::string why = "there is no such file";
+  const std::string shownFile = printableText(file, kMostShownLineBytes);
+  if (readRegularFile(file, text, kMaxFileBytes, why) != FileRead::Read) {
+    error = "cannot read " + shownFile + ": " + why;
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::optional<InputScript> script = parse(text.str(), error);
-  if (!script) error = file + " " + error;
+  std::optional<InputScript> script = parse(text, error);
+  if (!script) error = shownFile + " " + error;
   return script;
 }
 

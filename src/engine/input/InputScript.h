@@ -51,6 +51,8 @@ class InputScript {
   // The script in a text; none, with `error` naming the line and what is
   // wrong with it, when a line is not an event.
   static std::optional<InputScript> parse(std::string_view text, std::string& error);
+  // A script far longer than any played by hand or by a test is refused.
+  static constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
   static std::optional<InputScript> load(const std::string& file, std::string& error);
 
   const std::vector<Event>& events() const { return m_Events; }

@@ -16,11 +16,13 @@
 namespace engine {
 namespace {
 
-FileRead unreadable(const std::filesystem::path& path, const std::string& reason, std::string& out) {
-  Log::error("[Files] cannot read " + path.string() + ": " + reason);
+FileRead unreadable(const std::string& reason, std::string& out, std::string& why) {
+  why = reason;
   out.clear();
   return FileRead::Unreadable;
 }
+
+constexpr const char* kNotRegular = "it is not a regular file";
 
 // Reads what the descriptor holds, up to one byte past maxBytes (so that a
 // file growing while it is read shows as too large).
@@ -62,19 +64,27 @@ std::filesystem::path identicalCopy(const std::filesystem::path& file, std::stri
 }  // namespace
 
 FileRead readRegularFile(const std::filesystem::path& path, std::string& out, std::size_t maxBytes) {
+  std::string why;
+  const FileRead read = readRegularFile(path, out, maxBytes, why);
+  if (read == FileRead::Unreadable) Log::error("[Files] cannot read " + path.string() + ": " + why);
+  return read;
+}
+
+FileRead readRegularFile(const std::filesystem::path& path, std::string& out, std::size_t maxBytes,
+                         std::string& why) {
   out.clear();
   // Not blocking: a named pipe would otherwise wait for a writer forever.
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (descriptor < 0) {
     if (errno == ENOENT) return FileRead::Missing;
-    return unreadable(path, std::strerror(errno), out);
+    return unreadable(std::strerror(errno), out, why);
   }
   struct stat status {};
   std::string trouble;
   if (::fstat(descriptor, &status) != 0) {
     trouble = std::strerror(errno);
   } else if (!S_ISREG(status.st_mode)) {
-    trouble = "it is not a regular file";
+    trouble = kNotRegular;
   } else if (static_cast<std::size_t>(status.st_size) > maxBytes) {
     trouble = "it is larger than " + std::to_string(maxBytes) + " bytes";
   } else if (!readAll(descriptor, out, maxBytes)) {
@@ -83,8 +93,22 @@ FileRead readRegularFile(const std::filesystem::path& path, std::string& out, st
     trouble = "it grew past " + std::to_string(maxBytes) + " bytes while it was read";
   }
   ::close(descriptor);
-  if (!trouble.empty()) return unreadable(path, trouble, out);
+  if (!trouble.empty()) return unreadable(trouble, out, why);
   return FileRead::Read;
+}
+
+int openRegularFileToAppend(const std::filesystem::path& path, std::string& why) {
+  // Not blocking: a named pipe with no reader refuses at once (ENXIO) instead.
+  const int descriptor = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+  if (descriptor < 0) {
+    why = errno == ENXIO ? kNotRegular : std::strerror(errno);
+    return -1;
+  }
+  struct stat status {};
+  if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) return descriptor;
+  ::close(descriptor);
+  why = kNotRegular;
+  return -1;
 }
 
 bool readTextFile(const std::filesystem::path& path, std::string& out) {

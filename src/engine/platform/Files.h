@@ -22,6 +22,16 @@ enum class FileRead {
 // unless the file was read.
 FileRead readRegularFile(const std::filesystem::path& path, std::string& out, std::size_t maxBytes);
 
+// The same, logging nothing: why a file is Unreadable is in why ("it is not
+// a regular file", ...), for a caller that says it in its own words.
+FileRead readRegularFile(const std::filesystem::path& path, std::string& out, std::size_t maxBytes,
+                         std::string& why);
+
+// Opens a regular file to append to, made when it is missing, and never
+// waits on what is in its place: a named pipe, a device or a folder is
+// refused. The descriptor, or -1 with why saying what was refused.
+int openRegularFileToAppend(const std::filesystem::path& path, std::string& why);
+
 // The largest file readTextFile reads: far beyond any of the game's own.
 constexpr std::size_t kMaxTextFileBytes = std::size_t{64} << 20;
 

@@ -5,7 +5,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/AssetsFolder.h"
-#include "engine/platform/Files.h"
 #include "engine/core/Log.h"
 #include "engine/render/internal/BandWorkers.h"
 #include "engine/render/internal/DrawingCache.h"
@@ -67,7 +66,7 @@ std::shared_ptr<Texture> drawingInBackground(std::string content, const std::str
 // A drawing as kept from an earlier launch, else rasterised (and kept).
 std::shared_ptr<Texture> loadDrawing(const std::string& path, float scale) {
   std::string content;
-  if (readRegularFile(path, content, kMaxTextFileBytes) != FileRead::Read) return loadSvgTexture(path, scale);  // which says why
+  if (!readDrawingFile(path, content)) return nullptr;
   const std::optional<DrawingCache>& kept = cache().kept;
   if (kept) {
     if (std::shared_ptr<Texture> texture = kept->find(content, scale, path)) return texture;

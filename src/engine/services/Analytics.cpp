@@ -1,7 +1,8 @@
 #include "engine/services/Analytics.h"
 
+#include <unistd.h>
+
 #include <chrono>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -66,10 +67,20 @@ void Analytics::append(const AnalyticsEvent& event) {
   line["event"] = event.name;
   line["utc"] = compactUtcTime(std::chrono::system_clock::now());
   line["values"] = jsonOf(event.values);
-  std::ofstream out(m_File, std::ios::app);
-  out << compactJsonText(line) << '\n';
-  out.flush();
-  if (!out) Log::error("[Analytics] cannot write the event " + event.name + " to " + m_File.string());
+  if (m_bFileRefused) return;
+  std::string why;
+  const int descriptor = openRegularFileToAppend(m_File, why);
+  if (descriptor < 0) {
+    // Said once: whatever stands in the file's place would be refused at every event.
+    Log::error("[Analytics] cannot write to " + m_File.string() + ": " + why + "; no more events are written");
+    m_bFileRefused = true;
+    return;
+  }
+  const std::string text = compactJsonText(line) + "\n";
+  const bool bWritten = ::write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  if (::close(descriptor) != 0 || !bWritten) {
+    Log::error("[Analytics] cannot write the event " + event.name + " to " + m_File.string());
+  }
 }
 
 }  // namespace engine

@@ -66,6 +66,9 @@ class Analytics {
   void append(const AnalyticsEvent& event);
 
   std::filesystem::path m_File;
+  // The file is not one events can be appended to (a named pipe, a folder):
+  // said once, and no more events are written.
+  bool m_bFileRefused = false;
   std::size_t m_EventCount = 0;
   std::vector<AnalyticsEvent> m_KeptEvents;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/render/internal/TextureFiles.h"
 #include "engine/ui/FontSearch.h"
 
@@ -17,6 +18,8 @@ constexpr int kMeasureSize = 128;
 // Glyphs are never drawn smaller than this, nor absurdly large.
 constexpr int kSmallestPixelSize = 4;
 constexpr int kLargestPixelSize = 512;
+// A font file past this is not a font (the largest, with every script, are some tens of MB).
+constexpr std::size_t kMaxFontFileBytes = std::size_t{128} << 20;
 
 // Used when the system has no usable font: text then takes roughly the room
 // it would, and is simply not drawn.
@@ -53,14 +56,25 @@ class TtfMetrics : public FontMetrics {
 
 struct FontLibrary::Fonts {
   std::optional<std::filesystem::path> file;
+  // The file's bytes, read once through the one reader of regular files;
+  // SDL_ttf reads every size from them as long as the fonts live.
+  std::string bytes;
   std::map<int, TTF_Font*> bySize;
   std::unique_ptr<FontMetrics> metrics = std::make_unique<EstimatedMetrics>();
 
+  bool readFile() {
+    std::string why = "there is no such file";
+    if (readRegularFile(*file, bytes, kMaxFontFileBytes, why) == FileRead::Read) return true;
+    Log::error("[Font] cannot read " + file->string() + ": " + why);
+    file.reset();
+    return false;
+  }
+
   TTF_Font* atSize(int pixelSize) {
-    if (!file) return nullptr;
+    if (!file || (bytes.empty() && !readFile())) return nullptr;
     auto found = bySize.find(pixelSize);
     if (found != bySize.end()) return found->second;
-    TTF_Font* font = TTF_OpenFont(file->c_str(), pixelSize);
+    TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixelSize);
     if (!font) {
       Log::error("[Font] cannot open " + file->string() + ": " + TTF_GetError());
       file.reset();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AssetsFolder.h"
 #include "engine/platform/PlatformTestSupport.h"
 
 namespace engine {
@@ -134,6 +136,49 @@ TEST(SoundFiles, a_missing_or_broken_file_is_an_error_once_and_no_clip) {
   EXPECT_FALSE(AudioClipLibrary::load((folder.path() / "missing.wav").string()));
   EXPECT_FALSE(loadAudioFile((folder.path() / "sound.mp3").string()));
   EXPECT_EQ(Log::errorCount(), 3u);
+}
+
+// Every sound is read through the one reader of regular files: nothing in a
+// sound's place is waited on.
+TEST(SoundFiles, what_stands_in_a_sounds_place_and_is_no_regular_file_is_an_error_at_once) {
+  platform_test::TempFolder folder;
+  ASSERT_EQ(::mkfifo((folder / "pipe.ogg").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((folder / "pipe.wav").c_str(), 0600), 0);
+  std::filesystem::create_directory(folder / "folder.ogg");
+  for (const char* name : {"pipe.ogg", "pipe.wav", "folder.ogg"}) {
+    SCOPED_TRACE(name);
+    Log::resetErrorCount();
+    EXPECT_FALSE(loadAudioFile((folder / name).string()));
+    EXPECT_EQ(Log::errorCount(), 1u);
+  }
+}
+
+// A copy that stopped part way keeps a valid start and loses the page that ends the stream.
+TEST(SoundFiles, music_cut_short_is_said_once_and_plays_what_is_left) {
+  platform_test::TempFolder folder;
+  const std::string whole = platform_test::bytesOf(assetsFolder() / "audio/music/first_snow.ogg");
+  ASSERT_GT(whole.size(), 100000u);
+  platform_test::writeBytes(folder / "half.ogg", std::string_view(whole).substr(0, whole.size() / 2));
+  platform_test::writeBytes(folder / "whole.ogg", whole);
+  const struct {
+    const char* name;
+    unsigned errors;
+  } cases[] = {{"whole.ogg", 0}, {"half.ogg", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Log::resetErrorCount();
+    const std::string path = (folder / c.name).string();
+    const std::shared_ptr<AudioClip> clip = AudioClipLibrary::load(path);
+    ASSERT_TRUE(clip);
+    EXPECT_TRUE(AudioClipLibrary::load(path));
+    EXPECT_EQ(Log::errorCount(), c.errors);
+    const std::unique_ptr<AudioStream> stream = clip->openStream();
+    ASSERT_TRUE(stream);
+    std::vector<std::int16_t> frames(2 * 4096);
+    std::int64_t heard = 0;
+    while (const std::int64_t read = stream->read(frames.data(), 4096)) heard += read;
+    EXPECT_EQ(heard, clip->frameCount());
+  }
 }
 
 }  // namespace

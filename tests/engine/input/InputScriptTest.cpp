@@ -7,6 +7,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +75,63 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedLine{"a_bare_pad", "1 pad", "expected pad BUTTON"},
                       RefusedLine{"an_unknown_key", "1 key F5", "unknown key 'F5'"}),
     test_support::ByCaseName());
+
+// What a message quotes of a script is outside text: one short line however
+// long the script's line, with its control bytes escaped.
+TEST(RefusedScriptMessage, is_one_short_printable_line) {
+  const std::string huge(10 << 20, 'x');
+  const struct {
+    const char* name;
+    std::string line;
+    std::string expected;
+  } cases[] = {
+      {"control bytes", "1 key \x1b[31mF5\a", "line 1: unknown key '\\x1b[31mF5\\x07': '1 key \\x1b[31mF5\\x07'"},
+      {"a line of ten megabytes", "1 " + huge,
+       "line 1: unknown event '" + std::string(32, 'x') + "...' (a line of 10485762 bytes)"},
+      {"a long word in a short line", "1 key " + std::string(40, 'k'),
+       "line 1: unknown key '" + std::string(32, 'k') + "...': '1 key " + std::string(40, 'k') + "'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    EXPECT_FALSE(InputScript::parse(c.line, error));
+    EXPECT_EQ(error, c.expected);
+  }
+}
+
+// Read through the one reader of regular files: nothing else is waited on or read to its end.
+TEST(ScriptFile, only_a_regular_file_of_a_scripts_size_is_read) {
+  platform_test::TempFolder folder;
+  platform_test::writeBytes(folder / "run.txt", "1 down 5 5\n2 up 5 5\n");
+  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+  {
+    std::ofstream tooLong(folder / "too-long.txt", std::ios::binary);
+    tooLong.seekp(InputScript::kMaxFileBytes);
+    tooLong.put('\n');
+  }
+  const struct {
+    std::string file;
+    std::string error;  // empty when the script is read
+  } cases[] = {
+      {(folder / "run.txt").string(), ""},
+      {"/dev/zero", "cannot read /dev/zero: it is not a regular file"},
+      {(folder / "pipe").string(), "cannot read " + (folder / "pipe").string() + ": it is not a regular file"},
+      {folder.path().string(), "cannot read " + folder.path().string() + ": it is not a regular file"},
+      {(folder / "too-long.txt").string(),
+       "cannot read " + (folder / "too-long.txt").string() + ": it is larger than 16777216 bytes"},
+      {(folder / "missing.txt").string(), "cannot read " + (folder / "missing.txt").string() + ": there is no such file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::string error;
+    const std::optional<InputScript> script = InputScript::load(c.file, error);
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(script.has_value(), c.error.empty());
+    if (script) {
+      EXPECT_EQ(script->events().size(), 2u);
+    }
+  }
+}
 
 TEST(ScriptedController, only_a_script_with_controller_lines_plays_a_controller) {
   std::string error;

@@ -162,6 +162,66 @@ TEST(FileReading, only_a_regular_file_up_to_the_size_asked_is_read) {
   }
 }
 
+TEST(FileReading, the_quiet_reading_says_why_in_words_and_logs_nothing) {
+  TempFolder folder;
+  writeBytes(folder / "big.json", "123456");
+  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+  const struct {
+    std::filesystem::path path;
+    engine::FileRead read;
+    const char* why;
+  } cases[] = {
+      {"/dev/zero", engine::FileRead::Unreadable, "it is not a regular file"},
+      {folder / "pipe", engine::FileRead::Unreadable, "it is not a regular file"},
+      {folder.path(), engine::FileRead::Unreadable, "it is not a regular file"},
+      {folder / "big.json", engine::FileRead::Unreadable, "it is larger than 5 bytes"},
+      {folder / "missing.json", engine::FileRead::Missing, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    const auto errorsBefore = engine::Log::errorCount();
+    std::string read = "stale";
+    std::string why;
+    EXPECT_EQ(engine::readRegularFile(c.path, read, 5, why), c.read);
+    EXPECT_EQ(why, c.why);
+    EXPECT_EQ(read, "");
+    EXPECT_EQ(engine::Log::errorCount(), errorsBefore);
+  }
+}
+
+TEST(FileAppending, only_a_regular_file_is_opened_to_append_and_nothing_else_is_waited_on) {
+  TempFolder folder;
+  writeBytes(folder / "events.jsonl", "first\n");
+  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+  std::filesystem::create_symlink("events.jsonl", folder / "link.jsonl");
+  const struct {
+    std::filesystem::path path;
+    const char* expected;  // the file's content after "more\n" is appended; null when it is refused
+    const char* why;
+  } cases[] = {
+      {folder / "events.jsonl", "first\nmore\n", ""},
+      {folder / "link.jsonl", "first\nmore\nmore\n", ""},
+      {folder / "new.jsonl", "more\n", ""},
+      {folder / "pipe", nullptr, "it is not a regular file"},
+      {folder.path(), nullptr, "Is a directory"},
+      {"/dev/null", nullptr, "it is not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    std::string why;
+    const int descriptor = engine::openRegularFileToAppend(c.path, why);
+    EXPECT_EQ(why, c.why);
+    if (!c.expected) {
+      EXPECT_EQ(descriptor, -1);
+      continue;
+    }
+    ASSERT_GE(descriptor, 0);
+    EXPECT_EQ(::write(descriptor, "more\n", 5), 5);
+    ::close(descriptor);
+    EXPECT_EQ(platform_test::bytesOf(c.path), c.expected);
+  }
+}
+
 TEST(FileReading, a_file_that_cannot_be_read_is_an_error_and_gives_nothing) {
   TempFolder folder;
   std::filesystem::create_directory(folder / "a folder");

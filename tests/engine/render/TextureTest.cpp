@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -169,6 +170,35 @@ TEST_F(TextureFiles, missing_or_broken_files_make_no_texture_and_log_an_error) {
   EXPECT_EQ(loadSvgTexture(write("broken.svg", "<svg"), 1.0f), nullptr);
   EXPECT_EQ(loadPictureTexture((folder / "missing.png").string()), nullptr);
   EXPECT_EQ(Log::errorCount(), 3u);
+}
+
+// Pictures and drawings are read through the one reader of regular files.
+TEST_F(TextureFiles, what_stands_in_a_pictures_place_and_is_no_regular_file_is_one_error_at_once) {
+  ASSERT_EQ(::mkfifo((folder / "pipe.png").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((folder / "pipe.svg").c_str(), 0600), 0);
+  std::filesystem::create_directory(folder / "folder.png");
+  for (const char* name : {"pipe.png", "pipe.svg", "folder.png"}) {
+    SCOPED_TRACE(name);
+    Log::resetErrorCount();
+    TextureCache::clear();
+    EXPECT_EQ(TextureCache::load((folder / name).string(), 1.0f), nullptr);
+    EXPECT_EQ(Log::errorCount(), 1u);
+  }
+}
+
+// A drawing draws its own parts (href="#..."); an image it names by file
+// (here a named pipe, which would hold the game) is never opened.
+TEST_F(TextureFiles, a_drawing_loads_nothing_from_outside_itself) {
+  ASSERT_EQ(::mkfifo((folder / "pipe.png").c_str(), 0600), 0);
+  const std::string path = write("outside.svg",
+                                 "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+                                 "width='4' height='2'><defs><rect id='half' width='2' height='2' fill='#ff0000'/>"
+                                 "</defs><use xlink:href='#half'/><image xlink:href='pipe.png' width='4' height='2'/>"
+                                 "</svg>");
+  const std::shared_ptr<Texture> texture = loadSvgTexture(path, 1.0f);
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->pixel(0, 0), (Rgba8{255, 0, 0, 255}));
+  EXPECT_EQ(texture->pixel(3, 0).a, 0);
 }
 
 TEST_F(TextureFiles, the_cache_loads_a_path_once_and_remembers_what_it_could_not_read) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -76,6 +77,25 @@ TEST(Analytics, an_event_that_cannot_be_written_is_an_error_and_still_counts) {
   analytics.customEvent("BtnMoreGames");
   EXPECT_EQ(Log::errorCount(), 1u);
   EXPECT_EQ(analytics.eventCount(), 1u);
+}
+
+// A named pipe would hold the game until something read it; a folder can take no line.
+TEST(Analytics, a_file_that_is_no_regular_file_is_never_waited_on_and_said_once) {
+  for (const char* standIn : {"a named pipe", "a folder"}) {
+    SCOPED_TRACE(standIn);
+    platform_test::TempFolder folder;
+    const std::filesystem::path file = folder / "analytics.jsonl";
+    if (std::string_view(standIn) == "a folder") {
+      std::filesystem::create_directory(file);
+    } else {
+      ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    }
+    const auto errorsBefore = Log::errorCount();
+    Analytics analytics{DataFolder(folder.path())};
+    for (int event = 0; event < 5; ++event) analytics.customEvent("On_Classic_Start", {{"n", event}});
+    EXPECT_EQ(Log::errorCount(), errorsBefore + 1);
+    EXPECT_EQ(analytics.eventCount(), 5u);
+  }
 }
 
 TEST(Analytics, the_instance_is_whatever_the_launcher_set) {

@@ -15,6 +15,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 
 namespace engine {
 namespace {
@@ -99,29 +100,27 @@ std::filesystem::path DrawingCache::entryPath(std::string_view svgContent, float
 std::shared_ptr<Texture> DrawingCache::find(std::string_view svgContent, float scale,
                                             std::string_view drawingName) const {
   const std::filesystem::path path = entryPath(svgContent, scale);
-  std::error_code trouble;
-  // Only a regular file of a size a picture can have is read.
-  if (!std::filesystem::is_regular_file(path, trouble)) return nullptr;
   const auto damaged = [&](std::string_view why) -> std::shared_ptr<Texture> {
     Log::warning(format("The kept picture of \"{0}\" ({1}) is damaged ({2}): it is drawn again", drawingName,
                         path.string(), why));
     return nullptr;
   };
-  const std::uintmax_t fileBytes = std::filesystem::file_size(path, trouble);
-  if (trouble || fileBytes < sizeof(Header)) return damaged("too short");
-  if (fileBytes > kMaxEntryBytes) return damaged("too large");
-  std::ifstream in(path, std::ios::binary);
+  // Only a regular file of a size a picture can have is read.
+  std::string entry;
+  std::string why;
+  const FileRead read = readRegularFile(path, entry, kMaxEntryBytes, why);
+  if (read == FileRead::Missing) return nullptr;
+  if (read == FileRead::Unreadable) return damaged(why);
+  if (entry.size() < sizeof(Header)) return damaged("too short");
   Header header{};
-  if (!in.read(reinterpret_cast<char*>(&header), sizeof(Header))) return damaged("unreadable");
+  std::memcpy(&header, entry.data(), sizeof(Header));
   if (std::memcmp(header.magic, kMagic, sizeof(kMagic)) != 0) return damaged("not a kept picture");
   const std::size_t pixelCount = static_cast<std::size_t>(header.width) * header.height;
-  if (header.width == 0 || header.height == 0 || fileBytes != sizeof(Header) + pixelCount * sizeof(Rgba8)) {
+  if (header.width == 0 || header.height == 0 || entry.size() != sizeof(Header) + pixelCount * sizeof(Rgba8)) {
     return damaged("its size does not match its picture");
   }
   std::vector<Rgba8> pixels(pixelCount);
-  if (!in.read(reinterpret_cast<char*>(pixels.data()), static_cast<std::streamsize>(pixelCount * sizeof(Rgba8)))) {
-    return damaged("unreadable");
-  }
+  std::memcpy(pixels.data(), entry.data() + sizeof(Header), pixelCount * sizeof(Rgba8));
   if (hashOf(pixels.data(), pixelCount * sizeof(Rgba8)) != header.checksum) {
     return damaged("its pixels do not match their checksum");
   }

@@ -15,6 +15,9 @@
 namespace engine {
 namespace {
 
+// Far beyond any picture the game shows (a 4096x4096 PNG is some tens of MB at most).
+constexpr std::size_t kMaxPictureFileBytes = std::size_t{64} << 20;
+
 // Owners for the C libraries' objects, so every early return frees them.
 struct SurfaceDeleter {
   void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -144,7 +147,14 @@ std::vector<Rgba8> pixelsOfSurface(SDL_Surface& surface) {
 }
 
 std::shared_ptr<Texture> loadPictureTexture(const std::string& path) {
-  SurfacePtr loaded(IMG_Load(path.c_str()));
+  std::string content;
+  std::string why = "there is no such file";
+  if (readRegularFile(path, content, kMaxPictureFileBytes, why) != FileRead::Read) {
+    Log::error(format("Cannot read the picture \"{0}\": {1}", path, why));
+    return nullptr;
+  }
+  // SDL_image reads the bytes in hand: nothing but the one reader of regular files opens the file.
+  SurfacePtr loaded(IMG_Load_RW(SDL_RWFromConstMem(content.data(), static_cast<int>(content.size())), 1));
   if (!loaded) {
     Log::error(format("Cannot read the picture \"{0}\": {1}", path, IMG_GetError()));
     return nullptr;
@@ -157,13 +167,16 @@ std::shared_ptr<Texture> loadPictureTexture(const std::string& path) {
   return bledTexture(loaded->w, loaded->h, std::move(pixels));
 }
 
+bool readDrawingFile(const std::string& path, std::string& content) {
+  std::string why = "there is no such file";
+  if (readRegularFile(path, content, kMaxTextFileBytes, why) == FileRead::Read) return true;
+  Log::error(format("Cannot read the drawing \"{0}\": {1}", path, why));
+  return false;
+}
+
 std::shared_ptr<Texture> loadSvgTexture(const std::string& path, float pixelScale) {
   std::string content;
-  const FileRead read = readRegularFile(path, content, kMaxTextFileBytes);
-  if (read != FileRead::Read) {
-    if (read == FileRead::Missing) Log::error(format("Cannot read the drawing \"{0}\": there is no such file", path));
-    return nullptr;
-  }
+  if (!readDrawingFile(path, content)) return nullptr;
   return rasteriseSvg(content, path, pixelScale);
 }
 
@@ -171,13 +184,15 @@ namespace {
 
 using SvgHandle = std::unique_ptr<RsvgHandle, GObjectDeleter>;
 
-// Read from memory, but with the file as the base of any reference in it.
+// Read from memory with no file as its base: librsvg then loads nothing a
+// drawing names outside itself (an image by its file name would be opened,
+// past the one reader of regular files, and could be a named pipe); the
+// game's drawings refer only to their own parts (href="#...").
 SvgHandle openSvg(std::string_view content, const std::string& path, std::string& failure) {
   GError* error = nullptr;
   std::unique_ptr<GInputStream, GObjectDeleter> stream(
       g_memory_input_stream_new_from_data(content.data(), static_cast<gssize>(content.size()), nullptr));
-  std::unique_ptr<GFile, GObjectDeleter> file(g_file_new_for_path(path.c_str()));
-  SvgHandle handle(rsvg_handle_new_from_stream_sync(stream.get(), file.get(), RSVG_HANDLE_FLAGS_NONE, nullptr, &error));
+  SvgHandle handle(rsvg_handle_new_from_stream_sync(stream.get(), nullptr, RSVG_HANDLE_FLAGS_NONE, nullptr, &error));
   if (!handle) {
     failure = format("Cannot read the drawing \"{0}\": {1}", path, error ? error->message : "unknown error");
     if (error) g_error_free(error);

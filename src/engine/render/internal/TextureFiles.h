@@ -23,8 +23,11 @@ std::shared_ptr<Texture> loadPictureTexture(const std::string& path);
 // An SVG rasterised at pixelScale texture pixels per SVG pixel (the display's
 // engine.screen().pixelScale), so that sprites stay sharp on dense screens.
 std::shared_ptr<Texture> loadSvgTexture(const std::string& path, float pixelScale);
-// The same from the drawing's content in hand (path names it in errors and
-// is the base of any reference in it).
+// A drawing's content, read as a regular file of a drawing's size; false,
+// with one error logged, when it cannot be.
+bool readDrawingFile(const std::string& path, std::string& content);
+// The same from the drawing's content in hand (path names it in errors; a
+// drawing refers only to its own parts, nothing outside it is loaded).
 std::shared_ptr<Texture> rasteriseSvg(std::string_view content, const std::string& path, float pixelScale);
 
 // What rasterising a drawing gives, for any thread (these log nothing: a
