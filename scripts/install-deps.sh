@@ -33,9 +33,11 @@ case "${1:-}" in
     # sanitizers) for the fuzz targets of scripts/fuzz.sh; a PostgreSQL 15
     # server that the pack's tests start in a temporary folder, and Chromium,
     # which opens the pack's page headless; openssl makes the certificate the
-    # pack's HTTPS test serves.
+    # pack's HTTPS test serves; Xvfb, an X server without a window manager,
+    # on which the window's test goes full screen and back, and Xlib, which
+    # asks that server where the window really is.
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev python3 desktop-file-utils appstream clang libclang-rt-dev
-      postgresql-15 chromium openssl)
+      postgresql-15 chromium openssl xvfb libx11-dev)
     ;;
   --package)
     packages+=(dpkg-dev debootstrap)

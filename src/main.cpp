@@ -211,7 +211,6 @@ int runWindowed(engine::Engine& engine, const LaunchOptions& options, engine::Fr
   engine::WindowSettings settings;
   settings.width = options.windowWidth;
   settings.height = options.windowHeight;
-  settings.fullscreen = options.fullscreen;
   std::unique_ptr<engine::Window> window = engine::Window::open(engine, settings);
   std::unique_ptr<engine::WindowRenderBackend> backend = window ? engine::WindowRenderBackend::create(*window, 2, options.drawScale)
                                                                 : nullptr;
@@ -219,6 +218,10 @@ int runWindowed(engine::Engine& engine, const LaunchOptions& options, engine::Fr
     std::fprintf(stderr, "tundrel: cannot open the game window (is there a display?); --headless runs without one\n");
     return 1;
   }
+  // Full screen once the drawing has its window: a renderer may make the
+  // window anew, at its old place, and without a window manager nobody
+  // would move it.
+  if (options.fullscreen) window->setFullscreen(true);
   window->setFocusCallback([&engine](bool focused) { engine.sendApplicationFocus(focused); });
   window->setPauseCallback([&engine](bool paused) { engine.sendApplicationPause(paused); });
   if (engine::InputSystem* input = engine::InputSystem::current()) {

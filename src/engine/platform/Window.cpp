@@ -29,7 +29,6 @@ std::unique_ptr<Window> Window::open(Engine& engine, const WindowSettings& setti
   }
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
-  if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         settings.width, settings.height, flags);
   if (!window) {
@@ -41,6 +40,7 @@ std::unique_ptr<Window> Window::open(Engine& engine, const WindowSettings& setti
 }
 
 Window::Window(Engine& engine, SDL_Window* window) : m_Engine(engine), m_Window(window) {
+  m_WindowedPlace = currentPlace();
   updateScreen();
   g_CurrentWindow = this;
 }
@@ -67,12 +67,38 @@ bool Window::setFullscreen(bool fullscreen) {
   // The first frame drawn at the new size takes several times a frame's
   // length: the sound queued now has to last through it.
   m_Engine.expectLongFrame();
+  const bool bWasFullscreen = isFullscreen();
+  if (fullscreen && !bWasFullscreen) {
+    m_WindowedPlace = currentPlace();
+    moveTo(displayBounds());
+  }
   if (SDL_SetWindowFullscreen(m_Window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log::warning(format("Cannot {0} full screen: {1}", fullscreen ? "go" : "leave", SDL_GetError()));
+    if (fullscreen && !bWasFullscreen) moveTo(m_WindowedPlace);
+    updateScreen();
     return false;
   }
+  if (!fullscreen && bWasFullscreen) moveTo(m_WindowedPlace);
   updateScreen();
   return true;
+}
+
+Window::Place Window::currentPlace() const {
+  Place place;
+  SDL_GetWindowPosition(m_Window, &place.x, &place.y);
+  SDL_GetWindowSize(m_Window, &place.width, &place.height);
+  return place;
+}
+
+void Window::moveTo(const Place& place) {
+  SDL_SetWindowSize(m_Window, place.width, place.height);
+  SDL_SetWindowPosition(m_Window, place.x, place.y);
+}
+
+Window::Place Window::displayBounds() const {
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(m_Window)), &bounds) != 0) return currentPlace();
+  return {bounds.x, bounds.y, bounds.w, bounds.h};
 }
 
 bool Window::isFullscreen() const {

@@ -18,7 +18,6 @@ struct WindowSettings {
   int width = 1280;   // in points; a high-density display gives more pixels
   int height = 720;
   bool resizable = true;
-  bool fullscreen = false;  // borderless, at the desktop's size
 };
 
 // The desktop window the game is shown in, and the source of the platform's
@@ -41,8 +40,11 @@ class Window {
 
   // The game's window, or none (headless runs, tests).
   static Window* current();
-  // Borderless at the desktop's size, or back to a window; false when the
-  // platform refused (the reason is logged).
+  // Borderless at the desktop's size, or back to the window's place and size
+  // from before; false when the platform refused (the reason is logged).
+  // The window is sized to the display first and put back afterwards by the
+  // game itself: without a window manager nobody else does, and the frame
+  // would stay at the other size, cropped or stranded in a corner.
   bool setFullscreen(bool fullscreen);
   bool isFullscreen() const;
 
@@ -62,9 +64,17 @@ class Window {
   int pixelHeight() const;
 
  private:
+  // A window's place on the desktop, in points.
+  struct Place {
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+
   Window(Engine& engine, SDL_Window* window);
   void handleWindowEvent(const SDL_Event& event);
   void updateScreen();
+  Place currentPlace() const;
+  void moveTo(const Place& place);
+  Place displayBounds() const;
 
   Engine& m_Engine;
   SDL_Window* m_Window;
@@ -73,6 +83,8 @@ class Window {
   std::vector<std::pair<ListenerId, EventListener>> m_Listeners;
   ListenerId m_NextListenerId = 1;
   bool m_bMinimised = false;
+  // Where the window goes back to when it leaves full screen.
+  Place m_WindowedPlace;
 };
 
 // Shows the player a message in a box of its own, over the window when one is
