@@ -82,7 +82,7 @@ class FeelWatch {
     m_Flight = pawn.bOnGround() ? 0 : m_Flight + static_cast<float>(HeadlessGame::kFrameSeconds);
     longestFlight = std::max(longestFlight, m_Flight);
 
-    const int crashes = pawn.GetRunStatistics().NbCrashes;
+    const int crashes = pawn.Counts().NbCrashes;
     if (crashes > m_Crashes && m_FramesToLoss == 0) {
       m_SpeedBeforeCrash = m_Speeds.front();
       m_FramesToLoss = kFramesAround;

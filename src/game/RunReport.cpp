@@ -21,17 +21,17 @@ void CollectPlayerWolf(RunReport& report) {
   const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
   const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
   if (!pawn) return;
-  const RunStatistics& statistics = pawn->GetRunStatistics();
-  report.territory = pawn->NbLevels();
-  report.distanceMetres = statistics.DistanceMetres;
-  report.maxAltitude = statistics.MaxAltitude;
-  report.jumps = statistics.NbJumps;
-  report.greatJumps = pawn->NbGreatJump();
-  report.fevers = pawn->NbTimesInFever();
-  report.crashes = statistics.NbCrashes;
-  report.stars = pawn->NbCoinPicked();
-  report.boosts = pawn->NbBoostPicked();
-  report.cloudTouches = player->NbTouchCloud();
+  const RunCounts& counts = pawn->Counts();
+  report.territory = counts.NbLevels;
+  report.distanceMetres = counts.DistanceMetres;
+  report.maxAltitude = counts.MaxAltitude;
+  report.jumps = counts.NbJumps;
+  report.greatJumps = counts.NbGreatJump;
+  report.fevers = counts.NbTimesInFever;
+  report.crashes = counts.NbCrashes;
+  report.stars = counts.NbCoinPicked;
+  report.boosts = counts.NbBoostPicked;
+  report.cloudTouches = counts.NbTouchCloud;
 }
 
 }  // namespace

@@ -22,15 +22,16 @@ RunFigures CurrentRunFigures() {
   const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
   const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
   if (!pawn) return figures;
-  figures.Territory = pawn->NbLevels();
-  figures.TimeInTerritory = pawn->TimeInLevel();
-  figures.NbGreatJump = pawn->NbGreatJump();
-  figures.NbUpOnTerritory = pawn->NbUpOnCurrentLevel();
+  const RunCounts& counts = pawn->Counts();
+  figures.Territory = counts.NbLevels;
+  figures.TimeInTerritory = counts.TimeInLevel;
+  figures.NbGreatJump = counts.NbGreatJump;
+  figures.NbUpOnTerritory = counts.NbUpOnCurrentLevel;
   figures.bFeverActive = pawn->bFeverActive();
-  figures.TimeInFever = pawn->TimeInFever();
-  figures.NbTimesInFever = pawn->NbTimesInFever();
-  figures.NbTouchCloud = player->NbTouchCloud();
-  figures.NbTouchCloudInFever = player->NbTouchCloudInFever();
+  figures.TimeInFever = counts.TimeInFever;
+  figures.NbTimesInFever = counts.NbTimesInFever;
+  figures.NbTouchCloud = counts.NbTouchCloud;
+  figures.NbTouchCloudInFever = counts.NbTouchCloudInFever;
   return figures;
 }
 

@@ -68,7 +68,7 @@ void ShuttlePawn::onUpdate() {
   const engine::Vector3 position = GetTransformParent().position();
   m_DeltaPosition = position - m_LastPosition;
   m_LastPosition = position;
-  if (!m_bImmobilized) CountRunStatistics();
+  if (!m_bImmobilized) CountMovement();
 }
 
 void ShuttlePawn::AnimateRunning(float deltaTime) {
@@ -87,16 +87,12 @@ void ShuttlePawn::AnimateResting(float deltaTime) {
 }
 
 void ShuttlePawn::CountRunningTime(float deltaTime) {
-  m_TimeInLevel += deltaTime;
-  if (!bFeverActive()) return;
-  m_TimeInFever += deltaTime;
-  TellObjectives(ERunMoment::FeverTime);
+  m_Tally.Ran(deltaTime, bFeverActive());
+  if (bFeverActive()) TellObjectives(ERunMoment::FeverTime);
 }
 
-void ShuttlePawn::CountRunStatistics() {
-  if (!Game::IsListeningToPlayerInput()) return;
-  m_RunStatistics.DistanceMetres += std::max(0.0f, m_DeltaPosition.x);
-  m_RunStatistics.MaxAltitude = std::max(m_RunStatistics.MaxAltitude, GetTransformParent().position().y);
+void ShuttlePawn::CountMovement() {
+  if (Game::IsListeningToPlayerInput()) m_Tally.Moved(m_DeltaPosition.x, GetTransformParent().position().y);
 }
 
 engine::GameObject& ShuttlePawn::Root() const {
@@ -200,10 +196,7 @@ void ShuttlePawn::TakeOff() {
   m_bOnGround = false;
   engine::sendEvent(Root(), &OnGroundStopReceiver::OnGroundStop);
   const bool bListening = Game::IsListeningToPlayerInput();
-  if (bListening) {
-    ++m_NbJumpOnCurrentLevel;
-    ++m_RunStatistics.NbJumps;
-  }
+  if (bListening) m_Tally.TookOff();
   if (m_SlopeDirection.y <= 0) {
     // Off a descent: the strike is broken.
     ResetJumpStrike();
@@ -213,8 +206,7 @@ void ShuttlePawn::TakeOff() {
   if (bListening) {
     ++m_NbSuccessiveJump;
     if (m_NbSuccessiveJump > 1) {
-      ++m_NbGreatJump;
-      ++m_NbUpOnCurrentLevel;
+      m_Tally.GreatJump();
       TellObjectives(ERunMoment::GreatJump);
     }
   }
@@ -233,7 +225,7 @@ void ShuttlePawn::OnJump() {
 }
 
 void ShuttlePawn::StartFever() {
-  ++m_NbTimesInFever;
+  m_Tally.FeverStarted();
   TellObjectives(ERunMoment::FeverStart);
   engine::sendEvent(Root(), &OnFeverStartReceiver::OnFeverStart, *this);
   // After the event: the controller's fever multiplier already counts for
@@ -262,7 +254,7 @@ engine::Routine ShuttlePawn::DoFeverPrompt(float delay) {
 void ShuttlePawn::ResetJumpStrike() {
   if (bFeverActive()) {
     engine::sendEvent(Root(), &OnFeverStopReceiver::OnFeverStop);
-    m_TimeInFever = 0;
+    m_Tally.FeverStopped();
   }
   m_NbSuccessiveJump = 0;
 }
@@ -291,8 +283,7 @@ void ShuttlePawn::OnGroundStop() {
 
 void ShuttlePawn::Crash() {
   ResetJumpStrike();
-  ++m_NbCrashesOnCurrentLevel;
-  ++m_RunStatistics.NbCrashes;
+  m_Tally.Crashed();
   engine::sendEvent(Root(), &OnCrashReceiver::OnCrash, *this);
 }
 
@@ -346,14 +337,10 @@ void ShuttlePawn::Boost(float fStrength) {
 // --- Territories ---
 
 void ShuttlePawn::OnLevelChange() {
-  if (m_NbLevels > 0) TellObjectives(ERunMoment::TerritoryLeft);
-  m_NbJumpOnCurrentLevel = 0;
-  ++m_NbLevels;
-  m_NbUpOnCurrentLevel = 0;
-  m_TimeInLevel = 0;
-  m_NbCrashesOnCurrentLevel = 0;
+  if (Counts().NbLevels > 0) TellObjectives(ERunMoment::TerritoryLeft);
+  m_Tally.TerritoryReached();
   // The player's help button has served its time.
-  if (m_NbLevels == 3 && IsPlayerControlled()) {
+  if (Counts().NbLevels == 3 && IsPlayerControlled()) {
     if (App* app = App::Singleton()) app->HideHelpButton();
   }
   TellObjectives(ERunMoment::TerritoryReached);

@@ -9,7 +9,7 @@
 #include "game/flow/Game.h"
 #include "game/online/RunMoment.h"
 #include "game/runner/RunEvents.h"
-#include "game/runner/RunStatistics.h"
+#include "game/runner/RunTally.h"
 
 namespace engine {
 class Animator;
@@ -28,8 +28,8 @@ class Slope;
 // root holds the controller and, for the player, the rigid body). Every frame
 // the pawn measures the wolf against its slope, decides whether it is on the
 // ground, counts jumps, strikes, fevers and crashes, and announces these
-// moments to every component of the wolf (RunEvents.h). It also keeps the
-// counters that scoring, objectives and the interface read, and carries the
+// moments to every component of the wolf (RunEvents.h). It keeps the run's
+// tally (RunTally) that scoring, objectives and the interface read, and carries the
 // player's wolf across the flat stretch between two territories. The same
 // class serves the player's wolf and the computer-driven ones; scores,
 // prompts and objectives only count for the player's.
@@ -105,36 +105,24 @@ class ShuttlePawn : public engine::Component,
   bool bFeverActive() const { return m_NbSuccessiveJump >= m_Definition.NbJumpBeforeFever; }
   int NbSuccessiveJump() const { return m_NbSuccessiveJump; }
   int NbJumpBeforeFever() const { return m_Definition.NbJumpBeforeFever; }
-  int NbLevels() const { return m_NbLevels; }
   float Height() const { return m_Height; }
   engine::Vector2 SlopeDirection() const { return m_SlopeDirection; }
   engine::Vector3 DeltaPosition() const { return m_DeltaPosition; }
   int KeypointIndexSlopeMin() const { return m_KeypointIndexSlopeMin; }
   float PercentSlope() const { return m_PercentSlope; }
-  float TimeInLevel() const { return m_TimeInLevel; }
   // The speed the wolf is carried at across the flat stretch.
   float SpeedOnFlatSurfaceX() const { return m_SpeedOnFlatSurfaceX; }
   engine::SpriteRenderer* spriteRenderer() const;
   // The wolf's animator, or nullptr for a wolf drawn without one.
   engine::Animator* WolfAnimator() const;
-  const RunStatistics& GetRunStatistics() const { return m_RunStatistics; }
+  // What the wolf has done over its run so far.
+  const RunCounts& Counts() const { return m_Tally.Counts(); }
+  // Where the run's moments met outside the pawn are counted: the stars, the
+  // boosts, the cloud touches.
+  RunTally& Tally() { return m_Tally; }
 
   bool bImmobilized() const { return m_bImmobilized; }
   void bImmobilized(bool bImmobilized) { m_bImmobilized = bImmobilized; }
-
-  // Counters; the objectives hear the moments that move those they watch.
-  int NbCrashesOnCurrentLevel() const { return m_NbCrashesOnCurrentLevel; }
-  void NbCrashesOnCurrentLevel(int count) { m_NbCrashesOnCurrentLevel = count; }
-  int NbJumpOnCurrentLevel() const { return m_NbJumpOnCurrentLevel; }
-  void NbJumpOnCurrentLevel(int count) { m_NbJumpOnCurrentLevel = count; }
-  int NbUpOnCurrentLevel() const { return m_NbUpOnCurrentLevel; }
-  int NbGreatJump() const { return m_NbGreatJump; }
-  float TimeInFever() const { return m_TimeInFever; }
-  int NbTimesInFever() const { return m_NbTimesInFever; }
-  int NbCoinPicked() const { return m_NbCoinPicked; }
-  void NbCoinPicked(int count) { m_NbCoinPicked = count; }
-  int NbBoostPicked() const { return m_NbBoostPicked; }
-  void NbBoostPicked(int count) { m_NbBoostPicked = count; }
 
  protected:
   void onCreate() override;
@@ -169,9 +157,9 @@ class ShuttlePawn : public engine::Component,
   void AnimateRunning(float deltaTime);
   void AnimateResting(float deltaTime);
 
-  // Frame counters.
+  // The frame's share of the run's tally.
   void CountRunningTime(float deltaTime);
-  void CountRunStatistics();
+  void CountMovement();
   // Only the player's wolf tells the objectives its moments.
   void TellObjectives(ERunMoment moment) const;
 
@@ -197,21 +185,9 @@ class ShuttlePawn : public engine::Component,
   engine::Vector3 m_DeltaPosition;
   float m_SpeedOnFlatSurfaceX = 0;
 
-  // The jump strike and the run's counters.
+  // The jump strike, and the run's tally.
   int m_NbSuccessiveJump = 0;
-  int m_NbGreatJump = 0;
-  float m_TimeInFever = 0;
-  int m_NbTimesInFever = 0;
-  int m_NbCoinPicked = 0;
-  int m_NbBoostPicked = 0;
-  int m_NbLevels = 0;
-  RunStatistics m_RunStatistics;
-
-  // The current territory's counters.
-  float m_TimeInLevel = 0;
-  int m_NbJumpOnCurrentLevel = 0;
-  int m_NbUpOnCurrentLevel = 0;
-  int m_NbCrashesOnCurrentLevel = 0;
+  RunTally m_Tally;
 };
 
 }  // namespace game

@@ -198,8 +198,8 @@ void ShuttlePlayerController::CrossCloudLine(float y) {
 }
 
 void ShuttlePlayerController::TouchClouds() {
-  ++m_NbTouchCloud;
-  if (Pawn()->bFeverActive()) ++m_NbTouchCloudInFever;
+  ShuttlePawn& pawn = *Pawn();
+  pawn.Tally().CloudTouched(pawn.bFeverActive());
   TellObjectives(ERunMoment::CloudTouch);
   const float added = AddRunScore(m_Definition.ScoreOnTouchClouds);
   if (const GameUtils* utils = GameUtils::Singleton()) ShowPointsPrompt(utils->SpriteCloud(), added);
@@ -267,7 +267,7 @@ void ShuttlePlayerController::OnLevelChange() {
   ShuttleController::OnLevelChange();
   const ShuttlePawn* pawn = Pawn();
   if (!pawn) return;
-  const int territory = pawn->NbLevels();
+  const int territory = pawn->Counts().NbLevels;
   if (const GameMode* mode = GameModeManager::Current()) {
     if (engine::Analytics* analytics = engine::Analytics::instance()) {
       analytics->customEvent("On_" + mode->GetModeName() + "_NewTerritory",

@@ -108,10 +108,6 @@ class ShuttlePlayerController : public ShuttleController,
   float StartTimeIntro() const { return m_StartTimeIntro; }
   void StartTimeIntro(float seconds) { m_StartTimeIntro = seconds; }
 
-  // Cloud touches; objectives watch them.
-  int NbTouchCloud() const { return m_NbTouchCloud; }
-  int NbTouchCloudInFever() const { return m_NbTouchCloudInFever; }
-
  protected:
   void onCreate() override;
   void onStart() override;
@@ -153,8 +149,6 @@ class ShuttlePlayerController : public ShuttleController,
   bool m_bReleasedTouchSinceEndOfLastPause = false;
   bool m_bTouchPressed = false;
   engine::Vector2 m_VelocityBeforePause;
-  int m_NbTouchCloudInFever = 0;
-  int m_NbTouchCloud = 0;
   bool m_bPlayingIntro = true;
   float m_StartTimeIntro = -1;
   float m_TimeOnLevelChange = kFirstTimeOnLevelChange;

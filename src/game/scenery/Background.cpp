@@ -102,7 +102,7 @@ void Background::CountNewTerritory() {
   if (player) player->OnLevelChange();
   const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
   engine::AudioSource* sound = m_LevelChangeAudioFx.get();
-  if (pawn && pawn->NbLevels() > 1 && sound) PlayEffectSound(*sound);
+  if (pawn && pawn->Counts().NbLevels > 1 && sound) PlayEffectSound(*sound);
 }
 
 // --- The colours ---

@@ -13,7 +13,7 @@ void SetColorFromGameplay::SetColor() {
   const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
   if (!mainSlope || !pawn) return;
   if (engine::Image* image = m_Image.get()) {
-    const engine::Color territory = mainSlope->GetPrimaryColor(pawn->NbLevels());
+    const engine::Color territory = mainSlope->GetPrimaryColor(pawn->Counts().NbLevels);
     image->setColor({territory.r, territory.g, territory.b, image->color().a});
   }
   setEnabled(false);

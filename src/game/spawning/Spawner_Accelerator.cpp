@@ -22,7 +22,7 @@ void Spawner_Accelerator::OnMoveToPool() {
 }
 
 void Spawner_Accelerator::OnPickUp(ShuttlePlayerController& controller) {
-  if (ShuttlePawn* pawn = controller.Pawn()) pawn->NbBoostPicked(pawn->NbBoostPicked() + 1);
+  if (ShuttlePawn* pawn = controller.Pawn()) pawn->Tally().BoostTaken();
   controller.RequestBoost(kBoostStrength);
   if (const GameUtils* utils = GameUtils::Singleton()) ShowPointsPrompt(utils->SpriteBoost(), std::nullopt);
   Show(spriteRenderer(), false);

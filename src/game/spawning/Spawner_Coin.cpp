@@ -21,7 +21,7 @@ void Spawner_Coin::OnMoveToPool() {
 }
 
 void Spawner_Coin::OnPickUp(ShuttlePlayerController& controller) {
-  if (ShuttlePawn* pawn = controller.Pawn()) pawn->NbCoinPicked(pawn->NbCoinPicked() + 1);
+  if (ShuttlePawn* pawn = controller.Pawn()) pawn->Tally().StarPicked();
   AddRunScore(kPoints);
   PlayPickupParticles();
   // Stars picked one after another climb a scale.

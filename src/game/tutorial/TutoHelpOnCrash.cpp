@@ -11,7 +11,7 @@ void TutoHelpOnCrash::onUpdate() {
   const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
   const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
   GUITutoPage* page = m_Definition.Page.get();
-  if (m_bShown || !pawn || !page || pawn->GetRunStatistics().NbCrashes == 0) return;
+  if (m_bShown || !pawn || !page || pawn->Counts().NbCrashes == 0) return;
   m_bShown = true;
   page->Show(engine::translate(m_Definition.TauntTerm));
 }

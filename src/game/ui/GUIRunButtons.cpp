@@ -20,7 +20,7 @@ void SendRunButtonEvent(const std::string& suffix) {
   }
   const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
   const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
-  analytics->customEvent(prefix + "_Pause" + suffix, {{"Level", "Level_" + std::to_string(pawn ? pawn->NbLevels() : 0)},
+  analytics->customEvent(prefix + "_Pause" + suffix, {{"Level", "Level_" + std::to_string(pawn ? pawn->Counts().NbLevels : 0)},
                                                       {"Time", mode->TotalGameTime()}});
 }
 

@@ -24,12 +24,12 @@ GUIRunSummary::Figures GUIRunSummary::FiguresOfTheRun() {
   const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
   const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
   if (!pawn) return figures;
-  const RunStatistics& statistics = pawn->GetRunStatistics();
-  figures.Territory = pawn->NbLevels();
-  figures.DistanceMetres = static_cast<int>(statistics.DistanceMetres);
-  figures.Stars = pawn->NbCoinPicked();
-  figures.Jumps = statistics.NbJumps;
-  figures.Fevers = pawn->NbTimesInFever();
+  const RunCounts& counts = pawn->Counts();
+  figures.Territory = counts.NbLevels;
+  figures.DistanceMetres = static_cast<int>(counts.DistanceMetres);
+  figures.Stars = counts.NbCoinPicked;
+  figures.Jumps = counts.NbJumps;
+  figures.Fevers = counts.NbTimesInFever;
   return figures;
 }
 

@@ -16,7 +16,7 @@ const std::string& Twitter::TWITTER_ADDRESS() { return GameAddresses::Configured
 Twitter::Share Twitter::ShareOfTheRun() {
   Share share;
   const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
-  if (const ShuttlePawn* pawn = player ? player->Pawn() : nullptr) share.Territory = pawn->NbLevels();
+  if (const ShuttlePawn* pawn = player ? player->Pawn() : nullptr) share.Territory = pawn->Counts().NbLevels;
   // Before the run's end (its pause) no score is recorded yet: the one so
   // far is what the player sees and shares, never "-1 points".
   if (const ScoreManager* score = ScoreManager::Singleton()) {

@@ -30,7 +30,7 @@ constexpr StepTimings kScore{0.5f, 1, 0.5f, 0.25f};
 int PlayerTerritory() {
   const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
   const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
-  return pawn ? pawn->NbLevels() : 0;
+  return pawn ? pawn->Counts().NbLevels : 0;
 }
 
 void SetText(const engine::Ref<engine::Label>& label, std::string text) {

@@ -9,7 +9,7 @@ namespace game {
 std::string UIInfiniteRun::TerritoryText() {
   const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
   const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
-  return engine::translate("Run/Territory") + " " + std::to_string(pawn ? pawn->NbLevels() : 0);
+  return engine::translate("Run/Territory") + " " + std::to_string(pawn ? pawn->Counts().NbLevels : 0);
 }
 
 void UIInfiniteRun::OnPausedStart() {

@@ -13,7 +13,7 @@ void UIRate::onEnable() {
   const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
   const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
   const App* app = App::Singleton();
-  const bool bNotFarEnough = pawn && pawn->NbLevels() < kMinTerritories;
+  const bool bNotFarEnough = pawn && pawn->Counts().NbLevels < kMinTerritories;
   const bool bNowhereToRate = GameAddresses::Configured().RateGame.empty();
   if (bNotFarEnough || bNowhereToRate || (app && !app->Data().bShouldAskRateUs)) {
     gameObject().setActive(false);

@@ -150,7 +150,7 @@ TEST(TimedRunEnd, a_territory_change_under_way_finishes_and_its_time_bonus_keeps
       ASSERT_EQ(scene.run.eGameModeState(), EGameModeState::Running);
     }
   }
-  EXPECT_EQ(scene.pawn.NbLevels(), 2);
+  EXPECT_EQ(scene.pawn.Counts().NbLevels, 2);
   // The clock ran on below 0 during the change; the bonus comes on top.
   const auto changeSeconds = static_cast<float>(scene.game.engine().time().time() - changeStart);
   EXPECT_GT(changeSeconds, Background::kSecondsBeforeNewBackground + Background::kSecondsBeforeShowing);

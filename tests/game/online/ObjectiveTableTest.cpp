@@ -92,7 +92,7 @@ TEST(RunFigures, are_the_player_wolfs_counters_and_the_unrounded_score) {
   score.AddScoreAndMultiply(0.25f);
   const game::ShuttlePawn& pawn = *game::ShuttlePlayerController::Instance()->Pawn();
   const RunFigures figures = game::CurrentRunFigures();
-  EXPECT_EQ(figures.Territory, pawn.NbLevels());
+  EXPECT_EQ(figures.Territory, pawn.Counts().NbLevels);
   EXPECT_EQ(figures.Territory, 1) << "the first territory is counted at the start";
   EXPECT_FLOAT_EQ(figures.Score, score.UnroundedScore());
   EXPECT_FLOAT_EQ(figures.Score, 2.5f);

@@ -45,13 +45,13 @@ TEST(TerritoryBonus, each_new_territory_of_a_timed_run_adds_3_seconds_less_than_
   auto& run = scene.modeAs<GMTimeRun>();
   run.ReadyToStart();
   // The run's first territory, counted as the scene starts, adds nothing.
-  ASSERT_EQ(Player().Pawn()->NbLevels(), 1);
+  ASSERT_EQ(Player().Pawn()->Counts().NbLevels, 1);
   EXPECT_FLOAT_EQ(run.GameTimeLeft(), 60);
 
   for (const float bonus : {40.0f, 37.0f, 34.0f, 31.0f}) {
     run.GameTimeLeft(0);
     Player().OnLevelChange();
-    EXPECT_FLOAT_EQ(run.GameTimeLeft(), bonus) << "territory " << Player().Pawn()->NbLevels();
+    EXPECT_FLOAT_EQ(run.GameTimeLeft(), bonus) << "territory " << Player().Pawn()->Counts().NbLevels;
   }
   const std::vector<engine::AnalyticsEvent>& events = scene.game.analytics().keptEvents();
   const auto last = std::find_if(events.rbegin(), events.rend(),
@@ -77,7 +77,7 @@ TEST(SpaceLine, scores_even_in_the_menus_run_where_the_clouds_do_not) {
   const int before = score.Score();
   scene.keepPlayerInTheAir(1);
   EXPECT_EQ(score.Score() - before, std::lround(25 * score.ScoreMultiplier()));
-  EXPECT_EQ(Player().NbTouchCloud(), 0);
+  EXPECT_EQ(Player().Pawn()->Counts().NbTouchCloud, 0);
 }
 
 TEST(DistanceScore, is_a_hundredth_of_a_point_per_metre_forward_whatever_the_frame_rate) {

@@ -65,12 +65,12 @@ TEST(PlayerWolfInView, nothing_of_the_world_is_drawn_over_the_players_wolf_on_an
       ASSERT_NE(player, nullptr);
       const engine::SpriteRenderer* body = player->Pawn()->spriteRenderer();
       ASSERT_NE(body, nullptr);
-      SCOPED_TRACE("at " + std::to_string(sample * 5) + " s, territory " + std::to_string(player->Pawn()->NbLevels()));
+      SCOPED_TRACE("at " + std::to_string(sample * 5) + " s, territory " + std::to_string(player->Pawn()->Counts().NbLevels));
       EXPECT_TRUE(body->enabled() && body->sprite().valid());
       EXPECT_GT(body->drawnColor().a, 0.99f);
       const std::vector<std::string> over = DrawnOverTheWolf(run.game.world());
       EXPECT_TRUE(over.empty()) << "drawn over the wolf: " << over.front();
-      territoriesSeen.insert(player->Pawn()->NbLevels());
+      territoriesSeen.insert(player->Pawn()->Counts().NbLevels);
     }
   }
   EXPECT_GE(territoriesSeen.size(), 3u);

@@ -102,9 +102,9 @@ TEST(PawnOnHills, a_take_off_from_a_rise_starts_a_strike_and_a_landing_on_a_desc
   scene.Jump(1);
   EXPECT_EQ(scene.recorder->events, (Events{"OnGroundStop", "OnGroundStart"}));
   EXPECT_EQ(scene.pawn->NbSuccessiveJump(), 1);
-  EXPECT_EQ(scene.pawn->NbJumpOnCurrentLevel(), 1);
-  EXPECT_EQ(scene.pawn->NbGreatJump(), 0);
-  EXPECT_EQ(scene.pawn->NbCrashesOnCurrentLevel(), 0);
+  EXPECT_EQ(scene.pawn->Counts().NbJumpOnCurrentLevel, 1);
+  EXPECT_EQ(scene.pawn->Counts().NbGreatJump, 0);
+  EXPECT_EQ(scene.pawn->Counts().NbCrashesOnCurrentLevel, 0);
   EXPECT_TRUE(scene.pawn->bOnGround());
 }
 
@@ -117,8 +117,8 @@ TEST(PawnOnHills, a_landing_on_a_rise_is_a_crash_that_breaks_the_strike) {
   scene.Ground(140);
   EXPECT_EQ(scene.recorder->events, (Events{"OnGroundStart", "OnCrash"}));
   EXPECT_EQ(scene.pawn->NbSuccessiveJump(), 0);
-  EXPECT_EQ(scene.pawn->NbCrashesOnCurrentLevel(), 1);
-  EXPECT_EQ(scene.pawn->GetRunStatistics().NbCrashes, 1);
+  EXPECT_EQ(scene.pawn->Counts().NbCrashesOnCurrentLevel, 1);
+  EXPECT_EQ(scene.pawn->Counts().NbCrashes, 1);
 }
 
 TEST(PawnOnHills, chained_jumps_sweep_and_the_fourth_starts_a_fever_with_no_sweep_of_its_own) {
@@ -133,14 +133,14 @@ TEST(PawnOnHills, chained_jumps_sweep_and_the_fourth_starts_a_fever_with_no_swee
   scene.Jump(4);
   EXPECT_EQ(scene.recorder->events, (Events{"OnAboutToSweep", "OnGroundStop", "OnFeverStart", "OnGroundStart"}));
   EXPECT_TRUE(scene.pawn->bFeverActive());
-  EXPECT_EQ(scene.pawn->NbTimesInFever(), 1);
-  EXPECT_EQ(scene.pawn->NbGreatJump(), 3);
-  EXPECT_EQ(scene.pawn->NbUpOnCurrentLevel(), 3);
+  EXPECT_EQ(scene.pawn->Counts().NbTimesInFever, 1);
+  EXPECT_EQ(scene.pawn->Counts().NbGreatJump, 3);
+  EXPECT_EQ(scene.pawn->Counts().NbUpOnCurrentLevel, 3);
   scene.recorder->events.clear();
 
   scene.Jump(5);
   EXPECT_EQ(scene.recorder->events, (Events{"OnAboutToSweep", "OnGroundStop", "OnSweep", "OnGroundStart"}));
-  EXPECT_EQ(scene.pawn->NbTimesInFever(), 1);
+  EXPECT_EQ(scene.pawn->Counts().NbTimesInFever, 1);
 }
 
 TEST(PawnOnHills, a_fever_ends_at_a_take_off_from_a_descent_without_a_crash_and_at_a_crash) {
@@ -166,21 +166,21 @@ TEST(PawnOnHills, a_fever_ends_at_a_take_off_from_a_descent_without_a_crash_and_
     EXPECT_EQ(scene.recorder->events, c.events);
     EXPECT_FALSE(scene.pawn->bFeverActive());
     EXPECT_EQ(scene.pawn->NbSuccessiveJump(), 0);
-    EXPECT_FLOAT_EQ(scene.pawn->TimeInFever(), 0);
-    EXPECT_EQ(scene.pawn->NbCrashesOnCurrentLevel(), c.crashes);
+    EXPECT_FLOAT_EQ(scene.pawn->Counts().TimeInFever, 0);
+    EXPECT_EQ(scene.pawn->Counts().NbCrashesOnCurrentLevel, c.crashes);
   }
 }
 
 TEST(PawnOnHills, time_in_fever_runs_only_while_the_fever_lasts) {
   PawnScene scene;
   scene.Jumps(1, 4);
-  const float feverStart = scene.pawn->TimeInFever();
+  const float feverStart = scene.pawn->Counts().TimeInFever;
   scene.engine.runFrame(terrain_test::kFrameSeconds);
-  EXPECT_NEAR(scene.pawn->TimeInFever() - feverStart, terrain_test::kFrameSeconds, 1e-5);
+  EXPECT_NEAR(scene.pawn->Counts().TimeInFever - feverStart, terrain_test::kFrameSeconds, 1e-5);
   scene.Ground(290);
   scene.Air(295);
   scene.engine.runFrame(terrain_test::kFrameSeconds);
-  EXPECT_FLOAT_EQ(scene.pawn->TimeInFever(), 0);
+  EXPECT_FLOAT_EQ(scene.pawn->Counts().TimeInFever, 0);
 }
 
 TEST(PawnOnHills, a_take_off_from_a_rise_counts_nothing_while_the_game_does_not_listen_to_the_player) {
@@ -189,12 +189,12 @@ TEST(PawnOnHills, a_take_off_from_a_rise_counts_nothing_while_the_game_does_not_
   scene.Jump(1);
   EXPECT_EQ(scene.recorder->events, (Events{"OnGroundStop", "OnGroundStart"}));
   EXPECT_EQ(scene.pawn->NbSuccessiveJump(), 0);
-  EXPECT_EQ(scene.pawn->NbJumpOnCurrentLevel(), 0);
+  EXPECT_EQ(scene.pawn->Counts().NbJumpOnCurrentLevel, 0);
   // Nor does a landing on a rise crash.
   scene.Ground(125);
   scene.Air(130);
   scene.Ground(140);
-  EXPECT_EQ(scene.pawn->NbCrashesOnCurrentLevel(), 0);
+  EXPECT_EQ(scene.pawn->Counts().NbCrashesOnCurrentLevel, 0);
 }
 
 TEST(PawnOnHills, an_immobilized_wolf_still_lands_but_does_not_crash_nor_count_time) {
@@ -202,11 +202,11 @@ TEST(PawnOnHills, an_immobilized_wolf_still_lands_but_does_not_crash_nor_count_t
   scene.pawn->bImmobilized(true);
   scene.Air(70);
   scene.recorder->events.clear();
-  const float timeInLevel = scene.pawn->TimeInLevel();
+  const float timeInLevel = scene.pawn->Counts().TimeInLevel;
   scene.Ground(80);
   EXPECT_EQ(scene.recorder->events, (Events{"OnGroundStart"}));
-  EXPECT_EQ(scene.pawn->NbCrashesOnCurrentLevel(), 0);
-  EXPECT_FLOAT_EQ(scene.pawn->TimeInLevel(), timeInLevel);
+  EXPECT_EQ(scene.pawn->Counts().NbCrashesOnCurrentLevel, 0);
+  EXPECT_FLOAT_EQ(scene.pawn->Counts().TimeInLevel, timeInLevel);
 }
 
 TEST(PawnOnHills, a_territory_change_resets_the_territory_counters_and_keeps_the_strike) {
@@ -217,15 +217,15 @@ TEST(PawnOnHills, a_territory_change_resets_the_territory_counters_and_keeps_the
   scene.Ground(200);  // a crash
   scene.Jump(4);
   scene.pawn->OnLevelChange();
-  EXPECT_EQ(scene.pawn->NbLevels(), 1);
-  EXPECT_EQ(scene.pawn->NbJumpOnCurrentLevel(), 0);
-  EXPECT_EQ(scene.pawn->NbUpOnCurrentLevel(), 0);
-  EXPECT_EQ(scene.pawn->NbCrashesOnCurrentLevel(), 0);
-  EXPECT_FLOAT_EQ(scene.pawn->TimeInLevel(), 0);
+  EXPECT_EQ(scene.pawn->Counts().NbLevels, 1);
+  EXPECT_EQ(scene.pawn->Counts().NbJumpOnCurrentLevel, 0);
+  EXPECT_EQ(scene.pawn->Counts().NbUpOnCurrentLevel, 0);
+  EXPECT_EQ(scene.pawn->Counts().NbCrashesOnCurrentLevel, 0);
+  EXPECT_FLOAT_EQ(scene.pawn->Counts().TimeInLevel, 0);
   EXPECT_EQ(scene.pawn->NbSuccessiveJump(), 1);
-  EXPECT_EQ(scene.pawn->NbGreatJump(), 2);
-  EXPECT_EQ(scene.pawn->GetRunStatistics().NbJumps, 4);
-  EXPECT_EQ(scene.pawn->GetRunStatistics().NbCrashes, 1);
+  EXPECT_EQ(scene.pawn->Counts().NbGreatJump, 2);
+  EXPECT_EQ(scene.pawn->Counts().NbJumps, 4);
+  EXPECT_EQ(scene.pawn->Counts().NbCrashes, 1);
 }
 
 // --- The flat stretch between territories, with the player's real wolf ---

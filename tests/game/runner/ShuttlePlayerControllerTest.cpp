@@ -57,7 +57,7 @@ TEST(CloudLine, every_crossing_from_below_to_above_the_line_plus_2_is_a_touch_wh
     SCOPED_TRACE(c.name);
     PlayerOnFlatGround run(c.bListening);
     for (float y : c.heights) run.holdAt(y);
-    EXPECT_EQ(run.controller().NbTouchCloud(), c.touches);
+    EXPECT_EQ(run.controller().Pawn()->Counts().NbTouchCloud, c.touches);
   }
 }
 

@@ -81,7 +81,7 @@ TEST(TerritoryChange, the_first_territory_is_counted_as_the_scene_starts_without
   TerritoryScene scene;
   EXPECT_TRUE(scene.background.bReady());
   EXPECT_FALSE(scene.background.IsChanging());
-  EXPECT_EQ(scene.pawn.NbLevels(), 1);
+  EXPECT_EQ(scene.pawn.Counts().NbLevels, 1);
   ASSERT_NE(scene.background.NextSlopeParam(), nullptr);
   EXPECT_EQ(scene.background.NextSlopeParam(), Slope::InstanceMainSlope()->Keypoints().front().slopeParams)
       << "the first keypoint's territory";
@@ -92,7 +92,7 @@ TEST(TerritoryChange, an_immediate_change_is_over_when_the_call_returns) {
   TerritoryScene scene;
   scene.background.ChangeBackground(true);
   EXPECT_FALSE(scene.background.IsChanging());
-  EXPECT_EQ(scene.pawn.NbLevels(), 2);
+  EXPECT_EQ(scene.pawn.Counts().NbLevels, 2);
   for (const auto& element : scene.background.RotatingElements()) EXPECT_FLOAT_EQ(element->transform().localTilt(), 0);
 }
 
@@ -128,7 +128,7 @@ ChangeTimeline PlayChange(TerritoryScene& scene) {
     if (timeline.wolfSunk >= 0 && timeline.wolfRising < 0 && bBodyShown) timeline.wolfRising = t;
     if (timeline.wolfRising >= 0 && timeline.wolfUp < 0 && wolf.PawnLocalY() == up) timeline.wolfUp = t;
     if (timeline.recoloured < 0 && hills->color() != hillsBefore) timeline.recoloured = t;
-    if (timeline.counted < 0 && scene.pawn.NbLevels() == 2) timeline.counted = t;
+    if (timeline.counted < 0 && scene.pawn.Counts().NbLevels == 2) timeline.counted = t;
     if (timeline.over < 0 && !scene.background.IsChanging()) timeline.over = t;
   }
   return timeline;
@@ -164,7 +164,7 @@ TEST(TerritoryChange, a_new_territory_chimes_once_it_is_counted) {
   TerritoryScene scene;
   engine::AudioSource& chime = *scene.background.getComponent<engine::AudioSource>();
   scene.background.ChangeBackground(false);
-  while (scene.pawn.NbLevels() == 1) {
+  while (scene.pawn.Counts().NbLevels == 1) {
     EXPECT_FALSE(chime.isPlaying());
     scene.game.runFrames(1);
   }
@@ -181,7 +181,7 @@ TEST(TerritoryChange, runs_on_the_game_clock) {
   scene.game.engine().time().setTimeScale(1);
   scene.game.runSeconds(3);
   EXPECT_FALSE(scene.background.IsChanging());
-  EXPECT_EQ(scene.pawn.NbLevels(), 2);
+  EXPECT_EQ(scene.pawn.Counts().NbLevels, 2);
 }
 
 TEST(TerritoryChange, a_change_asked_for_during_another_is_not_refused) {
@@ -190,7 +190,7 @@ TEST(TerritoryChange, a_change_asked_for_during_another_is_not_refused) {
   scene.game.runSeconds(0.5);
   scene.background.ChangeBackground(false);
   scene.game.runSeconds(4);
-  EXPECT_EQ(scene.pawn.NbLevels(), 3);
+  EXPECT_EQ(scene.pawn.Counts().NbLevels, 3);
 }
 
 TEST(TerritoryChange, without_a_territory_to_show_the_main_slopes_current_one_is_shown) {

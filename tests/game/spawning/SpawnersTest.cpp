@@ -103,14 +103,14 @@ TEST(Pickups, a_star_the_wolf_runs_through_scores_3_points_counts_and_goes_back_
   int frames = 0;
   while (!star.bPickedUp() && frames++ < 100) run.frames(1);
   ASSERT_TRUE(star.bPickedUp());
-  EXPECT_EQ(run.pawn().NbCoinPicked(), 1);
+  EXPECT_EQ(run.pawn().Counts().NbCoinPicked, 1);
   EXPECT_NEAR(run.Score() - before, game::Spawner_Coin::kPoints * multiplier, 0.5f * multiplier);
   EXPECT_FALSE(star.Renderer()->enabled());
   EXPECT_EQ(run.stars->PooledCount(), 0u);
   run.frames(40);  // 0.8 s: the burst's sparks live 0.6 s at most
   EXPECT_EQ(run.stars->PooledCount(), 1u);
   EXPECT_FALSE(star.getComponent<engine::Collider2D>()->enabled());
-  EXPECT_EQ(run.pawn().NbCoinPicked(), 1);
+  EXPECT_EQ(run.pawn().Counts().NbCoinPicked, 1);
 }
 
 TEST(Pickups, a_boost_the_wolf_runs_through_pushes_it_counts_and_goes_back_to_its_pool_after_its_burst) {
@@ -123,7 +123,7 @@ TEST(Pickups, a_boost_the_wolf_runs_through_pushes_it_counts_and_goes_back_to_it
     run.frames(1);
   }
   ASSERT_TRUE(boost.bPickedUp());
-  EXPECT_EQ(run.pawn().NbBoostPicked(), 1);
+  EXPECT_EQ(run.pawn().Counts().NbBoostPicked, 1);
   EXPECT_GT(run.body().velocity().x, speedBefore + 5);
   EXPECT_FALSE(boost.spriteRenderer()->enabled());
   run.frames(50);
@@ -137,7 +137,7 @@ TEST(Pickups, what_the_wolf_flies_over_is_not_picked_up) {
   star.transform().setPosition({run.body().position().x + 6, -4, 1});
   run.frames(60);
   EXPECT_FALSE(star.bPickedUp());
-  EXPECT_EQ(run.pawn().NbCoinPicked(), 0);
+  EXPECT_EQ(run.pawn().Counts().NbCoinPicked, 0);
 }
 
 class BoostsInTheCoachedRun : public ::testing::TestWithParam<bool> {};

@@ -106,13 +106,13 @@ class TutorialScene {
   // lands there; the crashes of the run so far.
   int CrashOntoTheFirstRise() {
     ShuttlePlayerController& wolf = *ShuttlePlayerController::Instance();
-    const int before = wolf.Pawn()->GetRunStatistics().NbCrashes;
+    const int before = wolf.Pawn()->Counts().NbCrashes;
     wolf.Rigidbody()->setPosition({245, 40});
     wolf.Rigidbody()->setVelocity({10, -40});
-    for (int frame = 0; frame < 120 && wolf.Pawn()->GetRunStatistics().NbCrashes == before; ++frame) {
+    for (int frame = 0; frame < 120 && wolf.Pawn()->Counts().NbCrashes == before; ++frame) {
       scene.game.runFrames(1);
     }
-    return wolf.Pawn()->GetRunStatistics().NbCrashes;
+    return wolf.Pawn()->Counts().NbCrashes;
   }
   void Tap() {
     scene.input.press({960, 540});

@@ -23,7 +23,7 @@ struct SharedRun : game_test::RunScene {
     mode()->ReadyToStart();
     game.runFrames(2);
     game::ShuttlePawn& pawn = *game::ShuttlePlayerController::Instance()->Pawn();
-    while (pawn.NbLevels() < 3) pawn.OnLevelChange();
+    while (pawn.Counts().NbLevels < 3) pawn.OnLevelChange();
     game::ScoreManager& score = *game::ScoreManager::Singleton();
     score.NewScore();
     score.AddScoreAndMultiply(static_cast<float>(points) / score.ScoreMultiplier());
