@@ -34,6 +34,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/WindowRenderBackend.h"
+#include "engine/services/PackGameService.h"
 #include "game/GameAssembly.h"
 #include "game/RunReport.h"
 #include "game/scenes/Scenes.h"
@@ -189,6 +190,20 @@ int runHeadless(engine::Engine& engine, const LaunchOptions& options, engine::Fr
     return 1;
   }
   return screenshot.failed() ? 1 : 0;
+}
+
+// A headless run's report waits this long at most for the pack's server to
+// answer the calls still under way (the sign-in, the run's score, the rank),
+// so that signed_in and rank_text tell what the server said; a server that
+// does not answer holds the end of the run no longer.
+constexpr std::chrono::seconds kPackAnswersWait{3};
+
+void waitForPackAnswers(game::GameAssembly& game) {
+  engine::PackGameService* pack = game.pack();
+  if (pack && !pack->settle(kPackAnswersWait)) {
+    engine::Log::warning("[Pack] the server did not answer within " + std::to_string(kPackAnswersWait.count()) +
+                         " s: the report tells what the game knew by then");
+  }
 }
 
 // Sleeps out the rest of the frame the game's target frame rate allows; a
@@ -355,6 +370,7 @@ int main(int argc, char** argv) {
   launcher::ShownFrames shown;
   const int status = options.headless ? runHeadless(engine, options, frames, audioOut, script)
                                        : runWindowed(engine, options, frames, shown);
+  if (options.headless) waitForPackAnswers(game);
   const game::RunReport run = game::RunReport::collect(engine);
   game.quit();
   if (options.report && !writeReport(*options.report, engine, seed, frames, options.headless ? nullptr : &shown, run,

@@ -34,6 +34,14 @@ void CollectPlayerWolf(RunReport& report) {
   report.cloudTouches = counts.NbTouchCloud;
 }
 
+// The rank line on screen, else the rank as the game knows it last.
+std::optional<std::string> ShownRankText(engine::World& world) {
+  for (const RankFinder* rank : world.findComponents<RankFinder>()) {
+    if (rank->isActiveAndEnabled()) return rank->RankStr();
+  }
+  return RankFinder::LatestText();
+}
+
 }  // namespace
 
 RunReport RunReport::collect(engine::Engine& engine) {
@@ -54,7 +62,7 @@ RunReport RunReport::collect(engine::Engine& engine) {
     if (screens->isActiveAndEnabled() && !screens->UIState().empty()) report.uiState = screens->UIState();
   }
   report.signedIn = engine::OnlineGameService::instance().isSignedIn();
-  for (const RankFinder* rank : engine.world().findComponents<RankFinder>()) report.rankText = rank->RankStr();
+  report.rankText = ShownRankText(engine.world());
   CollectPlayerWolf(report);
   if (const GameMusic* music = GameMusic::Instance()) report.musicHeld = music->FlatLevelHolds();
   return report;

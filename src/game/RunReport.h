@@ -37,7 +37,8 @@ struct RunReport {
   std::optional<int> runsFinished;
   std::optional<std::string> uiState;
   // Whether the player is signed in to the pack, and the rank of the day as
-  // the scene's rank line shows it (none in a scene without one).
+  // the rank line on screen shows it, or, when none is (during a run), as a
+  // rank line came to it last; none before any rank line was made.
   bool signedIn = false;
   std::optional<std::string> rankText;
 

@@ -175,6 +175,16 @@ void PackGameService::onFrameStart() {
 
 bool PackGameService::isBusy() const { return !m_Worker->IsIdle(); }
 
+bool PackGameService::settle(std::chrono::milliseconds bound) {
+  const auto deadline = std::chrono::steady_clock::now() + bound;
+  for (;;) {
+    // A completion may make the next call (a score stored reads the pack again).
+    onFrameStart();
+    if (!isBusy()) return true;
+    if (std::chrono::steady_clock::now() >= deadline || !m_Worker->WaitForTasks(deadline)) return false;
+  }
+}
+
 std::size_t PackGameService::reportsWaiting() const { return m_Worker->ReportsWaiting(); }
 
 }  // namespace engine

@@ -71,6 +71,11 @@ class PackGameService final : public OnlineGameService, public EngineSystem {
   // A call is on its way, or its completion waits for the next frame. Tests
   // run frames until it is not.
   bool isBusy() const;
+  // Runs the completions of the calls under way as their answers come, for
+  // at most `bound`, so that what the game tells at its end is what the
+  // server answered. False when calls were still under way at the bound;
+  // the game's quitting breaks them off.
+  bool settle(std::chrono::milliseconds bound);
   // Reports in the queue, not yet taken by the server.
   std::size_t reportsWaiting() const;
   const PackServerAddress& server() const { return m_Settings.Server; }

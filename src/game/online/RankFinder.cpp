@@ -81,26 +81,31 @@ void RankFinder::Load() {
   const engine::Ref<RankFinder> self(this);
   // A label told to read the pack before it started makes the query itself.
   MakeLeaderboard().LoadScores([self](bool bSuccess, const engine::LeaderboardScores& scores) {
-    if (RankFinder* finder = self.get()) finder->OnScoresLoaded(bSuccess, scores);
+    if (RankFinder* finder = self.get()) {
+      finder->OnScoresLoaded(bSuccess, scores);
+      return;
+    }
+    // Its scene went while the pack answered: the answer is still the rank
+    // as the game knows it.
+    const Rank rank = RankIn(bSuccess, scores);
+    s_LatestText = TextFor(rank.Text, rank.Percent, rank.Points);
   });
 }
 
-void RankFinder::OnScoresLoaded(bool bSuccess, const engine::LeaderboardScores& scores) {
-  if (!bSuccess) {
-    engine::Log::info("[Social] RankFinder: load scores FAILED");
-    Show(ERankText::GoOnline);
-    return;
-  }
-  engine::Log::info("[Social] RankFinder: load scores SUCCESS");
+RankFinder::Rank RankFinder::RankIn(bool bSuccess, const engine::LeaderboardScores& scores) {
+  if (!bSuccess) return {.Text = ERankText::GoOnline};
   const std::optional<int> percent =
       scores.LocalPlayer ? TopPercent(scores.LocalPlayer->Rank, scores.Total) : std::nullopt;
-  if (!percent) {
-    Show(ERankText::Greeting);
-    return;
-  }
-  m_Percent = *percent;
-  m_Points = scores.LocalPlayer->Score;
-  Show(ERankText::Rank);
+  if (!percent) return {.Text = ERankText::Greeting};
+  return {.Text = ERankText::Rank, .Percent = *percent, .Points = scores.LocalPlayer->Score};
+}
+
+void RankFinder::OnScoresLoaded(bool bSuccess, const engine::LeaderboardScores& scores) {
+  engine::Log::info(bSuccess ? "[Social] RankFinder: load scores SUCCESS" : "[Social] RankFinder: load scores FAILED");
+  const Rank rank = RankIn(bSuccess, scores);
+  m_Percent = rank.Percent;
+  m_Points = rank.Points;
+  Show(rank.Text);
 }
 
 void RankFinder::OnSocialSignedIn(bool bSignedIn) {
@@ -117,7 +122,10 @@ void RankFinder::LoadScoresEverywhere() {
   for (RankFinder* finder : engine->world().findComponents<RankFinder>()) finder->LoadScores();
 }
 
-void RankFinder::Show(ERankText text) { m_eRankText = text; }
+void RankFinder::Show(ERankText text) {
+  m_eRankText = text;
+  s_LatestText = RankStr();
+}
 
 std::string RankFinder::RankStr() const { return TextFor(m_eRankText, m_Percent, m_Points); }
 

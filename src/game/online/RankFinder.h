@@ -51,6 +51,11 @@ class RankFinder : public engine::Component, public OnSocialSignInReceiver {
   // The text for a state: the rank's with its percentage and points.
   static std::string TextFor(ERankText text, int percent, long long points);
 
+  // The text a rank line came to last in this launch, kept when its scene
+  // goes: no rank line is on screen during a run, and the last one tells the
+  // rank as the game knows it.
+  static const std::optional<std::string>& LatestText() { return s_LatestText; }
+
   // The leaderboard query every label shares, made by the first to start.
   static inline std::optional<LeaderboardQuery> s_Leaderboard;
 
@@ -63,7 +68,16 @@ class RankFinder : public engine::Component, public OnSocialSignInReceiver {
   static const LeaderboardQuery& MakeLeaderboard();
   void Load();
   void Show(ERankText text);
+  // What an answer of the pack makes of the line.
+  struct Rank {
+    ERankText Text = ERankText::Connecting;
+    int Percent = 0;
+    long long Points = 0;
+  };
+  static Rank RankIn(bool bSuccess, const engine::LeaderboardScores& scores);
   void OnScoresLoaded(bool bSuccess, const engine::LeaderboardScores& scores);
+
+  static inline std::optional<std::string> s_LatestText;
 
   Definition m_Definition;
   ERankText m_eRankText = ERankText::Connecting;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -238,10 +239,18 @@ TEST_F(PackClient, with_the_server_down_a_score_waits_in_the_data_folder_and_arr
   service.reset();
 
   server.start();
+  std::atomic<int> storedWhenRead{-1};
+  server.setOverride([&](const httplib::Request& request, httplib::Response&) {
+    if (request.path == "/v1/leaderboard/today") storedWhenRead = static_cast<int>(server.scoresStored().size());
+    return false;
+  });
   std::unique_ptr<PackGameService> restarted = signedIn();
-  ASSERT_TRUE(pumpUntil(*restarted, [&] { return restarted->reportsWaiting() == 0; }));
+  restarted->loadTodayScores("board", 10, {});
+  ASSERT_TRUE(pumpUntil(*restarted, [&] { return restarted->reportsWaiting() == 0 && storedWhenRead >= 0; }));
   EXPECT_EQ(server.scoresStored(), std::vector<long long>{777});
   EXPECT_TRUE(queueFile()["reports"].empty());
+  // Today's pack, read once signed in again, counts the score that waited.
+  EXPECT_EQ(storedWhenRead, 1);
 }
 
 TEST_F(PackClient, a_score_waiting_goes_as_soon_as_the_server_is_back_without_a_new_sign_in) {
@@ -255,7 +264,7 @@ TEST_F(PackClient, a_score_waiting_goes_as_soon_as_the_server_is_back_without_a_
   EXPECT_TRUE(log.anyHolds("the server is back"));
 }
 
-TEST_F(PackClient, frames_go_on_while_the_server_holds_a_call) {
+TEST_F(PackClient, frames_go_on_and_settling_gives_up_at_its_bound_while_the_server_holds_a_call) {
   std::unique_ptr<PackGameService> service = signedIn();
   Gate gate;
   server.setOverride([&gate](const httplib::Request& request, httplib::Response&) {
@@ -267,6 +276,9 @@ TEST_F(PackClient, frames_go_on_while_the_server_holds_a_call) {
   for (int frame = 0; frame < 20; ++frame) service->onFrameStart();
   EXPECT_FALSE(loaded.has_value());
   EXPECT_TRUE(service->isBusy());
+  // The end of a run waits no longer than it said for an answer held back.
+  EXPECT_FALSE(service->settle(100ms));
+  EXPECT_FALSE(loaded.has_value());
   gate.open();
   ASSERT_TRUE(pumpUntil(*service, [&] { return loaded.has_value(); }));
   EXPECT_EQ(loaded, true);
@@ -291,6 +303,25 @@ TEST_F(PackClient, a_server_that_answers_too_late_or_not_at_all_fails_the_call) 
   ASSERT_TRUE(pumpUntil(*offline, [&] { return signedInResult.has_value(); }));
   EXPECT_EQ(signedInResult, false);
   EXPECT_FALSE(offline->isSignedIn());
+}
+
+TEST_F(PackClient, settling_runs_every_completion_of_a_chain_of_calls_and_the_calls_they_make) {
+  std::unique_ptr<PackGameService> service = launch();
+  ASSERT_TRUE(service->choosePlayerName("Grey Fang"));
+  std::optional<bool> stored;
+  std::optional<bool> loaded;
+  // As the game does: signed in, the score goes, and once stored the pack is read.
+  service->authenticate([&](bool bSignedIn) {
+    ASSERT_TRUE(bSignedIn);
+    service->reportScore("board", 4000, [&](bool bStored) {
+      stored = bStored;
+      service->loadTodayScores("board", 10, [&](bool bLoaded, const LeaderboardScores&) { loaded = bLoaded; });
+    });
+  });
+  EXPECT_TRUE(service->settle(10s));
+  EXPECT_EQ(stored, true);
+  EXPECT_EQ(loaded, true);
+  EXPECT_FALSE(service->isBusy());
 }
 
 TEST_F(PackClient, todays_pack_reads_the_best_players_and_the_local_players_line) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/services/OnlineGameService.h"
+#include "game/RunReport.h"
 #include "game/app/App.h"
 #include "game/common/SceneNames.h"
 #include "game/online/RankFinder.h"
@@ -221,6 +222,21 @@ TEST_F(SignIn, the_rank_line_says_where_it_is_on_the_way) {
   EXPECT_TRUE(game.log().has("[Social] RankFinder: loading scores"));
   pack.answerLoads(false, {});
   EXPECT_TRUE(game.log().has("[Social] RankFinder: load scores FAILED"));
+}
+
+TEST_F(SignIn, the_report_tells_the_rank_line_on_screen_and_during_a_run_the_rank_it_came_to_last) {
+  launchMenu(true);
+  pack.answerSignIns(true);
+  pack.answerLoads(true, {.Day = "2027-01-04", .Total = 8, .Top = {}, .LocalPlayer = LeaderboardEntry{4, "", 700, true}});
+  const char* const kRank = "Today: top 50% of the pack with 700 points.";
+  EXPECT_EQ(RunReport::collect(game.engine()).rankText, kRank);
+
+  // The timed run's score screen is hidden while the wolf runs: its rank
+  // line never started and would tell of nothing it heard.
+  ASSERT_TRUE(game.engine().scenes().loadSceneNow(SceneNames::TimeRun));
+  game.runSeconds(1);
+  ASSERT_FALSE(game.world().findComponents<RankFinder>().empty());
+  EXPECT_EQ(RunReport::collect(game.engine()).rankText, kRank);
 }
 
 TEST_F(SignIn, the_sign_in_button_counts_its_dots_while_a_sign_in_runs) {

@@ -143,6 +143,12 @@ bool PackWorker::IsIdle() const {
   return m_Jobs.empty() && !m_bRunningJob && m_Finished.empty();
 }
 
+bool PackWorker::WaitForTasks(Clock::time_point deadline) {
+  std::unique_lock lock(m_Lock);
+  return m_Answered.wait_until(lock, deadline,
+                               [this] { return !m_Finished.empty() || (m_Jobs.empty() && !m_bRunningJob); });
+}
+
 void PackWorker::UseIdentity(const PackIdentity& identity) {
   Post([this, identity] { m_Identity = identity; });
 }
@@ -207,8 +213,11 @@ void PackWorker::GetSave(std::string name, std::function<void(bool, const std::o
 // --- the network thread -------------------------------------------------------
 
 void PackWorker::Finish(Task task) {
-  const std::lock_guard lock(m_Lock);
-  m_Finished.push_back(std::move(task));
+  {
+    const std::lock_guard lock(m_Lock);
+    m_Finished.push_back(std::move(task));
+  }
+  m_Answered.notify_all();
 }
 
 void PackWorker::LogLater(LogLevel level, std::string line) {
@@ -226,26 +235,30 @@ void PackWorker::Run() {
   }
   std::unique_lock lock(m_Lock);
   while (!m_bStopping) {
-    if (!m_Jobs.empty()) {
-      Job job = std::move(m_Jobs.front());
+    // What waits to reach the server goes before the calls asked for since,
+    // so that today's pack read after a sign-in counts the scores it brings.
+    if (ShouldSendQueue()) {
+      RunAsCall(lock, [this] { SendQueue(); });
+    } else if (!m_Jobs.empty()) {
+      const Job job = std::move(m_Jobs.front());
       m_Jobs.pop_front();
-      m_bRunningJob = true;
-      lock.unlock();
-      job();
-      lock.lock();
-      m_bRunningJob = false;
-    } else if (ShouldSendQueue()) {
-      m_bRunningJob = true;
-      lock.unlock();
-      SendQueue();
-      lock.lock();
-      m_bRunningJob = false;
+      RunAsCall(lock, job);
     } else if (m_bSending && m_Identity && !m_Reports.empty()) {
       m_Wake.wait_until(lock, m_RetryAt);
     } else {
       m_Wake.wait(lock);
     }
   }
+}
+
+// Runs work as the call under way, with the lock let go meanwhile.
+void PackWorker::RunAsCall(std::unique_lock<std::mutex>& lock, const Job& work) {
+  m_bRunningJob = true;
+  lock.unlock();
+  work();
+  lock.lock();
+  m_bRunningJob = false;
+  m_Answered.notify_all();
 }
 
 PackAnswer PackWorker::Call(Method method, const std::string& path, const nlohmann::json* body, bool bSigned) {

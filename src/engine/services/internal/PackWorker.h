@@ -77,6 +77,9 @@ class PackWorker {
   std::vector<Task> TakeFinished();
   // No call under way or waiting, and no task to take.
   bool IsIdle() const;
+  // Waits until there is a task to take or no call is under way, at most
+  // until the deadline; false when the deadline came first.
+  bool WaitForTasks(std::chrono::steady_clock::time_point deadline);
   std::size_t ReportsWaiting() const { return m_ReportsWaiting.load(); }
 
  private:
@@ -87,6 +90,7 @@ class PackWorker {
   void Finish(Task task);
   void LogLater(LogLevel level, std::string line);
   void Run();
+  void RunAsCall(std::unique_lock<std::mutex>& lock, const Job& work);
   bool ShouldSendQueue() const;
 
   PackAnswer Call(PackConnection::Method method, const std::string& path, const nlohmann::json* body, bool bSigned);
@@ -108,6 +112,8 @@ class PackWorker {
   // --- shared with the game's thread, under m_Lock ----------------------
   mutable std::mutex m_Lock;
   std::condition_variable m_Wake;
+  // Told when a task is there to take, or a call ended.
+  std::condition_variable m_Answered;
   std::deque<Job> m_Jobs;
   std::vector<Task> m_Finished;
   bool m_bRunningJob = false;
