@@ -173,7 +173,7 @@ int runHeadless(engine::Engine& engine, const LaunchOptions& options, engine::Fr
   engine::RenderSystem render(engine, std::make_unique<engine::NullRenderBackend>());
   ScreenshotTaker screenshot(options, render);
   const std::int64_t count = launcher::headlessFrameCount(options);
-  engine::InputSystem* input = engine::InputSystem::current();
+  engine::InputSystem* input = engine.world().service<engine::InputSystem>();
   for (std::int64_t frame = 0; frame < count && !engine.isQuitRequested(); ++frame) {
     if (script && input) {
       const engine::Screen& screen = engine.screen();
@@ -239,7 +239,7 @@ int runWindowed(engine::Engine& engine, const LaunchOptions& options, engine::Fr
   if (options.fullscreen) window->setFullscreen(true);
   window->setFocusCallback([&engine](bool focused) { engine.sendApplicationFocus(focused); });
   window->setPauseCallback([&engine](bool paused) { engine.sendApplicationPause(paused); });
-  if (engine::InputSystem* input = engine::InputSystem::current()) {
+  if (engine::InputSystem* input = engine.world().service<engine::InputSystem>()) {
     window->addEventListener([input](const SDL_Event& event) { input->handleEvent(event); });
   }
   engine::RenderSystem render(engine, std::move(backend));

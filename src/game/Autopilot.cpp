@@ -42,7 +42,7 @@ Autopilot& Autopilot::Attach(engine::World& world) {
 void Autopilot::onUpdate() {
   if (m_bTapping) {
     m_bTapping = false;
-    if (engine::InputSystem* input = engine::InputSystem::current()) input->release();
+    if (engine::InputSystem* input = world().service<engine::InputSystem>()) input->release();
     return;
   }
   const double now = engine().time().unscaledTime();
@@ -128,7 +128,7 @@ engine::Selectable* Autopilot::ButtonToPress() const {
 bool Autopilot::WouldJoinPack() const {
   const App* app = App::Singleton();
   // Once a launch; a returning player is signed in by the game itself.
-  return !m_bTriedSignIn && SocialSignIn::IsOnlineAvailable() && !SocialSignIn::IsSignedIn() && app &&
+  return !m_bTriedSignIn && SocialSignIn::IsOnlineAvailable(world()) && !SocialSignIn::IsSignedIn(world()) && app &&
          !app->Data().bShouldSignInSocial;
 }
 
@@ -145,7 +145,7 @@ engine::Selectable* Autopilot::SignInButtonToPress(const UIGMMenu& menu) const {
 }
 
 void Autopilot::Tap(const engine::Selectable& button) {
-  engine::InputSystem* input = engine::InputSystem::current();
+  engine::InputSystem* input = world().service<engine::InputSystem>();
   const engine::Canvas* canvas = engine::Canvas::of(button.gameObject());
   if (!input || !canvas) return;
   engine::Vector2 middle;
@@ -174,7 +174,7 @@ bool Autopilot::ShouldHoldInFlight(const ShuttlePlayerController& player, Slope&
 
 bool Autopilot::WouldDiveLandOnDescent(const ShuttlePlayerController& player, Slope& slope, int cursor) const {
   const engine::Rigidbody2D& body = *player.Rigidbody();
-  const engine::PhysicsSystem* physics = engine::PhysicsSystem::current();
+  const engine::PhysicsSystem* physics = world().service<engine::PhysicsSystem>();
   const float step = engine::Time::kFixedDeltaTime;
   const engine::Vector2 gravity = (physics ? physics->gravity() : engine::Vector2{0, -9.81f}) * body.gravityScale();
   const float pressForce = player.ForceOnPress() * step * ShuttlePlayerController::kForceScale;
@@ -204,7 +204,7 @@ bool Autopilot::IsDescent(Slope& slope, float x, int cursor) {
 int Autopilot::FirstKeypointUnder(const ShuttlePawn& pawn) { return std::max(0, pawn.KeypointIndexSlopeMin() - 1); }
 
 void Autopilot::Hold(bool bHold) {
-  engine::InputSystem* input = engine::InputSystem::current();
+  engine::InputSystem* input = world().service<engine::InputSystem>();
   if (!input || bHold == m_bHolding) return;
   m_bHolding = bHold;
   const engine::Screen& screen = engine().screen();

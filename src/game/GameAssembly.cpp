@@ -1,6 +1,7 @@
 #include "game/GameAssembly.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/TextureCache.h"
 #include "engine/services/PackServerAddress.h"
 #include "game/Autopilot.h"
 #include "game/app/GameSettings.h"
@@ -72,20 +73,21 @@ GameAssembly::GameAssembly(Settings settings)
     time.setRealClock([&time] { return time.unscaledTime(); });
   }
   m_Engine.screen() = settings.Screen;
+  engine::TextureCache::drawFor(settings.Screen);
   m_Preferences.load();
   m_Notifications.setEnabled(GameSettings::StoredReminders(m_Preferences));
   m_Engine.setPreferences(&m_Preferences);
   m_Engine.setDataFolder(&m_DataFolder);
-  engine::Analytics::setInstance(&m_Analytics);
+  m_Engine.services().provide(m_Analytics);
   m_Localization.loadTableFile(engine::Localization::defaultTableFile());
   // The language asked for, else the one the player chose in the settings,
   // else the system's.
   const std::string language =
       settings.Language.empty() ? GameSettings::StoredLanguage(m_Preferences) : settings.Language;
   m_Localization.setLanguage(engine::Localization::chooseLanguage(language));
-  engine::Localization::setInstance(&m_Localization);
+  m_Engine.services().provide(m_Localization);
   m_Pack = MakePack(m_Engine, settings, m_Preferences);
-  if (m_Pack) engine::OnlineGameService::setInstance(m_Pack.get());
+  if (m_Pack) m_Engine.services().provide<engine::OnlineGameService>(*m_Pack);
   if (settings.bControllers) m_Input.openControllers(m_DataFolder.pathOf(kControllerMappingsFile));
   m_Input.setInterfaceHitTest([this](engine::Vector2 screenPoint) { return m_InterfaceInput.isOverWidget(screenPoint); });
   registerScenes(m_Engine.scenes());
@@ -96,9 +98,9 @@ GameAssembly::GameAssembly(Settings settings)
 
 GameAssembly::~GameAssembly() {
   quit();
-  if (engine::Localization::instance() == &m_Localization) engine::Localization::setInstance(nullptr);
-  if (engine::Analytics::instance() == &m_Analytics) engine::Analytics::setInstance(nullptr);
-  if (m_Pack && &engine::OnlineGameService::instance() == m_Pack.get()) engine::OnlineGameService::setInstance(nullptr);
+  m_Engine.services().withdraw(m_Localization);
+  m_Engine.services().withdraw(m_Analytics);
+  if (m_Pack) m_Engine.services().withdraw<engine::OnlineGameService>(*m_Pack);
 }
 
 void GameAssembly::launch(const std::string& launchScene) {

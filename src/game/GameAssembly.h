@@ -31,8 +31,8 @@ namespace game {
 // for. The
 // launcher, the tests and the benchmarks all run this, so that what a test
 // or a benchmark plays is what a player plays. Nothing is loaded until
-// launch(). One at a time: it installs the analytics and the texts as the
-// services' instances while it lives.
+// launch(). It provides the analytics, the texts and the pack's client to
+// its engine, beside the systems, which provide themselves.
 class GameAssembly {
  public:
   struct Settings {

@@ -61,7 +61,7 @@ RunReport RunReport::collect(engine::Engine& engine) {
   for (const UITransitionManager* screens : engine.world().findComponents<UITransitionManager>()) {
     if (screens->isActiveAndEnabled() && !screens->UIState().empty()) report.uiState = screens->UIState();
   }
-  report.signedIn = engine::OnlineGameService::instance().isSignedIn();
+  report.signedIn = engine::OnlineGameService::of(engine.world()).isSignedIn();
   report.rankText = ShownRankText(engine.world());
   CollectPlayerWolf(report);
   if (const GameMusic* music = GameMusic::Instance()) report.musicHeld = music->FlatLevelHolds();

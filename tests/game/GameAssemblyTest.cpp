@@ -33,7 +33,7 @@ struct Assembled {
 
 TEST(GameAssembly, speaks_the_language_asked_for) {
   Assembled game({.Language = "fr"});
-  EXPECT_EQ(engine::translate("Run/Enjoy"), "Ni chrono ni limite\u00a0: profite de la glisse\u00a0!");
+  EXPECT_EQ(engine::translate(game.assembly.engine().world(), "Run/Enjoy"), "Ni chrono ni limite\u00a0: profite de la glisse\u00a0!");
 }
 
 TEST(GameAssembly, writes_analytics_to_the_data_folder_unless_they_are_kept_in_memory) {

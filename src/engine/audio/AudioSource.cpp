@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
 
-Mixer* currentMixer() {
-  AudioSystem* system = AudioSystem::current();
+// The mixer of the source's world; none without sound (a tool, a test).
+Mixer* mixerOf(const Component& source) {
+  AudioSystem* system = source.world().service<AudioSystem>();
   return system ? &system->mixer() : nullptr;
 }
 
@@ -35,28 +37,28 @@ void AudioSource::setClip(std::shared_ptr<const AudioClip> clip) {
 
 void AudioSource::setVolume(float volume) {
   m_Definition.Volume = volume < 0 ? 0 : volume;
-  if (Mixer* mixer = currentMixer()) mixer->setVolume(m_Voice, m_Definition.Volume);
+  if (Mixer* mixer = mixerOf(*this)) mixer->setVolume(m_Voice, m_Definition.Volume);
 }
 
 void AudioSource::setPitch(float pitch) {
   m_Definition.Pitch = pitch < 0 ? 0 : pitch;
-  if (Mixer* mixer = currentMixer()) mixer->setPitch(m_Voice, m_Definition.Pitch);
+  if (Mixer* mixer = mixerOf(*this)) mixer->setPitch(m_Voice, m_Definition.Pitch);
 }
 
 void AudioSource::setPan(float pan) {
   m_Definition.Pan = pan;
-  if (Mixer* mixer = currentMixer()) mixer->setPan(m_Voice, pan);
+  if (Mixer* mixer = mixerOf(*this)) mixer->setPan(m_Voice, pan);
 }
 
 void AudioSource::setLoop(bool loop) {
   m_Definition.bLoop = loop;
-  if (Mixer* mixer = currentMixer()) mixer->setLoop(m_Voice, loop);
+  if (Mixer* mixer = mixerOf(*this)) mixer->setLoop(m_Voice, loop);
 }
 
 void AudioSource::play() { playScaled(1, 1); }
 
 void AudioSource::playScaled(float pitchScale, float volumeScale) {
-  Mixer* mixer = currentMixer();
+  Mixer* mixer = mixerOf(*this);
   if (!mixer || !m_Definition.Clip || !isActiveAndEnabled()) return;
   mixer->stop(m_Voice);
   VoiceSettings scaled = settings();
@@ -67,37 +69,37 @@ void AudioSource::playScaled(float pitchScale, float volumeScale) {
 }
 
 void AudioSource::stop(float fadeSeconds) {
-  if (Mixer* mixer = currentMixer()) mixer->stop(m_Voice, static_cast<int>(fadeSeconds * AudioClip::kSampleRate));
+  if (Mixer* mixer = mixerOf(*this)) mixer->stop(m_Voice, static_cast<int>(fadeSeconds * AudioClip::kSampleRate));
   m_Voice = {};
   m_StartTime = 0;
 }
 
 void AudioSource::pause() {
-  if (Mixer* mixer = currentMixer()) mixer->setPaused(m_Voice, true);
+  if (Mixer* mixer = mixerOf(*this)) mixer->setPaused(m_Voice, true);
 }
 
 void AudioSource::unPause() {
-  if (Mixer* mixer = currentMixer()) mixer->setPaused(m_Voice, false);
+  if (Mixer* mixer = mixerOf(*this)) mixer->setPaused(m_Voice, false);
 }
 
 bool AudioSource::isPlaying() const {
-  const Mixer* mixer = currentMixer();
+  const Mixer* mixer = mixerOf(*this);
   return mixer && mixer->isPlaying(m_Voice);
 }
 
 bool AudioSource::isPaused() const {
-  const Mixer* mixer = currentMixer();
+  const Mixer* mixer = mixerOf(*this);
   return mixer && mixer->isPaused(m_Voice);
 }
 
 double AudioSource::time() const {
-  const Mixer* mixer = currentMixer();
+  const Mixer* mixer = mixerOf(*this);
   if (mixer && (mixer->isPlaying(m_Voice) || mixer->isPaused(m_Voice))) return mixer->positionSeconds(m_Voice);
   return m_StartTime;
 }
 
 void AudioSource::setTime(double seconds) {
-  Mixer* mixer = currentMixer();
+  Mixer* mixer = mixerOf(*this);
   if (mixer && mixer->isPaused(m_Voice)) {
     mixer->setPositionSeconds(m_Voice, seconds);
     return;
@@ -119,23 +121,23 @@ void AudioSource::onDestroy() { stop(); }
 
 void ProceduralAudioSource::setVolume(float volume) {
   m_Definition.Volume = volume < 0 ? 0 : volume;
-  if (Mixer* mixer = currentMixer()) mixer->setVolume(m_Voice, m_Definition.Volume);
+  if (Mixer* mixer = mixerOf(*this)) mixer->setVolume(m_Voice, m_Definition.Volume);
 }
 
 bool ProceduralAudioSource::isPlaying() const {
-  const Mixer* mixer = currentMixer();
+  const Mixer* mixer = mixerOf(*this);
   return mixer && mixer->isPlaying(m_Voice);
 }
 
 void ProceduralAudioSource::onEnable() {
-  Mixer* mixer = currentMixer();
+  Mixer* mixer = mixerOf(*this);
   if (!mixer || mixer->isPlaying(m_Voice)) return;
   m_Voice = mixer->play(m_Definition.Generator,
                         {.volume = m_Definition.Volume, .group = m_Definition.Group, .clock = m_Definition.Clock});
 }
 
 void ProceduralAudioSource::onDisable() {
-  if (Mixer* mixer = currentMixer()) mixer->stop(m_Voice);
+  if (Mixer* mixer = mixerOf(*this)) mixer->stop(m_Voice);
   m_Voice = {};
 }
 

@@ -9,8 +9,6 @@
 namespace engine {
 namespace {
 
-AudioSystem* g_CurrentAudioSystem = nullptr;
-
 // The mix is made this many frames at a time.
 constexpr int kBlockFrames = 1024;
 
@@ -19,12 +17,12 @@ constexpr int kBlockFrames = 1024;
 AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioOutput> output)
     : m_Engine(engine), m_Output(output ? std::move(output) : std::make_unique<NullAudioOutput>()) {
   m_Engine.addSystem(*this);
-  g_CurrentAudioSystem = this;
+  m_Engine.services().provide(*this);
 }
 
 AudioSystem::~AudioSystem() {
   m_Engine.removeSystem(*this);
-  if (g_CurrentAudioSystem == this) g_CurrentAudioSystem = nullptr;
+  m_Engine.services().withdraw(*this);
 }
 
 std::unique_ptr<AudioSystem> AudioSystem::forWindow(Engine& engine) {
@@ -35,8 +33,6 @@ std::unique_ptr<AudioSystem> AudioSystem::forWindow(Engine& engine) {
   }
   return std::make_unique<AudioSystem>(engine, std::move(output));
 }
-
-AudioSystem* AudioSystem::current() { return g_CurrentAudioSystem; }
 
 std::optional<double> AudioSystem::peakDbfs() const {
   if (m_FramesMixed == 0) return std::nullopt;

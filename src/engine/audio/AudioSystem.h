@@ -27,9 +27,6 @@ class AudioSystem : public EngineSystem {
   // as an error: a machine without sound plays silent).
   static std::unique_ptr<AudioSystem> forWindow(Engine& engine);
 
-  // The audio system of the running application, or none.
-  static AudioSystem* current();
-
   Mixer& mixer() { return m_Mixer; }
   const Mixer& mixer() const { return m_Mixer; }
   bool rendersSound() const { return m_Output->rendersSound(); }

@@ -9,8 +9,6 @@
 namespace engine {
 namespace {
 
-Engine* g_CurrentEngine = nullptr;
-
 // Sets the cosmetic stream apart from the game's own for the same seed.
 constexpr std::uint64_t kCosmeticStreamKey = 0x5CE7E5A11D5C0FFEull;
 
@@ -23,19 +21,14 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 Engine::Engine(std::uint64_t seed)
     : m_Random(seed),
       m_CosmeticRandom(seed ^ kCosmeticStreamKey),
-      m_World(*this),
+      m_World(*this, m_Services),
       m_Routines(m_World, m_Time),
-      m_Scenes(m_World) {
-  g_CurrentEngine = this;
-}
+      m_Scenes(m_World) {}
 
 Engine::~Engine() {
   // Objects go first: their destruction still reaches the routines and clocks.
   m_World.destroyAll();
-  if (g_CurrentEngine == this) g_CurrentEngine = nullptr;
 }
-
-Engine* Engine::current() { return g_CurrentEngine; }
 
 void Engine::addSystem(EngineSystem& system) { m_Systems.push_back(&system); }
 

@@ -9,6 +9,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -37,17 +38,14 @@ class EngineSystem {
 
 // The running application: its clocks, its world of objects, its scenes, its
 // routines, its random numbers and its services, and the frame that drives
-// them all. One exists at a time; tests make their own.
+// them all. Nothing of it is shared with another engine in the same process
+// (tests make several).
 class Engine {
  public:
   explicit Engine(std::uint64_t seed = 1);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
-
-  // The engine of the running application, for the few places (free
-  // functions, static helpers) that have no component to ask.
-  static Engine* current();
 
   Time& time() { return m_Time; }
   World& world() { return m_World; }
@@ -59,6 +57,9 @@ class Engine {
   // something to look at never changes what happens in the game.
   Random& cosmeticRandom() { return m_CosmeticRandom; }
   Screen& screen() { return m_Screen; }
+  // The parts its components use, by kind: each system provides itself as it
+  // is made, the assembly the rest.
+  Services& services() { return m_Services; }
 
   // The preference store; the launcher sets it before the first scene.
   PreferenceStore* preferences() const { return m_Preferences; }
@@ -108,6 +109,8 @@ class Engine {
  private:
   void applyOriginShift();
 
+  // First, so that it outlives everything that withdraws from it.
+  Services m_Services;
   Time m_Time;
   Random m_Random;
   Random m_CosmeticRandom;

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Services.h"
 
 namespace engine {
 
@@ -19,12 +20,19 @@ class Engine;
 // frame (flushDestroyed).
 class World {
  public:
-  explicit World(Engine& engine) : m_Engine(engine) {}
+  World(Engine& engine, Services& services) : m_Engine(engine), m_Services(services) {}
   ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
   Engine& engine() const { return m_Engine; }
+  // The engine's part of a kind (its input, tweens, sound, ...), or none: how
+  // a component reaches the platform's services.
+  template <class T>
+  T* service() const {
+    return m_Services.find<T>();
+  }
+  Services& services() const { return m_Services; }
 
   GameObject& createObject(std::string name, GameObject* parent = nullptr);
   void destroy(GameObject& object);
@@ -121,6 +129,7 @@ class World {
   void forEachStarted(Moment moment);
 
   Engine& m_Engine;
+  Services& m_Services;
   SlotTable<GameObject> m_Objects;
   SlotTable<Component> m_Components;
   std::vector<GameObject*> m_Roots;  // owned: every object hangs under one

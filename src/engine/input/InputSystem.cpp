@@ -12,8 +12,6 @@
 namespace engine {
 namespace {
 
-InputSystem* g_CurrentInputSystem = nullptr;
-
 constexpr std::int64_t kMouseFingerId = -1;
 constexpr std::int64_t kInjectedFingerId = -2;
 
@@ -87,12 +85,12 @@ std::optional<Navigation> stickDirection(Vector2 stick, float threshold) {
 
 InputSystem::InputSystem(Engine& engine) : m_Engine(engine), m_HoldKey(SDLK_SPACE) {
   m_Engine.addSystem(*this);
-  g_CurrentInputSystem = this;
+  m_Engine.services().provide(*this);
 }
 
 InputSystem::~InputSystem() {
   m_Engine.removeSystem(*this);
-  if (g_CurrentInputSystem == this) g_CurrentInputSystem = nullptr;
+  m_Engine.services().withdraw(*this);
   for (const auto& [instance, controller] : m_Controllers) SDL_GameControllerClose(controller);
   if (m_bControllersOpen) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
@@ -137,8 +135,6 @@ bool InputSystem::rumble(float strength, double seconds) {
   const auto milliseconds = static_cast<Uint32>(std::lround(std::max(seconds, 0.0) * 1000.0));
   return SDL_GameControllerRumble(played->second, motors, motors, milliseconds) == 0;
 }
-
-InputSystem* InputSystem::current() { return g_CurrentInputSystem; }
 
 // --- the frame's view ------------------------------------------------------------
 

@@ -71,9 +71,6 @@ class InputSystem final : public EngineSystem {
   InputSystem(const InputSystem&) = delete;
   InputSystem& operator=(const InputSystem&) = delete;
 
-  // The input system of the running application, or none.
-  static InputSystem* current();
-
   // --- the one-touch pointer ------------------------------------------------
   bool isPressed() const { return m_Pointer.frame().bHeld; }
   bool wasPressedThisFrame() const { return m_Pointer.frame().bPressed; }

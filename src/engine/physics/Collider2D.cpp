@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/internal/Box2DConversions.h"
@@ -75,7 +76,7 @@ Rigidbody2D* Collider2D::nearestRigidbody() const {
 
 void Collider2D::attach() {
   if (m_Body) return;
-  m_System = PhysicsSystem::current();
+  m_System = world().service<PhysicsSystem>();
   if (!m_System) {
     if (!m_bMissingPhysicsReported) Log::warning("[Physics] No physics system: " + gameObject().name() + " collides with nothing");
     m_bMissingPhysicsReported = true;

@@ -11,8 +11,6 @@
 namespace engine {
 namespace {
 
-PhysicsSystem* g_CurrentPhysicsSystem = nullptr;
-
 // Box2D casts finite segments: an endless ray is cast this far.
 constexpr float kLongestRay = 1e5f;
 
@@ -44,20 +42,18 @@ PhysicsSystem::PhysicsSystem(Engine& engine, PhysicsSettings settings)
       m_World(std::make_unique<b2World>(toBox2D(settings.gravity))) {
   m_World->SetContactListener(m_Triggers.get());
   m_Engine.addSystem(*this);
-  g_CurrentPhysicsSystem = this;
+  m_Engine.services().provide(*this);
 }
 
 PhysicsSystem::~PhysicsSystem() {
   m_Engine.removeSystem(*this);
-  if (g_CurrentPhysicsSystem == this) g_CurrentPhysicsSystem = nullptr;
+  m_Engine.services().withdraw(*this);
   // Components may outlive the world: they must not reach into it afterwards.
   // Every body has an owner, and a collider on a rigid body's body is one of
   // the colliders that body forgets with it.
   m_World->SetContactListener(nullptr);
   forEachBodyOwner([](PhysicsBodyOwner& owner) { owner.forgetPhysicsWorld(); });
 }
-
-PhysicsSystem* PhysicsSystem::current() { return g_CurrentPhysicsSystem; }
 
 int PhysicsSystem::bodyCount() const { return m_World->GetBodyCount(); }
 

@@ -47,9 +47,6 @@ class PhysicsSystem final : public EngineSystem {
   PhysicsSystem(const PhysicsSystem&) = delete;
   PhysicsSystem& operator=(const PhysicsSystem&) = delete;
 
-  // The physics system of the running application, or none.
-  static PhysicsSystem* current();
-
   Vector2 gravity() const;
   void setGravity(Vector2 gravity);
 

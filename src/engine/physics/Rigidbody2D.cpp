@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/internal/Box2DConversions.h"
@@ -57,7 +58,7 @@ void Rigidbody2D::onDestroy() { releaseBody(); }
 
 b2Body* Rigidbody2D::ensureBody() {
   if (m_Body || m_bReleased) return m_Body;
-  m_System = PhysicsSystem::current();
+  m_System = world().service<PhysicsSystem>();
   if (!m_System) {
     if (!m_bMissingPhysicsReported) Log::warning("[Physics] No physics system: " + gameObject().name() + " has no body");
     m_bMissingPhysicsReported = true;

@@ -14,8 +14,6 @@ extern char** environ;
 namespace engine {
 namespace {
 
-WebBrowser* g_Instance = nullptr;
-
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
   for (std::size_t i = 0; i < prefix.size(); ++i) {
@@ -30,23 +28,21 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
 
 WebBrowser::WebBrowser(Engine& engine, Mode mode) : m_Engine(engine), m_Mode(mode), m_Launcher(spawnXdgOpen) {
   m_Engine.addSystem(*this);
-  g_Instance = this;
+  m_Engine.services().provide(*this);
 }
 
 WebBrowser::WebBrowser(Engine& engine, Launcher launcher)
     : m_Engine(engine), m_Mode(Mode::Open), m_Launcher(std::move(launcher)) {
   m_Engine.addSystem(*this);
-  g_Instance = this;
+  m_Engine.services().provide(*this);
 }
 
 WebBrowser::~WebBrowser() {
   m_Engine.removeSystem(*this);
-  if (g_Instance == this) g_Instance = nullptr;
+  m_Engine.services().withdraw(*this);
   // Openers still running (a browser xdg-open waits on) are left to finish on their own.
   reapOpeners();
 }
-
-WebBrowser* WebBrowser::instance() { return g_Instance; }
 
 bool WebBrowser::isOpenableAddress(std::string_view address) {
   std::size_t hostStart = 0;

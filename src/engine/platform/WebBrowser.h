@@ -16,8 +16,8 @@ namespace engine {
 // never through a shell. A headless run opens nothing: it logs what it would
 // have opened. When nothing can open an address, the log says so.
 //
-// The launcher makes one and sets it as the instance; code that opens an
-// address tests instance() first.
+// It provides itself to its engine; code that opens an address asks its world
+// for it, and a test may run without one.
 class WebBrowser final : public EngineSystem {
  public:
   // Starts the opener with the address; returns the started process, or a
@@ -32,8 +32,6 @@ class WebBrowser final : public EngineSystem {
   ~WebBrowser() override;
   WebBrowser(const WebBrowser&) = delete;
   WebBrowser& operator=(const WebBrowser&) = delete;
-
-  static WebBrowser* instance();
 
   // Whether an address may be opened: http:// or https://, a host, and no
   // spaces, quotes or control characters.

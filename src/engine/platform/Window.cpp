@@ -7,11 +7,6 @@
 #include "engine/core/Log.h"
 
 namespace engine {
-namespace {
-Window* g_CurrentWindow = nullptr;
-}  // namespace
-
-Window* Window::current() { return g_CurrentWindow; }
 
 bool showMessageBox(const std::string& title, const std::string& text, const Window* over) {
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(),
@@ -42,11 +37,11 @@ std::unique_ptr<Window> Window::open(Engine& engine, const WindowSettings& setti
 Window::Window(Engine& engine, SDL_Window* window) : m_Engine(engine), m_Window(window) {
   m_WindowedPlace = currentPlace();
   updateScreen();
-  g_CurrentWindow = this;
+  m_Engine.services().provide(*this);
 }
 
 Window::~Window() {
-  if (g_CurrentWindow == this) g_CurrentWindow = nullptr;
+  m_Engine.services().withdraw(*this);
   SDL_DestroyWindow(m_Window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

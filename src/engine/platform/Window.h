@@ -38,8 +38,6 @@ class Window {
 
   void pumpEvents();
 
-  // The game's window, or none (headless runs, tests).
-  static Window* current();
   // Borderless at the desktop's size, or back to the window's place and size
   // from before; false when the platform refused (the reason is logged).
   // The window is sized to the display first and put back afterwards by the

@@ -30,11 +30,6 @@ void Camera::onDisable() {
   std::erase_if(enabledCameras(), [this](const Ref<Camera>& camera) { return !camera || camera.get() == this; });
 }
 
-Camera* Camera::main() {
-  Engine* engine = Engine::current();
-  return engine ? main(engine->world()) : nullptr;
-}
-
 Camera* Camera::main(const World& world) {
   Camera* firstTagged = nullptr;
   Camera* firstEnabled = nullptr;

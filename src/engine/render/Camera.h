@@ -24,10 +24,9 @@ class Camera : public Component {
  public:
   Camera();
 
-  // The first enabled camera on an active object tagged "MainCamera", else
-  // the first enabled camera (first made, in both cases); null when there is
-  // none. Cheap: enabled cameras keep themselves in a short list.
-  static Camera* main();
+  // The world's first enabled camera on an active object tagged "MainCamera",
+  // else its first enabled camera (first made, in both cases); null when there
+  // is none. Cheap: enabled cameras keep themselves in a short list.
   static Camera* main(const World& world);
 
   float orthographicSize() const { return m_OrthographicSize; }

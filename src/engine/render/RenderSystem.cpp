@@ -17,8 +17,6 @@ namespace engine {
 namespace {
 
 constexpr Color kNoCameraColour = Color::black();
-RenderSystem* g_CurrentRenderSystem = nullptr;
-
 // A component destroyed this frame is listed until the frame ends, but no
 // longer drawn.
 bool isLive(const Component* component) {
@@ -42,17 +40,16 @@ std::vector<Drawer*> liveDrawersByDepth(const std::vector<Drawer*>& all, Depth d
 RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<RenderBackend> backend)
     : m_Engine(engine), m_Backend(backend ? std::move(backend) : std::make_unique<NullRenderBackend>()) {
   m_Engine.addSystem(*this);
-  g_CurrentRenderSystem = this;
+  m_Engine.services().provide(*this);
 }
 
 RenderSystem::~RenderSystem() {
   m_Engine.removeSystem(*this);
-  if (g_CurrentRenderSystem == this) g_CurrentRenderSystem = nullptr;
+  m_Engine.services().withdraw(*this);
 }
 
-RenderSystem* RenderSystem::current() { return g_CurrentRenderSystem; }
-
 void RenderSystem::onFrameStart() {
+  TextureCache::drawFor(m_Engine.screen());
   if (TextureCache::deliverDrawings() > 0) m_Engine.expectLongFrame();
 }
 

@@ -40,9 +40,6 @@ class RenderSystem : public EngineSystem {
   RenderSystem(const RenderSystem&) = delete;
   RenderSystem& operator=(const RenderSystem&) = delete;
 
-  // The render system of the running application, or none.
-  static RenderSystem* current();
-
   // Drawings finished on the drawing threads join their textures here, before
   // the frame's sound is mixed: their first draw makes the frame long, so the
   // sound is fed ahead.

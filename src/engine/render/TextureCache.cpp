@@ -3,7 +3,6 @@
 #include <map>
 #include <set>
 
-#include "engine/core/Engine.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/core/Log.h"
 #include "engine/render/internal/BandWorkers.h"
@@ -27,6 +26,7 @@ struct Cache {
   std::set<std::string, std::less<>> unreadable;  // tried once and failed: not tried (nor logged) again
   std::optional<DrawingCache> kept = drawingCacheIn(DrawingCache::defaultFolder());
   bool bInBackground = false;
+  Screen drawnFor;
   std::unique_ptr<DrawingWorkers> workers;  // made at the first drawing rasterised in the background
 
   DrawingWorkers& drawingWorkers() {
@@ -42,11 +42,6 @@ Cache& cache() {
 
 bool endsWith(std::string_view text, std::string_view ending) {
   return text.size() >= ending.size() && text.substr(text.size() - ending.size()) == ending;
-}
-
-float currentPixelScale() {
-  Engine* engine = Engine::current();
-  return engine ? engine->screen().pixelScale : 1.0f;
 }
 
 // A clear texture of the drawing's size, drawn on the workers.
@@ -95,7 +90,7 @@ std::string TextureCache::resolvePath(std::string_view assetPath) {
 }
 
 std::shared_ptr<Texture> TextureCache::load(std::string_view assetPath) {
-  return load(assetPath, currentPixelScale());
+  return load(assetPath, cache().drawnFor.pixelScale);
 }
 
 std::shared_ptr<Texture> TextureCache::load(std::string_view assetPath, float svgScale) {
@@ -119,6 +114,9 @@ std::shared_ptr<Texture> TextureCache::load(std::string_view assetPath, float sv
 void TextureCache::keepDrawingsIn(std::optional<std::filesystem::path> folder) {
   cache().kept = drawingCacheIn(folder);
 }
+
+void TextureCache::drawFor(const Screen& screen) { cache().drawnFor = screen; }
+const Screen& TextureCache::screenDrawnFor() { return cache().drawnFor; }
 
 void TextureCache::rasteriseInBackground(bool inBackground) { cache().bInBackground = inBackground; }
 bool TextureCache::rasterisesInBackground() { return cache().bInBackground; }

@@ -7,13 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Screen.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 
 // Textures by asset path, loaded once. A path is taken relative to the assets
-// folder unless it is absolute; ".svg" files are rasterised at the screen's
-// pixel scale of the running engine (1 without one), others read as pictures.
+// folder unless it is absolute; ".svg" files are rasterised at the pixel scale
+// of the screen drawn for (drawFor), others read as pictures. The textures of
+// a process are shared by every engine in it.
 // Rasterised drawings are kept on disk between launches (see DrawingCache:
 // by default under $XDG_CACHE_HOME/tundrel/drawings).
 class TextureCache {
@@ -24,6 +26,11 @@ class TextureCache {
   // pictures at the canvas's scale, so they stay sharp on large screens).
   static std::shared_ptr<Texture> load(std::string_view assetPath, float svgScale);
   static std::string resolvePath(std::string_view assetPath);
+  // The screen the pictures are drawn for (its pixel scale, and the
+  // interface's art scale); the assembly sets it as it sizes its screen and
+  // the render system at each frame, as a window may change display.
+  static void drawFor(const Screen& screen);
+  static const Screen& screenDrawnFor();
   // Forgets every texture (those still in use live on with their users).
   static void clear();
   // Where rasterised drawings are kept between launches; none rasterises

@@ -14,8 +14,6 @@
 namespace engine {
 namespace {
 
-Analytics* g_Instance = nullptr;
-
 nlohmann::ordered_json jsonOf(const AnalyticsValues& values) {
   nlohmann::ordered_json object = nlohmann::ordered_json::object();
   for (const auto& [name, value] : values) {
@@ -27,10 +25,6 @@ nlohmann::ordered_json jsonOf(const AnalyticsValues& values) {
 }  // namespace
 
 Analytics::Analytics(const DataFolder& folder) : m_File(folder.pathOf(kFileName)) {}
-
-Analytics* Analytics::instance() { return g_Instance; }
-
-void Analytics::setInstance(Analytics* analytics) { g_Instance = analytics; }
 
 void Analytics::customEvent(std::string_view name, AnalyticsValues values) { send(name, std::move(values)); }
 

@@ -28,8 +28,8 @@ struct AnalyticsEvent {
 //   {"event":"On_Classic_Start","utc":"20240101T120000Z","values":{"n":3}}
 // Without one, events are kept in memory (tests read them back).
 //
-// The launcher makes the service and sets it as the instance; code that sends
-// events tests instance() first, since a tool or a test may run without one.
+// The assembly makes the service and provides it to its engine; code that
+// sends events asks its world for it, and a tool or a test may run without one.
 class Analytics {
  public:
   // The standard events' names, and the names of their standard values.
@@ -44,9 +44,6 @@ class Analytics {
   Analytics() = default;
   // Appends events to "analytics.jsonl" in the folder.
   explicit Analytics(const DataFolder& folder);
-
-  static Analytics* instance();
-  static void setInstance(Analytics* analytics);
 
   void customEvent(std::string_view name, AnalyticsValues values = {});
   // actionId names the interaction; an empty one is left out.

@@ -19,8 +19,6 @@ extern char** environ;
 namespace engine {
 namespace {
 
-LocalNotifications* g_Instance = nullptr;
-
 // A service manager that has not answered by then is taken as absent.
 constexpr auto kProgramTimeLimit = std::chrono::seconds(5);
 // How often the game looks for notifications whose time came: a second.
@@ -56,15 +54,13 @@ LocalNotifications::LocalNotifications(Engine& engine, Mode mode, std::string un
 LocalNotifications::LocalNotifications(Engine& engine, CommandRunner runner, std::string unitPrefix)
     : m_Engine(engine), m_Runner(std::move(runner)), m_UnitPrefix(std::move(unitPrefix)) {
   m_Engine.addSystem(*this);
-  g_Instance = this;
+  m_Engine.services().provide(*this);
 }
 
 LocalNotifications::~LocalNotifications() {
   m_Engine.removeSystem(*this);
-  if (g_Instance == this) g_Instance = nullptr;
+  m_Engine.services().withdraw(*this);
 }
-
-LocalNotifications* LocalNotifications::instance() { return g_Instance; }
 
 std::string LocalNotifications::unitPrefixFor(const std::filesystem::path& dataFolder) {
   std::uint32_t hash = 2166136261u;  // FNV-1a

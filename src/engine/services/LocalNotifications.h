@@ -74,8 +74,6 @@ class LocalNotifications final : public EngineSystem {
   LocalNotifications(const LocalNotifications&) = delete;
   LocalNotifications& operator=(const LocalNotifications&) = delete;
 
-  static LocalNotifications* instance();
-
   // "tundrel-reminder-<8 hex digits of the folder's path>-".
   static std::string unitPrefixFor(const std::filesystem::path& dataFolder);
   // A unit name of ours: the prefix's letters (a-z, 0-9, -) and a number.

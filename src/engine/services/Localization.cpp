@@ -8,13 +8,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
+#include "engine/core/World.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Files.h"
 
 namespace engine {
 namespace {
-
-Localization* g_Localization = nullptr;
 
 constexpr std::string_view kLogPrefix = "[Localization] ";
 
@@ -74,10 +73,6 @@ Localization::Texts readTexts(const std::string& key, const nlohmann::json& text
 }
 
 }  // namespace
-
-Localization* Localization::instance() { return g_Localization; }
-
-void Localization::setInstance(Localization* localization) { g_Localization = localization; }
 
 bool Localization::loadTable(std::string_view json) {
   // A byte that is not UTF-8 spoils only the entry it stands in.
@@ -232,8 +227,8 @@ std::string Localization::translate(std::string_view key, const TranslationHook&
   return text;
 }
 
-std::string translate(std::string_view key) {
-  const Localization* localization = Localization::instance();
+std::string translate(const World& world, std::string_view key) {
+  const Localization* localization = world.service<Localization>();
   return localization ? localization->translate(key) : std::string(key);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace engine {
+class World;
 
 // The game's texts in every language it speaks, by term key ("Run/Territory").
 // The table is one JSON object, "localization.json" in the assets:
@@ -17,9 +18,9 @@ namespace engine {
 // A term missing from the current language shows as its key, and is logged
 // once, so that a forgotten translation is seen rather than hidden.
 //
-// The launcher makes the service, loads the table, picks the language and sets
-// it as the instance; code that translates goes through translate(), which
-// gives the key itself when there is no service (a tool, a test).
+// The assembly makes the service, loads the table, picks the language and
+// provides it to its engine; code that translates goes through translate(),
+// which gives the key itself when the world has none (a tool, a test).
 class Localization {
  public:
   static constexpr std::string_view kDefaultLanguage = "en";
@@ -30,9 +31,6 @@ class Localization {
   using TranslationHook = std::function<void(std::string_view key, std::string& text)>;
   // Reads an environment variable; null when it is not set.
   using EnvironmentReader = std::function<const char*(const char* name)>;
-
-  static Localization* instance();
-  static void setInstance(Localization* localization);
 
   // Replaces the table with the one in the text; false (and the reason logged
   // as an error) when the text is not a table, in which case the old table is
@@ -96,8 +94,8 @@ class Localization {
   mutable std::set<std::string, std::less<>> m_ReportedMissing;
 };
 
-// The translation of a term in the current language, through the instance;
-// the key itself when there is none.
-std::string translate(std::string_view key);
+// The translation of a term in the current language of the world's texts; the
+// key itself when it has none.
+std::string translate(const World& world, std::string_view key);
 
 }  // namespace engine

@@ -1,21 +1,17 @@
 #include "engine/services/OnlineGameService.h"
 
+#include <memory>
+
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
+#include "engine/core/World.h"
 
 namespace engine {
-namespace {
 
-OnlineGameService* g_Instance = nullptr;
-
-}  // namespace
-
-OnlineGameService& OnlineGameService::instance() {
-  static LocalOnlineGameService localService;
-  return g_Instance != nullptr ? *g_Instance : localService;
+OnlineGameService& OnlineGameService::of(const World& world) {
+  if (OnlineGameService* service = world.service<OnlineGameService>()) return *service;
+  return world.services().keep<OnlineGameService>(std::make_unique<LocalOnlineGameService>());
 }
-
-void OnlineGameService::setInstance(OnlineGameService* service) { g_Instance = service; }
 
 void OnlineGameService::loadTodayScores(std::string_view, int, ScoresCompletion onDone) {
   if (onDone) onDone(false, {});

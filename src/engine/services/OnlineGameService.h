@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace engine {
+class World;
 
 // One line of a leaderboard: the rank starts at 1, and players with the same
 // score share the better rank.
@@ -46,9 +47,9 @@ struct SavedGame {
 //
 // Every request answers through a completion taking a success flag. A real
 // service answers later, at the start of a frame; a request made while signed
-// out answers false. The launcher may set a platform service as the instance;
-// without one, instance() is the local service below, so game code never tests
-// for null. A service that offers no leaderboard or saved games refuses those
+// out answers false. The assembly may provide a platform service to its
+// engine; without one, of() is the local service below, which the engine then
+// keeps, so game code never tests for null. A service that offers no leaderboard or saved games refuses those
 // requests at once, as the base class does.
 class OnlineGameService {
  public:
@@ -58,10 +59,8 @@ class OnlineGameService {
 
   virtual ~OnlineGameService() = default;
 
-  // The service set by the launcher, else the process's local service.
-  static OnlineGameService& instance();
-  // Null goes back to the local service.
-  static void setInstance(OnlineGameService* service);
+  // The service provided to the world's engine, else its local one.
+  static OnlineGameService& of(const World& world);
 
   // Whether there is a service to sign in to at all (a device without one,
   // or a game given no server, has none).

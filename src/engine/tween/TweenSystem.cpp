@@ -3,23 +3,16 @@
 #include <algorithm>
 
 namespace engine {
-namespace {
-
-TweenSystem* g_CurrentTweenSystem = nullptr;
-
-}  // namespace
 
 TweenSystem::TweenSystem(Engine& engine) : m_Engine(engine) {
   m_Engine.addSystem(*this);
-  g_CurrentTweenSystem = this;
+  m_Engine.services().provide(*this);
 }
 
 TweenSystem::~TweenSystem() {
   m_Engine.removeSystem(*this);
-  if (g_CurrentTweenSystem == this) g_CurrentTweenSystem = nullptr;
+  m_Engine.services().withdraw(*this);
 }
-
-TweenSystem* TweenSystem::current() { return g_CurrentTweenSystem; }
 
 bool TweenSystem::Playing::bindingsAlive() const {
   return (!bBoundToTarget || def.target) && (!bBoundToOwner || def.owner);

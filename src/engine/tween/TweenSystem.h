@@ -54,9 +54,6 @@ class TweenSystem : public EngineSystem {
   TweenSystem(const TweenSystem&) = delete;
   TweenSystem& operator=(const TweenSystem&) = delete;
 
-  // The tween system of the running application, or none.
-  static TweenSystem* current();
-
   // Starts a tween. It shows its first step (progress 0, once any delay is
   // over) in the frame it was started and moves from the next frame on.
   TweenId play(TweenDef def);

@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/DrawContext.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -77,7 +78,7 @@ void Button::onPressed() {
 void Button::onActivated() { m_OnClick.raise(); }
 
 void Button::punchScale() {
-  TweenSystem* tweens = TweenSystem::current();
+  TweenSystem* tweens = world().service<TweenSystem>();
   if (!tweens || m_Punch.amount == 0) return;
   restoreScale();
   m_RestScale = transform().localScale();
@@ -89,13 +90,13 @@ void Button::punchScale() {
 
 // A punch cut short leaves the button where it rests, not half swollen.
 void Button::restoreScale() {
-  TweenSystem* tweens = TweenSystem::current();
+  TweenSystem* tweens = world().service<TweenSystem>();
   if (tweens && tweens->isPlaying(m_PunchTween)) tweens->stop(m_PunchTween);
   if (m_RestScale) transform().setLocalScale(*m_RestScale);
 }
 
 void Button::onDestroy() {
-  if (TweenSystem* tweens = TweenSystem::current()) tweens->stop(m_PunchTween);
+  if (TweenSystem* tweens = world().service<TweenSystem>()) tweens->stop(m_PunchTween);
 }
 
 void ClickBinding::bind(Button* button, std::function<void()> onClick) {

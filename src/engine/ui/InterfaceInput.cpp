@@ -14,8 +14,6 @@
 namespace engine {
 namespace {
 
-InterfaceInput* g_CurrentInterfaceInput = nullptr;
-
 // An element's shown rectangle in screen pixels (y downwards), and its canvas's scale.
 struct ScreenPlace {
   Rect rect;
@@ -56,15 +54,13 @@ std::optional<FocusMove> moveOf(const InputSystem& input) {
 
 InterfaceInput::InterfaceInput(Engine& engine, InputSystem& input) : m_Engine(engine), m_Input(input) {
   m_Engine.addSystem(*this);
-  g_CurrentInterfaceInput = this;
+  m_Engine.services().provide(*this);
 }
 
 InterfaceInput::~InterfaceInput() {
   m_Engine.removeSystem(*this);
-  if (g_CurrentInterfaceInput == this) g_CurrentInterfaceInput = nullptr;
+  m_Engine.services().withdraw(*this);
 }
-
-InterfaceInput* InterfaceInput::current() { return g_CurrentInterfaceInput; }
 
 void InterfaceInput::setEnabled(bool enabled) {
   m_bEnabled = enabled;

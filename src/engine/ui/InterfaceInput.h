@@ -39,8 +39,6 @@ class InterfaceInput final : public EngineSystem {
   InterfaceInput(const InterfaceInput&) = delete;
   InterfaceInput& operator=(const InterfaceInput&) = delete;
 
-  static InterfaceInput* current();
-
   // Off, the pointer reaches no element (a drag gesture of the game's own
   // holds it off); the keyboard still navigates.
   bool enabled() const { return m_bEnabled; }

@@ -6,7 +6,6 @@
 #include <map>
 #include <set>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/render/TextureCache.h"
@@ -57,9 +56,7 @@ Sprite InterfaceSprites::picture(std::string_view name) {
 }
 
 float InterfaceSprites::artScale() {
-  Engine* engine = Engine::current();
-  if (!engine) return 1;
-  const Screen& screen = engine->screen();
+  const Screen& screen = TextureCache::screenDrawnFor();
   const float canvasScale = Canvas::scaleFactorFor({static_cast<float>(screen.width), static_cast<float>(screen.height)},
                                                    {1920, 1080}, 0.5f);
   return std::max({1.0f, screen.pixelScale, std::ceil(canvasScale * 2) / 2});

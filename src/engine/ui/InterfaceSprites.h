@@ -21,8 +21,8 @@ class InterfaceSprites {
   // The picture of a name for an image; an invalid sprite for an unknown name.
   static Sprite picture(std::string_view name);
   // The scale interface drawings are rasterised at: the canvas's screen
-  // pixels per unit on this screen, in half steps, never below the display's
-  // pixel scale.
+  // pixels per unit on the screen drawn for (TextureCache::drawFor), in half
+  // steps, never below the display's pixel scale.
   static float artScale();
 };
 

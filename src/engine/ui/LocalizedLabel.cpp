@@ -1,6 +1,7 @@
 #include "engine/ui/LocalizedLabel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Label.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ void LocalizedLabel::setHook(Localization::TranslationHook hook) {
 void LocalizedLabel::refresh() {
   Label* label = getComponent<Label>();
   if (!label) return;
-  const Localization* localization = Localization::instance();
+  const Localization* localization = world().service<Localization>();
   m_TranslatedBy = localization;
   m_TranslatedRevision = localization ? localization->revision() : 0;
   std::string text = localization ? localization->translate(m_Term) : m_Term;
@@ -27,7 +28,7 @@ void LocalizedLabel::refresh() {
 }
 
 void LocalizedLabel::onLateUpdate() {
-  const Localization* localization = Localization::instance();
+  const Localization* localization = world().service<Localization>();
   const unsigned revision = localization ? localization->revision() : 0;
   if (localization != m_TranslatedBy || revision != m_TranslatedRevision) refresh();
 }

@@ -46,7 +46,7 @@ void App::onStart() {
   // the objectives among them, have made what they could of it.
   if (m_bRepairedOnLoad) Save();
   engine().time().setTargetFrameRate(kFrameRate);
-  if (engine::Analytics* analytics = engine::Analytics::instance()) {
+  if (engine::Analytics* analytics = world().service<engine::Analytics>()) {
     analytics->firstInteraction("", {{"v", std::string(TUNDREL_VERSION)}});
   }
 }
@@ -153,9 +153,9 @@ void App::NoteSaveOutcome(const engine::PreferenceStore& store, bool bSaved) {
 bool App::TellPlayerNotSaved() const {
   // A headless run has only its log and its report; before the window opens
   // (a save at launch), the next save that fails tells.
-  const engine::Window* window = engine::Window::current();
-  return window && engine::showMessageBox(engine::translate("Notice/NotSavedTitle"),
-                                          engine::format(engine::translate("Notice/NotSaved"), m_SaveFailure), window);
+  const engine::Window* window = world().service<engine::Window>();
+  return window && engine::showMessageBox(engine::translate(world(), "Notice/NotSavedTitle"),
+                                          engine::format(engine::translate(world(), "Notice/NotSaved"), m_SaveFailure), window);
 }
 
 void App::SaveInBackground() {

@@ -1,35 +1,32 @@
 #include "game/app/ComfortSettings.h"
 
+#include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
-#include "game/app/StoredSettings.h"
 
 namespace game {
-namespace {
 
-using Stored = StoredSettings;
+StoredSettings ComfortSettings::Stored() const { return StoredSettings(m_Engine.preferences()); }
 
-engine::KeyCode StoredKey(const char* key, engine::Key fallback) {
+engine::KeyCode ComfortSettings::StoredKey(const char* key, engine::Key fallback) const {
   const engine::KeyCode fallbackCode = engine::InputSystem::keyCodeOf(fallback);
-  const std::optional<engine::KeyCode> stored = engine::InputSystem::keyCodeNamed(Stored::Read(key, ""));
+  const std::optional<engine::KeyCode> stored = engine::InputSystem::keyCodeNamed(Stored().Read(key, ""));
   if (!stored || *stored == engine::InputSystem::keyCodeOf(engine::Key::Escape)) return fallbackCode;
   return *stored;
 }
 
-bool RememberKey(const char* key, engine::KeyCode code) {
+bool ComfortSettings::RememberKey(const char* key, engine::KeyCode code) {
   const std::string name = engine::InputSystem::keyCodeName(code);
   if (code == engine::InputSystem::keyCodeOf(engine::Key::Escape) || name.empty()) return false;
-  Stored::Keep(key, name);
-  ComfortSettings::ApplyToInput();
+  Stored().Keep(key, name);
+  ApplyToInput();
   return true;
 }
 
-}  // namespace
+bool ComfortSettings::IsMotionReduced() const { return Stored().ReadSwitch(kKeyReduceMotion, false); }
+void ComfortSettings::ChooseReduceMotion(bool bReduced) { Stored().KeepSwitch(kKeyReduceMotion, bReduced); }
 
-bool ComfortSettings::IsMotionReduced() { return Stored::ReadSwitch(kKeyReduceMotion, false); }
-void ComfortSettings::ChooseReduceMotion(bool bReduced) { Stored::KeepSwitch(kKeyReduceMotion, bReduced); }
-
-int ComfortSettings::InterfaceSize() {
-  const std::string stored = Stored::Read(kKeyInterfaceSize, "100");
+int ComfortSettings::InterfaceSize() const {
+  const std::string stored = Stored().Read(kKeyInterfaceSize, "100");
   for (int size : kInterfaceSizes) {
     if (stored == std::to_string(size)) return size;
   }
@@ -38,24 +35,24 @@ int ComfortSettings::InterfaceSize() {
 
 void ComfortSettings::ChooseInterfaceSize(int percent) {
   for (int size : kInterfaceSizes) {
-    if (size == percent) Stored::Keep(kKeyInterfaceSize, std::to_string(size));
+    if (size == percent) Stored().Keep(kKeyInterfaceSize, std::to_string(size));
   }
 }
 
-bool ComfortSettings::IsHoldFree() { return Stored::ReadSwitch(kKeyHoldFree, false); }
+bool ComfortSettings::IsHoldFree() const { return Stored().ReadSwitch(kKeyHoldFree, false); }
 
 void ComfortSettings::ChooseHoldFree(bool bHoldFree) {
-  Stored::KeepSwitch(kKeyHoldFree, bHoldFree);
+  Stored().KeepSwitch(kKeyHoldFree, bHoldFree);
   ApplyToInput();
 }
 
-engine::KeyCode ComfortSettings::HoldKey() { return StoredKey(kKeyHoldKey, engine::Key::Space); }
-engine::KeyCode ComfortSettings::PauseKey() { return StoredKey(kKeyPauseKey, engine::Key::P); }
+engine::KeyCode ComfortSettings::HoldKey() const { return StoredKey(kKeyHoldKey, engine::Key::Space); }
+engine::KeyCode ComfortSettings::PauseKey() const { return StoredKey(kKeyPauseKey, engine::Key::P); }
 bool ComfortSettings::ChooseHoldKey(engine::KeyCode key) { return RememberKey(kKeyHoldKey, key); }
 bool ComfortSettings::ChoosePauseKey(engine::KeyCode key) { return RememberKey(kKeyPauseKey, key); }
 
-void ComfortSettings::ApplyToInput() {
-  engine::InputSystem* input = engine::InputSystem::current();
+void ComfortSettings::ApplyToInput() const {
+  engine::InputSystem* input = m_Engine.world().service<engine::InputSystem>();
   if (!input) return;
   input->setHoldKey(HoldKey());
   if (input->isHoldFree() != IsHoldFree()) input->setHoldFree(IsHoldFree());
@@ -63,7 +60,7 @@ void ComfortSettings::ApplyToInput() {
 
 void ComfortSizedCanvas::onLateUpdate() {
   if (engine::Canvas* canvas = getComponent<engine::Canvas>()) {
-    canvas->setInterfaceScale(static_cast<float>(ComfortSettings::InterfaceSize()) / 100.0f);
+    canvas->setInterfaceScale(static_cast<float>(ComfortSettings(engine()).InterfaceSize()) / 100.0f);
   }
 }
 

@@ -4,6 +4,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/input/InputSystem.h"
+#include "game/app/StoredSettings.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace game {
 
@@ -11,6 +16,7 @@ namespace game {
 // other settings in the preference store (keys "ReduceMotion",
 // "InterfaceSize", "HoldFree", "HoldKey" and "PauseKey"; a reset of
 // progress keeps them). Each change is applied at once and stored at once.
+// They are an engine's: its preference store and its input.
 class ComfortSettings {
  public:
   static constexpr const char* kKeyReduceMotion = "ReduceMotion";
@@ -21,28 +27,37 @@ class ComfortSettings {
   // The run's interface sizes, in percent.
   static constexpr int kInterfaceSizes[] = {100, 125, 150};
 
+  explicit ComfortSettings(engine::Engine& engine) : m_Engine(engine) {}
+
   // No camera shakes and a softer parallax (off by default).
-  static bool IsMotionReduced();
-  static void ChooseReduceMotion(bool bReduced);
+  bool IsMotionReduced() const;
+  void ChooseReduceMotion(bool bReduced);
   // The size of what the run shows over the world (the timer, the score,
   // its buttons, the prompts and the hints): one of kInterfaceSizes, 100 by
   // default and for anything else stored.
-  static int InterfaceSize();
-  static void ChooseInterfaceSize(int percent);
+  int InterfaceSize() const;
+  void ChooseInterfaceSize(int percent);
   // A tap holds the wolf down, the next one lets go (off by default).
-  static bool IsHoldFree();
-  static void ChooseHoldFree(bool bHoldFree);
+  bool IsHoldFree() const;
+  void ChooseHoldFree(bool bHoldFree);
   // The keys that hold the wolf down (Space) and pause (P). Escape always
   // goes back, so it is never bound; a stored name the keyboard has no key
   // for reads as the default.
-  static engine::KeyCode HoldKey();
-  static engine::KeyCode PauseKey();
+  engine::KeyCode HoldKey() const;
+  engine::KeyCode PauseKey() const;
   // False (nothing kept) for Escape.
-  static bool ChooseHoldKey(engine::KeyCode key);
-  static bool ChoosePauseKey(engine::KeyCode key);
+  bool ChooseHoldKey(engine::KeyCode key);
+  bool ChoosePauseKey(engine::KeyCode key);
 
   // Gives the input what it must know of them (the hold key, hold-free play).
-  static void ApplyToInput();
+  void ApplyToInput() const;
+
+ private:
+  StoredSettings Stored() const;
+  engine::KeyCode StoredKey(const char* key, engine::Key fallback) const;
+  bool RememberKey(const char* key, engine::KeyCode code);
+
+  engine::Engine& m_Engine;
 };
 
 // On a canvas of what the run shows over the world (the HUD's read-outs, the
@@ -57,7 +72,7 @@ class ComfortSizedCanvas : public engine::Component {
 // whole application.
 class ComfortAtLaunch : public engine::Component {
  protected:
-  void onStart() override { ComfortSettings::ApplyToInput(); }
+  void onStart() override { ComfortSettings(engine()).ApplyToInput(); }
 };
 
 }  // namespace game

@@ -9,29 +9,22 @@
 #include "game/app/StoredSettings.h"
 
 namespace game {
-namespace {
-
-engine::PreferenceStore* Store() {
-  engine::Engine* engine = engine::Engine::current();
-  return engine ? engine->preferences() : nullptr;
-}
-
-}  // namespace
+StoredSettings GameSettings::Stored() const { return StoredSettings(m_Engine.preferences()); }
 
 std::string GameSettings::StoredLanguage(const engine::PreferenceStore& store) {
   return store.getString(kKeyLanguage, "");
 }
 
 bool GameSettings::ChooseLanguage(const std::string& code) {
-  engine::Localization* localization = engine::Localization::instance();
+  engine::Localization* localization = m_Engine.world().service<engine::Localization>();
   if (!localization || !localization->hasLanguage(code)) return false;
   localization->setLanguage(code);
-  StoredSettings::Keep(kKeyLanguage, code);
+  Stored().Keep(kKeyLanguage, code);
   return true;
 }
 
-std::string GameSettings::CurrentLanguage() {
-  const engine::Localization* localization = engine::Localization::instance();
+std::string GameSettings::CurrentLanguage() const {
+  const engine::Localization* localization = m_Engine.world().service<engine::Localization>();
   return localization ? localization->language() : std::string(engine::Localization::kDefaultLanguage);
 }
 
@@ -44,44 +37,45 @@ bool GameSettings::StoredFullscreen(const engine::PreferenceStore& store) {
 }
 
 void GameSettings::ChooseFullscreen(bool bFullscreen) {
-  engine::Window* window = engine::Window::current();
+  engine::Window* window = m_Engine.world().service<engine::Window>();
   // What the window really became is kept (a refused change is not).
   if (window && !window->setFullscreen(bFullscreen)) return;
-  StoredSettings::Keep(kKeyFullscreen, bFullscreen ? "true" : "false");
+  Stored().Keep(kKeyFullscreen, bFullscreen ? "true" : "false");
 }
 
-bool GameSettings::IsFullscreen() {
-  if (const engine::Window* window = engine::Window::current()) return window->isFullscreen();
-  const engine::PreferenceStore* store = Store();
+bool GameSettings::IsFullscreen() const {
+  if (const engine::Window* window = m_Engine.world().service<engine::Window>()) return window->isFullscreen();
+  const engine::PreferenceStore* store = m_Engine.preferences();
   return store && StoredFullscreen(*store);
 }
 
-bool GameSettings::IsRumbleOn() { return StoredSettings::ReadSwitch(kKeyRumble, true); }
-void GameSettings::ChooseRumble(bool bOn) { StoredSettings::KeepSwitch(kKeyRumble, bOn); }
+bool GameSettings::IsRumbleOn() const { return Stored().ReadSwitch(kKeyRumble, true); }
+void GameSettings::ChooseRumble(bool bOn) { Stored().KeepSwitch(kKeyRumble, bOn); }
 bool GameSettings::StoredReminders(const engine::PreferenceStore& store) {
   return store.getString(kKeyReminders, "false") == "true";
 }
 
 void GameSettings::ChooseReminders(bool bOn) {
-  if (engine::LocalNotifications* service = engine::LocalNotifications::instance()) service->setEnabled(bOn);
-  StoredSettings::KeepSwitch(kKeyReminders, bOn);
+  if (engine::LocalNotifications* service = m_Engine.world().service<engine::LocalNotifications>()) service->setEnabled(bOn);
+  Stored().KeepSwitch(kKeyReminders, bOn);
 }
 
-bool GameSettings::AreRemindersOn() {
-  if (const engine::LocalNotifications* service = engine::LocalNotifications::instance()) return service->isEnabled();
-  const engine::PreferenceStore* store = Store();
+bool GameSettings::AreRemindersOn() const {
+  if (const engine::LocalNotifications* service = m_Engine.world().service<engine::LocalNotifications>()) return service->isEnabled();
+  const engine::PreferenceStore* store = m_Engine.preferences();
   return store && StoredReminders(*store);
 }
 
 void FullscreenShortcut::onStart() {
   const engine::PreferenceStore* store = engine().preferences();
-  engine::Window* window = engine::Window::current();
+  engine::Window* window = world().service<engine::Window>();
   if (store && window && GameSettings::StoredFullscreen(*store) && !window->isFullscreen()) window->setFullscreen(true);
 }
 
 void FullscreenShortcut::onUpdate() {
-  const engine::InputSystem* input = engine::InputSystem::current();
-  if (input && input->wasKeyPressed(engine::Key::F11)) GameSettings::ChooseFullscreen(!GameSettings::IsFullscreen());
+  const engine::InputSystem* input = world().service<engine::InputSystem>();
+  GameSettings settings(engine());
+  if (input && input->wasKeyPressed(engine::Key::F11)) settings.ChooseFullscreen(!settings.IsFullscreen());
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/app/InputNames.h"
 
+#include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/services/Localization.h"
 #include "game/app/ComfortSettings.h"
@@ -10,8 +11,8 @@ std::string InputNames::TermOf(const std::string& placeholder, const std::string
   return "Input/" + placeholder + "_" + device;
 }
 
-std::string InputNames::CurrentDevice() {
-  const engine::InputSystem* input = engine::InputSystem::current();
+std::string InputNames::CurrentDevice() const {
+  const engine::InputSystem* input = world().service<engine::InputSystem>();
   if (!input) return "Mouse";
   switch (input->lastInputDevice()) {
     case engine::InputDevice::Touch: return "Touch";
@@ -38,9 +39,10 @@ void NameKey(engine::Localization& localization, const char* placeholder, engine
 }  // namespace
 
 void InputNames::Refresh() {
-  engine::Localization* localization = engine::Localization::instance();
-  const engine::KeyCode holdKey = ComfortSettings::HoldKey();
-  const engine::KeyCode pauseKey = ComfortSettings::PauseKey();
+  engine::Localization* localization = world().service<engine::Localization>();
+  const ComfortSettings comfort(engine());
+  const engine::KeyCode holdKey = comfort.HoldKey();
+  const engine::KeyCode pauseKey = comfort.PauseKey();
   const std::string shown = CurrentDevice() + " " + std::to_string(holdKey) + " " + std::to_string(pauseKey);
   if (!localization || shown == m_Shown) return;
   m_Shown = shown;

@@ -25,7 +25,7 @@ class InputNames : public engine::Component {
   // "Touch", "Mouse", "Keyboard", or a pad style ("Xbox", "PlayStation", "Nintendo").
   static std::string TermOf(const std::string& placeholder, const std::string& device);
   // The device the texts name now, as TermOf takes it.
-  static std::string CurrentDevice();
+  std::string CurrentDevice() const;
 
  protected:
   void onStart() override { Refresh(); }

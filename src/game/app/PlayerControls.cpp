@@ -1,8 +1,5 @@
 #include "game/app/PlayerControls.h"
 
-#include "engine/input/InputSystem.h"
-#include "game/app/ComfortSettings.h"
-
 namespace game {
 
 bool PlayerControls::AskedRestart(const engine::InputSystem& input) {
@@ -13,8 +10,8 @@ bool PlayerControls::AskedHideInterface(const engine::InputSystem& input) {
   return input.wasKeyPressed(engine::Key::H) || input.wasPadButtonPressed(engine::PadButton::Back);
 }
 
-bool PlayerControls::AskedPause(const engine::InputSystem& input) {
-  return input.wasKeyCodePressed(ComfortSettings::PauseKey()) || input.wasNavigated(engine::Navigation::Pause);
+bool PlayerControls::AskedPause(const engine::InputSystem& input, engine::KeyCode pauseKey) {
+  return input.wasKeyCodePressed(pauseKey) || input.wasNavigated(engine::Navigation::Pause);
 }
 
 }  // namespace game

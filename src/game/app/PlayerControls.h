@@ -1,8 +1,6 @@
 #pragma once
 
-namespace engine {
-class InputSystem;
-}
+#include "engine/input/InputSystem.h"
 
 namespace game {
 
@@ -16,7 +14,7 @@ class PlayerControls {
   // H, or the controller's Back: hide the run's interface, or show it again.
   static bool AskedHideInterface(const engine::InputSystem& input);
   // P (or the key the player chose), or the controller's Start: pause, or resume.
-  static bool AskedPause(const engine::InputSystem& input);
+  static bool AskedPause(const engine::InputSystem& input, engine::KeyCode pauseKey);
 };
 
 }  // namespace game

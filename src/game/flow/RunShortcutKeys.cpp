@@ -1,5 +1,6 @@
 #include "game/flow/RunShortcutKeys.h"
 
+#include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "game/app/PlayerControls.h"
 #include "game/flow/GameMode.h"
@@ -8,7 +9,7 @@
 namespace game {
 
 void RunShortcutKeys::onUpdate() {
-  const engine::InputSystem* input = engine::InputSystem::current();
+  const engine::InputSystem* input = world().service<engine::InputSystem>();
   GameModeManager* manager = GameModeManager::Singleton();
   if (m_bLeaving || !input || !manager) return;
   if (PlayerControls::AskedRestart(*input)) {

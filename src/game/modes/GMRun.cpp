@@ -41,7 +41,7 @@ void GMRun::FadeIn(float seconds) {
   if (CameraFade* fader = CameraFade::Singleton()) fader->StartFade(engine::Color::clear(), seconds);
 }
 
-void GMRun::ShowCenterPrompt(const char* termKey) { game::ShowCenterPrompt(engine::translate(termKey)); }
+void GMRun::ShowCenterPrompt(const char* termKey) { game::ShowCenterPrompt(engine::translate(world(), termKey)); }
 
 void GMRun::StartNewRun() {
   if (GameAchievementManager* achievements = GameAchievementManager::Instance()) achievements->StartNewGameplay();

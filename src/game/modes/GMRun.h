@@ -38,7 +38,7 @@ class GMRun : public GameMode {
   // Fades the screen in from the black of the scene switch.
   static void FadeIn(float seconds);
   // Flashes the translation of a term at the centre of the screen.
-  static void ShowCenterPrompt(const char* termKey);
+  void ShowCenterPrompt(const char* termKey);
   // A run that counts begins: the objectives' run state, the player's wolf
   // and the score start afresh.
   static void StartNewRun();

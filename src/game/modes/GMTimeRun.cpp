@@ -41,7 +41,7 @@ void GMTimeRun::OnWaitingStart() {
 void GMTimeRun::SendStartEvent() {
   int count = 0;
   if (App* app = App::Singleton()) count = app->CountClassicModeStart();
-  if (engine::Analytics* analytics = engine::Analytics::instance()) {
+  if (engine::Analytics* analytics = world().service<engine::Analytics>()) {
     analytics->customEvent("On_" + GetModeName() + "_Start", {{"n", count}});
   }
 }

@@ -25,14 +25,15 @@ void ReplaceAll(std::string& text, std::string_view placeholder, const std::stri
 
 }  // namespace
 
-GameAchievement::GameAchievement(const ObjectiveRow& row)
+GameAchievement::GameAchievement(const ObjectiveRow& row, const engine::World& world)
     : m_Name(row.Id),
       m_TextKey(row.TextKey),
       m_Description(WithIconSprites(std::string(row.DefaultDescription))),
       m_NbSteps(row.NbSteps),
-      m_NbStepsLeft(row.NbSteps) {}
+      m_NbStepsLeft(row.NbSteps),
+      m_World(&world) {}
 
-std::string GameAchievement::Description() const { return WithIconSprites(engine::translate(m_TextKey)); }
+std::string GameAchievement::Description() const { return WithIconSprites(engine::translate(*m_World, m_TextKey)); }
 
 std::string GameAchievement::WithIconSprites(std::string text) {
   const GameUtils* utils = GameUtils::Singleton();
@@ -70,7 +71,7 @@ void GameAchievement::ShowDone() const {
 }
 
 void GameAchievement::UpdateOnline() const {
-  engine::OnlineGameService& service = engine::OnlineGameService::instance();
+  engine::OnlineGameService& service = engine::OnlineGameService::of(*m_World);
   if (!service.isSignedIn()) return;
   const std::string id = GetAchievementId(m_Name);
   // The service's answer changes nothing here: a report that failed is made

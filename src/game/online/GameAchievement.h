@@ -7,16 +7,20 @@
 #include "game/online/EGameAchievementState.h"
 #include "game/online/ObjectiveTable.h"
 
+namespace engine {
+class World;
+}
+
 namespace game {
 
 // One objective: which it is, how many qualifying moments it needs within one
 // run, and how far it has got. Built from its row of the objectives' table at
 // every launch; only the active objectives' done flags are kept in the stored
-// record, by the objectives' manager.
+// record, by the objectives' manager. It speaks and reports through the
+// manager's world (its texts, its online service).
 class GameAchievement {
  public:
-  GameAchievement() = default;
-  explicit GameAchievement(const ObjectiveRow& row);
+  GameAchievement(const ObjectiveRow& row, const engine::World& world);
 
   EGameAchievement Name() const { return m_Name; }
   EGameAchievementState State() const { return m_State; }
@@ -55,6 +59,7 @@ class GameAchievement {
   int m_NbSteps = 1;
   int m_NbStepsLeft = 1;
   EGameAchievementState m_State = EGameAchievementState::HIDDEN;
+  const engine::World* m_World;
 };
 
 }  // namespace game

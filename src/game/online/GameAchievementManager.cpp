@@ -5,6 +5,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Localization.h"
 #include "game/app/App.h"
@@ -46,7 +47,7 @@ void GameAchievementManager::onDestroy() {
 
 void GameAchievementManager::SetAchievements() {
   m_AchievementList.clear();
-  for (const ObjectiveRow& row : ObjectiveTable()) m_AchievementList.emplace(row.Id, GameAchievement(row));
+  for (const ObjectiveRow& row : ObjectiveTable()) m_AchievementList.emplace(row.Id, GameAchievement(row, world()));
   // Always there to be earned online, whatever the level.
   FindMutable(E::LevelUp)->Reveal();
 }
@@ -144,7 +145,7 @@ void GameAchievementManager::Unlock(EGameAchievement achievement) {
   if (bWasUnlocked || entry->State() != EGameAchievementState::UNLOCKED) return;
   MarkDoneInStoredRecord(achievement);
   SaveObjectives();
-  if (engine::Analytics* analytics = engine::Analytics::instance()) {
+  if (engine::Analytics* analytics = world().service<engine::Analytics>()) {
     analytics->customEvent("Objective", {{"id", GameAchievementNumber(achievement)}});
   }
 }
@@ -221,7 +222,7 @@ std::string GameAchievementManager::GetCurrentAchievementsBulletPointStr() const
   // The level of the last active objective, over the number of levels.
   const int level = active.empty() ? 1 : (GameAchievementNumber(active.back()->Name()) + 1) / 3;
   const int nbLevels = static_cast<int>(m_AchievementList.size()) / 3;
-  std::string text = engine::translate("objective") + engine::format(" ({0}/{1})<size=75%>\n  ", level, nbLevels);
+  std::string text = engine::translate(world(), "objective") + engine::format(" ({0}/{1})<size=75%>\n  ", level, nbLevels);
   for (std::size_t i = 0; i < active.size(); ++i) {
     const bool bDone = active[i]->State() == EGameAchievementState::UNLOCKED;
     if (i > 0) text += "\n  ";
@@ -244,8 +245,8 @@ std::string GameAchievementManager::GetCurrentAchievementsStrFull() const {
     stars += bDone ? "<sprite name=\"UI_Star\">" : "<sprite name=\"UI_StarEmpty\">";
   }
   text += "\n<line-height=100%>\n<size=130%>" + stars;
-  text += "\n\n<size=140%>" + engine::translate("Misc/Level") + " " + std::to_string(GetLevel());
-  text += "\n<size=100%>" + engine::translate("Misc/ScoreMultiplier") + " x" + std::to_string(GetScoreMultiplier());
+  text += "\n\n<size=140%>" + engine::translate(world(), "Misc/Level") + " " + std::to_string(GetLevel());
+  text += "\n<size=100%>" + engine::translate(world(), "Misc/ScoreMultiplier") + " x" + std::to_string(GetScoreMultiplier());
   return text;
 }
 

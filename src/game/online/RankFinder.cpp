@@ -12,8 +12,6 @@
 namespace game {
 namespace {
 
-engine::OnlineGameService& Service() { return engine::OnlineGameService::instance(); }
-
 std::string Replaced(std::string text, std::string_view placeholder, const std::string& value) {
   if (const std::size_t at = text.find(placeholder); at != std::string::npos) text.replace(at, placeholder.size(), value);
   return text;
@@ -21,8 +19,9 @@ std::string Replaced(std::string text, std::string_view placeholder, const std::
 
 }  // namespace
 
-void LeaderboardQuery::LoadScores(engine::OnlineGameService::ScoresCompletion onDone) const {
-  Service().loadTodayScores(Id, Limit, std::move(onDone));
+void LeaderboardQuery::LoadScores(engine::OnlineGameService& service,
+                                  engine::OnlineGameService::ScoresCompletion onDone) const {
+  service.loadTodayScores(Id, Limit, std::move(onDone));
 }
 
 RankFinder::RankFinder(Definition definition) : m_Definition(std::move(definition)) {}
@@ -48,7 +47,7 @@ void RankFinder::onUpdate() {
 }
 
 void RankFinder::LoadScores() {
-  if (Service().isSignedIn()) {
+  if (engine::OnlineGameService::of(world()).isSignedIn()) {
     Load();
     return;
   }
@@ -62,7 +61,7 @@ void RankFinder::LoadScores() {
   engine::Log::info("[Social] RankFinder: user authenticating");
   Show(ERankText::Connecting);
   const engine::Ref<RankFinder> self(this);
-  Service().authenticate([self](bool bSuccess) {
+  engine::OnlineGameService::of(world()).authenticate([self](bool bSuccess) {
     RankFinder* finder = self.get();
     if (!finder) return;
     if (bSuccess) {
@@ -80,7 +79,7 @@ void RankFinder::Load() {
   engine::Log::info("[Social] RankFinder: loading scores");
   const engine::Ref<RankFinder> self(this);
   // A label told to read the pack before it started makes the query itself.
-  MakeLeaderboard().LoadScores([self](bool bSuccess, const engine::LeaderboardScores& scores) {
+  MakeLeaderboard().LoadScores(engine::OnlineGameService::of(world()), [self, &world = world()](bool bSuccess, const engine::LeaderboardScores& scores) {
     if (RankFinder* finder = self.get()) {
       finder->OnScoresLoaded(bSuccess, scores);
       return;
@@ -88,7 +87,7 @@ void RankFinder::Load() {
     // Its scene went while the pack answered: the answer is still the rank
     // as the game knows it.
     const Rank rank = RankIn(bSuccess, scores);
-    s_LatestText = TextFor(rank.Text, rank.Percent, rank.Points);
+    s_LatestText = TextFor(world, rank.Text, rank.Percent, rank.Points);
   });
 }
 
@@ -116,10 +115,8 @@ void RankFinder::OnSocialSignedIn(bool bSignedIn) {
   }
 }
 
-void RankFinder::LoadScoresEverywhere() {
-  engine::Engine* engine = engine::Engine::current();
-  if (!engine) return;
-  for (RankFinder* finder : engine->world().findComponents<RankFinder>()) finder->LoadScores();
+void RankFinder::LoadScoresEverywhere(const engine::World& world) {
+  for (RankFinder* finder : world.findComponents<RankFinder>()) finder->LoadScores();
 }
 
 void RankFinder::Show(ERankText text) {
@@ -127,7 +124,7 @@ void RankFinder::Show(ERankText text) {
   s_LatestText = RankStr();
 }
 
-std::string RankFinder::RankStr() const { return TextFor(m_eRankText, m_Percent, m_Points); }
+std::string RankFinder::RankStr() const { return TextFor(world(), m_eRankText, m_Percent, m_Points); }
 
 std::optional<int> RankFinder::TopPercent(long long rank, long long total) {
   if (total == 0 || rank <= 0) return std::nullopt;
@@ -135,15 +132,15 @@ std::optional<int> RankFinder::TopPercent(long long rank, long long total) {
   return std::clamp(RoundHalfToEven(share), 1, 100);
 }
 
-std::string RankFinder::TextFor(ERankText text, int percent, long long points) {
+std::string RankFinder::TextFor(const engine::World& world, ERankText text, int percent, long long points) {
   switch (text) {
-    case ERankText::Connecting: return engine::translate("Social/Connecting");
-    case ERankText::Finding: return engine::translate("Social/Finding");
-    case ERankText::Greeting: return engine::translate("Social/Greeting");
-    case ERankText::GoOnline: return engine::translate("Social/GoOnline");
+    case ERankText::Connecting: return engine::translate(world, "Social/Connecting");
+    case ERankText::Finding: return engine::translate(world, "Social/Finding");
+    case ERankText::Greeting: return engine::translate(world, "Social/Greeting");
+    case ERankText::GoOnline: return engine::translate(world, "Social/GoOnline");
     case ERankText::Rank: break;
   }
-  return Replaced(Replaced(engine::translate("Social/Rank"), "{0}", std::to_string(percent)), "{1}", std::to_string(points));
+  return Replaced(Replaced(engine::translate(world, "Social/Rank"), "{0}", std::to_string(percent)), "{1}", std::to_string(points));
 }
 
 }  // namespace game

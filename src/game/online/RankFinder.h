@@ -17,7 +17,7 @@ struct LeaderboardQuery {
   // How many of the best lines come back with the player's own.
   int Limit = 10;
 
-  void LoadScores(engine::OnlineGameService::ScoresCompletion onDone) const;
+  void LoadScores(engine::OnlineGameService& service, engine::OnlineGameService::ScoresCompletion onDone) const;
 };
 
 // A label telling the player's rank of the day as a share of the pack:
@@ -38,7 +38,7 @@ class RankFinder : public engine::Component, public OnSocialSignInReceiver {
 
   void LoadScores();
   // Every rank label reads the pack again (a score has just reached it).
-  static void LoadScoresEverywhere();
+  static void LoadScoresEverywhere(const engine::World& world);
 
   // The text shown now, in the current language.
   std::string RankStr() const;
@@ -49,7 +49,7 @@ class RankFinder : public engine::Component, public OnSocialSignInReceiver {
   // 100; none without a total, an entry or a rank.
   static std::optional<int> TopPercent(long long rank, long long total);
   // The text for a state: the rank's with its percentage and points.
-  static std::string TextFor(ERankText text, int percent, long long points);
+  static std::string TextFor(const engine::World& world, ERankText text, int percent, long long points);
 
   // The text a rank line came to last in this launch, kept when its scene
   // goes: no rank line is on screen during a run, and the last one tells the

@@ -9,19 +9,19 @@
 namespace game {
 namespace {
 
-engine::OnlineGameService& Service() { return engine::OnlineGameService::instance(); }
+engine::OnlineGameService& Service(const engine::World& world) { return engine::OnlineGameService::of(world); }
 
 }  // namespace
 
-bool SocialSignIn::IsSignedIn() { return Service().isSignedIn(); }
+bool SocialSignIn::IsSignedIn(const engine::World& world) { return Service(world).isSignedIn(); }
 
-bool SocialSignIn::IsOnlineAvailable() { return Service().isAvailable(); }
+bool SocialSignIn::IsOnlineAvailable(const engine::World& world) { return Service(world).isAvailable(); }
 
-bool SocialSignIn::NeedsPlayerName() { return Service().needsPlayerName(); }
+bool SocialSignIn::NeedsPlayerName(const engine::World& world) { return Service(world).needsPlayerName(); }
 
-std::string SocialSignIn::PlayerName() { return Service().playerName(); }
+std::string SocialSignIn::PlayerName(const engine::World& world) { return Service(world).playerName(); }
 
-bool SocialSignIn::ChoosePlayerName(const std::string& name) { return Service().choosePlayerName(name); }
+bool SocialSignIn::ChoosePlayerName(const engine::World& world, const std::string& name) { return Service(world).choosePlayerName(name); }
 
 void SocialSignIn::onCreate() { s_Instance = this; }
 
@@ -38,14 +38,14 @@ void SocialSignIn::onStart() {
 }
 
 void SocialSignIn::StartLogin(DelLoginCallback callback) {
-  if (m_bBusy || IsSignedIn()) return;
+  if (m_bBusy || IsSignedIn(world())) return;
   m_DelLoginCallback = std::move(callback);
   m_bBusy = true;
   // The client is made and set up by the game's assembly (its server, its
   // files); there is nothing to configure here.
   engine::Log::info("[Social] user authenticating");
   const engine::Ref<SocialSignIn> self(this);
-  Service().authenticate([self](bool bSuccess) {
+  Service(world()).authenticate([self](bool bSuccess) {
     if (SocialSignIn* signIn = self.get()) signIn->OnAuthenticated(bSuccess);
   });
 }
@@ -70,13 +70,13 @@ void SocialSignIn::OnAuthenticated(bool bSuccess) {
 }
 
 bool SocialSignIn::SignOut() {
-  if (m_bBusy || !IsSignedIn()) return false;
+  if (m_bBusy || !IsSignedIn(world())) return false;
   if (App* app = App::Singleton()) {
     app->Data().bShouldSignInSocial = false;
     app->SaveInBackground();
   }
   engine::Log::info("[Social] logging out");
-  Service().signOut();
+  Service(world()).signOut();
   TellSignIn(false);
   return true;
 }
@@ -88,20 +88,20 @@ void SocialSignIn::TellSignIn(bool bSignedIn) {
 }
 
 void SocialSignIn::OpenSavedGame(const std::string& filename) {
-  Service().openSavedGame(filename, [](bool, const engine::SavedGame&) {});
+  Service(world()).openSavedGame(filename, [](bool, const engine::SavedGame&) {});
 }
 
 void SocialSignIn::SaveGame(const engine::SavedGame& metadata, const std::string& data) {
   engine::SavedGame game = metadata;
   game.Data = data;
   if (const App* app = App::Singleton()) game.TimePlayed = app->Data().Game.TimePlayed;
-  Service().commitSavedGame(game, [](bool bSaved) {
+  Service(world()).commitSavedGame(game, [](bool bSaved) {
     engine::Log::info(bSaved ? "Game saved in the cloud successfully" : "Failed to save game in the cloud");
   });
 }
 
 void SocialSignIn::LoadGameData(const engine::SavedGame& metadata) {
-  Service().readSavedGame(metadata.Name, [](bool bRead, const engine::SavedGame&) {
+  Service(world()).readSavedGame(metadata.Name, [](bool bRead, const engine::SavedGame&) {
     engine::Log::info(bRead ? "Game loaded from the cloud successfully" : "Failed to load game from the cloud");
   });
 }

@@ -27,10 +27,10 @@ class SocialSignIn : public engine::Component {
   using DelLoginCallback = std::function<void(bool bSuccess)>;
 
   static SocialSignIn* Instance() { return s_Instance; }
-  // The service's state: the local player is signed in.
-  static bool IsSignedIn();
+  // The state of the world's online service: the local player is signed in.
+  static bool IsSignedIn(const engine::World& world);
   // There is a pack to sign in to (a server was named).
-  static bool IsOnlineAvailable();
+  static bool IsOnlineAvailable(const engine::World& world);
 
   // Signs in, then calls the callback with the result; nothing at all (the
   // callback is never called) while a sign-in runs or once signed in.
@@ -40,10 +40,10 @@ class SocialSignIn : public engine::Component {
   bool IsBusy() const { return m_bBusy; }
 
   // The player must pick the name the pack will know them by first.
-  static bool NeedsPlayerName();
-  static std::string PlayerName();
+  static bool NeedsPlayerName(const engine::World& world);
+  static std::string PlayerName(const engine::World& world);
   // Takes the name the player picked; false for one the pack refuses.
-  static bool ChoosePlayerName(const std::string& name);
+  static bool ChoosePlayerName(const engine::World& world, const std::string& name);
 
   // Cloud save: opens the saved game of that name, keeping of two versions
   // the one played longest; the result is not used.

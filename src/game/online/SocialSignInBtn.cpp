@@ -14,7 +14,7 @@ void ShowLabel(const engine::Ref<engine::Label>& label, bool bShown) {
 
 // Signs in, through the name page first for a player with no name yet.
 void SignInThen(const AskPlayerName& askPlayerName, SocialSignIn& signIn, SocialSignIn::DelLoginCallback callback) {
-  if (SocialSignIn::NeedsPlayerName() && askPlayerName) {
+  if (SocialSignIn::NeedsPlayerName(signIn.world()) && askPlayerName) {
     askPlayerName(std::move(callback));
   } else {
     signIn.StartLogin(std::move(callback));
@@ -27,7 +27,7 @@ SocialSignInBtn::SocialSignInBtn(Definition definition)
     : m_Definition(std::move(definition)), m_TimeBeforeNextDot(m_Definition.TimePerDot) {}
 
 void SocialSignInBtn::onStart() {
-  if (!SocialSignIn::IsOnlineAvailable()) {
+  if (!SocialSignIn::IsOnlineAvailable(world())) {
     gameObject().setActive(false);
     return;
   }
@@ -39,13 +39,13 @@ void SocialSignInBtn::onStart() {
   m_Click.bind(m_Definition.Button.get(), [this] { OnClick(); });
 }
 
-bool SocialSignInBtn::ShouldGo() const { return SocialSignIn::IsSignedIn() && m_Definition.bDeleteIfSignedIn; }
+bool SocialSignInBtn::ShouldGo() const { return SocialSignIn::IsSignedIn(world()) && m_Definition.bDeleteIfSignedIn; }
 
 void SocialSignInBtn::OnClick() {
   SocialSignIn* signIn = SocialSignIn::Instance();
   if (!signIn || signIn->IsBusy()) return;
   engine::Button* button = m_Definition.Button.get();
-  if (!SocialSignIn::IsSignedIn()) {
+  if (!SocialSignIn::IsSignedIn(world())) {
     if (button) button->setInteractable(false);
     const engine::Ref<engine::Button> again(button);
     SignInThen(m_Definition.AskPlayerName, *signIn, [again](bool) {
@@ -63,7 +63,7 @@ void SocialSignInBtn::onUpdate() {
   }
   const SocialSignIn* signIn = SocialSignIn::Instance();
   const bool bBusy = signIn && signIn->IsBusy();
-  const bool bSignedIn = SocialSignIn::IsSignedIn();
+  const bool bSignedIn = SocialSignIn::IsSignedIn(world());
   if (engine::Button* button = m_Definition.Button.get()) button->setInteractable(!bBusy);
   ShowLabel(m_Definition.TextSignIn, !bSignedIn && !bBusy);
   ShowLabel(m_Definition.TextSignOut, bSignedIn && !bBusy);
@@ -89,7 +89,7 @@ void SocialSignInBtn::UpdateLoadingText(bool bBusy) {
 }
 
 void OnlineLeaderboardBtn::onStart() {
-  if (!SocialSignIn::IsOnlineAvailable()) {
+  if (!SocialSignIn::IsOnlineAvailable(world())) {
     gameObject().setActive(false);
     return;
   }
@@ -99,7 +99,7 @@ void OnlineLeaderboardBtn::onStart() {
 void OnlineLeaderboardBtn::OnPress() {
   SocialSignIn* signIn = SocialSignIn::Instance();
   if (!signIn || signIn->IsBusy()) return;
-  if (SocialSignIn::IsSignedIn()) {
+  if (SocialSignIn::IsSignedIn(world())) {
     ShowLeaderboard();
     return;
   }

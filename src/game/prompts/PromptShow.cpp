@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/OpacityGroup.h"
@@ -43,7 +44,7 @@ void PromptShow::Play() {
   if (engine::Label* text = m_Text.get()) text->setEnabled(true);
   if (int* counter = CounterOf(m_eGUIPromptType)) ++*counter;
 
-  engine::TweenSystem* tweens = engine::TweenSystem::current();
+  engine::TweenSystem* tweens = world().service<engine::TweenSystem>();
   if (!tweens) {
     engine::Log::error("[Prompt] there is no tween system to play the \"Show\" animation; the prompt ends at once");
     OnShown();
@@ -86,7 +87,7 @@ void PromptShow::ShowAt(float seconds) {
 }
 
 void PromptShow::StopShow() {
-  if (engine::TweenSystem* tweens = engine::TweenSystem::current()) tweens->stop(m_Show);
+  if (engine::TweenSystem* tweens = world().service<engine::TweenSystem>()) tweens->stop(m_Show);
   m_Show = {};
 }
 

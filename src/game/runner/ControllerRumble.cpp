@@ -33,8 +33,8 @@ void ControllerRumble::OnFeverStart(ShuttlePawn& /*pawn*/) { Play(kFever); }
 void ControllerRumble::OnGroundStart() { m_LandingFallSpeed = m_FallSpeed; }
 
 void ControllerRumble::Play(Shake shake) {
-  engine::InputSystem* input = engine::InputSystem::current();
-  if (!input || input->lastInputDevice() != engine::InputDevice::Controller || !GameSettings::IsRumbleOn()) return;
+  engine::InputSystem* input = world().service<engine::InputSystem>();
+  if (!input || input->lastInputDevice() != engine::InputDevice::Controller || !GameSettings(engine()).IsRumbleOn()) return;
   input->rumble(shake.Strength, shake.Seconds);
 }
 

@@ -44,7 +44,7 @@ class ControllerRumble : public engine::Component,
   void onUpdate() override;
 
  private:
-  static void Play(Shake shake);
+  void Play(Shake shake);
 
   engine::Ref<engine::Rigidbody2D> m_Body;
   // The wolf's fall speed at the last physics step: at the landing itself

@@ -33,7 +33,7 @@ void FeverMode::onUpdate() {
 
 void FeverMode::OnFeverStart(ShuttlePawn& /*pawn*/) {
   PlayParticles(m_ParticleSystem);
-  StartCameraShake(kShakeSeconds);
+  StartCameraShake(world(), kShakeSeconds);
 }
 
 void FeverMode::OnFeverStop() {
@@ -50,7 +50,7 @@ void SweepEffect::OnAboutToSweep(ShuttlePawn& /*pawn*/) { PlaySound(m_AudioSourc
 void SweepEffect::OnSweep(ShuttlePawn& /*pawn*/) { PlayParticles(m_ParticleSystem); }
 
 void CrashEffect::StartEffect() {
-  StartCameraShake(kShakeSeconds);
+  StartCameraShake(world(), kShakeSeconds);
   PlayParticles(m_ParticleSystem);
   PlaySound(m_AudioSource);
   // A crash ends the stars' streak too: the next star starts the scale again.

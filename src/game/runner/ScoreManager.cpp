@@ -55,7 +55,7 @@ void ScoreManager::OnSocialSignedIn(bool bSignedIn) {
 }
 
 void ScoreManager::ReportScore(DelOnScoreReported delOnScoreReported) const {
-  engine::OnlineGameService& service = engine::OnlineGameService::instance();
+  engine::OnlineGameService& service = engine::OnlineGameService::of(world());
   if (!service.isSignedIn()) return;
   service.reportScore(GPGSTundrel::leaderboard_leaderboard, LastScore(), [delOnScoreReported](bool bSuccess) {
     if (delOnScoreReported) delOnScoreReported(bSuccess);

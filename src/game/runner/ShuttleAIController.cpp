@@ -105,13 +105,13 @@ float ShuttleAIController::ShowWolf(bool isImmediate, float delay) {
 }
 
 void ShuttleAIController::PlacePawnAtOnce(float localY) {
-  if (engine::TweenSystem* tweens = engine::TweenSystem::current()) tweens->stop(m_HideShowTween);
+  if (engine::TweenSystem* tweens = world().service<engine::TweenSystem>()) tweens->stop(m_HideShowTween);
   m_PawnLocalY = localY;
   OnHideShowUpdate();
 }
 
 void ShuttleAIController::TweenPawnTo(float target, float seconds, engine::Ease ease, float delay, bool bShowing) {
-  engine::TweenSystem* tweens = engine::TweenSystem::current();
+  engine::TweenSystem* tweens = world().service<engine::TweenSystem>();
   if (!tweens) return;
   tweens->stop(m_HideShowTween);
   // From wherever the wolf stands now: a second hide goes on from there.

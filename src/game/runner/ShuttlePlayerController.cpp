@@ -112,7 +112,7 @@ void ShuttlePlayerController::onUpdate() {
 }
 
 void ShuttlePlayerController::ReadTouch() {
-  const engine::InputSystem* input = engine::InputSystem::current();
+  const engine::InputSystem* input = world().service<engine::InputSystem>();
   const bool bFingerDown = input && input->isPressed();
   if (!m_bReleasedTouchSinceEndOfLastPause) {
     m_bTouchPressed = false;
@@ -269,7 +269,7 @@ void ShuttlePlayerController::OnLevelChange() {
   if (!pawn) return;
   const int territory = pawn->Counts().NbLevels;
   if (const GameMode* mode = GameModeManager::Current()) {
-    if (engine::Analytics* analytics = engine::Analytics::instance()) {
+    if (engine::Analytics* analytics = world().service<engine::Analytics>()) {
       analytics->customEvent("On_" + mode->GetModeName() + "_NewTerritory",
                              {{"iLev", territory}, {"Time", mode->TotalGameTime()}});
     }
@@ -288,7 +288,7 @@ void ShuttlePlayerController::AddTimeForNewTerritory() {
 }
 
 void ShuttlePlayerController::AnnounceTerritory(int territory) const {
-  ShowCenterPrompt(engine::translate("Run/Territory") + " " + std::to_string(territory));
+  ShowCenterPrompt(engine::translate(world(), "Run/Territory") + " " + std::to_string(territory));
 }
 
 void ShuttlePlayerController::GameOver() {

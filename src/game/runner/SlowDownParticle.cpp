@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
@@ -34,7 +35,7 @@ void SlowDownParticle::onUpdate() {
   const bool bActive = bPressingUphill && game && !game->bGamePaused() && game->bListenToPlayerInput();
   if (bActive) {
     if (!m_bWasPressingWhileUpHillLastFrame) OnSlowDownStart();
-    StartCameraShake(kShakeSeconds);
+    StartCameraShake(world(), kShakeSeconds);
   } else if (m_bWasPressingWhileUpHillLastFrame) {
     OnSlowDownStop();
   }
@@ -52,7 +53,7 @@ bool SlowDownParticle::IsPressingUphill() const {
 float SlowDownParticle::RiseDegrees(engine::Vector2 d) { return std::atan2(d.x, -d.y) * engine::kRadToDeg - 90; }
 
 void SlowDownParticle::FollowThePointer() {
-  const engine::InputSystem* input = engine::InputSystem::current();
+  const engine::InputSystem* input = world().service<engine::InputSystem>();
   const engine::Camera* camera = engine::Camera::main(world());
   if (!input || !camera) return;
   const engine::Vector2 pointer = input->pointerPosition();

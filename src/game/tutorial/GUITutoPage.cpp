@@ -1,6 +1,7 @@
 #include "game/tutorial/GUITutoPage.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/tween/Tweens.h"
@@ -28,12 +29,12 @@ void GUITutoPage::OnTutoPageShow() {
 }
 
 void GUITutoPage::onUpdate() {
-  const engine::InputSystem* input = engine::InputSystem::current();
+  const engine::InputSystem* input = world().service<engine::InputSystem>();
   if (IsWaitingForTouch() && input && input->wasPressedThisFrame()) Fade(0, kHideSeconds, &GUITutoPage::OnTutoHidden);
 }
 
 bool GUITutoPage::IsWaitingForTouch() const {
-  const engine::TweenSystem* tweens = engine::TweenSystem::current();
+  const engine::TweenSystem* tweens = world().service<engine::TweenSystem>();
   return m_bShowing && !(tweens && tweens->isPlaying(m_Fade));
 }
 
@@ -54,7 +55,7 @@ ECoachingAdvice GUITutoPage::Advice() const {
 }
 
 void GUITutoPage::Fade(float alpha, float seconds, void (GUITutoPage::*whenDone)()) {
-  engine::TweenSystem* tweens = engine::TweenSystem::current();
+  engine::TweenSystem* tweens = world().service<engine::TweenSystem>();
   engine::OpacityGroup* page = m_Definition.Page.get();
   if (!tweens || !page) {
     (this->*whenDone)();

@@ -13,7 +13,7 @@ void TutoHelpOnCrash::onUpdate() {
   GUITutoPage* page = m_Definition.Page.get();
   if (m_bShown || !pawn || !page || pawn->Counts().NbCrashes == 0) return;
   m_bShown = true;
-  page->Show(engine::translate(m_Definition.TauntTerm));
+  page->Show(engine::translate(world(), m_Definition.TauntTerm));
 }
 
 }  // namespace game

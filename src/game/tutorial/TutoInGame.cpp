@@ -41,8 +41,8 @@ float SignedAngle(engine::Vector2 from, engine::Vector2 to) {
   return std::atan2(engine::Vector2::cross(from, to), engine::Vector2::dot(from, to)) * engine::kRadToDeg;
 }
 
-bool IsFingerDown() {
-  const engine::InputSystem* input = engine::InputSystem::current();
+bool IsFingerDown(const engine::World& world) {
+  const engine::InputSystem* input = world.service<engine::InputSystem>();
   return input && input->isPressed();
 }
 
@@ -72,7 +72,7 @@ void TutoInGame::onStart() {
     gameObject().destroy();
     return;
   }
-  if (engine::Analytics* analytics = engine::Analytics::instance()) analytics->tutorialStart();
+  if (engine::Analytics* analytics = world().service<engine::Analytics>()) analytics->tutorialStart();
   SetActive(m_Definition.TutoCanvas, true);
   if (engine::Image* image = m_Definition.TutoImage.get()) {
     image->gameObject().setActive(true);
@@ -101,7 +101,7 @@ void TutoInGame::onUpdate() {
   if (m_ShouldHideTuto && FadeOutSlowMotion()) return;
 
   float factor = SpeedFactor(body->velocity().length());
-  const bool bFingerDown = IsFingerDown();
+  const bool bFingerDown = IsFingerDown(world());
   const ETutoHint hint = m_HintTimer.Choose(WishFor(*player, *pawn, bFingerDown),
                                             static_cast<float>(engine().time().realtimeSinceStartup()));
   ShowHint(hint, bFingerDown, pawn->bOnGround());
@@ -114,7 +114,7 @@ void TutoInGame::StartWelcomePanelFade(const ShuttlePawn& pawn) {
   m_WelcomePanelHiddenOrHiding = true;
   engine::OpacityGroup* panel = m_Definition.WelcomePanelCanvasGroup.get();
   if (!panel) return;
-  engine::TweenSystem* tweens = engine::TweenSystem::current();
+  engine::TweenSystem* tweens = world().service<engine::TweenSystem>();
   if (!tweens) {
     OnWelcomePanelHidden();
     return;
@@ -135,7 +135,7 @@ void TutoInGame::EndCoachingAtFeverOrFlatStretch(const ShuttlePlayerController& 
   if (m_ShouldHideTuto || !(player.bOnFlatChangingLevel() || pawn.bFeverActive())) return;
   m_ShouldHideTuto = true;
   engine::Log::info(kDoneLogLine);
-  if (engine::Analytics* analytics = engine::Analytics::instance()) analytics->tutorialComplete();
+  if (engine::Analytics* analytics = world().service<engine::Analytics>()) analytics->tutorialComplete();
   StoreInGameTutoPending(false);
 }
 
@@ -234,7 +234,7 @@ ECoachingAdvice TutoInGame::Advice() const {
 
 bool TutoInGame::SimulatePath(engine::Vector2 start, engine::Vector2 velocity, engine::Vector2 force,
                               FlightBody body) {
-  const engine::PhysicsSystem* physics = engine::PhysicsSystem::current();
+  const engine::PhysicsSystem* physics = world().service<engine::PhysicsSystem>();
   if (!physics) return false;
   const float step = engine::Time::kFixedDeltaTime;
   // Displacements per physics step, as the physics integrates them.

@@ -68,8 +68,8 @@ constexpr SuccessLine kSuccessLines[] = {
 // The balloon shows in every state but the silent one.
 bool IsSpeaking(EState state) { return state != EState::None; }
 
-bool IsFingerDown() {
-  const engine::InputSystem* input = engine::InputSystem::current();
+bool IsFingerDown(const engine::World& world) {
+  const engine::InputSystem* input = world.service<engine::InputSystem>();
   return input && input->isPressed();
 }
 
@@ -80,7 +80,7 @@ UIWorldTuto::UIWorldTuto(Definition definition) : m_Definition(std::move(definit
 // --- Lifecycle ---
 
 void UIWorldTuto::onStart() {
-  if (engine::Analytics* analytics = engine::Analytics::instance()) analytics->customEvent(kStartEvent);
+  if (engine::Analytics* analytics = world().service<engine::Analytics>()) analytics->customEvent(kStartEvent);
   if (engine::GameObject* balloon = m_Definition.NextToTargetCanvas.get()) {
     m_NextToTargetTransform = balloon->getComponent<engine::RectTransform>();
   }
@@ -147,7 +147,7 @@ engine::Routine UIWorldTuto::StartSuccess() {
 
 void UIWorldTuto::Say(const std::string& term, engine::Vector2 size) {
   m_BalloonSize = size;
-  if (engine::Label* label = m_Definition.NextToTargetText.get()) label->setText(engine::translate(term));
+  if (engine::Label* label = m_Definition.NextToTargetText.get()) label->setText(engine::translate(world(), term));
 }
 
 void UIWorldTuto::ShowBalloon(bool bShown) {
@@ -196,7 +196,7 @@ void UIWorldTuto::onUpdate() {
                      .bOnGround = pawn->bOnGround(),
                      .SlopeDirectionY = pawn->SlopeDirection().y,
                      .PercentSlope = pawn->PercentSlope(),
-                     .bFingerDown = IsFingerDown()}));
+                     .bFingerDown = IsFingerDown(world())}));
 }
 
 void UIWorldTuto::onLateUpdate() {

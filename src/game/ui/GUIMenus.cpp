@@ -1,6 +1,7 @@
 #include "game/ui/GUIMenus.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/OpacityGroup.h"
 
@@ -28,7 +29,7 @@ void GUIMenu::onCreate() {
 }
 
 void GUIMenu::onDestroy() {
-  if (engine::TweenSystem* tweens = engine::TweenSystem::current()) tweens->stop(m_Animation);
+  if (engine::TweenSystem* tweens = world().service<engine::TweenSystem>()) tweens->stop(m_Animation);
 }
 
 void GUIMenu::Show(GUISwapMenu* swapMenu) {
@@ -60,7 +61,7 @@ void GUIMenu::OnHidden() {
 
 void GUIMenu::SetTrigger(bool bShow) {
   auto* group = getComponent<engine::OpacityGroup>();
-  engine::TweenSystem* tweens = engine::TweenSystem::current();
+  engine::TweenSystem* tweens = world().service<engine::TweenSystem>();
   gameObject().setActive(true);
   if (!tweens || !group) {
     if (group) group->setAlpha(bShow ? 1 : 0);

@@ -1,5 +1,6 @@
 #include "game/ui/GUIRunButtons.h"
 
+#include "engine/core/World.h"
 #include "engine/services/Analytics.h"
 #include "game/audio/GameMusic.h"
 #include "game/flow/Game.h"
@@ -9,9 +10,9 @@
 
 namespace game {
 
-void SendRunButtonEvent(const std::string& suffix) {
+void SendRunButtonEvent(const engine::World& world, const std::string& suffix) {
   const GameMode* mode = GameModeManager::Current();
-  engine::Analytics* analytics = engine::Analytics::instance();
+  engine::Analytics* analytics = world.service<engine::Analytics>();
   if (!mode || !analytics) return;
   const std::string prefix = "Btn_" + mode->GetModeName();
   if (mode->eGameModeState() == EGameModeState::Over) {
@@ -27,7 +28,7 @@ void SendRunButtonEvent(const std::string& suffix) {
 void GUIPauseMenuBtn::onEnable() { m_Click.bind(getComponent<engine::Button>(), [this] { OnPress(); }); }
 
 void GUIPauseMenuBtn::OnPress() {
-  if (m_Definition.bSendAnalytics) SendRunButtonEvent("_ToMenu");
+  if (m_Definition.bSendAnalytics) SendRunButtonEvent(world(), "_ToMenu");
   GoToMenu();
 }
 
@@ -39,7 +40,7 @@ void GUIPauseMenuBtn::GoToMenu() {
 void GUIPauseRestartBtn::onEnable() { m_Click.bind(getComponent<engine::Button>(), [this] { OnPress(); }); }
 
 void GUIPauseRestartBtn::OnPress() {
-  SendRunButtonEvent("_Restart");
+  SendRunButtonEvent(world(), "_Restart");
   if (GameMusic* music = GameMusic::Instance()) music->ResumeGame(false);
   if (GameMode* mode = GameModeManager::Current()) mode->PlayAgain();
 }

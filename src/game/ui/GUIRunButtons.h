@@ -65,6 +65,6 @@ class GUIPlayBtn : public engine::Component {
 // The analytics event of a run's button: "Btn_" + the mode's name + "_GameOver" +
 // suffix at the end of the run (no values), else "_Pause" + suffix with the
 // territory and the time played.
-void SendRunButtonEvent(const std::string& suffix);
+void SendRunButtonEvent(const engine::World& world, const std::string& suffix);
 
 }  // namespace game

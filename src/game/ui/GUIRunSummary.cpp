@@ -1,6 +1,7 @@
 #include "game/ui/GUIRunSummary.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/tween/Tweens.h"
@@ -33,16 +34,16 @@ GUIRunSummary::Figures GUIRunSummary::FiguresOfTheRun() {
   return figures;
 }
 
-std::string GUIRunSummary::BestLine(const Figures& figures) {
-  if (bNewBest(figures)) return engine::translate("Run/NewBestScore");
-  return engine::translate("Run/BestScore") + ": " + std::to_string(figures.BestScore);
+std::string GUIRunSummary::BestLine(const engine::World& world, const Figures& figures) {
+  if (bNewBest(figures)) return engine::translate(world, "Run/NewBestScore");
+  return engine::translate(world, "Run/BestScore") + ": " + std::to_string(figures.BestScore);
 }
 
 void GUIRunSummary::Show(const Figures& figures) {
-  SetText(m_Definition.TextTerritory, engine::translate("Run/Territory") + " " + std::to_string(figures.Territory));
+  SetText(m_Definition.TextTerritory, engine::translate(world(), "Run/Territory") + " " + std::to_string(figures.Territory));
   SetText(m_Definition.TextPoints, "<sprite name=\"UI_Star\"> " + std::to_string(figures.Score) + "<size=40%> " +
-                                       engine::translate("Run/Points"));
-  SetText(m_Definition.TextBest, BestLine(figures));
+                                       engine::translate(world(), "Run/Points"));
+  SetText(m_Definition.TextBest, BestLine(world(), figures));
   SetText(m_Definition.TextDistance, std::to_string(figures.DistanceMetres));
   SetText(m_Definition.TextStars, std::to_string(figures.Stars));
   SetText(m_Definition.TextJumps, std::to_string(figures.Jumps));
@@ -52,7 +53,7 @@ void GUIRunSummary::Show(const Figures& figures) {
   if (!trophy) return;
   trophy->setActive(bNewBest(figures));
   MakeRoomForTrophy(bNewBest(figures));
-  engine::TweenSystem* tweens = engine::TweenSystem::current();
+  engine::TweenSystem* tweens = world().service<engine::TweenSystem>();
   if (!tweens || !bNewBest(figures)) return;
   tweens->stop(m_TrophyPunch);
   const float punch = kTrophyPunch;
@@ -85,7 +86,7 @@ void GUIRunSummary::MakeRoomForTrophy(bool bTrophy) {
 }
 
 void GUIRunSummary::onDestroy() {
-  if (engine::TweenSystem* tweens = engine::TweenSystem::current()) tweens->stop(m_TrophyPunch);
+  if (engine::TweenSystem* tweens = world().service<engine::TweenSystem>()) tweens->stop(m_TrophyPunch);
 }
 
 }  // namespace game

@@ -51,7 +51,7 @@ class GUIRunSummary : public engine::Component {
   static Figures FiguresOfTheRun();
   // The best score's line: "Best score: N", or the new best's when the run
   // reached it (a score equal to the best is a new best).
-  static std::string BestLine(const Figures& figures);
+  static std::string BestLine(const engine::World& world, const Figures& figures);
   static bool bNewBest(const Figures& figures) { return figures.Score >= figures.BestScore; }
 
   void Show(const Figures& figures);

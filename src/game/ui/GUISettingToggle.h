@@ -16,9 +16,10 @@ namespace game {
 // screen), and a flip changes it.
 class GUISettingToggle : public engine::Component {
  public:
+  // Each reads and changes the setting of the engine the switch is in.
   struct Definition {
-    std::function<bool()> Get;
-    std::function<void(bool)> Set;
+    std::function<bool(engine::Engine&)> Get;
+    std::function<void(engine::Engine&, bool)> Set;
   };
 
   explicit GUISettingToggle(Definition definition) : m_Definition(std::move(definition)) {}
@@ -51,8 +52,8 @@ class GUISettingToggle : public engine::Component {
 class GUIChoiceBtn : public engine::Component {
  public:
   struct Definition {
-    std::function<bool()> IsChosen;
-    std::function<void()> Choose;
+    std::function<bool(engine::Engine&)> IsChosen;
+    std::function<void(engine::Engine&)> Choose;
   };
 
   explicit GUIChoiceBtn(Definition definition) : m_Definition(std::move(definition)) {}
@@ -78,8 +79,8 @@ class GUIChoiceBtn : public engine::Component {
 class GUIKeyBindingBtn : public engine::Component {
  public:
   struct Definition {
-    std::function<engine::KeyCode()> Get;
-    std::function<bool(engine::KeyCode)> Set;
+    std::function<engine::KeyCode(engine::Engine&)> Get;
+    std::function<bool(engine::Engine&, engine::KeyCode)> Set;
   };
 
   explicit GUIKeyBindingBtn(Definition definition) : m_Definition(std::move(definition)) {}

@@ -1,6 +1,7 @@
 #include "game/ui/Twitter.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/platform/WebBrowser.h"
 #include "engine/services/Analytics.h"
 #include "game/app/GameAddresses.h"
@@ -45,13 +46,13 @@ void Twitter::onEnable() {
 
 void Twitter::OnClick() {
   const Share share = ShareOfTheRun();
-  if (engine::Analytics* analytics = engine::Analytics::instance()) {
+  if (engine::Analytics* analytics = world().service<engine::Analytics>()) {
     const GameMode* mode = GameModeManager::Current();
     const std::string modeName = mode ? mode->GetModeName() : std::string();
     analytics->customEvent("Btn_" + modeName + "_Twitter",
                            {{"Level", "Level_" + std::to_string(share.Territory)}, {"Score", share.Score}});
   }
-  if (engine::WebBrowser* browser = engine::WebBrowser::instance()) browser->open(ShareAddress(share));
+  if (engine::WebBrowser* browser = world().service<engine::WebBrowser>()) browser->open(ShareAddress(share));
 }
 
 }  // namespace game

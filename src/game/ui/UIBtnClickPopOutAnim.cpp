@@ -1,6 +1,7 @@
 #include "game/ui/UIBtnClickPopOutAnim.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 
 namespace game {
@@ -12,7 +13,7 @@ void UIBtnClickPopOutAnim::onCreate() {
 
 void UIBtnClickPopOutAnim::OnClick() {
   engine::Button::playPressSound();
-  engine::TweenSystem* tweens = engine::TweenSystem::current();
+  engine::TweenSystem* tweens = world().service<engine::TweenSystem>();
   if (!tweens) return;
   // A click during the last one's swell starts again from rest, so the
   // button never creeps bigger.

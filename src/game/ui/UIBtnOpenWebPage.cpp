@@ -1,6 +1,7 @@
 #include "game/ui/UIBtnOpenWebPage.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/platform/WebBrowser.h"
 #include "engine/services/Analytics.h"
 
@@ -12,8 +13,8 @@ void UIBtnOpenWebPage::onStart() {
 }
 
 void UIBtnOpenWebPage::OnClick() {
-  if (engine::Analytics* analytics = engine::Analytics::instance()) analytics->customEvent(m_AnalyticsEvent);
-  if (engine::WebBrowser* browser = engine::WebBrowser::instance()) browser->open(m_Url);
+  if (engine::Analytics* analytics = world().service<engine::Analytics>()) analytics->customEvent(m_AnalyticsEvent);
+  if (engine::WebBrowser* browser = world().service<engine::WebBrowser>()) browser->open(m_Url);
 }
 
 UIBtnMoreGames::UIBtnMoreGames(std::string moreGamesUrl) : UIBtnOpenWebPage("BtnMoreGames", std::move(moreGamesUrl)) {}

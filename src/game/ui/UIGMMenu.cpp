@@ -1,6 +1,7 @@
 #include "game/ui/UIGMMenu.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Cursor.h"
 #include "engine/ui/Canvas.h"
@@ -29,7 +30,7 @@ void UIGMMenu::onCreate() {
 
 void UIGMMenu::onDestroy() {
   if (s_Instance == this) s_Instance = nullptr;
-  if (engine::InterfaceInput* input = engine::InterfaceInput::current()) input->setBackHandler({});
+  if (engine::InterfaceInput* input = world().service<engine::InterfaceInput>()) input->setBackHandler({});
 }
 
 void UIGMMenu::onStart() {
@@ -55,7 +56,7 @@ void UIGMMenu::onStart() {
     best->setHook([](std::string_view, std::string& text) { text = BestScoreLine(text, ScoreManager::GetPlayerBestScore()); });
   }
   RefreshRecordTexts();
-  if (engine::InterfaceInput* input = engine::InterfaceInput::current()) input->setBackHandler([this] { OnBack(); });
+  if (engine::InterfaceInput* input = world().service<engine::InterfaceInput>()) input->setBackHandler([this] { OnBack(); });
 }
 
 void UIGMMenu::RefreshRecordTexts() {
@@ -70,7 +71,7 @@ std::string UIGMMenu::BestScoreLine(const std::string& label, int bestScore) {
 
 void UIGMMenu::onUpdate() {
   UITransitionManager::onUpdate();
-  if (const engine::InputSystem* input = engine::InputSystem::current(); input && PlayerControls::AskedHideInterface(*input)) {
+  if (const engine::InputSystem* input = world().service<engine::InputSystem>(); input && PlayerControls::AskedHideInterface(*input)) {
     if (engine::Canvas* canvas = engine::Canvas::of(gameObject())) {
       canvas->setEnabled(!canvas->enabled());
       engine::setCursorVisible(canvas->enabled());

@@ -1,6 +1,7 @@
 #include "game/ui/UIGame.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Localization.h"
 #include "engine/tween/Tweens.h"
@@ -45,11 +46,11 @@ std::string FullGoalsText() {
 // The goals as the end of the run shows them. A coached run's figures may
 // meet goals it could not count: the card says they count from the next run,
 // above the empty stars, so that they read as waiting, not as missed.
-std::string GoalsAtTheEndText() {
+std::string GoalsAtTheEndText(const engine::World& world) {
   const GameAchievementManager* goals = GameAchievementManager::Instance();
   const std::string text = FullGoalsText();
   if (!goals || !goals->bRunCoached()) return text;
-  return "<size=80%>" + engine::translate("Run/GoalsFromNextRun") + "\n<size=100%>" + text;
+  return "<size=80%>" + engine::translate(world, "Run/GoalsFromNextRun") + "\n<size=100%>" + text;
 }
 
 }  // namespace
@@ -63,7 +64,7 @@ void UIGame::onCreate() {
 
 void UIGame::onDestroy() {
   UIGameMode::onDestroy();
-  if (engine::TweenSystem* tweens = engine::TweenSystem::current()) tweens->stop(m_LevelUpPunch);
+  if (engine::TweenSystem* tweens = world().service<engine::TweenSystem>()) tweens->stop(m_LevelUpPunch);
   if (s_Instance == this) s_Instance = nullptr;
 }
 
@@ -92,7 +93,7 @@ void UIGame::OnPausedStart() {
   HideGoals(kPlayPauseHide);
   UIGameMode::OnPausedStart();
   SetText(m_Definition.TextScore, FullGoalsText());
-  SetText(m_Definition.TextTerritory, UIInfiniteRun::TerritoryText());
+  SetText(m_Definition.TextTerritory, UIInfiniteRun::TerritoryText(world()));
 }
 
 void UIGame::OnBack() {
@@ -111,12 +112,12 @@ void UIGame::OnClickLevelUpNext() {
   if (IsLevelingUp()) m_FSM.ReplaceState(m_StateScore);
 }
 
-std::string UIGame::GameOverScoreText(int territory, int score, int bestScore) {
-  std::string text = "<line-height=125%><size=150%>" + engine::translate("Run/Territory") + " " +
+std::string UIGame::GameOverScoreText(const engine::World& world, int territory, int score, int bestScore) {
+  std::string text = "<line-height=125%><size=150%>" + engine::translate(world, "Run/Territory") + " " +
                      std::to_string(territory) + "\n<size=125%><sprite name=\"UI_Star\"> " + std::to_string(score) +
-                     " " + engine::translate("Run/Points") + "\n<size=100%>";
-  if (score < bestScore) return text + engine::translate("Run/BestScore") + ": " + std::to_string(bestScore);
-  return text + engine::translate("Run/NewBestScore");
+                     " " + engine::translate(world, "Run/Points") + "\n<size=100%>";
+  if (score < bestScore) return text + engine::translate(world, "Run/BestScore") + ": " + std::to_string(bestScore);
+  return text + engine::translate(world, "Run/NewBestScore");
 }
 
 void UIGame::OnLevelUpStart() {
@@ -125,27 +126,27 @@ void UIGame::OnLevelUpStart() {
   const ScoreManager* score = ScoreManager::Singleton();
   const int lastScore = score ? score->LastScore() : 0;
   ScoreManager::AddScoreToPlayerBestScore(lastScore);
-  SetText(m_Definition.TextGameOverScore, GameOverScoreText(territory, lastScore, ScoreManager::GetPlayerBestScore()));
-  SetText(m_Definition.TextGameOverLevelUp, GoalsAtTheEndText());
+  SetText(m_Definition.TextGameOverScore, GameOverScoreText(world(), territory, lastScore, ScoreManager::GetPlayerBestScore()));
+  SetText(m_Definition.TextGameOverLevelUp, GoalsAtTheEndText(world()));
   ReportTheRun(territory);
   GameAchievementManager* goals = GameAchievementManager::Instance();
   m_bLeveledUp = goals && goals->LevelUp(-1);
-  SetText(m_Definition.TextGameOverLevelUpStage2, GoalsAtTheEndText());
-  if (goals) SetText(m_Definition.TextLevelUpStage1NewLevel, engine::translate("Misc/Level") + " " + std::to_string(goals->GetLevel()));
+  SetText(m_Definition.TextGameOverLevelUpStage2, GoalsAtTheEndText(world()));
+  if (goals) SetText(m_Definition.TextLevelUpStage1NewLevel, engine::translate(world(), "Misc/Level") + " " + std::to_string(goals->GetLevel()));
   startRoutine(m_bLeveledUp ? LevelUpSequence() : ShortSequence());
 }
 
 // The leaderboard and the analytics hear of the run.
 void UIGame::ReportTheRun(int territory) {
   if (const ScoreManager* score = ScoreManager::Singleton()) {
-    score->ReportScore([](bool bSuccess) {
+    score->ReportScore([&world = world()](bool bSuccess) {
       engine::Log::info(std::string("Score reported: ") + (bSuccess ? "True" : "False"));
       // The rank on the score screen counts this run.
-      if (bSuccess) RankFinder::LoadScoresEverywhere();
+      if (bSuccess) RankFinder::LoadScoresEverywhere(world);
     });
   }
   const GameMode* mode = GameModeManager::Current();
-  engine::Analytics* analytics = engine::Analytics::instance();
+  engine::Analytics* analytics = world().service<engine::Analytics>();
   if (!mode || !analytics) return;
   analytics->customEvent("On_" + mode->GetModeName() + "_GameOver",
                          {{"Level", "Level_" + std::to_string(territory)}, {"Time", mode->TotalGameTime()}});
@@ -157,7 +158,7 @@ engine::Routine UIGame::LevelUpSequence() {
                    kLevelUpStage1.hideDelay);
   co_await engine::WaitForUnscaledSeconds{kWaitBeforeLevelUpPunch};
   if (SoundFxManager* effects = SoundFxManager::Singleton()) effects->PlayLevelUpFx();
-  engine::TweenSystem* tweens = engine::TweenSystem::current();
+  engine::TweenSystem* tweens = world().service<engine::TweenSystem>();
   if (engine::Label* newLevel = m_Definition.TextLevelUpStage1NewLevel.get(); tweens && newLevel) {
     m_LevelUpPunch = engine::punchScale(*tweens, newLevel->gameObject(), {1, 1, 1},
                                         {.duration = kLevelUpPunchSeconds,

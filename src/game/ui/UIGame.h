@@ -59,7 +59,7 @@ class UIGame : public UIGameMode {
 
   // The end card's text: the territory, the points, and the best score or
   // the new-best line (a score equal to the best is a new best).
-  static std::string GameOverScoreText(int territory, int score, int bestScore);
+  static std::string GameOverScoreText(const engine::World& world, int territory, int score, int bestScore);
 
  protected:
   const char* PauseTabName() const override { return kTabScore; }

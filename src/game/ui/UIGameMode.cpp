@@ -1,11 +1,13 @@
 #include "game/ui/UIGameMode.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Cursor.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InterfaceInput.h"
 #include "game/audio/GameMusic.h"
+#include "game/app/ComfortSettings.h"
 #include "game/app/PlayerControls.h"
 #include "game/flow/Game.h"
 #include "game/ui/GUIScore.h"
@@ -16,11 +18,11 @@ UIGameMode::UIGameMode(Definition definition) : m_Definition(std::move(definitio
 
 void UIGameMode::onStart() {
   StartUp();
-  if (engine::InterfaceInput* input = engine::InterfaceInput::current()) input->setBackHandler([this] { OnBack(); });
+  if (engine::InterfaceInput* input = world().service<engine::InterfaceInput>()) input->setBackHandler([this] { OnBack(); });
 }
 
 void UIGameMode::onDestroy() {
-  if (engine::InterfaceInput* input = engine::InterfaceInput::current()) input->setBackHandler({});
+  if (engine::InterfaceInput* input = world().service<engine::InterfaceInput>()) input->setBackHandler({});
 }
 
 void UIGameMode::StartUp() {
@@ -35,8 +37,8 @@ void UIGameMode::StartUp() {
 
 void UIGameMode::onUpdate() {
   UITransitionManager::onUpdate();
-  if (const engine::InputSystem* input = engine::InputSystem::current()) {
-    if (PlayerControls::AskedPause(*input)) TogglePause();
+  if (const engine::InputSystem* input = world().service<engine::InputSystem>()) {
+    if (PlayerControls::AskedPause(*input, ComfortSettings(engine()).PauseKey())) TogglePause();
     // A controller pulled out mid-run leaves the player without a hand on the wolf.
     if (input->wasControllerRemoved() && IsPlaying()) OnClickPause();
     if (PlayerControls::AskedHideInterface(*input) && IsPlaying()) ToggleInterfaceShown();
@@ -116,7 +118,7 @@ void UIGameMode::OnPausedStart() {
   if (Game* game = Game::Instance()) game->bGamePaused(true);
   if (GameMusic* music = GameMusic::Instance()) music->PauseGame(false, 1);
   // Played hold-free, the run resumes with the wolf let go.
-  if (engine::InputSystem* input = engine::InputSystem::current()) input->letGoOfHoldFree();
+  if (engine::InputSystem* input = world().service<engine::InputSystem>()) input->letGoOfHoldFree();
   UpdateTransition(kStatePaused, kPlayPauseShow, kPlayPauseShowDelay, kPlayPauseHide, 0);
 }
 

@@ -6,14 +6,14 @@
 
 namespace game {
 
-std::string UIInfiniteRun::TerritoryText() {
+std::string UIInfiniteRun::TerritoryText(const engine::World& world) {
   const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
   const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
-  return engine::translate("Run/Territory") + " " + std::to_string(pawn ? pawn->Counts().NbLevels : 0);
+  return engine::translate(world, "Run/Territory") + " " + std::to_string(pawn ? pawn->Counts().NbLevels : 0);
 }
 
 void UIInfiniteRun::OnPausedStart() {
-  if (engine::Label* label = m_Definition.TextTerritory.get()) label->setText(TerritoryText());
+  if (engine::Label* label = m_Definition.TextTerritory.get()) label->setText(TerritoryText(world()));
   UIGameMode::OnPausedStart();
 }
 

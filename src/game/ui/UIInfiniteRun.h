@@ -17,7 +17,7 @@ class UIInfiniteRun : public UIGameMode {
       : UIGameMode(definition.GameMode), m_Definition(std::move(definition)) {}
 
   // "Territory N" for the player's wolf now (N is 0 without one).
-  static std::string TerritoryText();
+  static std::string TerritoryText(const engine::World& world);
 
  protected:
   void OnPausedStart() override;

@@ -20,11 +20,11 @@ void UILeaderboardPage::onStart() {
 }
 
 void UILeaderboardPage::Open() {
-  ShowStatus(engine::translate("Social/Finding"));
+  ShowStatus(engine::translate(world(), "Social/Finding"));
   SetText(m_Definition.TextTotal, "");
   const int opening = ++m_Opening;
   const engine::Ref<UILeaderboardPage> self(this);
-  engine::OnlineGameService::instance().loadTodayScores(
+  engine::OnlineGameService::of(world()).loadTodayScores(
       GPGSTundrel::leaderboard_leaderboard, kTopLines,
       [self, opening](bool bLoaded, const engine::LeaderboardScores& scores) {
         UILeaderboardPage* page = self.get();
@@ -32,7 +32,7 @@ void UILeaderboardPage::Open() {
         if (bLoaded) {
           page->Show(scores);
         } else {
-          page->ShowStatus(engine::translate("Social/GoOnline"));
+          page->ShowStatus(engine::translate(page->world(), "Social/GoOnline"));
         }
       });
 }
@@ -55,7 +55,7 @@ void UILeaderboardPage::Show(const engine::LeaderboardScores& scores) {
   if (!bPlayerInTop && scores.LocalPlayer && m_Definition.Lines.size() > kTopLines) {
     ShowLine(kTopLines, &*scores.LocalPlayer);
   }
-  SetText(m_Definition.TextTotal, TotalText(scores.Total));
+  SetText(m_Definition.TextTotal, TotalText(world(), scores.Total));
 }
 
 void UILeaderboardPage::ShowLine(std::size_t index, const engine::LeaderboardEntry* entry) {
@@ -65,16 +65,16 @@ void UILeaderboardPage::ShowLine(std::size_t index, const engine::LeaderboardEnt
   if (!entry) return;
   SetText(line.Rank, std::to_string(entry->Rank));
   // The player's own line has no name from the pack: they know it.
-  const std::string name = entry->Name.empty() ? engine::OnlineGameService::instance().playerName() : entry->Name;
-  SetText(line.Name, entry->bLocalPlayer ? name + "  (" + engine::translate("Social/You") + ")" : name);
+  const std::string name = entry->Name.empty() ? engine::OnlineGameService::of(world()).playerName() : entry->Name;
+  SetText(line.Name, entry->bLocalPlayer ? name + "  (" + engine::translate(world(), "Social/You") + ")" : name);
   SetText(line.Score, std::to_string(entry->Score));
   if (engine::Image* mark = line.Mark.get()) mark->gameObject().setActive(entry->bLocalPlayer);
 }
 
-std::string UILeaderboardPage::TotalText(long long total) {
-  if (total <= 0) return engine::translate("Social/NobodyYet");
-  if (total == 1) return engine::translate("Social/RanTodayOne");
-  std::string text = engine::translate("Social/RanToday");
+std::string UILeaderboardPage::TotalText(const engine::World& world, long long total) {
+  if (total <= 0) return engine::translate(world, "Social/NobodyYet");
+  if (total == 1) return engine::translate(world, "Social/RanTodayOne");
+  std::string text = engine::translate(world, "Social/RanToday");
   if (const std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(total));
   return text;
 }

@@ -45,7 +45,7 @@ class UILeaderboardPage : public engine::Component {
   void ShowStatus(const std::string& text);
 
   // "12 wolves ran today", "1 wolf ran today", or the first-runner line.
-  static std::string TotalText(long long total);
+  static std::string TotalText(const engine::World& world, long long total);
 
  protected:
   void onStart() override;

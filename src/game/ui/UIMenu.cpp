@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "game/ui/UIMenuSliderElement.h"
 
 namespace game {
@@ -84,7 +85,7 @@ float UIMenu::TransitionSeconds(float distance) const {
 }
 
 void UIMenu::StopTransitionTween() {
-  if (engine::TweenSystem* tweens = engine::TweenSystem::current()) tweens->stop(m_TransitionTween);
+  if (engine::TweenSystem* tweens = world().service<engine::TweenSystem>()) tweens->stop(m_TransitionTween);
   m_TransitionTween = {};
 }
 
@@ -108,7 +109,7 @@ void UIMenu::ShowTab(int index, bool bInstant) {
 }
 
 void UIMenu::StartTransitionTween(int index, engine::Ease ease) {
-  engine::TweenSystem* tweens = engine::TweenSystem::current();
+  engine::TweenSystem* tweens = world().service<engine::TweenSystem>();
   const float from = m_TransitionPos;
   const auto to = static_cast<float>(index);
   if (!tweens) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/LocalizedLabel.h"
 #include "engine/ui/RectTransform.h"
@@ -118,7 +119,7 @@ void UIMenuSliderElement::ShowDetails(bool bShowDetail, bool bInstant) {
 
 void UIMenuSliderElement::PlayTweenClick() {
   KillTweenClick();
-  engine::TweenSystem* tweens = engine::TweenSystem::current();
+  engine::TweenSystem* tweens = world().service<engine::TweenSystem>();
   engine::Image* icon = m_Definition.Icon.get();
   if (!tweens || !icon) return;
   m_TweenClick = engine::punchScale(*tweens, icon->gameObject(), {0.2f, 0.2f, 0.2f},
@@ -127,7 +128,7 @@ void UIMenuSliderElement::PlayTweenClick() {
 }
 
 void UIMenuSliderElement::KillTweenClick() {
-  engine::TweenSystem* tweens = engine::TweenSystem::current();
+  engine::TweenSystem* tweens = world().service<engine::TweenSystem>();
   if (!tweens || !tweens->isPlaying(m_TweenClick)) return;
   tweens->stop(m_TweenClick);
   m_TweenClick = {};

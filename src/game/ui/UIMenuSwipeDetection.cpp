@@ -27,7 +27,7 @@ bool IsPointerPressed(const engine::InputSystem& input) {
 void UIMenuSwipeDetection::onStart() { m_Menu = getComponent<UIMenu>(); }
 
 void UIMenuSwipeDetection::onUpdate() {
-  const engine::InputSystem* input = engine::InputSystem::current();
+  const engine::InputSystem* input = world().service<engine::InputSystem>();
   if (!input) return;
   Step(IsPointerPressed(*input), input->mousePosition(), engine().time().deltaTime(),
        static_cast<float>(engine().screen().width));
@@ -47,7 +47,7 @@ bool UIMenuSwipeDetection::IsBlocked() const {
 
 void UIMenuSwipeDetection::BeginSwipe() {
   m_bSwiping = true;
-  if (engine::InterfaceInput* dispatcher = engine::InterfaceInput::current()) {
+  if (engine::InterfaceInput* dispatcher = world().service<engine::InterfaceInput>()) {
     dispatcher->cancelPress();
     dispatcher->setEnabled(false);
     m_bDispatcherHeld = true;
@@ -57,7 +57,7 @@ void UIMenuSwipeDetection::BeginSwipe() {
 }
 
 void UIMenuSwipeDetection::EndSwipe() {
-  if (engine::InterfaceInput* dispatcher = engine::InterfaceInput::current(); dispatcher && m_bDispatcherHeld) {
+  if (engine::InterfaceInput* dispatcher = world().service<engine::InterfaceInput>(); dispatcher && m_bDispatcherHeld) {
     dispatcher->setEnabled(true);
   }
   m_bDispatcherHeld = false;

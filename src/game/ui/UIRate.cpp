@@ -1,6 +1,7 @@
 #include "game/ui/UIRate.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/platform/WebBrowser.h"
 #include "game/app/App.h"
 #include "game/app/GameAddresses.h"
@@ -25,7 +26,7 @@ void UIRate::onEnable() {
 void UIRate::OnClick() {
   // Kept with the next save of the record.
   if (App* app = App::Singleton()) app->RateUsAsked();
-  if (engine::WebBrowser* browser = engine::WebBrowser::instance()) browser->open(GameAddresses::Configured().RateGame);
+  if (engine::WebBrowser* browser = world().service<engine::WebBrowser>()) browser->open(GameAddresses::Configured().RateGame);
 }
 
 }  // namespace game

@@ -49,7 +49,7 @@ void UISignInPage::OnClickAnotherName() {
 void UISignInPage::OnClickSignIn() {
   if (!m_bOpen) return;
   SocialSignIn* signIn = SocialSignIn::Instance();
-  if (!signIn || !SocialSignIn::ChoosePlayerName(m_OfferedName)) return;
+  if (!signIn || !SocialSignIn::ChoosePlayerName(world(), m_OfferedName)) return;
   SocialSignIn::DelLoginCallback callback = std::move(m_Callback);
   m_Callback = {};
   m_bOpen = false;

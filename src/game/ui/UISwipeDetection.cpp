@@ -32,7 +32,7 @@ std::optional<ESwipeDirection> DirectionOf(engine::Vector2 move) {
 }  // namespace
 
 void UISwipeDetection::onUpdate() {
-  const engine::InputSystem* input = engine::InputSystem::current();
+  const engine::InputSystem* input = world().service<engine::InputSystem>();
   if (!input) return;
   // Screen pixels run downwards; a swipe up moves the finger up.
   const engine::Vector2 pointer = input->mousePosition();

@@ -1,6 +1,7 @@
 #include "game/ui/UITab.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/services/Analytics.h"
 
@@ -33,7 +34,7 @@ void UITabItem::Show() {
   if (engine::GameObject* panel = m_Panel.get()) panel->setActive(true);
   SetButtonOpacity(1, m_Tab.SelectedSprite() ? &*m_Tab.SelectedSprite() : nullptr);
   engine::Button::playPressSound();
-  if (engine::Analytics* analytics = engine::Analytics::instance()) {
+  if (engine::Analytics* analytics = m_Tab.world().service<engine::Analytics>()) {
     analytics->customEvent("UIMenuTab", {{"Name", m_Tab.gameObject().name()}, {"Tab", m_Name}});
   }
 }
@@ -80,7 +81,7 @@ void UITab::SetCurrentTab(UITabItem& item) {
 }
 
 void UITab::onUpdate() {
-  const engine::InputSystem* input = engine::InputSystem::current();
+  const engine::InputSystem* input = world().service<engine::InputSystem>();
   if (!input) return;
   if (input->wasPadButtonPressed(engine::PadButton::LeftShoulder)) StepTab(-1);
   if (input->wasPadButtonPressed(engine::PadButton::RightShoulder)) StepTab(1);

@@ -10,9 +10,9 @@
 
 namespace game {
 
-void StartCameraShake(float seconds) {
+void StartCameraShake(engine::World& world, float seconds) {
   // A player who asked for less motion gets no jolts.
-  if (ComfortSettings::IsMotionReduced()) return;
+  if (ComfortSettings(world.engine()).IsMotionReduced()) return;
   if (GameCamera* camera = GameCamera::Singleton()) {
     engine::sendEvent(camera->gameObject(), &StartShakeReceiver::StartShake, seconds);
   }

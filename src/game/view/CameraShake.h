@@ -12,10 +12,10 @@ struct StartShakeReceiver {
   virtual void StartShake(float seconds) = 0;
 };
 
-// Asks the game camera for a shake of the given seconds ("StartShake" to its
-// object and everything below it); nothing without a game camera, nor for a
-// player who reduced motion.
-void StartCameraShake(float seconds);
+// Asks the world's game camera for a shake of the given seconds ("StartShake"
+// to its object and everything below it); nothing without a game camera, nor
+// for a player who reduced motion.
+void StartCameraShake(engine::World& world, float seconds);
 
 // A short jitter of its own object. The offset is added each frame on top of
 // wherever the object already is, and the follow step puts the view back in

@@ -31,8 +31,8 @@ namespace {
 // layer that keeps still on screen: the scenery bobs half as much.
 constexpr float kReducedMotionParallax = 0.5f;
 
-float SoftenedParallax(float coefficient) {
-  if (!ComfortSettings::IsMotionReduced()) return coefficient;
+float SoftenedParallax(const ComfortSettings& comfort, float coefficient) {
+  if (!comfort.IsMotionReduced()) return coefficient;
   return 1 - (1 - coefficient) * kReducedMotionParallax;
 }
 
@@ -43,7 +43,7 @@ void IBackgroundLayer::ApplyParallax(std::optional<engine::Vector2> delta) {
   switch (m_TranslateType) {
     case eTranslateType::RelToCameraXY:
       // Softer up and down only: the layers' streams of chunks are laid along x.
-      translate(delta->x * m_TranslateCoef.x, delta->y * SoftenedParallax(m_TranslateCoef.y));
+      translate(delta->x * m_TranslateCoef.x, delta->y * SoftenedParallax(ComfortSettings(engine()), m_TranslateCoef.y));
       break;
     case eTranslateType::RelToCameraX:
       translate(delta->x * m_TranslateCoef.x, 0);

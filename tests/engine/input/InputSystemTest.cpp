@@ -270,8 +270,10 @@ TEST_F(Input, the_phones_back_button_reads_as_escape) {
   EXPECT_FALSE(input.wasKeyPressed(Key::Return));
 }
 
-TEST_F(Input, the_running_input_system_is_the_current_one) {
-  EXPECT_EQ(InputSystem::current(), &input);
+TEST_F(Input, the_input_system_is_its_engines_and_no_other_engines) {
+  EXPECT_EQ(engine.world().service<InputSystem>(), &input);
+  engine::Engine other;
+  EXPECT_EQ(other.world().service<InputSystem>(), nullptr);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST(WebBrowser, a_run_without_a_window_opens_nothing) {
   engine::WebBrowser browser(engine, engine::WebBrowser::Mode::LogOnly);
   EXPECT_TRUE(browser.open("https://tundrel.example/newsletter"));
   EXPECT_FALSE(browser.open("ftp://tundrel.example"));
-  EXPECT_EQ(engine::WebBrowser::instance(), &browser);
+  EXPECT_EQ(engine.world().service<engine::WebBrowser>(), &browser);
 }
 
 TEST(WebBrowser, a_query_value_keeps_letters_digits_and_four_marks_and_escapes_every_other_byte) {

@@ -56,7 +56,6 @@ TEST_F(Cameras, the_main_camera_is_the_enabled_one_tagged_main_camera_else_the_f
   GameObject& other = engine.world().createObject("Other Camera");
   Camera& untagged = other.addComponent<Camera>();
   EXPECT_EQ(Camera::main(engine.world()), camera);
-  EXPECT_EQ(Camera::main(), camera);
 
   camera->setEnabled(false);
   EXPECT_EQ(Camera::main(engine.world()), &untagged);

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PlatformTestSupport.h"
@@ -98,12 +99,14 @@ TEST(Analytics, a_file_that_is_no_regular_file_is_never_waited_on_and_said_once)
   }
 }
 
-TEST(Analytics, the_instance_is_whatever_the_launcher_set) {
-  EXPECT_EQ(Analytics::instance(), nullptr);
+TEST(Analytics, a_world_reaches_the_analytics_its_engine_was_given) {
+  Engine engine;
+  EXPECT_EQ(engine.world().service<Analytics>(), nullptr);
   Analytics analytics;
-  Analytics::setInstance(&analytics);
-  EXPECT_EQ(Analytics::instance(), &analytics);
-  Analytics::setInstance(nullptr);
+  engine.services().provide(analytics);
+  EXPECT_EQ(engine.world().service<Analytics>(), &analytics);
+  engine.services().withdraw(analytics);
+  EXPECT_EQ(engine.world().service<Analytics>(), nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -192,14 +193,15 @@ TEST(LocalizationLanguage, the_command_line_wins_then_the_locale_then_english) {
   }
 }
 
-TEST(LocalizationInstance, without_a_service_a_term_reads_as_its_key) {
-  Localization::setInstance(nullptr);
-  EXPECT_EQ(engine::translate("Run/Territory"), "Run/Territory");
+TEST(LocalizationOfAWorld, without_texts_a_term_reads_as_its_key_and_with_them_in_their_language) {
+  engine::Engine game;
+  EXPECT_EQ(engine::translate(game.world(), "Run/Territory"), "Run/Territory");
   Localization localization;
   ASSERT_TRUE(localization.loadTable(kSmallTable));
-  Localization::setInstance(&localization);
-  EXPECT_EQ(engine::translate("Run/Territory"), "Territory");
-  Localization::setInstance(nullptr);
+  game.services().provide(localization);
+  EXPECT_EQ(engine::translate(game.world(), "Run/Territory"), "Territory");
+  engine::Engine other;
+  EXPECT_EQ(engine::translate(other.world(), "Run/Territory"), "Run/Territory");
 }
 
 TEST(LocalizationShippedTable, the_game_table_loads_and_speaks_every_language_for_every_term) {

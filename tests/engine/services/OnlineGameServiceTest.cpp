@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/services/OnlineGameService.h"
 
@@ -53,15 +54,20 @@ class AlwaysSignedIn final : public OnlineGameService {
   void reportScore(std::string_view, long long, Completion) override {}
 };
 
-TEST(OnlineGameService, the_instance_is_the_launchers_service_and_falls_back_to_the_local_one) {
-  EXPECT_FALSE(OnlineGameService::instance().isSignedIn());
+TEST(OnlineGameService, a_world_reaches_its_engines_service_else_a_local_one_the_engine_keeps) {
+  Engine engine;
+  OnlineGameService& local = OnlineGameService::of(engine.world());
+  EXPECT_FALSE(local.isSignedIn());
+  EXPECT_EQ(&OnlineGameService::of(engine.world()), &local);
 
   AlwaysSignedIn platformService;
-  OnlineGameService::setInstance(&platformService);
-  EXPECT_EQ(&OnlineGameService::instance(), &platformService);
+  engine.services().provide<OnlineGameService>(platformService);
+  EXPECT_EQ(&OnlineGameService::of(engine.world()), &platformService);
+  Engine other;
+  EXPECT_FALSE(OnlineGameService::of(other.world()).isSignedIn());
 
-  OnlineGameService::setInstance(nullptr);
-  EXPECT_FALSE(OnlineGameService::instance().isSignedIn());
+  engine.services().withdraw<OnlineGameService>(platformService);
+  EXPECT_FALSE(OnlineGameService::of(engine.world()).isSignedIn());
 }
 
 }  // namespace

@@ -195,8 +195,10 @@ TEST_F(TweenSystemTurns, a_callback_may_stop_its_own_tween) {
   EXPECT_EQ(tweens.playingCount(), 0u);
 }
 
-TEST_F(TweenSystemTurns, the_running_system_is_the_current_one) {
-  EXPECT_EQ(engine::TweenSystem::current(), &tweens);
+TEST_F(TweenSystemTurns, the_tweens_are_their_engines_and_no_other_engines) {
+  EXPECT_EQ(engine.world().service<engine::TweenSystem>(), &tweens);
+  engine::Engine other;
+  EXPECT_EQ(other.world().service<engine::TweenSystem>(), nullptr);
 }
 
 // Draws nothing; writes down, when its turn to draw comes, what a value reads.

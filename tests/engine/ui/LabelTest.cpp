@@ -137,9 +137,9 @@ class LocalizedLabels : public Labels {
   void SetUp() override {
     ASSERT_TRUE(localization.loadTable(R"({"languages": ["en", "fr"], "terms": {
         "Run/Territory": {"en": "Territory", "fr": "Territoire"}}})"));
-    engine::Localization::setInstance(&localization);
+    engine.services().provide(localization);
   }
-  void TearDown() override { engine::Localization::setInstance(nullptr); }
+  void TearDown() override { engine.services().withdraw(localization); }
   engine::Localization localization;
 };
 

@@ -299,7 +299,7 @@ TEST(AppStart, asks_for_sixty_frames_a_second_and_sends_the_first_interaction_wi
 
 TEST(AppStart, runs_without_an_analytics_service) {
   GameFixture game;
-  engine::Analytics::setInstance(nullptr);
+  game.engine().services().withdraw(game.analytics());
   createApp(game);
   game.runFrames(1);
   EXPECT_EQ(game.engine().time().targetFrameRate(), 60);

@@ -23,19 +23,20 @@ const engine::KeyCode kF = engine::InputSystem::keyCodeNamed("F").value();
 
 TEST(ComfortSettingsStore, every_setting_is_kept_and_a_stored_value_out_of_its_range_reads_as_its_default) {
   RunScene scene(game::SceneNames::TimeRun);
-  EXPECT_FALSE(ComfortSettings::IsMotionReduced());
-  EXPECT_EQ(ComfortSettings::InterfaceSize(), 100);
-  EXPECT_FALSE(ComfortSettings::IsHoldFree());
-  EXPECT_EQ(ComfortSettings::HoldKey(), engine::InputSystem::keyCodeOf(engine::Key::Space));
-  EXPECT_EQ(ComfortSettings::PauseKey(), engine::InputSystem::keyCodeOf(engine::Key::P));
+  ComfortSettings comfort(scene.game.engine());
+  EXPECT_FALSE(comfort.IsMotionReduced());
+  EXPECT_EQ(comfort.InterfaceSize(), 100);
+  EXPECT_FALSE(comfort.IsHoldFree());
+  EXPECT_EQ(comfort.HoldKey(), engine::InputSystem::keyCodeOf(engine::Key::Space));
+  EXPECT_EQ(comfort.PauseKey(), engine::InputSystem::keyCodeOf(engine::Key::P));
 
-  ComfortSettings::ChooseReduceMotion(true);
-  ComfortSettings::ChooseInterfaceSize(150);
-  ComfortSettings::ChooseHoldFree(true);
-  EXPECT_TRUE(ComfortSettings::ChoosePauseKey(kF));
-  EXPECT_FALSE(ComfortSettings::ChooseHoldKey(engine::InputSystem::keyCodeOf(engine::Key::Escape)))
+  comfort.ChooseReduceMotion(true);
+  comfort.ChooseInterfaceSize(150);
+  comfort.ChooseHoldFree(true);
+  EXPECT_TRUE(comfort.ChoosePauseKey(kF));
+  EXPECT_FALSE(comfort.ChooseHoldKey(engine::InputSystem::keyCodeOf(engine::Key::Escape)))
       << "Escape always goes back";
-  ComfortSettings::ChooseInterfaceSize(175);  // not a size the game offers: nothing changes
+  comfort.ChooseInterfaceSize(175);  // not a size the game offers: nothing changes
   const auto stored = [&scene](const char* key) { return scene.game.preferences().getString(key, "<none>"); };
   EXPECT_EQ(stored("ReduceMotion"), "true");
   EXPECT_EQ(stored("InterfaceSize"), "150");
@@ -46,24 +47,25 @@ TEST(ComfortSettingsStore, every_setting_is_kept_and_a_stored_value_out_of_its_r
 
   scene.game.preferences().setString("InterfaceSize", "9000");
   scene.game.preferences().setString("PauseKey", "Escape");
-  EXPECT_EQ(ComfortSettings::InterfaceSize(), 100);
-  EXPECT_EQ(ComfortSettings::PauseKey(), engine::InputSystem::keyCodeOf(engine::Key::P));
+  EXPECT_EQ(comfort.InterfaceSize(), 100);
+  EXPECT_EQ(comfort.PauseKey(), engine::InputSystem::keyCodeOf(engine::Key::P));
 }
 
 TEST(ComfortSettingsInRun, the_chosen_pause_key_pauses_and_p_no_longer_does) {
   RunScene scene(game::SceneNames::TimeRun);
-  ComfortSettings::ChoosePauseKey(kF);
+  ComfortSettings comfort(scene.game.engine());
+  comfort.ChoosePauseKey(kF);
   scene.input.setKeyDown(engine::Key::P, true);
   scene.game.runFrames(1);
-  EXPECT_FALSE(game::PlayerControls::AskedPause(scene.input));
+  EXPECT_FALSE(game::PlayerControls::AskedPause(scene.input, comfort.PauseKey()));
   scene.input.setKeyCodeDown(kF, true);
   scene.game.runFrames(1);
-  EXPECT_TRUE(game::PlayerControls::AskedPause(scene.input));
+  EXPECT_TRUE(game::PlayerControls::AskedPause(scene.input, comfort.PauseKey()));
 }
 
 // The camera's place over a few frames of a waiting run, where nothing else moves it.
 std::vector<engine::Vector3> CameraPlacesAfterAShake(RunScene& scene) {
-  game::StartCameraShake(0.5f);
+  game::StartCameraShake(scene.game.world(), 0.5f);
   std::vector<engine::Vector3> places;
   for (int frame = 0; frame < 10; ++frame) {
     scene.game.runFrames(1);
@@ -78,7 +80,7 @@ TEST(ComfortSettingsInRun, with_motion_reduced_the_camera_never_shakes) {
   EXPECT_NE(jolted.front(), jolted.back()) << "a shake moves the camera";
 
   RunScene calm(game::SceneNames::TimeRun);
-  ComfortSettings::ChooseReduceMotion(true);
+  ComfortSettings(calm.game.engine()).ChooseReduceMotion(true);
   const std::vector<engine::Vector3> still = CameraPlacesAfterAShake(calm);
   for (const engine::Vector3& place : still) EXPECT_EQ(place, still.front());
 }
@@ -104,7 +106,7 @@ TEST(ComfortSettingsInRun, the_runs_texts_grow_to_the_size_chosen_and_stay_insid
   const auto* hud = scene.game.world().findObject("GUIScore")->getComponent<engine::Canvas>();
   scene.game.runFrames(1);
   const float ordinary = hud->scaleFactor();
-  ComfortSettings::ChooseInterfaceSize(150);
+  ComfortSettings(scene.game.engine()).ChooseInterfaceSize(150);
   scene.game.runFrames(1);
   EXPECT_FLOAT_EQ(hud->scaleFactor(), ordinary * 1.5f);
   for (const char* name : {"GUIScore", "GUIPrompt", "TutoCanvas"}) {

@@ -74,11 +74,11 @@ TEST(Reminders, the_settings_switch_hands_them_over_and_takes_them_back_and_is_r
                            .bAnalyticsInMemory = true, .ServiceManager = launches.manager.runner()});
   game.launch("");
   game.engine().runFrame(1.0 / 60);
-  EXPECT_FALSE(game::GameSettings::AreRemindersOn());
-  game::GameSettings::ChooseReminders(true);
+  EXPECT_FALSE(game::GameSettings(game.engine()).AreRemindersOn());
+  game::GameSettings(game.engine()).ChooseReminders(true);
   EXPECT_EQ(launches.manager.timers.size(), 3u);
   EXPECT_EQ(game.preferences().getString(game::GameSettings::kKeyReminders, ""), "true");
-  game::GameSettings::ChooseReminders(false);
+  game::GameSettings(game.engine()).ChooseReminders(false);
   EXPECT_TRUE(launches.manager.timers.empty());
   EXPECT_EQ(game.preferences().getString(game::GameSettings::kKeyReminders, ""), "false");
 }

@@ -232,9 +232,9 @@ TEST(GameMusicTracks, a_track_asked_for_during_a_cross_fade_lets_the_fading_one_
   // still fades away in the mixer instead of stopping dead.
   EXPECT_TRUE(fixture.music().CurrentAudioSource()->isPlaying());
   EXPECT_TRUE(fixture.music().LastAudioSource()->isPlaying());
-  EXPECT_EQ(engine::AudioSystem::current()->mixer().activeVoiceCount(), 3u);
+  EXPECT_EQ(fixture.game().audio().mixer().activeVoiceCount(), 3u);
   fixture.runSeconds(0.4);
-  EXPECT_EQ(engine::AudioSystem::current()->mixer().activeVoiceCount(), 2u);
+  EXPECT_EQ(fixture.game().audio().mixer().activeVoiceCount(), 2u);
 }
 
 TEST(GameMusicPause, a_resume_before_the_fade_out_ends_plays_the_new_track_at_full_volume) {
@@ -362,7 +362,7 @@ TEST(SoundEffects, a_pooled_player_goes_back_when_its_sound_ends_and_is_used_aga
 
 TEST(SoundEffects, buttons_are_detuned_a_little_and_the_level_up_only_by_the_spread_of_every_effect) {
   MusicFixture fixture;
-  engine::Mixer& mixer = engine::AudioSystem::current()->mixer();
+  engine::Mixer& mixer = fixture.game().audio().mixer();
   mixer.takeStartedVoices();
   for (int press = 0; press < 20; ++press) {
     fixture.effects().PlayButtonFx();

@@ -119,7 +119,7 @@ TEST_F(ControllerPlay, a_crash_shakes_the_controller_in_hand_unless_rumble_is_of
   crash(scene);
   EXPECT_EQ(pad->rumbleCount(), 1);
   EXPECT_FLOAT_EQ(pad->lastRumbleStrength(), game::ControllerRumble::kCrash.Strength);
-  game::GameSettings::ChooseRumble(false);
+  game::GameSettings(scene.game.engine()).ChooseRumble(false);
   crash(scene);
   EXPECT_EQ(pad->rumbleCount(), 1);
 }
@@ -141,7 +141,7 @@ TEST_F(ControllerPlay, each_controller_style_is_told_apart_by_its_labels) {
 }
 
 TEST_F(ControllerPlay, the_texts_name_the_button_of_what_the_player_used_last) {
-  const auto welcome = [] { return engine::translate("Tutorial/Welcome"); };
+  const auto welcome = [this] { return engine::translate(scene.game.world(), "Tutorial/Welcome"); };
   EXPECT_NE(welcome().find("Hold the mouse button"), std::string::npos) << welcome();
   scene.input.setKeyDown(engine::Key::Space, true);
   scene.game.runFrames(2);

@@ -30,7 +30,7 @@ using game_test::RunScene;
 
 // Centre-screen prompts showing a term, as the player reads it.
 std::size_t PromptsShowing(engine::World& world, const std::string& term) {
-  const std::string shown = engine::translate(term);
+  const std::string shown = engine::translate(world, term);
   std::size_t count = 0;
   for (const engine::Label* label : world.findComponents<engine::Label>()) {
     if (label->isActiveAndEnabled() && label->text() == shown) ++count;

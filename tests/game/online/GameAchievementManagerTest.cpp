@@ -277,7 +277,7 @@ TEST_F(ObjectiveTexts, descriptions_follow_the_players_language_with_the_icons_i
   EXPECT_EQ(sweep.DefaultDescription(),
             "Do 5 <sprite name=\"IconCloud\"> while in <sprite name=\"IconFever\"> mode");
   EXPECT_EQ(sweep.Description(), sweep.DefaultDescription());
-  ASSERT_TRUE(engine::Localization::instance()->setLanguage("fr"));
+  ASSERT_TRUE(game.world().service<engine::Localization>()->setLanguage("fr"));
   EXPECT_EQ(sweep.Description(), "Fais 5 <sprite name=\"IconCloud\"> en mode <sprite name=\"IconFever\">");
 }
 

@@ -145,7 +145,7 @@ class ObjectivesOnline : public ObjectivesTest {
 };
 
 TEST_F(ObjectivesOnline, a_signed_in_launch_reveals_the_mirrored_active_objectives_and_the_level_up) {
-  engine::OnlineGameService::setInstance(&service);
+  game.engine().services().provide<engine::OnlineGameService>(service);
   Launch();
   EXPECT_EQ(service.reports, (Reports{{game::GPGSTundrel::achievement_level_up, kRevealed},
                                       {game::GPGSTundrel::achievement_reach_territory_2, kRevealed}}));
@@ -154,7 +154,7 @@ TEST_F(ObjectivesOnline, a_signed_in_launch_reveals_the_mirrored_active_objectiv
 }
 
 TEST_F(ObjectivesOnline, a_mirrored_objective_done_is_unlocked_online) {
-  engine::OnlineGameService::setInstance(&service);
+  game.engine().services().provide<engine::OnlineGameService>(service);
   Launch();
   StartTimedRun();
   service.reports.clear();
@@ -176,7 +176,7 @@ TEST_F(ObjectivesOnline, a_sign_in_reports_every_revealed_and_unlocked_objective
   Launch(RecordWith({{E::ReachT10, true}, {E::FlyThroughT4InFever, false}, {E::Do20CloudTouchesNotInFever, false}}));
   // A run has started since the unlock, so its steps are counted afresh.
   StartTimedRun();
-  engine::OnlineGameService::setInstance(&service);
+  game.engine().services().provide<engine::OnlineGameService>(service);
   Objectives().UpdateOnline();
   EXPECT_EQ(service.reports, (Reports{{game::GPGSTundrel::achievement_reach_territory_10, kUnlocked},
                                       {game::GPGSTundrel::achievement_level_up, kRevealed}}));

@@ -78,7 +78,6 @@ inline game::AppData RecordWith(std::vector<game::ActiveAchievementData> active,
 // mode of their choice current.
 class ObjectivesTest : public ::testing::Test {
  protected:
-  ~ObjectivesTest() override { engine::OnlineGameService::setInstance(nullptr); }
 
   // Launches as far as the start-up scene, from a stored record or as a new
   // player. The first game scene is never opened.

@@ -69,10 +69,16 @@ class ScriptedPack final : public engine::OnlineGameService {
 
 class PackInstalled {
  public:
-  explicit PackInstalled(engine::OnlineGameService& pack) { engine::OnlineGameService::setInstance(&pack); }
-  ~PackInstalled() { engine::OnlineGameService::setInstance(nullptr); }
+  PackInstalled(engine::Engine& engine, engine::OnlineGameService& pack) : m_Engine(engine), m_Pack(pack) {
+    engine.services().provide(pack);
+  }
+  ~PackInstalled() { m_Engine.services().withdraw(m_Pack); }
   PackInstalled(const PackInstalled&) = delete;
   PackInstalled& operator=(const PackInstalled&) = delete;
+
+ private:
+  engine::Engine& m_Engine;
+  engine::OnlineGameService& m_Pack;
 };
 
 class SignIn : public ::testing::Test {
@@ -91,8 +97,8 @@ class SignIn : public ::testing::Test {
   bool shouldSignIn() { return App::Singleton()->Data().bShouldSignInSocial; }
 
   ScriptedPack pack;
-  PackInstalled installed{pack};
   game_test::GameFixture game;
+  PackInstalled installed{game.engine(), pack};
 };
 
 TEST_F(SignIn, a_player_who_never_signed_in_is_not_signed_in_at_launch_and_is_asked_to_go_online) {

@@ -70,7 +70,7 @@ struct Seen {
     }
     // The physics' ground straight below the wolf.
     const engine::Vector2 above = player.transform().position().xy() + engine::Vector2{0, 50};
-    const auto hit = engine::PhysicsSystem::current()->raycast(above, {0, -1}, 200, "Slope");
+    const auto hit = player.world().service<engine::PhysicsSystem>()->raycast(above, {0, -1}, 200, "Slope");
     seen.groundUnderWolf = hit ? hit->point.y : -1000;
     return seen;
   }

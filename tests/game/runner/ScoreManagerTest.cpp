@@ -188,8 +188,12 @@ class RecordingGameService final : public engine::OnlineGameService {
 };
 
 struct ServiceInstalled {
-  explicit ServiceInstalled(engine::OnlineGameService& service) { engine::OnlineGameService::setInstance(&service); }
-  ~ServiceInstalled() { engine::OnlineGameService::setInstance(nullptr); }
+  ServiceInstalled(engine::Engine& into, engine::OnlineGameService& installed) : engine(into), service(installed) {
+    engine.services().provide(service);
+  }
+  ~ServiceInstalled() { engine.services().withdraw(service); }
+  engine::Engine& engine;
+  engine::OnlineGameService& service;
 };
 
 TEST(ScoreReport, signed_out_nothing_is_sent_and_the_completion_is_never_called) {
@@ -198,7 +202,7 @@ TEST(ScoreReport, signed_out_nothing_is_sent_and_the_completion_is_never_called)
   run.score.RecordScore();
   RecordingGameService service;
   service.bSignedIn = false;
-  ServiceInstalled installed(service);
+  ServiceInstalled installed(run.game.engine(), service);
   bool bCalled = false;
   run.score.ReportScore([&bCalled](bool) { bCalled = true; });
   EXPECT_TRUE(service.reports.empty());
@@ -221,7 +225,7 @@ TEST(ScoreReport, signed_in_the_last_score_goes_to_the_run_leaderboard_and_the_a
     }
     RecordingGameService service;
     service.bAnswer = c.bServiceAnswer;
-    ServiceInstalled installed(service);
+    ServiceInstalled installed(run.game.engine(), service);
     std::optional<bool> answer;
     run.score.ReportScore([&answer](bool bSuccess) { answer = bSuccess; });
     using Report = std::pair<std::string, long long>;

@@ -128,7 +128,7 @@ TEST(UIWorldTuto, welcomes_the_player_on_the_starting_crest_and_marks_the_tutori
   TutorialScene tutorial;
   EXPECT_EQ(tutorial.balloon().State(), EState::Start);
   EXPECT_TRUE(tutorial.balloon().IsShown());
-  EXPECT_EQ(tutorial.text(), engine::translate("Tutorial/Welcome"));
+  EXPECT_EQ(tutorial.text(), engine::translate(tutorial.scene.game.world(), "Tutorial/Welcome"));
   EXPECT_EQ(tutorial.balloon().BalloonSize(), engine::Vector2(1500, 500));
   EXPECT_TRUE(GMTuto::IsTutoCompleted());
   EXPECT_NE(tutorial.scene.game.recordOnDisk().find(R"("bNeedTuto":false)"), std::string::npos);
@@ -158,7 +158,7 @@ TEST(UIWorldTuto, each_state_says_its_words_at_its_size_and_pace) {
     tutorial.balloon().SetState(c.state);
     EXPECT_EQ(tutorial.balloon().IsShown(), c.text != nullptr);
     if (c.text) {
-      EXPECT_EQ(tutorial.text(), engine::translate(c.text));
+      EXPECT_EQ(tutorial.text(), engine::translate(tutorial.scene.game.world(), c.text));
     }
     EXPECT_EQ(tutorial.balloon().BalloonSize(), c.size);
     EXPECT_NEAR(tutorial.balloon().DesiredTimeScale(), c.timeScale, 1e-6);
@@ -198,7 +198,7 @@ TEST(UIWorldTuto, ends_with_its_success_sequence_on_the_real_clock_and_hands_ove
     SCOPED_TRACE(line.text);
     tutorial.scene.game.runSeconds(line.at - elapsed);
     elapsed = line.at;
-    EXPECT_EQ(tutorial.text(), engine::translate(line.text));
+    EXPECT_EQ(tutorial.text(), engine::translate(tutorial.scene.game.world(), line.text));
     EXPECT_EQ(tutorial.balloon().BalloonSize(), line.size);
     EXPECT_EQ(tutorial.balloon().State(), EState::Success) << "wherever the wolf has gone meanwhile";
     EXPECT_FLOAT_EQ(tutorial.timeScale(), 1);
@@ -237,7 +237,7 @@ TEST(GUITutoPage, opens_at_the_first_crash_of_the_tutorial_only) {
   EXPECT_TRUE(tutorial.helpPage().bShowing());
   tutorial.Tap();
   tutorial.scene.game.runSeconds(0.3);
-  EXPECT_TRUE(tutorial.IsPromptShown(engine::translate("Tutorial/Taunt")));
+  EXPECT_TRUE(tutorial.IsPromptShown(engine::translate(tutorial.scene.game.world(), "Tutorial/Taunt")));
 
   // Down onto the same rise again: no page this time.
   ASSERT_EQ(tutorial.CrashOntoTheFirstRise(), 2);

@@ -241,11 +241,12 @@ TEST(TimedRunScreens, the_end_saves_the_best_score_and_its_text_says_whether_it_
   const Case cases[] = {{"below the best", 10, 20, "Run/BestScore: 20"},
                         {"equal to the best", 20, 20, "Run/NewBestScore"},
                         {"above the best", 30, 20, "Run/NewBestScore"}};
+  engine::Engine untranslated;  // no texts: each term reads as its key
   for (const Case& c : cases) {
-    const std::string text = UIGame::GameOverScoreText(3, c.score, c.best);
+    const std::string text = UIGame::GameOverScoreText(untranslated.world(), 3, c.score, c.best);
     EXPECT_TRUE(text.ends_with(c.ending)) << c.name << ": " << text;
     EXPECT_NE(text.find("Run/Territory 3"), std::string::npos) << c.name;
-    EXPECT_EQ(game::GUIRunSummary::BestLine({.Score = c.score, .BestScore = c.best}), c.ending)
+    EXPECT_EQ(game::GUIRunSummary::BestLine(untranslated.world(), {.Score = c.score, .BestScore = c.best}), c.ending)
         << c.name << ", on the score screen";
   }
   RunEnd end(false);
@@ -348,7 +349,7 @@ TEST(RunScreens, the_help_tab_says_what_the_signs_beside_the_runs_points_stand_f
   ASSERT_TRUE(help.activeInHierarchy());
   for (const char* language : {"en", "fr"}) {
     SCOPED_TRACE(language);
-    ASSERT_TRUE(game::GameSettings::ChooseLanguage(language));
+    ASSERT_TRUE(game::GameSettings(scene.game.engine()).ChooseLanguage(language));
     scene.game.runFrames(1);
     for (const char* sign : {"Sign_IconUp", "Sign_IconBoost", "Sign_IconCloud"}) {
       SCOPED_TRACE(sign);
@@ -509,7 +510,7 @@ TEST(MenuScreens, the_full_screen_switch_follows_the_window_whatever_changes_it)
   const engine::Toggle& fullscreen = *switches[3];  // music, effects, ambience, full screen, reminders
   EXPECT_FALSE(fullscreen.isOn());
   for (bool bFullscreen : {true, false}) {
-    game::GameSettings::ChooseFullscreen(bFullscreen);  // as F11 does, with the settings open
+    game::GameSettings(scene.game.engine()).ChooseFullscreen(bFullscreen);  // as F11 does, with the settings open
     scene.game.runFrames(1);
     EXPECT_EQ(fullscreen.isOn(), bFullscreen);
   }

@@ -50,7 +50,7 @@ void BrioAppNotificationsManager::onStart() {
 
 std::unique_ptr<IAppNotificationsPlatform> BrioAppNotificationsManager::CreatePlatform(
     const std::vector<AppNotificationChannel>& channels) {
-  engine::LocalNotifications* service = engine::LocalNotifications::instance();
+  engine::LocalNotifications* service = world().service<engine::LocalNotifications>();
   if (!service) {
     engine::Log::error("[Notifications] No local-notification service: no reminder until the game starts again");
     return nullptr;
@@ -70,8 +70,8 @@ std::unique_ptr<IAppNotificationsPlatform> BrioAppNotificationsManager::CreatePl
 void BrioAppNotificationsManager::ScheduleReminders() {
   engine::Log::info("Adding notifications");
   CancelAllNotifications();
-  const std::string title = engine::translate("notifTitle");
-  const std::string body = engine::translate("notifBody");
+  const std::string title = engine::translate(world(), "notifTitle");
+  const std::string body = engine::translate(world(), "notifBody");
   const LocalDateTime now = LocalDateTime::Now();
   for (const int hours : kReminderHours) {
     std::shared_ptr<IAppNotification> notification = CreateNotification();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 
 namespace game {
@@ -29,7 +30,7 @@ void UIFader::onCreate() {
 }
 
 void UIFader::onDestroy() {
-  if (engine::TweenSystem* tweens = engine::TweenSystem::current()) tweens->stop(m_Fade);
+  if (engine::TweenSystem* tweens = world().service<engine::TweenSystem>()) tweens->stop(m_Fade);
 }
 
 void UIFader::OnAlphaUpdate(float alpha) {
@@ -51,7 +52,7 @@ void UIFader::Show() {
 
 void UIFader::Hide() {
   if (Duration() <= 0) {
-    if (engine::TweenSystem* tweens = engine::TweenSystem::current()) tweens->stop(m_Fade);
+    if (engine::TweenSystem* tweens = world().service<engine::TweenSystem>()) tweens->stop(m_Fade);
     OnAlphaUpdate(0);
     OnHidden();
     return;
@@ -65,7 +66,7 @@ void UIFader::OnHidden() { gameObject().setActive(false); }
 // One fade at a time: a hide still under way must not switch off an object
 // that was shown again since.
 void UIFader::Fade(float from, float to, bool bThenHide) {
-  engine::TweenSystem* tweens = engine::TweenSystem::current();
+  engine::TweenSystem* tweens = world().service<engine::TweenSystem>();
   if (!tweens) {
     OnAlphaUpdate(to);
     if (bThenHide) OnHidden();

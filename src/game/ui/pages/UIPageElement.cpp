@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/OpacityGroup.h"
 
@@ -211,7 +212,7 @@ void UIPageElement::OnNewChild(UIPageElement& child) {
 // --- the transition -------------------------------------------------------------------
 
 void UIPageElement::InterruptTransition() {
-  engine::TweenSystem* tweens = engine::TweenSystem::current();
+  engine::TweenSystem* tweens = world().service<engine::TweenSystem>();
   if (!tweens || !tweens->isPlaying(m_TweenerTransition)) return;
   transform().setLocalScale({1, 1, 1});
   tweens->stop(m_TweenerTransition);
@@ -226,7 +227,7 @@ void UIPageElement::RecordAnchors() {
 }
 
 void UIPageElement::StartTransition(const Transition& transition) {
-  engine::TweenSystem* tweens = engine::TweenSystem::current();
+  engine::TweenSystem* tweens = world().service<engine::TweenSystem>();
   const engine::TweenDef timing{.duration = transition.duration,
                                 .ease = transition.ease,
                                 .clock = engine::TweenClock::Unscaled,

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 
@@ -21,12 +22,12 @@ void UISlide::Hide() {
 }
 
 void UISlide::onDestroy() {
-  if (engine::TweenSystem* tweens = engine::TweenSystem::current()) tweens->stop(m_Slide);
+  if (engine::TweenSystem* tweens = world().service<engine::TweenSystem>()) tweens->stop(m_Slide);
 }
 
 // One slide at a time: a hide under way must not switch off an object shown since.
 void UISlide::Slide(float from, float to, bool bThenHide) {
-  engine::TweenSystem* tweens = engine::TweenSystem::current();
+  engine::TweenSystem* tweens = world().service<engine::TweenSystem>();
   auto finish = [this, bThenHide] {
     if (bThenHide) gameObject().setActive(false);
   };
