@@ -65,13 +65,22 @@ std::string processorDrawnOpenGl() {
 // choice the player made (SDL_FRAMEBUFFER_ACCELERATION) is kept.
 void showWithoutOpenGl() { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); }
 
+// An accelerated SDL renderer, unless there is plainly no graphics device to
+// accelerate it (and the player chose no driver of SDL's).
+SDL_Renderer* acceleratedRenderer(Window& window) {
+  const char* chosenDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (!(chosenDriver && *chosenDriver) && !mayHaveGraphicsDevice()) return nullptr;
+  SDL_Renderer* renderer = SDL_CreateRenderer(
+      window.sdlWindow(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer) renderer = SDL_CreateRenderer(window.sdlWindow(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  return renderer;
+}
+
 }  // namespace
 
 std::unique_ptr<WindowRenderBackend> WindowRenderBackend::create(Window& window, int supersampling,
                                                                 std::optional<float> fixedDrawScale) {
-  SDL_Renderer* renderer = SDL_CreateRenderer(
-      window.sdlWindow(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-  if (!renderer) renderer = SDL_CreateRenderer(window.sdlWindow(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  SDL_Renderer* renderer = acceleratedRenderer(window);
   SDL_RendererInfo info{};
   if (renderer) SDL_GetRendererInfo(renderer, &info);
   const std::string processorGraphics = renderer ? processorDrawnOpenGl() : std::string();
