@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -20,12 +21,14 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/core/FrameStatistics.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/WebBrowser.h"
@@ -76,24 +79,19 @@ std::optional<double> roundedDecibels(std::optional<double> decibels) {
   return std::round(*decibels * 100.0) / 100.0;
 }
 
-bool reportNotWritten(const std::string& destination, int failure) {
+bool reportNotWritten(const std::string& destination, const std::string& why) {
   const std::string where = destination == "-" ? "standard output" : destination;
-  std::fprintf(stderr, "tundrel: cannot write the report to %s: %s\n", where.c_str(), std::strerror(failure));
+  std::fprintf(stderr, "tundrel: cannot write the report to %s: %s\n", where.c_str(), why.c_str());
   return false;
 }
 
 // The report to standard output ("-") or to a file; false, with one line
 // saying why, when it did not all get there (a full disk, a closed output).
 bool writeText(const std::string& destination, const std::string& text) {
-  const bool bToOutput = destination == "-";
-  std::FILE* file = bToOutput ? stdout : std::fopen(destination.c_str(), "wb");
-  if (file == nullptr) return reportNotWritten(destination, errno);
-  const bool bWritten = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
-  const int failure = errno;
-  // Closing is where a file system may tell of a write it could not keep.
-  const bool bClosed = bToOutput || std::fclose(file) == 0;
-  if (!bWritten || !bClosed) return reportNotWritten(destination, bWritten ? errno : failure);
-  return true;
+  std::string why;
+  if (destination != "-") return engine::writeWholeFile(destination, text, why) || reportNotWritten(destination, why);
+  const bool bWritten = std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
+  return bWritten || reportNotWritten(destination, std::strerror(errno));
 }
 
 // A window's run adds what the player's eye got (ShownFrames).
@@ -156,7 +154,9 @@ class ScreenshotTaker {
  private:
   void take() {
     m_bTaken = true;
-    m_bFailed = !m_Render.saveScreenshot(*m_Path);
+    std::string why;
+    m_bFailed = !m_Render.saveScreenshot(*m_Path, why);
+    if (m_bFailed) std::fprintf(stderr, "tundrel: cannot write the screenshot to %s: %s\n", m_Path->c_str(), why.c_str());
   }
 
   std::optional<std::string> m_Path;
@@ -274,6 +274,9 @@ int refuseSecondGame(const std::string& why, bool bHeadless) {
   return 1;
 }
 
+// A path a player gave, as much of it as a message shows.
+constexpr std::size_t kMostShownPathBytes = 200;
+
 // A bad command line: one line saying why, and status 2.
 int refuse(const std::string& why) {
   std::fprintf(stderr, "tundrel: %s (tundrel --help shows how to call it)\n", why.c_str());
@@ -321,9 +324,17 @@ int main(int argc, char** argv) {
 
   std::optional<engine::DataFolder> dataFolder = engine::DataFolder::resolve(options.dataDir);
   if (dataFolder && options.report) {
-    if (const std::string clash = launcher::reportOverwritesKeptFile(*options.report, dataFolder->root());
+    if (const std::string clash = launcher::reportOverwritesKeptFile(*options.report, dataFolder->root(),
+                                                                     game::GameAssembly::keptFileNames());
         !clash.empty()) {
       return refuse(clash);
+    }
+  }
+  // What the run writes at its end is checked now, not after a run played for nothing.
+  for (const auto& [flag, path] : {std::pair{"--report", options.report}, std::pair{"--screenshot", options.screenshot}}) {
+    if (!path || *path == "-") continue;
+    if (const std::string why = launcher::whyCannotWrite(*path); !why.empty()) {
+      return refuse(std::string(flag) + " cannot write to " + engine::printableText(*path, kMostShownPathBytes) + ": " + why);
     }
   }
 

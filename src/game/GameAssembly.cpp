@@ -1,10 +1,12 @@
 #include "game/GameAssembly.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/render/TextureCache.h"
 #include "engine/services/PackServerAddress.h"
 #include "game/Autopilot.h"
 #include "game/app/GameSettings.h"
+#include "game/brio/messaging/BrioAppNotificationsManager.h"
 #include "game/common/SceneNames.h"
 #include "game/flow/Game.h"
 #include "game/scenes/Scenes.h"
@@ -13,6 +15,7 @@ namespace game {
 namespace {
 
 constexpr const char* kControllerMappingsFile = "gamecontrollerdb.txt";
+constexpr const char* kRecordFile = "prefs.json";
 
 engine::Analytics MakeAnalytics(const GameAssembly::Settings& settings, const engine::DataFolder& folder) {
   return settings.bAnalyticsInMemory ? engine::Analytics() : engine::Analytics(folder);
@@ -56,9 +59,19 @@ std::unique_ptr<engine::PackGameService> MakePack(engine::Engine& engine, const 
 
 }  // namespace
 
+std::vector<std::string> GameAssembly::keptFileNames() {
+  std::vector<std::string> names = {kRecordFile,
+                                    std::string(engine::Analytics::kFileName),
+                                    engine::FolderLock::kFileName,
+                                    Brio::Messaging::BrioAppNotificationsManager::DefaultFilename,
+                                    kControllerMappingsFile};
+  for (std::string& name : engine::PackGameService::keptFileNames()) names.push_back(std::move(name));
+  return names;
+}
+
 GameAssembly::GameAssembly(Settings settings)
     : m_DataFolder(settings.DataFolder),
-      m_Preferences(m_DataFolder.pathOf("prefs.json")),
+      m_Preferences(m_DataFolder.pathOf(kRecordFile)),
       m_Engine(settings.Seed),
       m_Analytics(MakeAnalytics(settings, m_DataFolder)),
       m_Input(m_Engine),

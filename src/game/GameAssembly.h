@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSystem.h"
@@ -90,6 +91,12 @@ class GameAssembly {
   // Tells every component that the application quits, then destroys every
   // object; the systems stay until the assembly goes.
   void quit() { m_Engine.quit(); }
+
+  // The names of the files the game keeps in its data folder (the record,
+  // analytics, the lock, the pack's files, the reminders, the controllers'
+  // mappings); the copies and temporaries beside each are named
+  // "<name>.<label>-<...>".
+  static std::vector<std::string> keptFileNames();
 
  private:
   engine::DataFolder m_DataFolder;

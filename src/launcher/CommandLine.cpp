@@ -1,8 +1,13 @@
 #include "launcher/CommandLine.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <sstream>
 #include <system_error>
@@ -21,8 +26,8 @@ const char* const kUsage =
 
 namespace {
 
-// The files of the data folder that a report must never replace.
-constexpr const char* kKeptFiles[] = {"prefs.json", "analytics.jsonl"};
+// As many links as the kernel itself follows before it gives up.
+constexpr int kMostLinksFollowed = 40;
 
 // Longer runs would count more frames than the frame counter holds (2^63 at
 // 60 a second is 1.54e17 s, some five billion years).
@@ -222,14 +227,43 @@ class Parser {
   std::string m_Error;
 };
 
-// Two names of one file: the same file already there, or the same place.
-bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+// Where writing to the path lands: through every link, the last one
+// dangling or not (a link to a prefs.json not made yet lands on it).
+std::filesystem::path landingOf(const std::filesystem::path& path) {
   std::error_code failure;
-  if (std::filesystem::equivalent(a, b, failure) && !failure) return true;
-  const std::filesystem::path first = std::filesystem::weakly_canonical(std::filesystem::absolute(a, failure), failure);
-  if (failure) return false;
-  const std::filesystem::path second = std::filesystem::weakly_canonical(std::filesystem::absolute(b, failure), failure);
-  return !failure && first == second;
+  std::filesystem::path current = std::filesystem::absolute(path, failure);
+  for (int hop = 0; hop < kMostLinksFollowed && std::filesystem::is_symlink(current, failure); ++hop) {
+    const std::filesystem::path target = std::filesystem::read_symlink(current, failure);
+    if (failure) break;
+    current = current.parent_path() / target;  // an absolute target replaces the whole path
+  }
+  const std::filesystem::path folder = std::filesystem::weakly_canonical(current.parent_path(), failure);
+  return failure ? current.lexically_normal() : folder / current.filename();
+}
+
+// A kept file, or one of the copies and temporaries the game makes beside
+// it ("prefs.json.AppData.repaired-<time>", "prefs.json.tmp-<pid>").
+bool isKeptFileName(const std::string& name, const std::vector<std::string>& keptNames) {
+  for (const std::string& kept : keptNames) {
+    if (name == kept) return true;
+    if (name.starts_with(kept + ".") && name.find('-', kept.size() + 1) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// A kept file of the folder that is the same file as the path (a hard link to it).
+std::filesystem::path keptFileSameAs(const std::filesystem::path& path, const std::filesystem::path& dataFolder,
+                                     const std::vector<std::string>& keptNames) {
+  std::error_code failure;
+  for (std::filesystem::directory_iterator entry(dataFolder, failure), end; !failure && entry != end;
+       entry.increment(failure)) {
+    std::error_code different;
+    if (isKeptFileName(entry->path().filename().string(), keptNames) &&
+        std::filesystem::equivalent(path, entry->path(), different)) {
+      return entry->path();
+    }
+  }
+  return {};
 }
 
 }  // namespace
@@ -242,11 +276,35 @@ std::int64_t headlessFrameCount(const LaunchOptions& options) {
   return std::max<std::int64_t>(1, std::llround(seconds / kHeadlessFrameSeconds));
 }
 
-std::string reportOverwritesKeptFile(const std::string& report, const std::filesystem::path& dataFolder) {
+std::string reportOverwritesKeptFile(const std::string& report, const std::filesystem::path& dataFolder,
+                                     const std::vector<std::string>& keptNames) {
   if (report == "-") return {};
-  for (const char* kept : kKeptFiles) {
-    const std::filesystem::path file = dataFolder / kept;
-    if (sameFile(report, file)) return "--report would write over " + file.string() + ", which the game keeps";
+  const auto refused = [](const std::filesystem::path& file) {
+    return "--report would write over " + shown(file.string()) + ", which the game keeps";
+  };
+  const std::filesystem::path landing = landingOf(report);
+  std::error_code failure;
+  const std::filesystem::path folder = std::filesystem::weakly_canonical(std::filesystem::absolute(dataFolder), failure);
+  if (!failure && landing.parent_path() == folder && isKeptFileName(landing.filename().string(), keptNames)) {
+    return refused(landing);
+  }
+  if (const std::filesystem::path same = keptFileSameAs(report, dataFolder, keptNames); !same.empty()) return refused(same);
+  return {};
+}
+
+std::string whyCannotWrite(const std::string& path) {
+  const std::filesystem::path landing = landingOf(path);
+  struct stat status {};
+  if (::stat(landing.c_str(), &status) == 0) {
+    if (S_ISDIR(status.st_mode)) return "it is a folder";
+    return ::access(landing.c_str(), W_OK) == 0 ? "" : std::strerror(errno);
+  }
+  if (errno != ENOENT) return std::strerror(errno);
+  const std::filesystem::path folder = landing.parent_path();
+  std::error_code failure;
+  if (!std::filesystem::is_directory(folder, failure)) return "there is no folder " + shown(folder.string());
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+    return "the folder " + shown(folder.string()) + " takes no new file: " + std::strerror(errno);
   }
   return {};
 }

@@ -57,7 +57,16 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args);
 std::int64_t headlessFrameCount(const LaunchOptions& options);
 
 // Why a report written to the given place would destroy what the game keeps
-// in its data folder (its record, its analytics); empty when it would not.
-std::string reportOverwritesKeptFile(const std::string& report, const std::filesystem::path& dataFolder);
+// in its data folder (keptNames: game::GameAssembly::keptFileNames()), or a
+// copy kept beside one, the file there or not, reached through links (a
+// dangling one included) or a hard link; empty when it would not.
+std::string reportOverwritesKeptFile(const std::string& report, const std::filesystem::path& dataFolder,
+                                     const std::vector<std::string>& keptNames);
+
+// Why what a run writes when it ends (its report, its screenshot) could not
+// be written to the path, asked before the run so that a long run is not
+// played for nothing; empty when it can be (a file there that may be
+// written, or a folder that takes a new one). Nothing is made.
+std::string whyCannotWrite(const std::string& path);
 
 }  // namespace launcher

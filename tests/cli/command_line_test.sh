@@ -206,6 +206,28 @@ second_game_is_refused() {
 }
 check "a second game on a folder in use exits 1 with one line and leaves the record" second_game_is_refused
 
+report_over_what_the_game_keeps() {
+  local kept="$work/kept-files"
+  mkdir -p "$kept"
+  printf 'the copy' >"$kept/prefs.json.AppData.repaired-20270101T000000Z"
+  ln -s "$kept/prefs.json" "$work/new-prefs-link.json"
+  exits_2_with_a_message --headless --frames 5 --data-dir "$kept" \
+    --report "$kept/prefs.json.AppData.repaired-20270101T000000Z" &&
+    exits_2_with_a_message --headless --frames 5 --data-dir "$kept" --report "$work/new-prefs-link.json" &&
+    [ "$(cat "$kept/prefs.json.AppData.repaired-20270101T000000Z")" = 'the copy' ] && [ ! -e "$kept/prefs.json" ]
+}
+check "a report onto a kept copy or through a link to a new prefs.json is refused" report_over_what_the_game_keeps
+
+outputs_that_cannot_be_written() {  # refused before the run, or said in one line when the disk is full
+  ln -s /dev/full "$work/full.png"
+  for flag in --report --screenshot; do
+    exits_2_with_a_message --headless --seconds 600 --data-dir "$work/outputs" $flag "$work/missing/out.png" || return 1
+  done
+  one_line_failure "$tundrel" --headless --frames 5 --data-dir "$work/outputs" --screenshot "$work/full.png"
+}
+check "a report or a screenshot into a missing folder is refused at once, one onto a full disk fails" \
+  outputs_that_cannot_be_written
+
 reads_that_never_wait() {  # each ends at once (timeout stops a read that waits) with one line
   local odd="$work/odd-input" output
   mkdir -p "$odd/folder" "$odd/pipe-data"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/platform/PlatformTestSupport.h"
+#include "game/GameAssembly.h"
 #include "support/CaseNames.h"
 
 namespace {
@@ -139,19 +140,56 @@ TEST(CommandLine, the_longest_run_asked_for_still_counts_its_frames) {
 
 TEST(ReportDestination, never_a_file_the_game_keeps_whatever_the_path_says) {
   const platform_test::TempFolder folder;
+  const platform_test::TempFolder elsewhere;
+  const std::vector<std::string> kept = game::GameAssembly::keptFileNames();
   platform_test::writeBytes(folder / "prefs.json", "{}");
+  platform_test::writeBytes(folder / "prefs.json.AppData.repaired-20270101T000000Z", "{}");
   std::filesystem::create_symlink(folder / "prefs.json", folder / "link.json");
+  // Links that lead, one after the other or not, to kept files not made yet.
+  std::filesystem::create_symlink(folder / "pack.json", elsewhere / "to-pack.json");
+  std::filesystem::create_symlink("to-pack.json", elsewhere / "to-to-pack.json");
+  std::filesystem::create_symlink("../" + folder.path().filename().string() + "/analytics.jsonl",
+                                  elsewhere / "relative.json");
+  std::filesystem::create_directory_symlink(folder.path(), elsewhere / "data");
+  std::filesystem::create_hard_link(folder / "prefs.json", elsewhere / "hard.json");
   const std::string data = folder.path().string();
+  const std::string other = elsewhere.path().string();
   for (const std::string& report :
        {data + "/prefs.json", data + "/./prefs.json", data + "/../" + folder.path().filename().string() + "/prefs.json",
-        data + "/link.json", data + "/analytics.jsonl"}) {
+        data + "/link.json", data + "/analytics.jsonl", data + "/tundrel.lock", data + "/notifications.bin",
+        data + "/pack-queue.json", data + "/prefs.json.AppData.repaired-20270101T000000Z",
+        data + "/prefs.json.corrupt-20270202T000000Z", data + "/prefs.json.tmp-123", other + "/to-pack.json",
+        other + "/to-to-pack.json", other + "/relative.json", other + "/data/prefs.json", other + "/hard.json"}) {
     SCOPED_TRACE(report);
-    EXPECT_NE(launcher::reportOverwritesKeptFile(report, folder.path()), "");
+    EXPECT_NE(launcher::reportOverwritesKeptFile(report, folder.path(), kept), "");
   }
-  for (const std::string& report : {std::string("-"), data + "/report.json", data + "/prefs.json.AppData"}) {
+  for (const std::string& report : {std::string("-"), data + "/report.json", data + "/prefs.json.AppData",
+                                    other + "/prefs.json", other + "/data/report.json"}) {
     SCOPED_TRACE(report);
-    EXPECT_EQ(launcher::reportOverwritesKeptFile(report, folder.path()), "");
+    EXPECT_EQ(launcher::reportOverwritesKeptFile(report, folder.path(), kept), "");
   }
+}
+
+TEST(OutputDestination, what_cannot_be_written_is_said_before_the_run_and_nothing_is_made) {
+  const platform_test::TempFolder folder;
+  std::filesystem::create_directory(folder / "a folder");
+  std::filesystem::create_symlink(folder / "missing/shot.png", folder / "dangling.png");
+  const std::string base = folder.path().string();
+  const struct {
+    std::string path;
+    std::string why;
+  } cases[] = {
+      {base + "/report.json", ""},
+      {"/dev/null", ""},
+      {base + "/a folder", "it is a folder"},
+      {base + "/missing/shot.png", "there is no folder " + base + "/missing"},
+      {base + "/dangling.png", "there is no folder " + base + "/missing"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(launcher::whyCannotWrite(c.path), c.why);
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "report.json"));
 }
 
 }  // namespace

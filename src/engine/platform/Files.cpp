@@ -120,6 +120,27 @@ bool readTextFile(const std::filesystem::path& path, std::string& out) {
   return false;
 }
 
+bool writeWholeFile(const std::filesystem::path& path, std::string_view content, std::string& why) {
+  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0644);
+  if (descriptor < 0) {
+    why = std::strerror(errno);
+    return false;
+  }
+  int failure = 0;
+  for (std::size_t written = 0; written < content.size() && failure == 0;) {
+    const ssize_t count = ::write(descriptor, content.data() + written, content.size() - written);
+    if (count > 0) {
+      written += static_cast<std::size_t>(count);
+    } else if (count == 0 || errno != EINTR) {
+      failure = count == 0 ? EIO : errno;
+    }
+  }
+  if (::close(descriptor) != 0 && failure == 0) failure = errno;
+  if (failure == 0) return true;
+  why = std::strerror(failure);
+  return false;
+}
+
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view content, std::string& failure,
                          std::string& warning, FileAccess access) {
   StagedFileWrite write(path, access);

@@ -39,6 +39,12 @@ constexpr std::size_t kMaxTextFileBytes = std::size_t{64} << 20;
 // when the file is missing or cannot be read (see readRegularFile).
 bool readTextFile(const std::filesystem::path& path, std::string& out);
 
+// Writes content to the path as it stands, in place, for what the player
+// asked to be written where they chose (a report, a screenshot: a device
+// such as /dev/stdout is written to, never replaced). Every failure counts,
+// the close's included (a full disk may tell only then): false, with why.
+bool writeWholeFile(const std::filesystem::path& path, std::string_view content, std::string& why);
+
 // Who may read a file the game writes: anyone the folder lets in, or the
 // player's account alone (a secret).
 enum class FileAccess { Shared, OwnerOnly };

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <tuple>
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/render/BlurBehind.h"
 #include "engine/render/Camera.h"
@@ -137,6 +138,13 @@ void RenderSystem::drawOverlays(RenderBackend& backend) {
 }
 
 bool RenderSystem::saveScreenshot(const std::string& path) {
+  std::string failure;
+  if (saveScreenshot(path, failure)) return true;
+  Log::error(format("Cannot write the screenshot \"{0}\": {1}", path, failure));
+  return false;
+}
+
+bool RenderSystem::saveScreenshot(const std::string& path, std::string& failure) {
   // Every picture shows whole in a screenshot: those being drawn beside the
   // game are waited for, and one first asked for while drawing is drawn then.
   const bool bInBackground = TextureCache::rasterisesInBackground();
@@ -145,7 +153,7 @@ bool RenderSystem::saveScreenshot(const std::string& path) {
   if (!m_ScreenshotBackend) m_ScreenshotBackend = std::make_unique<SoftwareRenderBackend>();
   drawFrame(*m_ScreenshotBackend);
   TextureCache::rasteriseInBackground(bInBackground);
-  return m_ScreenshotBackend->savePng(path);
+  return m_ScreenshotBackend->savePng(path, failure);
 }
 
 }  // namespace engine

@@ -49,7 +49,9 @@ class RenderSystem : public EngineSystem {
   void drawFrame(RenderBackend& backend);
 
   // The current world drawn by the software renderer and written as a PNG of
-  // the screen's size; false, with an error logged, when it cannot be.
+  // the screen's size; false, with why in failure, when it cannot be.
+  bool saveScreenshot(const std::string& path, std::string& failure);
+  // The same, with the failure logged as an error.
   bool saveScreenshot(const std::string& path);
 
   RenderBackend& backend() const { return *m_Backend; }

@@ -1,10 +1,8 @@
 #include "engine/render/SoftwareRenderBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
-#include "engine/core/Format.h"
-#include "engine/core/Log.h"
+#include "engine/render/internal/TextureFiles.h"
 
 namespace engine {
 
@@ -30,16 +28,16 @@ Rgba8 SoftwareRenderBackend::pixel(int x, int y) const {
           static_cast<std::uint8_t>(argb >> 24)};
 }
 
-bool SoftwareRenderBackend::savePng(const std::string& path) const {
+bool SoftwareRenderBackend::savePng(const std::string& path, std::string& failure) const {
   if (m_Frames == 0 || width() == 0 || height() == 0) {
-    Log::error(format("No frame was drawn to write to \"{0}\"", path));
+    failure = "no frame was drawn";
     return false;
   }
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(m_Rasterizer.argbPixels().data()), width(),
                                          height(), 32, width() * 4, SDL_PIXELFORMAT_ARGB8888);
-  const bool written = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-  if (!written) Log::error(format("Cannot write the screenshot \"{0}\": {1}", path, SDL_GetError()));
+  failure = SDL_GetError();
+  const bool written = surface && writeSurfacePng(*surface, path, failure);
   SDL_FreeSurface(surface);
   return written;
 }

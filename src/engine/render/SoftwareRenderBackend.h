@@ -28,9 +28,9 @@ class SoftwareRenderBackend : public RenderBackend {
   int height() const { return m_Rasterizer.height(); }
   // The last finished frame's pixel (opaque), for tests and tools.
   Rgba8 pixel(int x, int y) const;
-  // Writes the last finished frame as a PNG through SDL_image; false, with an error
-  // logged, when nothing was drawn yet or the file cannot be written.
-  bool savePng(const std::string& path) const;
+  // Writes the last finished frame as a PNG through SDL_image; false, with
+  // why in failure, when nothing was drawn yet or the file cannot be written.
+  bool savePng(const std::string& path, std::string& failure) const;
 
  private:
   SoftwareRasterizer m_Rasterizer;

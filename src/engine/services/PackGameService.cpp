@@ -19,6 +19,8 @@ bool Refuse(const std::string& why) {
 
 }  // namespace
 
+std::vector<std::string> PackGameService::keptFileNames() { return {PackIdentity::kFileName, PackQueue::kFileName}; }
+
 PackGameService::PackGameService(Engine& engine, Settings settings)
     : m_Engine(engine), m_Settings(std::move(settings)) {
   const std::filesystem::path identityFile = m_Settings.DataFolder / PackIdentity::kFileName;

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/services/OnlineGameService.h"
@@ -82,6 +83,8 @@ class PackGameService final : public OnlineGameService, public EngineSystem {
 
   // The largest number of leaderboard lines one call asks for.
   static constexpr int kMostLeaderboardLines = 100;
+  // The names of the files the client keeps in the data folder.
+  static std::vector<std::string> keptFileNames();
 
  private:
   void keepSavedGame(const SavedGame& game);

@@ -265,12 +265,30 @@ std::shared_ptr<Texture> rasteriseSvg(std::string_view content, const std::strin
   return texture;
 }
 
+bool writeSurfacePng(SDL_Surface& surface, const std::string& path, std::string& failure) {
+  // A PNG is never much larger than its raw rows (a filter byte a row, and
+  // zlib's stored blocks at worst): room for that, and the file is written
+  // only once it is encoded whole.
+  const std::size_t rawBytes = static_cast<std::size_t>(surface.h) * (static_cast<std::size_t>(surface.w) * 4 + 1);
+  std::string encoded(rawBytes + rawBytes / 100 + 4096, '\0');
+  SDL_RWops* memory = SDL_RWFromMem(encoded.data(), static_cast<int>(encoded.size()));
+  if (memory == nullptr || IMG_SavePNG_RW(&surface, memory, 0) != 0) {
+    failure = IMG_GetError();
+    if (memory) SDL_RWclose(memory);
+    return false;
+  }
+  encoded.resize(static_cast<std::size_t>(SDL_RWtell(memory)));
+  SDL_RWclose(memory);
+  return writeWholeFile(path, encoded, failure);
+}
+
 bool saveTexturePng(const Texture& texture, const std::string& path) {
   SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(texture.pixels().data()), texture.width(),
                                                         texture.height(), 32, texture.width() * 4,
                                                         SDL_PIXELFORMAT_RGBA32));
-  if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-    Log::error(format("Cannot write the picture \"{0}\": {1}", path, IMG_GetError()));
+  std::string failure = SDL_GetError();
+  if (!surface || !writeSurfacePng(*surface, path, failure)) {
+    Log::error(format("Cannot write the picture \"{0}\": {1}", path, failure));
     return false;
   }
   return true;

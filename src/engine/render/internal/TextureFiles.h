@@ -49,6 +49,11 @@ std::optional<RasterisedDrawing> rasteriseSvgPixels(std::string_view content, co
 // Writes a texture as a PNG; false, with an error logged, when it cannot.
 bool saveTexturePng(const Texture& texture, const std::string& path);
 
+// Writes a surface as a PNG, encoded whole before the file is opened and
+// then written in place (engine::writeWholeFile); false, with why, when any
+// part fails (a full disk, a missing folder).
+bool writeSurfacePng(SDL_Surface& surface, const std::string& path, std::string& failure);
+
 // Nearest-opaque-neighbour colour for the fully transparent pixels up to
 // two pixels from a coloured one (all that filtering reads), alpha kept.
 void bleedColourIntoTransparentPixels(std::vector<Rgba8>& pixels, int width, int height);
