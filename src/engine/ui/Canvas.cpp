@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -42,12 +43,24 @@ float Canvas::scaleFactorFor(Vector2 screenPixels, Vector2 referenceResolution, 
   return std::exp2(engine::lerp(widthLog, heightLog, matchWidthOrHeight));
 }
 
+float Canvas::fittingScale(Vector2 screenPixels, Vector2 referenceResolution) {
+  if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenPixels.x <= 0 || screenPixels.y <= 0) {
+    return 0;
+  }
+  return std::min(screenPixels.x / referenceResolution.x, screenPixels.y / referenceResolution.y);
+}
+
+bool Canvas::isPortrait() const {
+  if (!m_bExpand) return false;
+  const Vector2 screen = screenSize();
+  return fittingScale(screen, m_PortraitReference) > fittingScale(screen, m_ReferenceResolution);
+}
+
 float Canvas::scaleFactor() const {
   if (m_bExpand) {
-    const Vector2 screen = screenSize();
-    // The smaller ratio: the side that would be short matches the reference.
-    const bool bWidthShort = screen.x * m_ReferenceResolution.y < screen.y * m_ReferenceResolution.x;
-    return scaleFactorFor(screen, m_ReferenceResolution, bWidthShort ? 0.0f : 1.0f) * m_InterfaceScale;
+    // The side that would be short matches the reference it fits.
+    const float fit = fittingScale(screenSize(), isPortrait() ? m_PortraitReference : m_ReferenceResolution);
+    return (fit > 0 ? fit : 1) * m_InterfaceScale;
   }
   return scaleFactorFor(screenSize(), m_ReferenceResolution, m_MatchWidthOrHeight) * m_InterfaceScale;
 }

@@ -33,6 +33,13 @@ class Canvas : public Component, public InterfaceDrawer {
   // extra room of a wider or taller window is added to the other side.
   bool expands() const { return m_bExpand; }
   void setExpand(bool expand) { m_bExpand = expand; }
+  // An expanding canvas with a portrait reference (none at first) expands
+  // from whichever of its two references the window shows larger, so that
+  // a tall window's interface scales from its short side instead of fitting
+  // the wide reference's width; isPortrait() tells its layout which it is.
+  Vector2 portraitReference() const { return m_PortraitReference; }
+  void setPortraitReference(Vector2 resolution) { m_PortraitReference = resolution; }
+  bool isPortrait() const;
   // A player's larger interface: the canvas's own scale times this (1 at
   // first), so that its elements grow and its room in canvas units shrinks.
   float interfaceScale() const { return m_InterfaceScale; }
@@ -43,6 +50,8 @@ class Canvas : public Component, public InterfaceDrawer {
   // Screen pixels per canvas unit, for the current screen.
   float scaleFactor() const;
   static float scaleFactorFor(Vector2 screenPixels, Vector2 referenceResolution, float matchWidthOrHeight);
+  // The largest scale at which a reference fits whole in the screen.
+  static float fittingScale(Vector2 screenPixels, Vector2 referenceResolution);
   Vector2 size() const;
   Rect rect() const { return {0, 0, size().x, size().y}; }
 
@@ -63,6 +72,7 @@ class Canvas : public Component, public InterfaceDrawer {
   Vector2 screenSize() const;
 
   Vector2 m_ReferenceResolution{1920, 1080};
+  Vector2 m_PortraitReference{};
   float m_MatchWidthOrHeight = 0.5f;
   bool m_bExpand = false;
   float m_InterfaceScale = 1;

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextBacking.h"
 #include "game/app/ComfortSettings.h"
+#include "game/common/CanvasShape.h"
 #include "game/common/PoolObjectBank.h"
 #include "game/prompts/GUIPrompt.h"
 #include "game/prompts/PromptShow.h"
@@ -32,6 +33,10 @@ struct PromptLook {
   engine::Vector2 anchor;
   engine::Vector2 size;
   engine::Vector2 position;
+  // Above 0, the box spans the canvas's width but for this much on either
+  // side, whatever its size says: the centre's sentences wrap within a
+  // narrow window rather than run off it.
+  float sideMargin;
   float fontSize;
   float minimumFontSize;  // a text too long for the box shrinks down to this
   HorizontalAlignment horizontal;
@@ -46,13 +51,13 @@ struct PromptLook {
 // from 220 to 500 units below the top), the top-right ones under the pause
 // and help buttons (which reach 192 units down).
 const PromptLook kPromptLooks[] = {
-    {EGUIPromptType::CenterScreen, "PromptCenterScreen", {0.5f, 0.5f}, {1600, 260}, {0, -130}, 110, 60,
+    {EGUIPromptType::CenterScreen, "PromptCenterScreen", {0.5f, 0.5f}, {1600, 260}, {0, -130}, 160, 110, 60,
      HorizontalAlignment::Center, VerticalAlignment::Middle,
      {.ScaleInSeconds = 0.3f, .StartScale = 0.5f, .HoldSeconds = 1.6f, .FadeOutSeconds = 0.5f}, 2, true},
-    {EGUIPromptType::TopRight, "PromptTopRight", {1, 1}, {900, 160}, {-64, -216}, 56, 36, HorizontalAlignment::Right,
+    {EGUIPromptType::TopRight, "PromptTopRight", {1, 1}, {900, 160}, {-64, -216}, 0, 56, 36, HorizontalAlignment::Right,
      VerticalAlignment::Top, {.ScaleInSeconds = 0.25f, .StartScale = 0.7f, .HoldSeconds = 2.2f, .FadeOutSeconds = 0.5f},
      2, true},
-    {EGUIPromptType::Simple, "PromptSimple", {0.5f, 0.3f}, {700, 300}, {0, 0}, 84, 48, HorizontalAlignment::Center,
+    {EGUIPromptType::Simple, "PromptSimple", {0.5f, 0.3f}, {700, 300}, {0, 0}, 0, 84, 48, HorizontalAlignment::Center,
      VerticalAlignment::Middle,
      {.ScaleInSeconds = 0.15f, .StartScale = 0.5f, .HoldSeconds = 0.6f, .FadeOutSeconds = 0.35f, .RiseDistance = 90},
      6, false},
@@ -109,13 +114,18 @@ engine::GameObject& BuildGUIPrompt(engine::World& world) {
   engine::GameObject& root = world.createObject("GUIPrompt");
   auto& canvas = root.addComponent<engine::Canvas>();
   canvas.setSortingOrder(kPromptCanvasOrder);
-  canvas.setExpand(true);
+  ExpandOverAnyWindow(canvas);
   root.addComponent<ComfortSizedCanvas>();
 
   GUIPrompt::Definition banks;
   for (const PromptLook& look : kPromptLooks) {
     engine::GameObject& place = world.createObject(look.bankName, &root);
-    place.addComponent<engine::RectTransform>().pinTo(look.anchor, look.size, look.position);
+    auto& box = place.addComponent<engine::RectTransform>();
+    box.pinTo(look.anchor, look.size, look.position);
+    if (look.sideMargin > 0) {
+      box.setAnchors({0, look.anchor.y}, {1, look.anchor.y});
+      box.setOffsets({look.sideMargin, box.offsetMin().y}, {-look.sideMargin, box.offsetMax().y});
+    }
     auto& bank = place.addComponent<PoolObjectBank>(PoolObjectBank::Definition{PromptTemplate(look), look.poolSize});
     switch (look.type) {
       case EGUIPromptType::CenterScreen: banks.PromptCenterScreenBank = &bank; break;

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/app/App.h"
 #include "game/app/ComfortSettings.h"
+#include "game/common/CanvasShape.h"
 #include "game/tutorial/TutoInGame.h"
 #include "game/tutorial/TutoLook.h"
 
@@ -93,7 +94,7 @@ engine::GameObject& BuildTutoInGame(engine::World& world) {
   engine::GameObject& canvas = world.createObject("TutoCanvas", &root);
   auto& hintCanvas = canvas.addComponent<engine::Canvas>();
   hintCanvas.setSortingOrder(kTutoCanvasOrder);
-  hintCanvas.setExpand(true);
+  ExpandOverAnyWindow(hintCanvas);
   canvas.addComponent<ComfortSizedCanvas>();
 
   engine::GameObject& hint = world.createObject("Hint", &canvas);

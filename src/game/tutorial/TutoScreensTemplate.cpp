@@ -7,11 +7,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/CanvasShape.h"
 #include "game/tutorial/GUITutoPage.h"
 #include "game/tutorial/TutoHelpOnCrash.h"
 #include "game/tutorial/TutoLook.h"
 #include "game/tutorial/UITutoTemplate.h"
 #include "game/tutorial/UIWorldTuto.h"
+#include "game/ui/pages/UIPortraitPlacement.h"
 
 namespace game {
 namespace {
@@ -35,6 +37,7 @@ constexpr Vector2 kHelpCardSize{1500, 760};
 constexpr float kHelpTitleHeight = 110;
 constexpr Vector2 kHowToPlaySize{kHelpCardSize.x - 2 * TutoLook::kCardPadding, 460};
 constexpr float kHelpFooterHeight = 70;
+constexpr float kHelpCardShareTall = 0.92f;
 constexpr engine::Color kBackdrop{0.04f, 0.09f, 0.15f, 0.4f};
 
 // The 1920 x 1080 reference fits whole in any window shape: a card keeps
@@ -42,7 +45,7 @@ constexpr engine::Color kBackdrop{0.04f, 0.09f, 0.15f, 0.4f};
 void AddExpandingCanvas(engine::GameObject& object, int sortingOrder) {
   auto& canvas = object.addComponent<engine::Canvas>();
   canvas.setSortingOrder(sortingOrder);
-  canvas.setExpand(true);
+  ExpandOverAnyWindow(canvas);
 }
 
 UIWorldTuto& BuildBalloon(engine::World& world) {
@@ -87,6 +90,9 @@ GUITutoPage& BuildHelpPage(engine::World& world) {
 
   engine::GameObject& card = TutoLook::BuildBox(world, page, "HelpCard", {0.5f, 0.5f}, kHelpCardSize);
   TutoLook::BuildCard(world, card);
+  // A tall window's narrower canvas takes the card a little smaller.
+  card.addComponent<UIPortraitPlacement>(
+      UIPortraitPlacement::Pin{{0.5f, 0.5f}, kHelpCardSize, {0, 0}, kPortraitCanvas.x * kHelpCardShareTall / kHelpCardSize.x});
   engine::GameObject& title = TutoLook::BuildBox(world, card, "Title", {0.5f, 1}, {kHelpCardSize.x, kHelpTitleHeight},
                                                  {0, -TutoLook::kCardPadding});
   TutoLook::AddCardTitle(title, "Tutorial/HelpTitle");

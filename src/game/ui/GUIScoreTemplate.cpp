@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextBacking.h"
 #include "game/app/ComfortSettings.h"
+#include "game/common/CanvasShape.h"
 #include "game/ui/GUIObjectSwitches.h"
 #include "game/ui/GUIScore.h"
 #include "game/ui/InterfaceKit.h"
@@ -87,7 +88,7 @@ engine::GameObject& BuildGUIScore(engine::World& world) {
   auto& canvas = root.addComponent<engine::Canvas>();
   canvas.setSortingOrder(kHUDCanvasOrder);
   // As the screens over it: the goals card stays under the score in any window shape.
-  canvas.setExpand(true);
+  ExpandOverAnyWindow(canvas);
   root.addComponent<ComfortSizedCanvas>();
   // The backings first, so that they are drawn under the figures.
   const InterfaceKit kit(world);

@@ -5,6 +5,7 @@
 #include "engine/ui/InterfaceSprites.h"
 #include "engine/ui/LocalizedLabel.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/CanvasShape.h"
 #include "game/ui/pages/UIFader.h"
 
 namespace game {
@@ -74,7 +75,7 @@ GameObject& InterfaceKit::screensCanvas(const std::string& name, int sortingOrde
   GameObject& root = m_World.createObject(name);
   auto& canvas = root.addComponent<engine::Canvas>();
   canvas.setSortingOrder(sortingOrder);
-  canvas.setExpand(true);
+  ExpandOverAnyWindow(canvas);
   root.addComponent<engine::RectTransform>().stretchOverParent();
   return root;
 }

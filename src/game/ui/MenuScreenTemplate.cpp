@@ -30,6 +30,7 @@
 #include "game/ui/pages/UIBlur.h"
 #include "game/ui/pages/UIFader.h"
 #include "game/ui/pages/UIPageElement.h"
+#include "game/ui/pages/UIPortraitPlacement.h"
 #include "game/ui/pages/UISlide.h"
 
 namespace game {
@@ -41,9 +42,21 @@ using engine::Vector2;
 namespace Look = InterfaceLook;
 
 constexpr Vector2 kCarouselSize{820, 720};
+constexpr Vector2 kCarouselPosition{-250, Look::kSafeMargin};
+// A tall window stacks the menu's parts with this much between them.
+constexpr float kPortraitGap = 40;
 constexpr Vector2 kTabCard{760, 560};
 constexpr Vector2 kSliderBar{820, 110};
+constexpr float kSliderLeastFont = 22;
 constexpr Vector2 kSettingsCard{1580, 820};
+constexpr Vector2 kSettingsCardPosition{0, -60};
+// The settings' columns: the switches from the card's left, the rest beside
+// them, or under them in a tall window's narrower, taller card.
+constexpr float kLeftColumnLeft = 60;
+constexpr float kRightColumnLeft = 780;
+constexpr Vector2 kRightColumn{740, 820};
+constexpr float kRightColumnTopTall = 600;
+constexpr Vector2 kSettingsCardTall{860, 1480};
 // The right column's pills: two side by side, or one as wide as both.
 constexpr Vector2 kHalfPill{360, 110};
 // The web pages' pills, at the card's foot.
@@ -63,7 +76,7 @@ const Color kTutorialColour{0.96f, 0.66f, 0.30f, 1};
 engine::Label& BuildTitle(const InterfaceKit& kit, GameObject& root) {
   GameObject& part = kit.fadingPart(root, "Title", {UIGMMenu::kStateMain});
   const float left = Look::kSafeMargin;
-  GameObject& name = kit.box(part, "Name", {0, 1}, {900, 130}, {left, -left});
+  GameObject& name = kit.box(part, "Name", {0, 1}, {900, 150}, {left, -left + 10});
   kit.worldText(name, "Tundrel", Look::kBigNumber).setAlignment(engine::HorizontalAlignment::Left,
                                                                engine::VerticalAlignment::Middle);
   GameObject& trophy = kit.box(part, "Trophy", {0, 1}, {72, 72}, {left, -left - 140});
@@ -115,8 +128,11 @@ GameObject& BuildTab(const InterfaceKit& kit, GameObject& tabs, const RunCard& r
   GameObject& card = kit.card(tab, "Card", {0.5f, 0.5f}, kTabCard);
   GameObject& picture = kit.box(card, "Picture", {0.5f, 1}, {120, 120}, {0, -30});
   kit.picture(picture, run.picture, run.colour);
-  GameObject& title = kit.box(card, "Title", {0.5f, 1}, {700, 100}, {0, -158});
-  kit.term(title, run.titleTerm, Look::kTitle, Look::kSlate, engine::FontFace::Display);
+  // The run's name keeps clear of the card's edges, smaller where it is long.
+  GameObject& title = kit.box(card, "Title", {0.5f, 1}, {kTabCard.x - 2 * Look::kCardPadding, 100}, {0, -158});
+  engine::Label& name = kit.term(title, run.titleTerm, Look::kTitle, Look::kSlate, engine::FontFace::Display);
+  name.setWordWrap(false);
+  name.setMinimumFontSize(Look::kButton);
   GameObject& info = kit.box(card, "Info", {0.5f, 1}, {700, 100}, {0, -262});
   kit.term(info, run.infoTerm, Look::kFine, Look::kSlateSoft);
   play = &kit.pill(card, "BtnPlay", "Menu/Play", true, {0.5f, 0}, {0, 48});
@@ -138,10 +154,14 @@ GameObject& BuildSliderElement(engine::World& world, GameObject& bar) {
   engine::Image& iconSolo = kit.picture(solo, "IconPlay", Color::white());
   GameObject& detail = kit.box(element, "Icon", {0, 0.5f}, {56, 56}, {30, 0});
   engine::Image& icon = kit.picture(detail, "IconPlay", Color::white());
-  GameObject& name = kit.box(element, "Label", {0, 0.5f}, {220, 80}, {96, 0});
+  // The name runs from beside the icon to the pill's round end, smaller
+  // where a language's name is long.
+  GameObject& name = kit.fill(element, "Label");
+  name.getComponent<engine::RectTransform>()->setOffsets({96, 15}, {-kSliderBar.y * 0.3f, -15});
   engine::Label& label = kit.text(name, "", Look::kFine, Color::white(), engine::FontFace::Display,
                                   engine::HorizontalAlignment::Left);
   label.setWordWrap(false);
+  label.setMinimumFontSize(kSliderLeastFont);
   label.setRaycastTarget(false);
   iconSolo.setRaycastTarget(false);
   icon.setRaycastTarget(false);
@@ -160,8 +180,9 @@ GameObject& BuildSliderElement(engine::World& world, GameObject& bar) {
 // Centre-bottom: the cards of the three runs, dragged sideways or chosen in
 // the slider bar under them.
 UIMenu& BuildCarousel(const InterfaceKit& kit, GameObject& root) {
-  GameObject& carousel = kit.box(root, "Carousel", {0.5f, 0}, kCarouselSize,
-                                 {-250, Look::kSafeMargin});
+  GameObject& carousel = kit.box(root, "Carousel", {0.5f, 0}, kCarouselSize, kCarouselPosition);
+  carousel.addComponent<UIPortraitPlacement>(
+      UIPortraitPlacement::Pin{{0.5f, 0}, kCarouselSize, {0, kCarouselPosition.y}});
   carousel.addComponent<UIFader>(UIFader::Definition{.Transition = {.Transitions = {UIGMMenu::kStateMain}}, .bHideBeforeStart = true});
   GameObject& viewport = kit.box(carousel, "Viewport", {0.5f, 1}, {kCarouselSize.x, 590}, {0, 0});
   // The neighbouring cards slide in through the viewport only, never over the
@@ -202,12 +223,29 @@ engine::Label& BuildGoalsCard(const InterfaceKit& kit, GameObject& root, UIMenu&
       .Transition = {.Transitions = {UIGMMenu::kStateMain}}, .eSLideType = UISliderHorizontal::ESlideType::RightToLeft});
   card.addComponent<engine::OpacityGroup>();
   card.addComponent<GUIGoalsCardOfRun>(&carousel);
+  // A tall window has it above the carousel, in the middle.
+  card.addComponent<UIPortraitPlacement>(UIPortraitPlacement::Pin{
+      {0.5f, 0}, kGoalsCard, {0, kCarouselPosition.y + kCarouselSize.y + kPortraitGap}});
   GameObject& title = kit.box(card, "Title", {0.5f, 1}, {560, 80}, {0, -36});
   kit.term(title, "objective", Look::kButton, Look::kSlate, engine::FontFace::Display);
   GameObject& text = kit.fill(card, "Goals");
   text.getComponent<engine::RectTransform>()->setOffsets({40, 40}, {-40, -140});
   engine::Label& goals = kit.term(text, "objective", 36, Look::kSlate);
   return goals;
+}
+
+// The card of the settings or the comfort page: two columns side by side
+// in a wide window, the right one under the left in a tall one.
+GameObject& SettingsCard(const InterfaceKit& kit, GameObject& page, const char* name) {
+  GameObject& card = kit.card(page, name, {0.5f, 0.5f}, kSettingsCard, kSettingsCardPosition);
+  card.addComponent<UIPortraitPlacement>(UIPortraitPlacement::Pin{{0.5f, 0.5f}, kSettingsCardTall, kSettingsCardPosition});
+  return card;
+}
+
+GameObject& RightColumn(const InterfaceKit& kit, GameObject& card) {
+  GameObject& column = kit.box(card, "RightColumn", {0, 1}, kRightColumn, {kRightColumnLeft, 0});
+  column.addComponent<UIPortraitPlacement>(UIPortraitPlacement::Pin{{0, 1}, kRightColumn, {kLeftColumnLeft, -kRightColumnTopTall}});
+  return column;
 }
 
 // One switch of the settings: its icon, its name and the toggle.
@@ -240,7 +278,7 @@ void BuildSettings(const InterfaceKit& kit, GameObject& root) {
       .TransitionClose = UIPageElement::ETransitionType::Right,
   });
   page.addComponent<UIBlur>();
-  GameObject& card = kit.card(page, "SettingsCard", {0.5f, 0.5f}, kSettingsCard, {0, -60});
+  GameObject& card = SettingsCard(kit, page, "SettingsCard");
   GameObject& title = kit.box(card, "Title", {0.5f, 1}, {1000, 110}, {0, -40});
   kit.term(title, "Menu/Settings", Look::kTitle, Look::kSlate, engine::FontFace::Display);
 
@@ -251,52 +289,51 @@ void BuildSettings(const InterfaceKit& kit, GameObject& root) {
   SettingRow(kit, card, "IconFullscreen", "Menu/Fullscreen", GUISettingToggle::FullscreenSwitch(), -550);
   SettingRow(kit, card, "IconBell", "Menu/Reminders", GUISettingToggle::RemindersSwitch(), -670);
 
-  constexpr float kRight = 780;  // the right column's left edge, from the card's
-  GameObject& globe = kit.box(card, "IconGlobe", {0, 1}, {72, 72}, {kRight, -205});
+  GameObject& right = RightColumn(kit, card);
+  GameObject& globe = kit.box(right, "IconGlobe", {0, 1}, {72, 72}, {0, -205});
   kit.picture(globe, "IconGlobe", Look::kSlate);
-  GameObject& language = kit.box(card, "Language", {0, 1}, {440, 90}, {kRight + 100, -195});
+  GameObject& language = kit.box(right, "Language", {0, 1}, {440, 90}, {100, -195});
   kit.term(language, "Menu/Language", Look::kBody, Look::kSlate, engine::FontFace::Body, engine::HorizontalAlignment::Left);
   const std::pair<const char*, const char*> languages[] = {{"en", "English"}, {"fr", "Fran\xC3\xA7" "ais"}};
-  float x = kRight;
+  float x = 0;
   for (const auto& [code, name] : languages) {
-    GameObject& pill = kit.box(card, std::string("Lang_") + code, {0, 1}, kHalfPill, {x, -315});
+    GameObject& pill = kit.box(right, std::string("Lang_") + code, {0, 1}, kHalfPill, {x, -315});
     engine::Image& image = kit.picture(pill, "PillColoured", Color::white(), 55);
     kit.text(pill, name, Look::kBody, Look::kSlate, engine::FontFace::Display).setRaycastTarget(false);
     pill.addComponent<engine::Button>(&image).setCornerRadius(55);
     pill.addComponent<GUIChoiceBtn>(GUIChoiceBtn::Language(code));
     x += kHalfPill.x + kPillGap;
   }
-  kit.iconPill(card, "BtnReset", "IconReset", GUIResetBtn::kTermReset, 34, {0, 1},
-               {2 * kHalfPill.x + kPillGap, 120}, {kRight, -460})
+  kit.iconPill(right, "BtnReset", "IconReset", GUIResetBtn::kTermReset, 34, {0, 1},
+               {2 * kHalfPill.x + kPillGap, 120}, {0, -460})
       .gameObject()
       .addComponent<GUIResetBtn>();
-  kit.iconPill(card, "BtnComfort", "IconHoldFree", "Menu/Comfort", Look::kBody, {0, 1},
-               {2 * kHalfPill.x + kPillGap, 96}, {kRight, -600})
+  kit.iconPill(right, "BtnComfort", "IconHoldFree", "Menu/Comfort", Look::kBody, {0, 1},
+               {2 * kHalfPill.x + kPillGap, 96}, {0, -600})
       .gameObject()
       .addComponent<GUIComfortBtn>();
   // The game's pages on the web, each a pill that says where it leads.
-  kit.iconPill(card, "BtnMoreGames", "IconWolfHead", "Menu/MoreGames", Look::kFine, {0, 1}, kLinkPill, {kRight, -716})
+  kit.iconPill(right, "BtnMoreGames", "IconWolfHead", "Menu/MoreGames", Look::kFine, {0, 1}, kLinkPill, {0, -716})
       .gameObject()
       .addComponent<UIBtnMoreGames>();
-  kit.iconPill(card, "BtnNewsletter", "IconMail", "Menu/Newsletter", Look::kFine, {0, 1}, kLinkPill,
-               {kRight + kHalfPill.x + kPillGap, -716})
+  kit.iconPill(right, "BtnNewsletter", "IconMail", "Menu/Newsletter", Look::kFine, {0, 1}, kLinkPill,
+               {kHalfPill.x + kPillGap, -716})
       .gameObject()
       .addComponent<UIBtnNewsletterSubscribe>();
 }
 
 // A label of the comfort page's right column, with its icon.
-void ComfortHeading(const InterfaceKit& kit, GameObject& card, const char* icon, const char* term, float y) {
-  constexpr float kRight = 780;
-  GameObject& picture = kit.box(card, icon, {0, 1}, {72, 72}, {kRight, y - 10});
+void ComfortHeading(const InterfaceKit& kit, GameObject& column, const char* icon, const char* term, float y) {
+  GameObject& picture = kit.box(column, icon, {0, 1}, {72, 72}, {0, y - 10});
   kit.picture(picture, icon, Look::kSlate);
-  GameObject& name = kit.box(card, term, {0, 1}, {640, 90}, {kRight + 100, y});
+  GameObject& name = kit.box(column, term, {0, 1}, {640, 90}, {100, y});
   kit.term(name, term, Look::kBody, Look::kSlate, engine::FontFace::Body, engine::HorizontalAlignment::Left);
 }
 
 // A pill that shows a bound key and takes a new one.
-void KeyBindingPill(const InterfaceKit& kit, GameObject& card, const char* name, GUIKeyBindingBtn::Definition binding,
+void KeyBindingPill(const InterfaceKit& kit, GameObject& column, const char* name, GUIKeyBindingBtn::Definition binding,
                     float x, float y) {
-  GameObject& pill = kit.box(card, name, {0, 1}, kHalfPill, {x, y});
+  GameObject& pill = kit.box(column, name, {0, 1}, kHalfPill, {x, y});
   engine::Image& image = kit.picture(pill, "PillColoured", Color::white(), 55);
   kit.text(pill, "", Look::kBody, Look::kSlate, engine::FontFace::Display).setRaycastTarget(false);
   pill.addComponent<engine::Button>(&image).setCornerRadius(55);
@@ -317,7 +354,7 @@ void BuildComfort(const InterfaceKit& kit, GameObject& root) {
       .TransitionClose = UIPageElement::ETransitionType::Right,
   });
   page.addComponent<UIBlur>();
-  GameObject& card = kit.card(page, "ComfortCard", {0.5f, 0.5f}, kSettingsCard, {0, -60});
+  GameObject& card = SettingsCard(kit, page, "ComfortCard");
   GameObject& title = kit.box(card, "Title", {0.5f, 1}, {1400, 110}, {0, -40});
   kit.term(title, "Menu/Comfort", Look::kTitle, Look::kSlate, engine::FontFace::Display);
 
@@ -326,12 +363,12 @@ void BuildComfort(const InterfaceKit& kit, GameObject& root) {
   SettingRow(kit, card, "IconHoldFree", "Menu/HoldFree", GUISettingToggle::HoldFreeSwitch(), -330);
   SettingRow(kit, card, "IconRumble", "Menu/Rumble", GUISettingToggle::RumbleSwitch(), -460);
 
-  constexpr float kRight = 780;
-  ComfortHeading(kit, card, "IconSettings", "Menu/InterfaceSize", -195);
+  GameObject& right = RightColumn(kit, card);
+  ComfortHeading(kit, right, "IconSettings", "Menu/InterfaceSize", -195);
   const float sizePill = (2 * kHalfPill.x - kPillGap) / 3;
-  float x = kRight;
+  float x = 0;
   for (int percent : ComfortSettings::kInterfaceSizes) {
-    GameObject& pill = kit.box(card, "Size_" + std::to_string(percent), {0, 1}, {sizePill, kHalfPill.y}, {x, -300});
+    GameObject& pill = kit.box(right, "Size_" + std::to_string(percent), {0, 1}, {sizePill, kHalfPill.y}, {x, -300});
     engine::Image& image = kit.picture(pill, "PillColoured", Color::white(), 55);
     kit.text(pill, std::to_string(percent) + " %", Look::kBody, Look::kSlate, engine::FontFace::Display)
         .setRaycastTarget(false);
@@ -339,13 +376,13 @@ void BuildComfort(const InterfaceKit& kit, GameObject& root) {
     pill.addComponent<GUIChoiceBtn>(GUIChoiceBtn::InterfaceSize(percent));
     x += sizePill + kPillGap;
   }
-  ComfortHeading(kit, card, "IconKeyboard", "Menu/Keys", -450);
-  GameObject& holdName = kit.box(card, "HoldKeyName", {0, 1}, {kHalfPill.x, 60}, {kRight, -540});
+  ComfortHeading(kit, right, "IconKeyboard", "Menu/Keys", -450);
+  GameObject& holdName = kit.box(right, "HoldKeyName", {0, 1}, {kHalfPill.x, 60}, {0, -540});
   kit.term(holdName, "Menu/HoldKey", Look::kFine, Look::kSlateSoft);
-  GameObject& pauseName = kit.box(card, "PauseKeyName", {0, 1}, {kHalfPill.x, 60}, {kRight + kHalfPill.x + kPillGap, -540});
+  GameObject& pauseName = kit.box(right, "PauseKeyName", {0, 1}, {kHalfPill.x, 60}, {kHalfPill.x + kPillGap, -540});
   kit.term(pauseName, "Menu/PauseKey", Look::kFine, Look::kSlateSoft);
-  KeyBindingPill(kit, card, "HoldKey", GUIKeyBindingBtn::HoldKey(), kRight, -600);
-  KeyBindingPill(kit, card, "PauseKey", GUIKeyBindingBtn::PauseKey(), kRight + kHalfPill.x + kPillGap, -600);
+  KeyBindingPill(kit, right, "HoldKey", GUIKeyBindingBtn::HoldKey(), 0, -600);
+  KeyBindingPill(kit, right, "PauseKey", GUIKeyBindingBtn::PauseKey(), kHalfPill.x + kPillGap, -600);
 }
 
 }  // namespace

@@ -271,15 +271,15 @@ void BuildScoreScreen(const InterfaceKit& kit, GameObject& root) {
       .TextJumps = &FigureTile(kit, card, "IconUp", Color::white(), "Run/Jumps", 0.5f * kFigureSpacing),
       .TextFevers = &FigureTile(kit, card, "IconFever", Color::white(), "Run/Fevers", 1.5f * kFigureSpacing)});
 
-  kit.roundButton(page, "BtnHome", "IconHome", kUnderTheCards, {-520, kButtonRowY})
+  kit.roundButton(page, "BtnHome", "IconHome", kUnderTheCards, {-500, kButtonRowY})
       .gameObject()
       .addComponent<GUIPauseMenuBtn>();
-  kit.roundButton(page, "BtnShare", "IconShare", kUnderTheCards, {-360, kButtonRowY}).gameObject().addComponent<Twitter>();
-  engine::Button& restart = kit.pill(page, "BtnRestart", "Menu/PlayAgain", true, kUnderTheCards, {70, kButtonRowY});
+  kit.roundButton(page, "BtnShare", "IconShare", kUnderTheCards, {-345, kButtonRowY}).gameObject().addComponent<Twitter>();
+  engine::Button& restart = kit.pill(page, "BtnRestart", "Menu/PlayAgain", true, kUnderTheCards, {60, kButtonRowY});
   restart.gameObject().addComponent<GUIPauseRestartBtn>();
   restart.setDefaultFocus(true);
   // Rating is offered to a player who got far (UIRate decides).
-  kit.roundButton(page, "BtnRate", "IconStar", kUnderTheCards, {580, kButtonRowY}).gameObject().addComponent<UIRate>();
+  kit.roundButton(page, "BtnRate", "IconStar", kUnderTheCards, {545, kButtonRowY}).gameObject().addComponent<UIRate>();
 }
 
 // One blur behind the whole end of the run, from the level-up card to the

@@ -45,6 +45,34 @@ TEST_F(Canvases, the_canvas_covers_the_screen_in_canvas_units) {
   EXPECT_EQ(canvas().rect(), (engine::Rect{0, 0, 2160, 1080}));
 }
 
+TEST_F(Canvases, an_expanding_canvas_scales_a_tall_window_from_its_short_side_with_a_portrait_reference) {
+  struct Case {
+    const char* name;
+    int width, height;
+    bool bPortraitReference;
+    bool bPortrait;
+    Vector2 size;
+  };
+  const Case cases[] = {
+      {"a wide window fits the wide reference", 1280, 720, true, false, {1920, 1080}},
+      {"a squarer one adds height", 800, 600, true, false, {1920, 1440}},
+      {"an ultra-wide one adds width", 2560, 1080, true, false, {2560, 1080}},
+      {"a tall window fits the portrait reference", 600, 900, true, true, {1280, 1920}},
+      {"a phone-tall one adds height to it", 1080, 1920, true, true, {1280, 2275.5555f}},
+      {"a square window keeps the wide reference", 1000, 1000, true, false, {1920, 1920}},
+      {"without a portrait reference a tall window fits the wide one", 600, 900, false, false, {1920, 2880}},
+  };
+  canvas().setExpand(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    canvas().setPortraitReference(c.bPortraitReference ? Vector2{1280, 1920} : Vector2{});
+    setScreen(c.width, c.height);
+    EXPECT_EQ(canvas().isPortrait(), c.bPortrait);
+    EXPECT_NEAR(canvas().size().x, c.size.x, 0.01f);
+    EXPECT_NEAR(canvas().size().y, c.size.y, 0.01f);
+  }
+}
+
 TEST_F(Canvases, screen_pixels_map_to_canvas_units_with_y_turned_upwards) {
   setScreen(960, 540);
   EXPECT_EQ(canvas().screenToCanvas({0, 540}), Vector2(0, 0));

@@ -23,6 +23,7 @@
 #include "game/runner/ScoreManager.h"
 #include "game/support/GameFixture.h"
 #include "game/support/RunScene.h"
+#include "game/support/ScreenScene.h"
 #include "game/tutorial/TutoHelpBtn.h"
 #include "game/tutorial/UIBtnResetTuto.h"
 #include "game/ui/GUIResetBtn.h"
@@ -38,6 +39,10 @@
 namespace {
 
 using game::UIGame;
+using game_test::ScreenScene;
+using game_test::WaitForMenu;
+using game_test::OpenSettings;
+using game_test::ReachTheEndOfARun;
 
 bool HasEvent(const engine::Analytics& analytics, const std::string& name) {
   for (const engine::AnalyticsEvent& event : analytics.keptEvents()) {
@@ -45,41 +50,6 @@ bool HasEvent(const engine::Analytics& analytics, const std::string& name) {
   }
   return false;
 }
-
-// A play scene with the systems the launcher makes, the interface's input
-// among them, before the game starts.
-struct ScreenScene {
-  explicit ScreenScene(const char* scene, const char* record = game_test::kReturningPlayer) {
-    game.storeRecord(record);
-    game.launch(scene);
-    game.runFrames(1);
-  }
-
-  game_test::GameFixture game;
-  engine::InputSystem input{game.engine()};
-  engine::InterfaceInput interfaceInput{game.engine(), input};
-  engine::PhysicsSystem physics{game.engine()};
-  engine::TweenSystem tweens{game.engine()};
-
-  game::GameMode* mode() const { return game::GameModeManager::Current(); }
-  bool isShown(const char* objectName) {
-    const engine::GameObject* object = game.world().findObject(objectName);
-    return object && object->activeSelf();
-  }
-  void key(engine::Key pressed) {
-    input.setKeyDown(pressed, true);
-    game.runFrames(1);
-    input.setKeyDown(pressed, false);
-    game.runFrames(1);
-  }
-  UIGame& screens() { return *UIGame::Instance(); }
-  // The words of the first label at or below the named object.
-  std::string textOf(const char* objectName) {
-    const engine::GameObject* object = game.world().findObject(objectName);
-    const auto* label = object ? object->getComponentInChildren<engine::Label>() : nullptr;
-    return label ? label->text() : std::string();
-  }
-};
 
 // Two goals of the first level done, the third ("Collect 20 stars") to do.
 constexpr const char* kTwoGoalsDone =
@@ -377,33 +347,6 @@ TEST(Screens, the_bot_plays_from_the_menu_to_the_end_screen_and_restarts_through
   EXPECT_NE(scene.game.recordOnDisk().find("\"BestScore\":" + std::to_string(best)), std::string::npos);
   EXPECT_TRUE(HasEvent(scene.game.analytics(), "Btn_Classic_GameOver_Restart"));
   EXPECT_EQ(scene.game.log().count(engine::LogLevel::Error), 0u);
-}
-
-// Waits for the menu's main screen.
-game::UIGMMenu& WaitForMenu(ScreenScene& scene) {
-  game::UIGMMenu* menu = nullptr;
-  for (int i = 0; i < 60 * 20 && !(menu && menu->IsInMain()); ++i) {
-    scene.game.runFrames(1);
-    menu = game::UIGMMenu::Singleton();
-  }
-  EXPECT_TRUE(menu && menu->IsInMain());
-  return *menu;
-}
-
-// Waits for the menu's main screen, then opens the settings.
-game::UIGMMenu& OpenSettings(ScreenScene& scene) {
-  game::UIGMMenu* menu = &WaitForMenu(scene);
-  menu->OnClickSetting();
-  scene.game.runSeconds(0.5);
-  return *menu;
-}
-
-// A run of three seconds, over, its result shown with the next pill.
-void ReachTheEndOfARun(ScreenScene& scene) {
-  scene.mode()->ReadyToStart();
-  scene.game.runSeconds(3);
-  scene.mode()->GameOver();
-  scene.game.runSeconds(2.2);
 }
 
 // Every page that asks for an answer comes with the focus shown on its

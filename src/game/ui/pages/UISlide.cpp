@@ -60,6 +60,11 @@ void UIHorizontalSlide::Place(float alpha) {
 
 void UISliderHorizontal::onCreate() {
   SetUp();
+  TakePlace();
+  if (bAllowAutoTransition()) gameObject().setActive(false);
+}
+
+void UISliderHorizontal::TakePlace() {
   if (auto* rect = getComponent<engine::RectTransform>()) {
     m_Original = {rect->anchorMin(), rect->anchorMax(), rect->offsetMin(), rect->offsetMax()};
   }
@@ -70,7 +75,6 @@ void UISliderHorizontal::onCreate() {
   const engine::Vector2 offsetShift{bFromLeft ? -m_Original.offsetMax.x : -m_Original.offsetMin.x, 0};
   m_Hidden = {m_Original.anchorMin + anchorShift, m_Original.anchorMax + anchorShift,
               m_Original.offsetMin + offsetShift, m_Original.offsetMax + offsetShift};
-  if (bAllowAutoTransition()) gameObject().setActive(false);
 }
 
 void UISliderHorizontal::Place(float alpha) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/TweenSystem.h"
+#include "game/ui/pages/UIPortraitPlacement.h"
 #include "game/ui/pages/UITransition.h"
 
 namespace game {
@@ -47,8 +48,9 @@ class UIHorizontalSlide : public UISlide {
 // just past the left edge (LeftToRight) or the right edge (RightToLeft). A
 // box stretched over a share of its parent moves by its anchors; a box
 // pinned at a point keeps its size and moves by its offsets too, so that it
-// starts just out of view whatever the window's shape.
-class UISliderHorizontal : public UISlide {
+// starts just out of view whatever the window's shape; a box placed anew
+// for the window's shape slides to and from its new place.
+class UISliderHorizontal : public UISlide, public OnPlacedReceiver {
  public:
   enum class ESlideType : std::int32_t { LeftToRight = 0, RightToLeft = 1 };
 
@@ -62,11 +64,15 @@ class UISliderHorizontal : public UISlide {
       : UISlide(definition.Transition), m_Definition(std::move(definition)) {}
 
   void Place(float alpha) override;
+  void OnPlaced() override { TakePlace(); }
 
  protected:
   void onCreate() override;
 
  private:
+  // The box where it stands now is its place in view.
+  void TakePlace();
+
   // Its scene's settings (the transition's own part is its base's to use).
   Definition m_Definition;
   // Where the box stands in view, and out of it.
