@@ -16,6 +16,7 @@
 #include "game/online/SocialSignInBtn.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
+#include "game/runner/WolfPress.h"
 #include "game/terrain/Slope.h"
 #include "game/ui/GUIRunButtons.h"
 #include "game/ui/UIGMMenu.h"
@@ -177,8 +178,7 @@ bool Autopilot::WouldDiveLandOnDescent(const ShuttlePlayerController& player, Sl
   const engine::PhysicsSystem* physics = world().service<engine::PhysicsSystem>();
   const float step = engine::Time::kFixedDeltaTime;
   const engine::Vector2 gravity = (physics ? physics->gravity() : engine::Vector2{0, -9.81f}) * body.gravityScale();
-  const float pressForce = player.ForceOnPress() * step * ShuttlePlayerController::kForceScale;
-  const engine::Vector2 press{0, pressForce / body.mass()};
+  const engine::Vector2 press = PressForce(player.ForceOnPress(), step) / body.mass();
   const float damping = std::max(0.0f, 1 - step * body.linearDrag());
   engine::Vector2 position = player.transform().position().xy();
   engine::Vector2 velocity = body.velocity();

@@ -81,17 +81,11 @@ class ShuttleController : public engine::Component,
   bool IsPausedBecause(EControllerPauseReason reason) const;
   bool IsPausedOnlyBecause(EControllerPauseReason reason) const;
 
-  // While set, the player's touch does not press the wolf down. Nothing in
-  // the game sets it; it is offered to code that needs the wolf left alone.
-  bool bIgnoreInput() const { return m_bIgnoreInput; }
-  void bIgnoreInput(bool bIgnore) { m_bIgnoreInput = bIgnore; }
-
  protected:
   void onCreate() override;
   // A wolf starting means the game is under way: the game's pause is lifted.
   void onStart() override;
 
-  bool m_bIgnoreInput = false;
   engine::Ref<ShuttlePawn> m_Pawn;
 
  private:

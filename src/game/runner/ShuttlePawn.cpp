@@ -82,8 +82,8 @@ void ShuttlePawn::AnimateRunning(float deltaTime) {
 void ShuttlePawn::AnimateResting(float deltaTime) {
   engine::Animator* animator = WolfAnimator();
   if (!animator || !m_bOnGround) return;
-  animator->setFloat(WolfAnimatorParameter::Speed, 0, kAnimatorRestDampTime, deltaTime);
-  animator->setFloat(WolfAnimatorParameter::SpeedY, 0, kAnimatorRestDampTime, deltaTime);
+  animator->setFloat(WolfAnimatorParameter::Speed, 0, m_Definition.AnimatorRestDampTime, deltaTime);
+  animator->setFloat(WolfAnimatorParameter::SpeedY, 0, m_Definition.AnimatorRestDampTime, deltaTime);
 }
 
 void ShuttlePawn::CountRunningTime(float deltaTime) {
@@ -178,7 +178,7 @@ void ShuttlePawn::ComputeHeight() {
 
 void ShuttlePawn::UpdateGroundState() {
   engine::GameObject& wolf = Root();
-  const bool bAboveGround = m_Height > kGroundHeight;
+  const bool bAboveGround = m_Height > m_Definition.GroundHeight;
   if (m_bOnGround && bAboveGround) {
     TakeOff();
   } else if (m_bOnGround) {
@@ -232,7 +232,7 @@ void ShuttlePawn::StartFever() {
   // the fever's own points.
   if (IsPlayerControlled() && Game::IsListeningToPlayerInput()) {
     AddJumpPoints();
-    startRoutine(DoFeverPrompt(kFeverPromptDelay));
+    startRoutine(DoFeverPrompt(m_Definition.FeverPromptDelay));
   }
 }
 
@@ -273,7 +273,8 @@ void ShuttlePawn::StartLandingEffect() {
   EffectManager* effects = EffectManager::Singleton();
   if (!effects) return;
   const float radians = std::atan2(m_SlopeDirection.y, m_SlopeDirection.x);
-  const engine::Vector3 feet{kLandingEffectDepth * std::sin(radians), -kLandingEffectDepth * std::cos(radians), -0.1f};
+  const float depth = m_Definition.LandingEffectDepth;
+  const engine::Vector3 feet{depth * std::sin(radians), -depth * std::cos(radians), -0.1f};
   effects->StartEffect(kLandingEffectName, GetTransformParent().position() + feet, radians * 57.29578f);
 }
 
@@ -311,13 +312,13 @@ void ShuttlePawn::GlideOnFlat(engine::Rigidbody2D& body) {
   // the two never chase each other.
   const float groundY = GetTransformParent().position().y - m_Height;
   // Pinned just above the curve, the wolf stays on the ground all along.
-  m_Height = kHeightOnFlat;
+  m_Height = m_Definition.HeightOnFlat;
   const float deltaTime = engine().time().deltaTime();
   if (m_SpeedOnFlatSurfaceX < m_Definition.SpeedMinOnFlat) {
     m_SpeedOnFlatSurfaceX =
         std::min(m_Definition.SpeedMinOnFlat, m_SpeedOnFlatSurfaceX + m_Definition.AccelerationOnFlat * deltaTime);
   }
-  body.movePosition({body.position().x + m_SpeedOnFlatSurfaceX * deltaTime, groundY + kHeightOnFlat});
+  body.movePosition({body.position().x + m_SpeedOnFlatSurfaceX * deltaTime, groundY + m_Definition.HeightOnFlat});
 }
 
 void ShuttlePawn::LeaveFlat(engine::Rigidbody2D& body) {
@@ -328,7 +329,8 @@ void ShuttlePawn::LeaveFlat(engine::Rigidbody2D& body) {
 
 void ShuttlePawn::Boost(float fStrength) {
   if (IsOnFlatChangingLevel()) {
-    m_SpeedOnFlatSurfaceX = std::min(kMaxSpeedOnFlat, m_SpeedOnFlatSurfaceX + kBoostSpeedOnFlat);
+    m_SpeedOnFlatSurfaceX =
+        std::min(m_Definition.MaxSpeedOnFlat, m_SpeedOnFlatSurfaceX + m_Definition.BoostSpeedOnFlat);
   } else if (engine::Rigidbody2D* body = Body()) {
     body->addImpulse(m_SlopeDirection * fStrength);
   }

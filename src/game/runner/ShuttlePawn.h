@@ -41,36 +41,36 @@ class ShuttlePawn : public engine::Component,
  public:
   int updateOrder() const override { return updateOrderOf(EUpdateOrder::World); }
 
-  // The wolf template's values.
+  // The wolf template's values: which wolf it is, how it starts, and the
+  // whole of its tuning.
   struct Definition {
     // The wolf's controller, told apart as the player's or not.
     engine::Ref<ShuttleController> Controller;
-    float SpeedAnimMultiplier = 1;  // scales the "Speed" animator parameter
-    int NbJumpBeforeFever = 4;      // successive jumps that start a fever
-    int ScoreOnSweep = 3;           // points for each sweep and for a fever start
-    float AccelerationOnFlat = 20;  // units/s², on the flat stretch
-    float SpeedMinOnFlat = 40;      // the flat stretch brings the wolf up to this speed
     // Paused wolves stand still; the player's starts paused, the
     // computer-driven ones start running.
     bool bImmobilized = true;
+
+    // The ground: above this height the wolf has left it; at or below it,
+    // it touches it.
+    float GroundHeight = 1.5f;
+    // Strikes and fevers.
+    int NbJumpBeforeFever = 4;      // successive jumps that start a fever
+    int ScoreOnSweep = 3;           // points for each sweep and for a fever start
+    float FeverPromptDelay = 0.3f;  // seconds from the fever's points to its prompt
+    // The flat stretch between two territories.
+    float AccelerationOnFlat = 20;  // units/s²
+    float SpeedMinOnFlat = 40;      // the flat stretch brings the wolf up to this speed
+    float MaxSpeedOnFlat = 70;      // boosts never take it past this
+    float BoostSpeedOnFlat = 20;    // what a boost adds there
+    float HeightOnFlat = 1.01f;     // how high above the curve the wolf glides
+    // The look.
+    float SpeedAnimMultiplier = 1;       // scales the "Speed" animator parameter
+    float AnimatorRestDampTime = 0.1f;   // seconds the running animation takes to come to rest
+    float LandingEffectDepth = 1.3f;     // the landing puff starts this far below the root
   };
 
-  // Above this height the wolf has left the ground; at or below it, it
-  // touches the ground.
-  static constexpr float kGroundHeight = 1.5f;
-  // How high above the curve the wolf glides on the flat stretch.
-  static constexpr float kHeightOnFlat = 1.01f;
-  // The flat stretch's speed after boosts never goes past this.
-  static constexpr float kMaxSpeedOnFlat = 70;
-  static constexpr float kBoostSpeedOnFlat = 20;
-  // The fever prompt follows the fever's points by this much.
-  static constexpr float kFeverPromptDelay = 0.3f;
-  // The scene's named effect started under a landing player's wolf, this far
-  // below its root.
+  // The scene's named effect started under a landing player's wolf.
   static constexpr const char* kLandingEffectName = "SoftLanding";
-  static constexpr float kLandingEffectDepth = 1.3f;
-  // How long the running animation takes to come to rest.
-  static constexpr float kAnimatorRestDampTime = 0.1f;
 
   ShuttlePawn();
   explicit ShuttlePawn(Definition definition);
@@ -91,6 +91,7 @@ class ShuttlePawn : public engine::Component,
   // A new territory is shown (the run's first one included).
   void OnLevelChange();
   bool IsPlayerControlled() const;
+  const Definition& GetDefinition() const { return m_Definition; }
 
   void OnGroundStart() override;
   void OnGroundStop() override;
@@ -164,7 +165,7 @@ class ShuttlePawn : public engine::Component,
   void TellObjectives(ERunMoment moment) const;
 
   // The template's values, kept whole; whether the wolf stands still starts
-  // as they say.
+  // as they say, and the tuning is read from them.
   Definition m_Definition;
   bool m_bImmobilized;
 

@@ -24,6 +24,7 @@
 #include "game/runner/CameraFollow.h"
 #include "game/runner/RunRewards.h"
 #include "game/runner/ShuttlePawn.h"
+#include "game/runner/WolfPress.h"
 #include "game/runner/WolfLook.h"
 #include "game/terrain/Slope.h"
 #include "game/view/GameCamera.h"
@@ -72,10 +73,7 @@ bool ShuttlePlayerController::Pause(EControllerPauseReason reason) {
 
 bool ShuttlePlayerController::Unpause(EControllerPauseReason reason) {
   // A finger still down as the game resumes presses nothing until lifted.
-  if (reason == EControllerPauseReason::PauseButton) {
-    m_bReleasedTouchSinceEndOfLastPause = false;
-    m_bTouchPressed = false;
-  }
+  if (reason == EControllerPauseReason::PauseButton) m_Touch.Resume();
   const bool bReleased = ShuttleController::Unpause(reason);
   if (bReleased && m_Rigidbody) m_Rigidbody->setVelocity(m_VelocityBeforePause);
   return bReleased;
@@ -114,18 +112,12 @@ void ShuttlePlayerController::onUpdate() {
 void ShuttlePlayerController::ReadTouch() {
   const engine::InputSystem* input = world().service<engine::InputSystem>();
   const bool bFingerDown = input && input->isPressed();
-  if (!m_bReleasedTouchSinceEndOfLastPause) {
-    m_bTouchPressed = false;
-    if (!bFingerDown) m_bReleasedTouchSinceEndOfLastPause = true;
-  } else {
-    // A touch on a button is for the button.
-    m_bTouchPressed = bFingerDown && !input->isPointerOverInterface();
-  }
+  m_Touch.Read(bFingerDown, bFingerDown && input->isPointerOverInterface());
 }
 
 void ShuttlePlayerController::StartRunOnFirstTouch() {
   const Game* game = Game::Instance();
-  if (!IsPausedOnlyBecause(EControllerPauseReason::WaitForPlayerStart) || !m_bTouchPressed) return;
+  if (!IsPausedOnlyBecause(EControllerPauseReason::WaitForPlayerStart) || !m_Touch.bTouchPressed()) return;
   if (game && game->bGamePaused()) return;
   // The mode starts running at once and lets the wolf go; the push comes
   // after, so that the run begins with it.
@@ -231,14 +223,17 @@ void ShuttlePlayerController::ScoreDistance() {
 
 void ShuttlePlayerController::BrakeAboveAltitudeMax(engine::Rigidbody2D& body, float y) {
   if (y >= m_Definition.AltitudeMax && body.velocity().y > 0) {
-    body.addForce(engine::Vector2{0, kAltitudeBrakeForce} * engine().time().fixedDeltaTime() * kForceScale);
+    body.addForce(engine::Vector2{0, kAltitudeBrakeForce} * engine().time().fixedDeltaTime() * game::kForceScale);
   }
 }
 
 bool ShuttlePlayerController::PressDown(engine::Rigidbody2D& body) {
-  if (!Game::IsListeningToPlayerInput() || m_bIgnoreInput || !m_bTouchPressed) return false;
-  body.addForce(engine::Vector2{0, m_Definition.ForceOnPress} * engine().time().fixedDeltaTime() * kForceScale);
-  return true;
+  const PressStep step = StepPress({.bListening = Game::IsListeningToPlayerInput(),
+                                    .bPressing = m_Touch.bPressing(),
+                                    .ForceOnPress = m_Definition.ForceOnPress,
+                                    .FixedDeltaTime = engine().time().fixedDeltaTime()});
+  if (step.bPressed) body.addForce(step.Force);
+  return step.bPressed;
 }
 
 void ShuttlePlayerController::KeepMinimumSpeed(engine::Rigidbody2D& body) {

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "game/common/ObjectTemplate.h"
 #include "game/runner/ShuttleController.h"
+#include "game/runner/WolfTouch.h"
 #include "game/terrain/SlopeEvents.h"
 #include "game/view/FollowedWolf.h"
 
@@ -47,8 +48,6 @@ class ShuttlePlayerController : public ShuttleController,
     ObjectTemplate HowlBreathPrefab;
   };
 
-  // Forces are given per unit of the physics step, a hundredth of a second.
-  static constexpr float kForceScale = 100;
   // The downward force that brakes a climb above AltitudeMax.
   static constexpr float kAltitudeBrakeForce = -20;
   // A cloud touch needs the wolf this far above the cloud line.
@@ -95,7 +94,9 @@ class ShuttlePlayerController : public ShuttleController,
   engine::Rigidbody2D* Rigidbody() const;
   float AltitudeMax() const { return m_Definition.AltitudeMax; }
   float ForceOnPress() const { return m_Definition.ForceOnPress; }
-  bool bTouchPressed() const { return m_bTouchPressed; }
+  // The player's touch, as the wolf reads it.
+  const WolfTouch& Touch() const { return m_Touch; }
+  WolfTouch& Touch() { return m_Touch; }
   bool bOnFlatChangingLevel() const override { return m_bOnFlatChangingLevel; }
   void bOnFlatChangingLevel(bool bOnFlat) { m_bOnFlatChangingLevel = bOnFlat; }
   float TimeOnLevelChange() const { return m_TimeOnLevelChange; }
@@ -146,8 +147,7 @@ class ShuttlePlayerController : public ShuttleController,
   bool m_bAboveClouds = false;
   bool m_bAboveSpace = false;
   bool m_bOnFlatChangingLevel = false;
-  bool m_bReleasedTouchSinceEndOfLastPause = false;
-  bool m_bTouchPressed = false;
+  WolfTouch m_Touch;
   engine::Vector2 m_VelocityBeforePause;
   bool m_bPlayingIntro = true;
   float m_StartTimeIntro = -1;

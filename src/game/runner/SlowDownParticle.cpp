@@ -46,7 +46,7 @@ bool SlowDownParticle::IsPressingUphill() const {
   const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
   const ShuttlePawn* pawn = m_Pawn.get();
   if (!Game::IsListeningToPlayerInput() || !player || !pawn) return false;
-  if (player->bIgnoreInput() || !player->bTouchPressed() || !pawn->bOnGround()) return false;
+  if (!player->Touch().bPressing() || !pawn->bOnGround()) return false;
   return RiseDegrees(pawn->SlopeDirection()) > kSteepRiseDegrees;
 }
 

@@ -19,6 +19,7 @@
 #include "game/flow/Game.h"
 #include "game/runner/ShuttlePawn.h"
 #include "game/runner/ShuttlePlayerController.h"
+#include "game/runner/WolfPress.h"
 
 namespace game {
 namespace {
@@ -181,8 +182,7 @@ TutoHintWish TutoInGame::WishFor(const ShuttlePlayerController& player, const Sh
 bool TutoInGame::PredictDive(const ShuttlePlayerController& player) {
   const engine::Rigidbody2D& body = *player.Rigidbody();
   // The force the player controller applies at each physics step while pressed.
-  const engine::Vector2 press =
-      engine::Vector2{0, player.ForceOnPress()} * engine::Time::kFixedDeltaTime * ShuttlePlayerController::kForceScale;
+  const engine::Vector2 press = PressForce(player.ForceOnPress(), engine::Time::kFixedDeltaTime);
   return SimulatePath(player.transform().position().xy(), body.velocity(), press,
                       {.Mass = body.mass(), .LinearDrag = body.linearDrag(), .GravityScale = body.gravityScale()});
 }

@@ -57,11 +57,11 @@ TEST_F(ControllerPlay, a_controller_plugged_in_mid_run_starts_the_run_and_holds_
   pad->setButton(PadButton::A, true);
   scene.game.runFrames(3);
   EXPECT_EQ(scene.state(), game::EGameModeState::Running);
-  EXPECT_TRUE(player().bTouchPressed());
+  EXPECT_TRUE(player().Touch().bTouchPressed());
   EXPECT_EQ(scene.game.input().lastInputDevice(), engine::InputDevice::Controller);
   pad->setButton(PadButton::A, false);
   scene.game.runFrames(3);
-  EXPECT_FALSE(player().bTouchPressed());
+  EXPECT_FALSE(player().Touch().bTouchPressed());
 }
 
 TEST_F(ControllerPlay, a_controller_pulled_out_mid_run_pauses_the_run) {

@@ -234,7 +234,7 @@ TEST(LandingPuff, a_landing_of_the_players_wolf_puffs_under_its_paws_along_the_s
   ASSERT_TRUE(scene.pawn.bOnGround());
   EXPECT_GT(particles.particleCount(), 0u);
   const engine::Vector3 wolf = scene.player.transform().position();
-  EXPECT_NEAR(puff.transform().position().x, wolf.x, ShuttlePawn::kLandingEffectDepth + 1);
+  EXPECT_NEAR(puff.transform().position().x, wolf.x, scene.pawn.GetDefinition().LandingEffectDepth + 1);
   EXPECT_LT(puff.transform().position().y, wolf.y);
 }
 

@@ -258,7 +258,7 @@ TEST(FlatStretch, the_wolf_glides_just_above_the_ground_gathering_speed_up_to_40
   EXPECT_NEAR(entry, 12, 0.5f);
   flat.run.frames(50);
   EXPECT_NEAR(flat.speed(), entry + 20 * 50 * dt, 1e-3);
-  EXPECT_NEAR(flat.run.body().position().y, ShuttlePawn::kHeightOnFlat, 1e-3);
+  EXPECT_NEAR(flat.run.body().position().y, flat.run.pawn().GetDefinition().HeightOnFlat, 1e-3);
   EXPECT_TRUE(flat.run.pawn().bOnGround());
   flat.run.frames(100);
   EXPECT_FLOAT_EQ(flat.speed(), 40);

@@ -6,6 +6,7 @@
 #include "engine/physics/PrimitiveColliders.h"
 #include "game/runner/RunEvents.h"
 #include "game/runner/RunnerTestSupport.h"
+#include "game/runner/WolfPress.h"
 
 namespace game {
 namespace {
@@ -78,13 +79,13 @@ TEST(Press, a_held_finger_pulls_the_wolf_down_with_the_press_force_while_input_c
     SCOPED_TRACE(c.name);
     PlayerOnFlatGround run(c.bListening);
     run.input.setInterfaceHitTest([&c](engine::Vector2) { return c.bOverInterface; });
-    run.controller().bIgnoreInput(c.bIgnoreInput);
+    run.controller().Touch().bIgnoreInput(c.bIgnoreInput);
     const float freeFall = run.verticalSpeedChangeAt(30);
     if (c.bHeld) run.input.press({10, 10});
     const float change = run.verticalSpeedChangeAt(30);
     const ShuttlePlayerController& controller = run.controller();
     const float step = static_cast<float>(kStepSeconds);
-    const float force = controller.ForceOnPress() * ShuttlePlayerController::kForceScale * step;
+    const float force = controller.ForceOnPress() * game::kForceScale * step;
     // The body's drag damps the step's change of speed as it damps the rest.
     const float damping = 1 / (1 + step * run.body().linearDrag());
     const float pull = force * step / run.body().mass() * damping;
@@ -98,7 +99,7 @@ TEST(Press, a_press_pulls_the_wolf_down_in_the_very_frame_it_is_read) {
   // The finger goes down, and the frame that reads it steps the physics once.
   run.input.press({10, 10});
   const float change = run.verticalSpeedChangeAt(30);
-  EXPECT_TRUE(run.controller().bTouchPressed());
+  EXPECT_TRUE(run.controller().Touch().bTouchPressed());
   EXPECT_LT(change - freeFall, -0.5f);
   // And the frame that reads the finger lifted no longer pulls.
   run.input.release();
@@ -109,17 +110,17 @@ TEST(Press, a_finger_held_through_a_resume_presses_only_once_lifted_and_put_down
   PlayerOnFlatGround run;
   run.input.press({10, 10});
   run.frames(1);
-  ASSERT_TRUE(run.controller().bTouchPressed());
+  ASSERT_TRUE(run.controller().Touch().bTouchPressed());
   run.controller().Pause(EControllerPauseReason::PauseButton);
   run.frames(1);
   run.controller().Unpause(EControllerPauseReason::PauseButton);
   run.frames(3);
-  EXPECT_FALSE(run.controller().bTouchPressed());
+  EXPECT_FALSE(run.controller().Touch().bTouchPressed());
   run.input.release();
   run.frames(1);
   run.input.press({10, 10});
   run.frames(1);
-  EXPECT_TRUE(run.controller().bTouchPressed());
+  EXPECT_TRUE(run.controller().Touch().bTouchPressed());
 }
 
 TEST(Pause, the_velocity_at_the_pause_that_stopped_the_wolf_is_given_back_when_the_last_reason_goes) {
@@ -160,7 +161,7 @@ TEST(AltitudeBrake, above_the_ceiling_a_climb_is_braked_and_a_fall_is_not) {
     run.frames(1);
     return run.body().velocity().y - vy;
   };
-  const float brake = ShuttlePlayerController::kAltitudeBrakeForce * ShuttlePlayerController::kForceScale *
+  const float brake = ShuttlePlayerController::kAltitudeBrakeForce * game::kForceScale *
                       static_cast<float>(kStepSeconds * kStepSeconds) / run.body().mass();
   // Against the same climb or fall below the ceiling.
   EXPECT_NEAR(verticalChange(ceiling + 1, 5) - verticalChange(ceiling - 5, 5), brake, 1e-3);

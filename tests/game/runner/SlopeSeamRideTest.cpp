@@ -53,7 +53,7 @@ TEST(SlopeSeamRide, the_players_wolf_slides_over_the_joins_of_the_slope_stretche
       if (std::fabs(moments[i].x - join) > 2) continue;
       EXPECT_LT(moments[i].jolt, 0.5f) << "at x = " << moments[i].x;
       EXPECT_TRUE(moments[i].bOnGround) << "at x = " << moments[i].x;
-      EXPECT_LE(moments[i].height, game::ShuttlePawn::kGroundHeight) << "at x = " << moments[i].x;
+      EXPECT_LE(moments[i].height, run.pawn().GetDefinition().GroundHeight) << "at x = " << moments[i].x;
     }
   }
   EXPECT_GE(joinsCrossed, 10);

@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/LineRenderer.h"
 #include "game/runner/ShuttlePlayerController.h"
+#include "game/runner/WolfPress.h"
 #include "game/tutorial/TutoInGame.h"
 
 namespace game {
@@ -37,7 +38,7 @@ class FlightOverGround {
   // A wolf 12 m above the point, moving right at 15 m/s, pressed as the
   // player would press it.
   bool PredictDive() {
-    const Vector2 press = Vector2{0, -50} * engine::Time::kFixedDeltaTime * ShuttlePlayerController::kForceScale;
+    const Vector2 press = Vector2{0, -50} * engine::Time::kFixedDeltaTime * game::kForceScale;
     return coaching->SimulatePath({-6, 12}, {15, 0}, press, {.Mass = 0.75f, .LinearDrag = 0.02f, .GravityScale = 0.7f});
   }
 
