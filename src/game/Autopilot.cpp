@@ -127,7 +127,7 @@ engine::Selectable* Autopilot::ButtonToPress() const {
 }
 
 bool Autopilot::WouldJoinPack() const {
-  const App* app = App::Singleton();
+  const App* app = App::Singleton(world());
   // Once a launch; a returning player is signed in by the game itself.
   return !m_bTriedSignIn && SocialSignIn::IsOnlineAvailable(world()) && !SocialSignIn::IsSignedIn(world()) && app &&
          !app->Data().bShouldSignInSocial;

@@ -49,7 +49,7 @@ RunReport RunReport::collect(engine::Engine& engine) {
   report.scene = engine.scenes().activeSceneName();
   if (const GameMode* mode = GameModeManager::Current()) report.modeState = GameModeStateName(mode->eGameModeState());
   if (const ScoreManager* score = ScoreManager::Singleton()) report.score = score->Score();
-  if (App::Singleton()) report.bestScore = ScoreManager::GetPlayerBestScore();
+  if (App::Singleton(engine.world())) report.bestScore = ScoreManager::GetPlayerBestScore(engine.world());
   if (const GameAchievementManager* achievements = GameAchievementManager::Instance()) {
     report.objectiveLevel = achievements->GetLevel();
   }
@@ -64,7 +64,7 @@ RunReport RunReport::collect(engine::Engine& engine) {
   report.signedIn = engine::OnlineGameService::of(engine.world()).isSignedIn();
   report.rankText = ShownRankText(engine.world());
   CollectPlayerWolf(report);
-  if (const GameMusic* music = GameMusic::Instance()) report.musicHeld = music->FlatLevelHolds();
+  if (const GameMusic* music = GameMusic::Instance(engine.world())) report.musicHeld = music->FlatLevelHolds();
   return report;
 }
 

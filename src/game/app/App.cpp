@@ -29,7 +29,7 @@ std::string Listed(const std::vector<std::string>& lines) { return engine::liste
 }  // namespace
 
 void App::onCreate() {
-  s_Instance = this;
+  world().services().provide(*this);
   // Played time is counted from the moment the application comes alive; a
   // save made by the upgrade below counts the loading and starts afresh.
   StartCountingPeriod();
@@ -52,7 +52,7 @@ void App::onStart() {
 }
 
 void App::onDestroy() {
-  if (s_Instance == this) s_Instance = nullptr;
+  world().services().withdraw(*this);
 }
 
 void App::Load() {
@@ -187,14 +187,15 @@ std::string App::RecordText() const {
   return engine::toJsonOver(m_Data, m_NewerRecordAsStored);
 }
 
-void App::TutoCompleted() {
-  if (!s_Instance) return;
-  s_Instance->m_Data.Tuto.bNeedTuto = false;
-  s_Instance->Save();
+void App::TutoCompleted(const engine::World& world) {
+  App* app = Singleton(world);
+  if (!app) return;
+  app->m_Data.Tuto.bNeedTuto = false;
+  app->Save();
 }
 
-void App::MarkTutoHasNotDone() {
-  if (s_Instance) s_Instance->m_Data.Tuto.bNeedTuto = true;
+void App::MarkTutoHasNotDone(const engine::World& world) {
+  if (App* app = Singleton(world)) app->m_Data.Tuto.bNeedTuto = true;
 }
 
 void App::Reset() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/World.h"
 #include "engine/core/Math.h"
 #include "game/app/AppData.h"
 
@@ -27,18 +28,24 @@ class App : public engine::Component {
   static constexpr const char* kKeyAppData = "AppData";
 
   // The instance, or nullptr before the start-up scene made it.
-  static App* Singleton() { return s_Instance; }
+  static App* Singleton(const engine::World& world) { return world.service<App>(); }
   // Whether the player's first, coached timed run is still to come (false
   // before the record is loaded).
-  static bool IsInGameTutoPending() { return s_Instance && s_Instance->m_Data.Tuto.bShowInGameTuto; }
+  static bool IsInGameTutoPending(const engine::World& world) {
+    const App* app = Singleton(world);
+    return app && app->m_Data.Tuto.bShowInGameTuto;
+  }
   // Whether the tutorial scene must be played before a run may start (false
   // before the record is loaded).
-  static bool IsTutoNeeded() { return s_Instance && s_Instance->m_Data.Tuto.bNeedTuto; }
+  static bool IsTutoNeeded(const engine::World& world) {
+    const App* app = Singleton(world);
+    return app && app->m_Data.Tuto.bNeedTuto;
+  }
 
   // The tutorial scene has been passed: stored at once.
-  static void TutoCompleted();
+  static void TutoCompleted(const engine::World& world);
   // The tutorial scene is to be played before the next run.
-  static void MarkTutoHasNotDone();
+  static void MarkTutoHasNotDone(const engine::World& world);
   // The in-game help button has served its time: it shows no more.
   void HideHelpButton() { m_Data.Tuto.bShowHelpButton = false; }
   // One more timed run started; returns how many have been, this one included.
@@ -94,7 +101,6 @@ class App : public engine::Component {
   void StartCountingPeriod();
   double RealTime() const;
 
-  static inline App* s_Instance = nullptr;
 
   AppData m_Data;
   // A record of a newer version as it was stored; empty for any other. Its

@@ -9,7 +9,7 @@
 namespace game {
 
 bool PlayEffectSound(engine::AudioSource& source, float pitch) {
-  if (!GameMusic::IsAudioEffectOn()) return false;
+  if (!GameMusic::IsAudioEffectOn(source.world())) return false;
   // What only sounds draws from the cosmetic stream: a sound never changes the run.
   engine::Random& random = source.engine().cosmeticRandom();
   const float detune = 1 + random.range(-GameMix::kEffectPitchSpread, GameMix::kEffectPitchSpread);

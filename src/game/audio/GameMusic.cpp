@@ -12,8 +12,8 @@ namespace {
 
 // The switches live in the stored record; without one (a scene built on its
 // own in a test) everything is on.
-AudioData* Switches() {
-  App* app = App::Singleton();
+AudioData* Switches(const engine::World& world) {
+  App* app = App::Singleton(world);
   return app ? &app->Data().Audio : nullptr;
 }
 
@@ -25,14 +25,14 @@ GameMusic::GameMusic(Definition definition)
       m_LastAudioSource(m_Definition.Source2) {}
 
 void GameMusic::onCreate() {
-  s_Instance = this;
+  world().services().provide(*this);
   if (const engine::AudioSource* first = m_Definition.Source1.get()) m_InitialVolume = first->volume();
 }
 
 void GameMusic::onStart() { SetAmbientActive(bPlayAmbient()); }
 
 void GameMusic::onDestroy() {
-  if (s_Instance == this) s_Instance = nullptr;
+  world().services().withdraw(*this);
 }
 
 double GameMusic::Now() const { return engine().time().time(); }
@@ -40,7 +40,7 @@ double GameMusic::Now() const { return engine().time().time(); }
 // --- Switches ---
 
 bool GameMusic::bPlayMusic() const {
-  const AudioData* audio = Switches();
+  const AudioData* audio = Switches(world());
   return !audio || audio->bMusicOn;
 }
 
@@ -55,26 +55,26 @@ void GameMusic::bPlayMusic(bool bOn) {
       Stop();
     }
   }
-  if (AudioData* audio = Switches()) audio->bMusicOn = bOn;
+  if (AudioData* audio = Switches(world())) audio->bMusicOn = bOn;
 }
 
 bool GameMusic::bPlayAudioEffect() const {
-  const AudioData* audio = Switches();
+  const AudioData* audio = Switches(world());
   return !audio || audio->bEffectOn;
 }
 
 void GameMusic::bPlayAudioEffect(bool bOn) {
-  if (AudioData* audio = Switches()) audio->bEffectOn = bOn;
+  if (AudioData* audio = Switches(world())) audio->bEffectOn = bOn;
 }
 
 bool GameMusic::bPlayAmbient() const {
-  const AudioData* audio = Switches();
+  const AudioData* audio = Switches(world());
   return !audio || audio->bAmbientOn;
 }
 
 void GameMusic::bPlayAmbient(bool bOn) {
   if (bOn != bPlayAmbient()) SetAmbientActive(bOn);
-  if (AudioData* audio = Switches()) audio->bAmbientOn = bOn;
+  if (AudioData* audio = Switches(world())) audio->bAmbientOn = bOn;
 }
 
 void GameMusic::SetAmbientActive(bool bActive) {

@@ -47,9 +47,12 @@ class GameMusic : public engine::Component {
 
   explicit GameMusic(Definition definition);
 
-  static GameMusic* Instance() { return s_Instance; }
+  static GameMusic* Instance(const engine::World& world) { return world.service<GameMusic>(); }
   // Whether sound effects may play now: the switch, or true without music keeper.
-  static bool IsAudioEffectOn() { return !s_Instance || s_Instance->bPlayAudioEffect(); }
+  static bool IsAudioEffectOn(const engine::World& world) {
+    const GameMusic* music = Instance(world);
+    return !music || music->bPlayAudioEffect();
+  }
 
   bool bPlayMusic() const;
   void bPlayMusic(bool bOn);
@@ -99,7 +102,6 @@ class GameMusic : public engine::Component {
   void RiseIn(engine::AudioSource& incoming);
   void SetAmbientActive(bool bActive);
 
-  static inline GameMusic* s_Instance = nullptr;
 
   // The scene's tracks, players and tuning, kept whole.
   Definition m_Definition;

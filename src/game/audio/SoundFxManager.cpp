@@ -7,22 +7,22 @@
 namespace game {
 
 void SoundFxManager::onCreate() {
-  s_Instance = this;
+  world().services().provide(*this);
   m_PoolSoundFx = getComponent<PoolObjectBank>();
   // Every button of the interface, and so every tab, clicks through here.
-  engine::Button::setPressSound([] {
-    if (SoundFxManager* effects = Singleton()) effects->PlayButtonFx();
+  engine::Button::setPressSound([self = engine::Ref<SoundFxManager>(this)] {
+    if (SoundFxManager* effects = self.get()) effects->PlayButtonFx();
   });
 }
 
 void SoundFxManager::onDestroy() {
-  if (s_Instance != this) return;
-  s_Instance = nullptr;
+  if (Singleton(world()) != this) return;
+  world().services().withdraw(*this);
   engine::Button::setPressSound({});
 }
 
 void SoundFxManager::PlayFx(const SoundClip& clip, float pitchVariation) {
-  if (!GameMusic::IsAudioEffectOn() || !clip) return;
+  if (!GameMusic::IsAudioEffectOn(world()) || !clip) return;
   PoolObjectBank* pool = m_PoolSoundFx.get();
   auto* player = pool ? dynamic_cast<SoundFx*>(pool->GetPoolObject()) : nullptr;
   if (player) player->Play(clip, 1 + m_Random.range(-pitchVariation, pitchVariation));

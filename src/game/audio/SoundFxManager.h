@@ -27,7 +27,7 @@ class SoundFxManager : public engine::Component {
 
   explicit SoundFxManager(Definition definition) : m_Definition(std::move(definition)) {}
 
-  static SoundFxManager* Singleton() { return s_Instance; }
+  static SoundFxManager* Singleton(const engine::World& world) { return world.service<SoundFxManager>(); }
 
   // Plays the clip at a pitch of 1 give or take up to pitchVariation.
   void PlayFx(const SoundClip& clip, float pitchVariation);
@@ -41,7 +41,6 @@ class SoundFxManager : public engine::Component {
   void onDestroy() override;
 
  private:
-  static inline SoundFxManager* s_Instance = nullptr;
 
   engine::Ref<PoolObjectBank> m_PoolSoundFx;
   Definition m_Definition;

@@ -9,7 +9,7 @@ GameUtils::GameUtils() : GameUtils(Definition{}) {}
 GameUtils::GameUtils(Definition definition) : m_Sprites(std::move(definition)) {}
 
 void GameUtils::onDestroy() {
-  if (s_Instance == this) s_Instance = nullptr;
+  world().services().withdraw(*this);
 }
 
 engine::Color GameUtils::getSecondaryColor(engine::Color primaryColor) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/World.h"
 #include "engine/core/Math.h"
 
 namespace game {
@@ -24,7 +25,7 @@ class GameUtils : public engine::Component {
   GameUtils();
   explicit GameUtils(Definition definition);
 
-  static GameUtils* Singleton() { return s_Instance; }
+  static GameUtils* Singleton(const engine::World& world) { return world.service<GameUtils>(); }
 
   const std::string& SpriteBoost() const { return m_Sprites.SpriteBoost; }
   const std::string& SpriteUp() const { return m_Sprites.SpriteUp; }
@@ -37,11 +38,10 @@ class GameUtils : public engine::Component {
   static engine::Color getSecondaryColor(engine::Color primaryColor);
 
  protected:
-  void onCreate() override { s_Instance = this; }
+  void onCreate() override { world().services().provide(*this); }
   void onDestroy() override;
 
  private:
-  static inline GameUtils* s_Instance = nullptr;
 
   Definition m_Sprites;
 };

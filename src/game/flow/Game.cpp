@@ -38,7 +38,7 @@ bool Game::IsTimeForNewWolf() const {
   if (m_bGamePaused || m_Definition.aAIPrefab.empty() || !m_BackgroundSlope) return false;
   const GameMode* mode = GameModeManager::Current();
   if (!mode || mode->eGameModeState() != EGameModeState::Running) return false;
-  const FollowedWolf* player = FollowedWolf::Current();
+  const FollowedWolf* player = FollowedWolf::Current(world());
   if (!player || player->bOnFlatChangingLevel()) return false;
   return engine().time().time() > m_TimeLastOnScreenAI + m_TimeBeforeNewWolf;
 }

@@ -65,7 +65,7 @@ void GameMode::OnGameUpdate() {
 }
 
 void GameMode::OnWaitingStart() {
-  if (GameCamera* camera = GameCamera::Singleton()) camera->Reset();
+  if (GameCamera* camera = GameCamera::Singleton(world())) camera->Reset();
   for (OnModeWaitingReceiver* receiver : world().findComponents<OnModeWaitingReceiver>()) receiver->OnModeWaiting();
 }
 

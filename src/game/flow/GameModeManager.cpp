@@ -20,12 +20,12 @@ void GameModeManager::onStart() {
   // A launch that asked for a game scene (a tool, a test) goes there.
   const std::string& launchScene = scenes.launchScene();
   if (!launchScene.empty() && launchScene != SceneNames::Startup && scenes.loadScene(launchScene)) return;
-  scenes.loadScene(FirstSceneName());
+  scenes.loadScene(FirstSceneName(world()));
 }
 
-const char* GameModeManager::FirstSceneName() {
+const char* GameModeManager::FirstSceneName(const engine::World& world) {
   // A new player opens straight into the coached timed run.
-  if (App::IsInGameTutoPending()) return SceneNames::TimeRun;
+  if (App::IsInGameTutoPending(world)) return SceneNames::TimeRun;
   return SceneNames::Menu;
 }
 
@@ -44,11 +44,11 @@ void GameModeManager::CurrentGameMode(GameMode* mode) {
 void GameModeManager::GoToMenu() { SwitchTo(SceneNames::Menu); }
 
 void GameModeManager::GoToTimeRun() {
-  SwitchTo(App::IsTutoNeeded() ? SceneNames::Tutorial : SceneNames::TimeRun);
+  SwitchTo(App::IsTutoNeeded(world()) ? SceneNames::Tutorial : SceneNames::TimeRun);
 }
 
 void GameModeManager::GoToInfiniteRun() {
-  SwitchTo(App::IsTutoNeeded() ? SceneNames::Tutorial : SceneNames::InfiniteRun);
+  SwitchTo(App::IsTutoNeeded(world()) ? SceneNames::Tutorial : SceneNames::InfiniteRun);
 }
 
 void GameModeManager::GoToChosenRun() {
@@ -69,7 +69,7 @@ void GameModeManager::SwitchTo(const char* sceneName) {
 }
 
 engine::Routine GameModeManager::SwitchToScene(std::string sceneName) {
-  if (CameraFade* fader = CameraFade::Singleton()) fader->StartFade(engine::Color::black(), kSceneSwitchSeconds);
+  if (CameraFade* fader = CameraFade::Singleton(world())) fader->StartFade(engine::Color::black(), kSceneSwitchSeconds);
   // A paused game may have stopped the clock.
   engine().time().setTimeScale(1);
   co_await engine::WaitForUnscaledSeconds{kSceneSwitchSeconds};

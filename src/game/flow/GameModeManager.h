@@ -27,7 +27,7 @@ class GameModeManager : public engine::Component {
   static GameMode* Current() { return s_Instance ? s_Instance->CurrentGameMode() : nullptr; }
   // The scene a launch opens: the coached timed run for a new player, the
   // menu for a returning one.
-  static const char* FirstSceneName();
+  static const char* FirstSceneName(const engine::World& world);
 
   // The mode of the scene shown, or nullptr (the mode of a scene that was
   // unloaded counts as none).

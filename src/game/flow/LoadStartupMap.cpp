@@ -7,7 +7,7 @@
 namespace game {
 
 void LoadStartupMap::onCreate() {
-  if (!GameCamera::Singleton()) engine().scenes().loadScene(SceneNames::Startup);
+  if (!GameCamera::Singleton(world())) engine().scenes().loadScene(SceneNames::Startup);
 }
 
 }  // namespace game

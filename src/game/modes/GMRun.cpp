@@ -38,14 +38,14 @@ void GMRun::SpawnPlayer() {
 ShuttlePlayerController* GMRun::PlayerController() { return ShuttlePlayerController::Instance(); }
 
 void GMRun::FadeIn(float seconds) {
-  if (CameraFade* fader = CameraFade::Singleton()) fader->StartFade(engine::Color::clear(), seconds);
+  if (CameraFade* fader = CameraFade::Singleton(world())) fader->StartFade(engine::Color::clear(), seconds);
 }
 
 void GMRun::ShowCenterPrompt(const char* termKey) { game::ShowCenterPrompt(engine::translate(world(), termKey)); }
 
 void GMRun::StartNewRun() {
   if (GameAchievementManager* achievements = GameAchievementManager::Instance()) achievements->StartNewGameplay();
-  if (GameMusic* music = GameMusic::Instance()) music->PlayNextMusic();
+  if (GameMusic* music = GameMusic::Instance(world())) music->PlayNextMusic();
   if (ShuttlePlayerController* player = PlayerController()) player->StartGameplay();
   if (ScoreManager* score = ScoreManager::Singleton()) score->NewScore();
 }

@@ -36,12 +36,12 @@ class GMRun : public GameMode {
   void OnWaitingStart() override;
 
   // Fades the screen in from the black of the scene switch.
-  static void FadeIn(float seconds);
+  void FadeIn(float seconds);
   // Flashes the translation of a term at the centre of the screen.
   void ShowCenterPrompt(const char* termKey);
   // A run that counts begins: the objectives' run state, the player's wolf
   // and the score start afresh.
-  static void StartNewRun();
+  void StartNewRun();
   // The player's first touch: the wolf goes, and touches count from now on.
   static void ReleasePlayer();
   // The run has ended: the player's wolf stops and the whole game pauses.

@@ -34,13 +34,13 @@ void GMTimeRun::OnWaitingStart() {
   FadeIn(kFadeInSeconds);
   GameTimeLeft(m_InitialGameTime);
   // The coached first run speaks for itself.
-  if (!App::IsInGameTutoPending()) ShowCenterPrompt(kStartPromptTerm);
+  if (!App::IsInGameTutoPending(world())) ShowCenterPrompt(kStartPromptTerm);
   StartNewRun();
 }
 
 void GMTimeRun::SendStartEvent() {
   int count = 0;
-  if (App* app = App::Singleton()) count = app->CountClassicModeStart();
+  if (App* app = App::Singleton(world())) count = app->CountClassicModeStart();
   if (engine::Analytics* analytics = world().service<engine::Analytics>()) {
     analytics->customEvent("On_" + GetModeName() + "_Start", {{"n", count}});
   }
@@ -79,15 +79,15 @@ void GMTimeRun::KeepFinishedRun() {
   const ScoreManager* score = ScoreManager::Singleton();
   const int lastScore = score ? score->LastScore() : 0;
   // A new best score saves the record with it; any other run saves it too.
-  if (!ScoreManager::AddScoreToPlayerBestScore(lastScore)) {
-    if (App* app = App::Singleton()) app->Save();
+  if (!ScoreManager::AddScoreToPlayerBestScore(world(), lastScore)) {
+    if (App* app = App::Singleton(world())) app->Save();
   }
-  const App* app = App::Singleton();
+  const App* app = App::Singleton(world());
   const std::string saved = !app             ? std::string("not saved (no record)")
                             : app->IsSaved() ? std::string("saved")
                                              : "not saved (" + app->SaveFailure() + ")";
   engine::Log::info(
-      engine::format("Run over: score {0}, best score {1}, {2}", lastScore, ScoreManager::GetPlayerBestScore(), saved));
+      engine::format("Run over: score {0}, best score {1}, {2}", lastScore, ScoreManager::GetPlayerBestScore(world()), saved));
 }
 
 void GMTimeRun::OnOverStart() {

@@ -5,11 +5,11 @@
 
 namespace game {
 
-bool GMTuto::IsTutoCompleted() { return !App::IsTutoNeeded(); }
+bool GMTuto::IsTutoCompleted(const engine::World& world) { return !App::IsTutoNeeded(world); }
 
-void GMTuto::TutoCompleted() { App::TutoCompleted(); }
+void GMTuto::TutoCompleted(const engine::World& world) { App::TutoCompleted(world); }
 
-void GMTuto::MarkTutoHasNotDone() { App::MarkTutoHasNotDone(); }
+void GMTuto::MarkTutoHasNotDone(const engine::World& world) { App::MarkTutoHasNotDone(world); }
 
 void GMTuto::PlayAgain() {
   if (GameModeManager* manager = GameModeManager::Singleton()) manager->GoToTuto();

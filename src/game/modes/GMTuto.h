@@ -23,10 +23,10 @@ class GMTuto : public GMRun {
   // Whether the player has passed the tutorial. The flag is the
   // application's (App): the tutorial's screens, below the modes, change it
   // there.
-  static bool IsTutoCompleted();
+  static bool IsTutoCompleted(const engine::World& world);
   // The tutorial is passed: stored at once.
-  static void TutoCompleted();
-  static void MarkTutoHasNotDone();
+  static void TutoCompleted(const engine::World& world);
+  static void MarkTutoHasNotDone(const engine::World& world);
 
  protected:
   void OnWaitingStart() override;

@@ -28,15 +28,15 @@ void ReplaceAll(std::string& text, std::string_view placeholder, const std::stri
 GameAchievement::GameAchievement(const ObjectiveRow& row, const engine::World& world)
     : m_Name(row.Id),
       m_TextKey(row.TextKey),
-      m_Description(WithIconSprites(std::string(row.DefaultDescription))),
+      m_Description(WithIconSprites(world, std::string(row.DefaultDescription))),
       m_NbSteps(row.NbSteps),
       m_NbStepsLeft(row.NbSteps),
       m_World(&world) {}
 
-std::string GameAchievement::Description() const { return WithIconSprites(engine::translate(*m_World, m_TextKey)); }
+std::string GameAchievement::Description() const { return WithIconSprites(*m_World, engine::translate(*m_World, m_TextKey)); }
 
-std::string GameAchievement::WithIconSprites(std::string text) {
-  const GameUtils* utils = GameUtils::Singleton();
+std::string GameAchievement::WithIconSprites(const engine::World& world, std::string text) {
+  const GameUtils* utils = GameUtils::Singleton(world);
   if (!utils) return text;
   ReplaceAll(text, "{[SpriteUp]}", SpriteTag(utils->SpriteUp()));
   ReplaceAll(text, "{[SpriteCloud]}", SpriteTag(utils->SpriteCloud()));

@@ -48,7 +48,7 @@ class GameAchievement {
   static std::string GetAchievementId(EGameAchievement name);
   // Text with the icon placeholders "{[SpriteUp]}", "{[SpriteCloud]}" and
   // "{[SpriteFever]}" replaced by the sprite tags of the game's icons.
-  static std::string WithIconSprites(std::string text);
+  static std::string WithIconSprites(const engine::World& world, std::string text);
 
  private:
   void ShowDone() const;

@@ -26,12 +26,12 @@ constexpr int FirstNumberOfLevel(int level) { return 3 * level - 3; }
 
 }  // namespace
 
-game::AchievementData* GameAchievementManager::AchievementData() {
-  App* app = App::Singleton();
+game::AchievementData* GameAchievementManager::AchievementData() const {
+  App* app = App::Singleton(world());
   return app ? &app->Data().Achievement : nullptr;
 }
 
-std::vector<ActiveAchievementData>* GameAchievementManager::ActiveAchievements() {
+std::vector<ActiveAchievementData>* GameAchievementManager::ActiveAchievements() const {
   game::AchievementData* data = AchievementData();
   return data ? &data->ActiveAchievements : nullptr;
 }
@@ -132,7 +132,7 @@ bool GameAchievementManager::LevelUp(int ForcedLevel) {
 }
 
 void GameAchievementManager::StartNewGameplay() {
-  m_WasTutoActiveAtTheBeginning = IsCountingMode() && App::IsInGameTutoPending();
+  m_WasTutoActiveAtTheBeginning = IsCountingMode() && App::IsInGameTutoPending(world());
   for (auto& [name, achievement] : m_AchievementList) achievement.ResetNbStepsLeft();
 }
 
@@ -164,9 +164,9 @@ void GameAchievementManager::MarkDoneInStoredRecord(EGameAchievement achievement
   }
 }
 
-void GameAchievementManager::SaveObjectives() {
+void GameAchievementManager::SaveObjectives() const {
   // In the middle of a run: the disk's wait is not the frame's.
-  if (App* app = App::Singleton()) app->SaveInBackground();
+  if (App* app = App::Singleton(world())) app->SaveInBackground();
 }
 
 void GameAchievementManager::UpdateOnline() const {

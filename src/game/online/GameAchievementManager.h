@@ -84,11 +84,11 @@ class GameAchievementManager : public engine::Component, public OnModeWaitingRec
  private:
   // The stored record of the objectives and its list of active ones, inside
   // the application's record; nullptr before the application exists.
-  static game::AchievementData* AchievementData();
-  static std::vector<ActiveAchievementData>* ActiveAchievements();
+  game::AchievementData* AchievementData() const;
+  std::vector<ActiveAchievementData>* ActiveAchievements() const;
   void MarkDoneInStoredRecord(EGameAchievement achievement);
   // The objectives changed: the record is saved.
-  static void SaveObjectives();
+  void SaveObjectives() const;
 
   // The whole table afresh, every objective hidden but the online level-up.
   void SetAchievements();

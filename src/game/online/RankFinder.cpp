@@ -53,7 +53,7 @@ void RankFinder::LoadScores() {
   }
   // A player who signed out, or never signed in, is not signed in behind
   // their back by a label: they are asked to go online.
-  const App* app = App::Singleton();
+  const App* app = App::Singleton(world());
   if (!app || !app->Data().bShouldSignInSocial) {
     Show(ERankText::GoOnline);
     return;

@@ -30,7 +30,7 @@ void SocialSignIn::onDestroy() {
 }
 
 void SocialSignIn::onStart() {
-  const App* app = App::Singleton();
+  const App* app = App::Singleton(world());
   if (app && app->Data().bShouldSignInSocial) {
     engine::Log::info("[Social] Auto signin");
     StartLogin({});
@@ -52,7 +52,7 @@ void SocialSignIn::StartLogin(DelLoginCallback callback) {
 
 void SocialSignIn::OnAuthenticated(bool bSuccess) {
   if (bSuccess) {
-    if (App* app = App::Singleton()) {
+    if (App* app = App::Singleton(world())) {
       app->Data().bShouldSignInSocial = true;
       app->SaveInBackground();
     }
@@ -71,7 +71,7 @@ void SocialSignIn::OnAuthenticated(bool bSuccess) {
 
 bool SocialSignIn::SignOut() {
   if (m_bBusy || !IsSignedIn(world())) return false;
-  if (App* app = App::Singleton()) {
+  if (App* app = App::Singleton(world())) {
     app->Data().bShouldSignInSocial = false;
     app->SaveInBackground();
   }
@@ -94,7 +94,7 @@ void SocialSignIn::OpenSavedGame(const std::string& filename) {
 void SocialSignIn::SaveGame(const engine::SavedGame& metadata, const std::string& data) {
   engine::SavedGame game = metadata;
   game.Data = data;
-  if (const App* app = App::Singleton()) game.TimePlayed = app->Data().Game.TimePlayed;
+  if (const App* app = App::Singleton(world())) game.TimePlayed = app->Data().Game.TimePlayed;
   Service(world()).commitSavedGame(game, [](bool bSaved) {
     engine::Log::info(bSaved ? "Game saved in the cloud successfully" : "Failed to save game in the cloud");
   });

@@ -22,7 +22,7 @@ void EffectManager::StartEffect(std::string_view name, engine::Vector3 position,
     effect->transform().setPosition(position);
     effect->transform().setRotation(rotationDegrees);
     // The player's switch holds for every sound of the game, these too.
-    effect->Play(GameMusic::IsAudioEffectOn());
+    effect->Play(GameMusic::IsAudioEffectOn(world()));
     return;
   }
 }

@@ -54,7 +54,7 @@ void CrashEffect::StartEffect() {
   PlayParticles(m_ParticleSystem);
   PlaySound(m_AudioSource);
   // A crash ends the stars' streak too: the next star starts the scale again.
-  if (SoundFxManager* effects = SoundFxManager::Singleton()) effects->Stars().Break();
+  if (SoundFxManager* effects = SoundFxManager::Singleton(world())) effects->Stars().Break();
 }
 
 void SoftLanding::StartEffect() { PlayParticles(m_ParticleSystem); }

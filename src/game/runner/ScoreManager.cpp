@@ -37,13 +37,13 @@ void ScoreManager::RecordScore() { m_Scores.push_back(Score()); }
 
 int ScoreManager::LastScore() const { return m_Scores.empty() ? -1 : m_Scores.back(); }
 
-int ScoreManager::GetPlayerBestScore() {
-  const App* app = App::Singleton();
+int ScoreManager::GetPlayerBestScore(const engine::World& world) {
+  const App* app = App::Singleton(world);
   return app ? app->Data().Score.BestScore : 0;
 }
 
-bool ScoreManager::AddScoreToPlayerBestScore(int newScore) {
-  App* app = App::Singleton();
+bool ScoreManager::AddScoreToPlayerBestScore(const engine::World& world, int newScore) {
+  App* app = App::Singleton(world);
   if (!app || newScore <= app->Data().Score.BestScore) return false;
   app->Data().Score.BestScore = newScore;
   app->Save();

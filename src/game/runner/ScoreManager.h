@@ -43,10 +43,10 @@ class ScoreManager : public engine::Component, public OnSocialSignInReceiver {
   int LastScore() const;
   const std::vector<int>& Scores() const { return m_Scores; }
 
-  static int GetPlayerBestScore();
+  static int GetPlayerBestScore(const engine::World& world);
   // Stores newScore as the best score, and saves at once, when it beats it;
   // returns whether it did.
-  static bool AddScoreToPlayerBestScore(int newScore);
+  static bool AddScoreToPlayerBestScore(const engine::World& world, int newScore);
 
   // Sends LastScore() to the leaderboard when the player is signed in; the
   // completion, if any, hears the service's answer. Signed out, nothing is

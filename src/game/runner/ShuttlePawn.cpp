@@ -243,12 +243,12 @@ void ShuttlePawn::Sweep() {
 
 void ShuttlePawn::AddJumpPoints() {
   const float added = AddRunScore(static_cast<float>(m_Definition.ScoreOnSweep));
-  if (const GameUtils* utils = GameUtils::Singleton()) ShowPointsPrompt(utils->SpriteUp(), added);
+  if (const GameUtils* utils = GameUtils::Singleton(world())) ShowPointsPrompt(utils->SpriteUp(), added);
 }
 
 engine::Routine ShuttlePawn::DoFeverPrompt(float delay) {
   co_await engine::WaitForSeconds{delay};
-  if (const GameUtils* utils = GameUtils::Singleton()) ShowPointsPrompt(utils->SpriteFever(), std::nullopt);
+  if (const GameUtils* utils = GameUtils::Singleton(world())) ShowPointsPrompt(utils->SpriteFever(), std::nullopt);
 }
 
 void ShuttlePawn::ResetJumpStrike() {
@@ -343,7 +343,7 @@ void ShuttlePawn::OnLevelChange() {
   m_Tally.TerritoryReached();
   // The player's help button has served its time.
   if (Counts().NbLevels == 3 && IsPlayerControlled()) {
-    if (App* app = App::Singleton()) app->HideHelpButton();
+    if (App* app = App::Singleton(world())) app->HideHelpButton();
   }
   TellObjectives(ERunMoment::TerritoryReached);
 }

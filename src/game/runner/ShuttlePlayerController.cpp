@@ -40,7 +40,7 @@ ShuttlePlayerController::ShuttlePlayerController(Definition definition)
 
 void ShuttlePlayerController::onCreate() {
   s_Instance = this;
-  BecomeFollowed();
+  BecomeFollowed(world());
   m_Rigidbody = getComponent<engine::Rigidbody2D>();
   ShuttleController::onCreate();
   m_LastScoredX = transform().position().x;
@@ -58,7 +58,7 @@ void ShuttlePlayerController::onStart() {
 
 void ShuttlePlayerController::onDestroy() {
   if (s_Instance == this) s_Instance = nullptr;
-  StopBeingFollowed();
+  StopBeingFollowed(world());
 }
 
 engine::Rigidbody2D* ShuttlePlayerController::Rigidbody() const { return m_Rigidbody.get(); }
@@ -148,7 +148,7 @@ engine::Vector2 ShuttlePlayerController::DirectionOfTravel() const {
 }
 
 void ShuttlePlayerController::OnSetCameraPosition(bool bTeleport) {
-  if (GameCamera* camera = GameCamera::Singleton()) CameraFollow(*camera).FollowWolf(*this, bTeleport);
+  if (GameCamera* camera = GameCamera::Singleton(world())) CameraFollow(*camera).FollowWolf(*this, bTeleport);
 }
 
 std::optional<engine::Vector2> ShuttlePlayerController::MoveSinceLastFrame() const {
@@ -194,7 +194,7 @@ void ShuttlePlayerController::TouchClouds() {
   pawn.Tally().CloudTouched(pawn.bFeverActive());
   TellObjectives(ERunMoment::CloudTouch);
   const float added = AddRunScore(m_Definition.ScoreOnTouchClouds);
-  if (const GameUtils* utils = GameUtils::Singleton()) ShowPointsPrompt(utils->SpriteCloud(), added);
+  if (const GameUtils* utils = GameUtils::Singleton(world())) ShowPointsPrompt(utils->SpriteCloud(), added);
 }
 
 void ShuttlePlayerController::CrossSpaceLine(float y) {
@@ -205,7 +205,7 @@ void ShuttlePlayerController::CrossSpaceLine(float y) {
     // Space counts even in the menu's run.
     m_bAboveSpace = true;
     const float added = AddRunScore(m_Definition.ScoreOnTouchSpace);
-    if (const GameUtils* utils = GameUtils::Singleton()) ShowPointsPrompt(utils->SpriteSpace(), added);
+    if (const GameUtils* utils = GameUtils::Singleton(world())) ShowPointsPrompt(utils->SpriteSpace(), added);
   } else if (m_bAboveSpace && y < line) {
     m_bAboveSpace = false;
   }

@@ -13,7 +13,7 @@ void TriggerChangeBounds::onUpdate() {
   const bool bOnFlat = !player->bOnFlatChangingLevel();
   player->bOnFlatChangingLevel(bOnFlat);
   // The music rests over the flat stretch and a new track greets the territory.
-  if (GameMusic* music = GameMusic::Instance()) {
+  if (GameMusic* music = GameMusic::Instance(world())) {
     if (bOnFlat) {
       music->PauseGame(true, kMusicFadeOffSeconds);
     } else {

@@ -41,7 +41,7 @@ Game& buildGameController(engine::World& world, Game::Definition definition) {
   // the scenery and the spawners of this scene lay out their start from the
   // screen the camera shows, so it goes back to the start of the world
   // before any of them starts.
-  if (GameCamera* camera = GameCamera::Singleton()) camera->Reset();
+  if (GameCamera* camera = GameCamera::Singleton(world)) camera->Reset();
   engine::GameObject& controller = world.createObject("Game");
   Game& game = controller.addComponent<Game>(std::move(definition));
   controller.addComponent<LoadStartupMap>();

@@ -24,12 +24,12 @@ void Spawner_Accelerator::OnMoveToPool() {
 void Spawner_Accelerator::OnPickUp(ShuttlePlayerController& controller) {
   if (ShuttlePawn* pawn = controller.Pawn()) pawn->Tally().BoostTaken();
   controller.RequestBoost(kBoostStrength);
-  if (const GameUtils* utils = GameUtils::Singleton()) ShowPointsPrompt(utils->SpriteBoost(), std::nullopt);
+  if (const GameUtils* utils = GameUtils::Singleton(world())) ShowPointsPrompt(utils->SpriteBoost(), std::nullopt);
   Show(spriteRenderer(), false);
   PlayPickupSound();
   PlayPickupParticles();
 }
 
-bool Spawner_Accelerator::IsDone() const { return App::IsInGameTutoPending() || IPickupSpawner::IsDone(); }
+bool Spawner_Accelerator::IsDone() const { return App::IsInGameTutoPending(world()) || IPickupSpawner::IsDone(); }
 
 }  // namespace game

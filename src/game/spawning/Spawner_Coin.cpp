@@ -25,7 +25,7 @@ void Spawner_Coin::OnPickUp(ShuttlePlayerController& controller) {
   AddRunScore(kPoints);
   PlayPickupParticles();
   // Stars picked one after another climb a scale.
-  SoundFxManager* effects = SoundFxManager::Singleton();
+  SoundFxManager* effects = SoundFxManager::Singleton(world());
   PlayPickupSound(effects ? effects->Stars().NextPitch(engine().time().time()) : 1);
   Show(Renderer(), false);
   TellObjectives(ERunMoment::StarPicked);

@@ -49,7 +49,7 @@ void KG_Run::SetLevel(int level) {
   if (level > kNbLevels) level = RandomNumbers().range(0, kNbLevels);
 
   m_GenerateSlopeKeypointsDelegateList.clear();
-  if (level == 1 && App::IsInGameTutoPending()) {
+  if (level == 1 && App::IsInGameTutoPending(world())) {
     m_GenerateSlopeKeypointsDelegateList.push_back(&KG::GenerateHill_TutoInGame);
   } else if (level >= 1) {
     m_GenerateSlopeKeypointsDelegateList = kFamiliesPerLevel[level - 1];

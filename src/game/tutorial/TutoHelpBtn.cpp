@@ -6,7 +6,7 @@
 namespace game {
 
 void TutoHelpBtn::RemoveWhenNoLongerWanted() {
-  const App* app = App::Singleton();
+  const App* app = App::Singleton(world());
   if (app && !app->Data().Tuto.bShowHelpButton) gameObject().destroy();
 }
 

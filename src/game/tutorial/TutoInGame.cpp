@@ -56,8 +56,8 @@ TutoInGame::TutoInGame(Definition definition)
 
 // --- The stored flag ---
 
-void TutoInGame::StoreInGameTutoPending(bool bPending) {
-  App* app = App::Singleton();
+void TutoInGame::StoreInGameTutoPending(const engine::World& world, bool bPending) {
+  App* app = App::Singleton(world);
   if (!app) return;
   app->Data().Tuto.bShowInGameTuto = bPending;
   // A player who quits now must find it so at the next launch.
@@ -69,7 +69,7 @@ void TutoInGame::StoreInGameTutoPending(bool bPending) {
 void TutoInGame::onCreate() { m_LineRenderer = getComponent<engine::LineRenderer>(); }
 
 void TutoInGame::onStart() {
-  if (!App::IsInGameTutoPending()) {
+  if (!App::IsInGameTutoPending(world())) {
     gameObject().destroy();
     return;
   }
@@ -137,7 +137,7 @@ void TutoInGame::EndCoachingAtFeverOrFlatStretch(const ShuttlePlayerController& 
   m_ShouldHideTuto = true;
   engine::Log::info(kDoneLogLine);
   if (engine::Analytics* analytics = world().service<engine::Analytics>()) analytics->tutorialComplete();
-  StoreInGameTutoPending(false);
+  StoreInGameTutoPending(world(), false);
 }
 
 bool TutoInGame::FadeOutSlowMotion() {
@@ -226,7 +226,7 @@ void TutoInGame::HideImage() {
 }
 
 ECoachingAdvice TutoInGame::Advice() const {
-  if (m_ShouldHideTuto || !App::IsInGameTutoPending()) return ECoachingAdvice::None;
+  if (m_ShouldHideTuto || !App::IsInGameTutoPending(world())) return ECoachingAdvice::None;
   return m_ShownHint == ETutoHint::Press ? ECoachingAdvice::Hold : ECoachingAdvice::LetGo;
 }
 

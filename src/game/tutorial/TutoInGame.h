@@ -86,7 +86,7 @@ class TutoInGame : public engine::Component, public ICoachingScreen {
 
   // Whether the next timed run is coached, stored at once: false when the
   // coaching is over for good, true again for a replay.
-  static void StoreInGameTutoPending(bool bPending);
+  static void StoreInGameTutoPending(const engine::World& world, bool bPending);
 
   // The time scale's slow-motion factor at this speed of the wolf, before the
   // slowing while the player presses against a rise.

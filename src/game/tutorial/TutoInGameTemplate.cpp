@@ -50,8 +50,8 @@ engine::GameObject& BuildHintText(engine::World& world, engine::GameObject& hint
 
 // A player who has run a timed run before asked to be coached again: it is
 // no longer their first run.
-const char* WelcomeTitleTerm() {
-  const App* app = App::Singleton();
+const char* WelcomeTitleTerm(const engine::World& world) {
+  const App* app = App::Singleton(world);
   const bool bCoachedAgain = app && app->Data().Game.NbClassicModeStarted > 0;
   return bCoachedAgain ? "Tutorial/InGameWelcomeAgain" : "Tutorial/InGameWelcome";
 }
@@ -67,7 +67,7 @@ engine::OpacityGroup& BuildWelcomePanel(engine::World& world, engine::GameObject
   title.addComponent<engine::RectTransform>().pinTo(
       {0.5f, 1}, {kWelcomeSize.x - 2 * TutoLook::kCardPadding, kWelcomeTitleHeight},
       {0, -TutoLook::kCardPadding});
-  TutoLook::AddCardTitle(title, WelcomeTitleTerm());
+  TutoLook::AddCardTitle(title, WelcomeTitleTerm(world));
 
   engine::GameObject& text = world.createObject("Text", &panel);
   auto& textRect = text.addComponent<engine::RectTransform>();

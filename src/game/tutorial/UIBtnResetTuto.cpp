@@ -13,8 +13,8 @@ void UIBtnResetTuto::onStart() {
 // Off the pause page as its other buttons leave it: the music comes back,
 // and the timed run follows the manager's fade like every scene switch.
 void UIBtnResetTuto::OnClick() {
-  TutoInGame::StoreInGameTutoPending(true);
-  if (GameMusic* music = GameMusic::Instance()) music->ResumeGame(false);
+  TutoInGame::StoreInGameTutoPending(world(), true);
+  if (GameMusic* music = GameMusic::Instance(world())) music->ResumeGame(false);
   if (GameModeManager* manager = GameModeManager::Singleton()) manager->GoToTimeRun();
 }
 

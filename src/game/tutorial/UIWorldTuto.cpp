@@ -130,7 +130,7 @@ void UIWorldTuto::SetState(EState state) {
   if (const StateLook* look = LookOf(state)) Say(look->term, look->size);
   ShowBalloon(IsSpeaking(state));
   // Its first words: the player has seen the tutorial.
-  if (state == EState::Start) App::TutoCompleted();
+  if (state == EState::Start) App::TutoCompleted(world());
   if (state == EState::Success) {
     engine::Log::info(kSuccessLogLine);
     startRoutine(StartSuccess());

@@ -44,7 +44,7 @@ void GUIResetBtn::OnPress() {
 }
 
 void GUIResetBtn::ResetEverything() {
-  if (App* app = App::Singleton()) app->Reset();
+  if (App* app = App::Singleton(world())) app->Reset();
   if (GameAchievementManager* goals = GameAchievementManager::Instance()) goals->LoadLevel(true);
   if (UIGMMenu* menu = UIGMMenu::Singleton()) menu->RefreshRecordTexts();
 }

@@ -29,11 +29,11 @@ void GUIPauseMenuBtn::onEnable() { m_Click.bind(getComponent<engine::Button>(), 
 
 void GUIPauseMenuBtn::OnPress() {
   if (m_Definition.bSendAnalytics) SendRunButtonEvent(world(), "_ToMenu");
-  GoToMenu();
+  GoToMenu(world());
 }
 
-void GUIPauseMenuBtn::GoToMenu() {
-  if (GameMusic* music = GameMusic::Instance()) music->ResumeGame(false);
+void GUIPauseMenuBtn::GoToMenu(const engine::World& world) {
+  if (GameMusic* music = GameMusic::Instance(world)) music->ResumeGame(false);
   if (GameModeManager* manager = GameModeManager::Singleton()) manager->GoToMenu();
 }
 
@@ -41,7 +41,7 @@ void GUIPauseRestartBtn::onEnable() { m_Click.bind(getComponent<engine::Button>(
 
 void GUIPauseRestartBtn::OnPress() {
   SendRunButtonEvent(world(), "_Restart");
-  if (GameMusic* music = GameMusic::Instance()) music->ResumeGame(false);
+  if (GameMusic* music = GameMusic::Instance(world())) music->ResumeGame(false);
   if (GameMode* mode = GameModeManager::Current()) mode->PlayAgain();
 }
 

@@ -20,7 +20,7 @@ class GUIPauseMenuBtn : public engine::Component {
   explicit GUIPauseMenuBtn(Definition definition) : m_Definition(definition) {}
 
   void OnPress();
-  static void GoToMenu();
+  static void GoToMenu(const engine::World& world);
 
  protected:
   void onEnable() override;

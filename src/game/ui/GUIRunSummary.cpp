@@ -18,10 +18,10 @@ void SetText(const engine::Ref<engine::Label>& label, std::string text) {
 
 }  // namespace
 
-GUIRunSummary::Figures GUIRunSummary::FiguresOfTheRun() {
+GUIRunSummary::Figures GUIRunSummary::FiguresOfTheRun(const engine::World& world) {
   Figures figures;
   if (const ScoreManager* score = ScoreManager::Singleton()) figures.Score = score->LastScore();
-  figures.BestScore = ScoreManager::GetPlayerBestScore();
+  figures.BestScore = ScoreManager::GetPlayerBestScore(world);
   const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
   const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
   if (!pawn) return figures;

@@ -48,7 +48,7 @@ class GUIRunSummary : public engine::Component {
   explicit GUIRunSummary(Definition definition) : m_Definition(std::move(definition)) {}
 
   // The run of the player's wolf as it ended, with the best score as it now stands.
-  static Figures FiguresOfTheRun();
+  static Figures FiguresOfTheRun(const engine::World& world);
   // The best score's line: "Best score: N", or the new best's when the run
   // reached it (a score equal to the best is a new best).
   static std::string BestLine(const engine::World& world, const Figures& figures);
@@ -57,7 +57,7 @@ class GUIRunSummary : public engine::Component {
   void Show(const Figures& figures);
 
  protected:
-  void onEnable() override { Show(FiguresOfTheRun()); }
+  void onEnable() override { Show(FiguresOfTheRun(world())); }
   void onCreate() override;
   void onDestroy() override;
 

@@ -14,10 +14,14 @@ namespace {
 
 // A sound switch, through the music keeper (which keeps it in the record).
 GUISettingToggle::Definition SoundSwitch(bool (GameMusic::*get)() const, void (GameMusic::*set)(bool)) {
-  return {.Get = [get](engine::Engine&) { return !GameMusic::Instance() || (GameMusic::Instance()->*get)(); },
+  return {.Get =
+              [get](engine::Engine& engine) {
+                const GameMusic* music = GameMusic::Instance(engine.world());
+                return !music || (music->*get)();
+              },
           .Set =
-              [set](engine::Engine&, bool bOn) {
-                if (GameMusic* music = GameMusic::Instance()) (music->*set)(bOn);
+              [set](engine::Engine& engine, bool bOn) {
+                if (GameMusic* music = GameMusic::Instance(engine.world())) (music->*set)(bOn);
               }};
 }
 

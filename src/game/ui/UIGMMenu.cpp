@@ -53,7 +53,9 @@ void UIGMMenu::onStart() {
     goals->setHook([this](std::string_view, std::string& text) { OnLocalizationChangedForGoals(text); });
   }
   if (engine::LocalizedLabel* best = LocalizedOf(m_Definition.TextScore)) {
-    best->setHook([](std::string_view, std::string& text) { text = BestScoreLine(text, ScoreManager::GetPlayerBestScore()); });
+    best->setHook([&world = world()](std::string_view, std::string& text) {
+      text = BestScoreLine(text, ScoreManager::GetPlayerBestScore(world));
+    });
   }
   RefreshRecordTexts();
   if (engine::InterfaceInput* input = world().service<engine::InterfaceInput>()) input->setBackHandler([this] { OnBack(); });

@@ -78,7 +78,7 @@ void UIGame::StartUp() {
     SetText(m_Definition.TextGoals, goals->GetCurrentAchievementsBulletPointStr());
   }
   // The coached first run has its own welcome.
-  if (App::IsInGameTutoPending()) HideGoals(0);
+  if (App::IsInGameTutoPending(world())) HideGoals(0);
 }
 
 void UIGame::HideGoals(float duration) {
@@ -125,8 +125,8 @@ void UIGame::OnLevelUpStart() {
   const int territory = PlayerTerritory();
   const ScoreManager* score = ScoreManager::Singleton();
   const int lastScore = score ? score->LastScore() : 0;
-  ScoreManager::AddScoreToPlayerBestScore(lastScore);
-  SetText(m_Definition.TextGameOverScore, GameOverScoreText(world(), territory, lastScore, ScoreManager::GetPlayerBestScore()));
+  ScoreManager::AddScoreToPlayerBestScore(world(), lastScore);
+  SetText(m_Definition.TextGameOverScore, GameOverScoreText(world(), territory, lastScore, ScoreManager::GetPlayerBestScore(world())));
   SetText(m_Definition.TextGameOverLevelUp, GoalsAtTheEndText(world()));
   ReportTheRun(territory);
   GameAchievementManager* goals = GameAchievementManager::Instance();
@@ -157,7 +157,7 @@ engine::Routine UIGame::LevelUpSequence() {
   UpdateTransition(kStateLevelUpStage1, kLevelUpStage1.show, kLevelUpStage1.showDelay, kLevelUpStage1.hide,
                    kLevelUpStage1.hideDelay);
   co_await engine::WaitForUnscaledSeconds{kWaitBeforeLevelUpPunch};
-  if (SoundFxManager* effects = SoundFxManager::Singleton()) effects->PlayLevelUpFx();
+  if (SoundFxManager* effects = SoundFxManager::Singleton(world())) effects->PlayLevelUpFx();
   engine::TweenSystem* tweens = world().service<engine::TweenSystem>();
   if (engine::Label* newLevel = m_Definition.TextLevelUpStage1NewLevel.get(); tweens && newLevel) {
     m_LevelUpPunch = engine::punchScale(*tweens, newLevel->gameObject(), {1, 1, 1},

@@ -116,7 +116,7 @@ void UIGameMode::OnPausedStart() {
   if (UITab* tabs = m_Definition.PauseTab.get()) tabs->SetTab(m_TabToOpen);
   m_ResumeClick.bind(m_Definition.BtnResume.get(), [this] { OnClickResume(); });
   if (Game* game = Game::Instance()) game->bGamePaused(true);
-  if (GameMusic* music = GameMusic::Instance()) music->PauseGame(false, 1);
+  if (GameMusic* music = GameMusic::Instance(world())) music->PauseGame(false, 1);
   // Played hold-free, the run resumes with the wolf let go.
   if (engine::InputSystem* input = world().service<engine::InputSystem>()) input->letGoOfHoldFree();
   UpdateTransition(kStatePaused, kPlayPauseShow, kPlayPauseShowDelay, kPlayPauseHide, 0);
@@ -129,7 +129,7 @@ void UIGameMode::OnPausedUpdate() {
 void UIGameMode::OnPausedEnd() {
   m_ResumeClick.unbind();
   if (Game* game = Game::Instance()) game->bGamePaused(false);
-  if (GameMusic* music = GameMusic::Instance()) music->ResumeGame(false);
+  if (GameMusic* music = GameMusic::Instance(world())) music->ResumeGame(false);
 }
 
 }  // namespace game

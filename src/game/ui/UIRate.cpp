@@ -13,7 +13,7 @@ namespace game {
 void UIRate::onEnable() {
   const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
   const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
-  const App* app = App::Singleton();
+  const App* app = App::Singleton(world());
   const bool bNotFarEnough = pawn && pawn->Counts().NbLevels < kMinTerritories;
   const bool bNowhereToRate = GameAddresses::Configured().RateGame.empty();
   if (bNotFarEnough || bNowhereToRate || (app && !app->Data().bShouldAskRateUs)) {
@@ -25,7 +25,7 @@ void UIRate::onEnable() {
 
 void UIRate::OnClick() {
   // Kept with the next save of the record.
-  if (App* app = App::Singleton()) app->RateUsAsked();
+  if (App* app = App::Singleton(world())) app->RateUsAsked();
   if (engine::WebBrowser* browser = world().service<engine::WebBrowser>()) browser->open(GameAddresses::Configured().RateGame);
 }
 

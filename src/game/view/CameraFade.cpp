@@ -7,7 +7,7 @@
 namespace game {
 
 void CameraFade::onDestroy() {
-  if (s_Instance == this) s_Instance = nullptr;
+  world().services().withdraw(*this);
 }
 
 void CameraFade::StartFade(engine::Color color, float seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/World.h"
 #include "engine/core/Math.h"
 #include "engine/render/ScreenPainter.h"
 
@@ -22,7 +23,7 @@ class CameraFade : public engine::Component, public engine::ScreenOverlayDrawer 
     bool isVisible() const { return color.a > 0; }
   };
 
-  static CameraFade* Singleton() { return s_Instance; }
+  static CameraFade* Singleton(const engine::World& world) { return world.service<CameraFade>(); }
 
   // Eases the overlay towards color over the given seconds; with no time, it
   // shows color at once and a fade under way goes on from there.
@@ -37,13 +38,12 @@ class CameraFade : public engine::Component, public engine::ScreenOverlayDrawer 
   int overlayDepth() const override { return -m_FadeGUIDepth; }
 
  protected:
-  void onCreate() override { s_Instance = this; }
+  void onCreate() override { world().services().provide(*this); }
   void onDestroy() override;
   // After every per-frame step, so the overlay drawn is this frame's.
   void onLateUpdate() override;
 
  private:
-  static inline CameraFade* s_Instance = nullptr;
 
   engine::Color m_CurrentScreenOverlayColor = engine::Color::clear();
   engine::Color m_TargetScreenOverlayColor = engine::Color::clear();

@@ -13,7 +13,7 @@ namespace game {
 void StartCameraShake(engine::World& world, float seconds) {
   // A player who asked for less motion gets no jolts.
   if (ComfortSettings(world.engine()).IsMotionReduced()) return;
-  if (GameCamera* camera = GameCamera::Singleton()) {
+  if (GameCamera* camera = GameCamera::Singleton(world)) {
     engine::sendEvent(camera->gameObject(), &StartShakeReceiver::StartShake, seconds);
   }
 }

@@ -3,17 +3,18 @@
 #include <optional>
 
 #include "engine/core/Math.h"
+#include "engine/core/World.h"
 
 namespace game {
 
 // The wolf the view follows, as the layers that scroll with it and the
 // scene's controller see it: the player's wolf, whose controller registers
-// itself here while it lives.
+// itself with its world while it lives.
 class FollowedWolf {
  public:
-  // The scene's followed wolf, or nullptr while there is none (before the
+  // The world's followed wolf, or nullptr while there is none (before the
   // player's wolf is made).
-  static const FollowedWolf* Current() { return s_Current; }
+  static const FollowedWolf* Current(const engine::World& world) { return world.service<FollowedWolf>(); }
 
   // How far the wolf moved since the previous frame; nothing while it has no
   // body to measure.
@@ -27,13 +28,8 @@ class FollowedWolf {
   FollowedWolf(const FollowedWolf&) = delete;
   FollowedWolf& operator=(const FollowedWolf&) = delete;
 
-  void BecomeFollowed() { s_Current = this; }
-  void StopBeingFollowed() {
-    if (s_Current == this) s_Current = nullptr;
-  }
-
- private:
-  static inline const FollowedWolf* s_Current = nullptr;
+  void BecomeFollowed(engine::World& world) { world.services().provide<FollowedWolf>(*this); }
+  void StopBeingFollowed(engine::World& world) { world.services().withdraw<FollowedWolf>(*this); }
 };
 
 }  // namespace game

@@ -8,18 +8,18 @@
 namespace game {
 
 void GameCamera::onCreate() {
-  s_Instance = this;
+  world().services().provide(*this);
   m_Camera = gameObject().getComponentInChildren<engine::Camera>();
   MoveTo(kStartPosition);
   startRoutine(MeasureAtEndOfEveryFrame());
 }
 
 void GameCamera::onStart() {
-  if (CameraFade* fade = CameraFade::Singleton()) fade->StartFade(engine::Color::black(), 0);
+  if (CameraFade* fade = CameraFade::Singleton(world())) fade->StartFade(engine::Color::black(), 0);
 }
 
 void GameCamera::onDestroy() {
-  if (s_Instance == this) s_Instance = nullptr;
+  world().services().withdraw(*this);
 }
 
 engine::Camera* GameCamera::Camera() const { return m_Camera.get(); }

@@ -35,7 +35,7 @@ class GameCamera : public engine::Component, public engine::OriginShiftReceiver 
   static constexpr engine::Vector3 kStartPosition{0, 0, -100};
   static constexpr float kStartOrthographicSize = 10;
 
-  static GameCamera* Singleton() { return s_Instance; }
+  static GameCamera* Singleton(const engine::World& world) { return world.service<GameCamera>(); }
 
   float BoundScreenMinX() const { return m_BoundScreenX.x; }
   float BoundScreenMaxX() const { return m_BoundScreenX.y; }
@@ -74,7 +74,6 @@ class GameCamera : public engine::Component, public engine::OriginShiftReceiver 
   engine::Routine MeasureAtEndOfEveryFrame();
   void MoveTo(engine::Vector3 position);
 
-  static inline GameCamera* s_Instance = nullptr;
 
   // (min, max) of the world area on screen, along x and along y.
   engine::Vector2 m_BoundScreenX;

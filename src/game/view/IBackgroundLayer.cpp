@@ -9,8 +9,8 @@
 
 namespace game {
 
-std::optional<engine::Vector2> PlayerWolfDeltaPosition() {
-  const FollowedWolf* wolf = FollowedWolf::Current();
+std::optional<engine::Vector2> PlayerWolfDeltaPosition(const engine::World& world) {
+  const FollowedWolf* wolf = FollowedWolf::Current(world);
   return wolf ? wolf->MoveSinceLastFrame() : std::nullopt;
 }
 
@@ -53,7 +53,7 @@ void IBackgroundLayer::ApplyParallax(std::optional<engine::Vector2> delta) {
   }
 }
 
-void IBackgroundLayer::onUpdate() { ApplyParallax(PlayerWolfDeltaPosition()); }
+void IBackgroundLayer::onUpdate() { ApplyParallax(PlayerWolfDeltaPosition(world())); }
 
 void IBackgroundLayer::onOriginShift(engine::Vector2 /*shift*/) {
   // The frame went with the world; it comes back near the origin by whole

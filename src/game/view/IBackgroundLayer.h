@@ -32,7 +32,7 @@ enum class eBackgroundType : std::int32_t {
 
 // How far the player's wolf moved since the previous frame, or nothing while
 // the scene has no player controller (before the player's wolf exists).
-std::optional<engine::Vector2> PlayerWolfDeltaPosition();
+std::optional<engine::Vector2> PlayerWolfDeltaPosition(const engine::World& world);
 
 // Base of everything that scrolls behind or with the wolf: the hills and the
 // background's tiles and sprites. A layer copies a fraction of the wolf's

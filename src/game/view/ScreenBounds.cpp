@@ -7,7 +7,7 @@
 namespace game {
 
 engine::Vector2 CurrentScreenBoundsX(const engine::World& world) {
-  const GameCamera* gameCamera = GameCamera::Singleton();
+  const GameCamera* gameCamera = GameCamera::Singleton(world);
   if (gameCamera && gameCamera->BoundScreenMaxX() > gameCamera->BoundScreenMinX()) {
     return {gameCamera->BoundScreenMinX(), gameCamera->BoundScreenMaxX()};
   }

@@ -69,7 +69,7 @@ std::vector<engine::Vector3> CameraPlacesAfterAShake(RunScene& scene) {
   std::vector<engine::Vector3> places;
   for (int frame = 0; frame < 10; ++frame) {
     scene.game.runFrames(1);
-    places.push_back(game::GameCamera::Singleton()->transform().position());
+    places.push_back(game::GameCamera::Singleton(scene.game.world())->transform().position());
   }
   return places;
 }

@@ -284,7 +284,7 @@ TEST(AudioSwitches, music_off_stops_the_music_and_nothing_else) {
   fixture.effects().PlayLevelUpFx();
   ASSERT_EQ(fixture.pool().PooledCount(), 0u);
   fixture.music().bPlayMusic(false);
-  EXPECT_FALSE(App::Singleton()->Data().Audio.bMusicOn);
+  EXPECT_FALSE(App::Singleton(fixture.game().world())->Data().Audio.bMusicOn);
   EXPECT_FALSE(fixture.music().CurrentAudioSource()->isPlaying());
   EXPECT_FALSE(fixture.music().LastAudioSource()->isPlaying());
   EXPECT_EQ(fixture.ambient().disables, 0);
@@ -323,7 +323,7 @@ TEST(AudioSwitches, the_ambient_switch_moves_the_wind_only_when_it_changes) {
   EXPECT_EQ(fixture.ambient().enables, 1);
   fixture.music().bPlayAmbient(false);
   EXPECT_EQ(fixture.ambient().disables, 1);
-  EXPECT_FALSE(App::Singleton()->Data().Audio.bAmbientOn);
+  EXPECT_FALSE(App::Singleton(fixture.game().world())->Data().Audio.bAmbientOn);
   fixture.music().bPlayAmbient(false);
   EXPECT_EQ(fixture.ambient().disables, 1);
   EXPECT_TRUE(fixture.music().CurrentAudioSource()->isPlaying());
@@ -414,7 +414,7 @@ TEST(GameMusicAcrossScenes, the_menus_music_carries_into_a_run_and_cross_fades_t
   GameFixture game;
   game.launch("Menu");
   game.runSeconds(2);
-  GameMusic* music = GameMusic::Instance();
+  GameMusic* music = GameMusic::Instance(game.world());
   ASSERT_NE(music, nullptr);
   const int menuTrack = music->CurrentMusicIndex();
   ASSERT_TRUE(music->CurrentAudioSource()->isPlaying());
@@ -422,7 +422,7 @@ TEST(GameMusicAcrossScenes, the_menus_music_carries_into_a_run_and_cross_fades_t
   GameModeManager::Singleton()->GoToTimeRun();
   game.runSeconds(GameModeManager::kSceneSwitchSeconds + 0.1);
   ASSERT_EQ(game.activeScene(), "TimeRun");
-  EXPECT_EQ(GameMusic::Instance(), music);
+  EXPECT_EQ(GameMusic::Instance(game.world()), music);
   EXPECT_NE(music->CurrentMusicIndex(), menuTrack);
   EXPECT_TRUE(music->CurrentAudioSource()->isPlaying());
   EXPECT_TRUE(music->LastAudioSource()->isPlaying());  // the menu's track fading out

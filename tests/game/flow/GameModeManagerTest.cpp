@@ -69,7 +69,7 @@ TEST(SceneSwitch, each_destination_loads_its_scene_or_the_tutorial_while_it_is_n
     game.storeRecord(R"({"Version":3,"Tuto":{"bShowInGameTuto":false}})");
     game.launch(SceneNames::Menu);
     ASSERT_EQ(game.activeScene(), SceneNames::Menu);
-    App::Singleton()->Data().Tuto.bNeedTuto = c.bNeedTuto;
+    App::Singleton(game.world())->Data().Tuto.bNeedTuto = c.bNeedTuto;
 
     (GameModeManager::Singleton()->*c.goTo)();
     game.runSeconds(0.6);
@@ -91,12 +91,12 @@ TEST(SceneSwitch, waits_half_a_second_of_real_time_behind_a_fade_to_black_even_w
   game.engine().time().setTimeScale(0);
   game.runFrames(29);
   EXPECT_EQ(game.activeScene(), SceneNames::TimeRun);
-  EXPECT_LT(CameraFade::Singleton()->Overlay().color.a, 1);
+  EXPECT_LT(CameraFade::Singleton(game.world())->Overlay().color.a, 1);
 
   // The menu loads behind a black screen (its own fade-in starts after).
   for (int frame = 0; frame < 3 && game.activeScene() != SceneNames::Menu; ++frame) game.runFrames(1);
   EXPECT_EQ(game.activeScene(), SceneNames::Menu);
-  EXPECT_NEAR(CameraFade::Singleton()->Overlay().color.a, 1, 1e-4);
+  EXPECT_NEAR(CameraFade::Singleton(game.world())->Overlay().color.a, 1, 1e-4);
 }
 
 TEST(SceneSwitch, the_later_of_two_switches_wins) {

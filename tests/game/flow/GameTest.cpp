@@ -137,8 +137,8 @@ class StandInPlayer : public engine::Component, public FollowedWolf {
   bool bOnFlatChangingLevel() const override { return bOnFlat; }
 
  protected:
-  void onCreate() override { BecomeFollowed(); }
-  void onDestroy() override { StopBeingFollowed(); }
+  void onCreate() override { BecomeFollowed(world()); }
+  void onDestroy() override { StopBeingFollowed(world()); }
 };
 
 // A computer-driven wolf that notes the slope it is sent to.
@@ -206,7 +206,7 @@ TEST(AIWolves, one_is_sent_after_fifteen_to_twenty_five_seconds_with_none_on_scr
   EXPECT_EQ(scene.made, 1);
   const engine::GameObject* wolf = scene.game.world().findObject("AIWolf");
   ASSERT_NE(wolf, nullptr);
-  const float rightOfScreen = GameCamera::Singleton()->BoundScreenMaxX();
+  const float rightOfScreen = GameCamera::Singleton(scene.game.world())->BoundScreenMaxX();
   EXPECT_EQ(wolf->transform().position(), (engine::Vector3{rightOfScreen + 3, 0, 0}));
   EXPECT_EQ(wolf->getComponent<SentWolf>()->slope, scene.hills) << "sent onto the background hills";
 }

@@ -208,10 +208,10 @@ TEST(TimedRunEnd, a_run_that_could_not_be_saved_says_not_saved_and_why_and_is_sa
     const std::size_t errorsBefore = scene.game.log().count(engine::LogLevel::Error);
     while (run.eGameModeState() != EGameModeState::Over) scene.game.runFrames(1);
 
-    const App& app = *App::Singleton();
+    const App& app = *App::Singleton(scene.game.world());
     ASSERT_FALSE(app.IsSaved());
     EXPECT_NE(app.SaveFailure().find("File too large"), std::string::npos) << app.SaveFailure();
-    const std::string best = std::to_string(ScoreManager::GetPlayerBestScore());
+    const std::string best = std::to_string(ScoreManager::GetPlayerBestScore(scene.game.world()));
     EXPECT_TRUE(scene.game.log().has("Run over: score " + best + ", best score " + best + ", not saved (" +
                                      app.SaveFailure() + ")"));
     EXPECT_GT(scene.game.log().count(engine::LogLevel::Error), errorsBefore) << "a failed save is an error";
@@ -268,7 +268,7 @@ TEST(ModeStart, only_the_timed_run_sends_its_start_event_with_the_stored_count) 
   }
   EXPECT_EQ(EventsNamed(scene.game.analytics(), kTimedRunStart),
             (std::vector<engine::AnalyticsValues>{{{"n", 1}}, {{"n", 2}}}));
-  EXPECT_EQ(App::Singleton()->Data().Game.NbClassicModeStarted, 2);
+  EXPECT_EQ(App::Singleton(scene.game.world())->Data().Game.NbClassicModeStarted, 2);
 }
 
 TEST(ModeStart, each_mode_waits_with_the_players_wolf_made_and_only_the_runs_show_a_start_prompt) {
@@ -344,7 +344,7 @@ TEST(MenuPlay, the_play_button_starts_the_chosen_run_or_the_tutorial_while_it_is
                  (c.bTutoDone ? ", tutorial done" : ", tutorial not done"));
     RunScene scene(SceneNames::Menu);
     Game::s_eGameMode = c.kind;
-    if (!c.bTutoDone) GMTuto::MarkTutoHasNotDone();
+    if (!c.bTutoDone) GMTuto::MarkTutoHasNotDone(scene.game.world());
     GMMenuRun::PlayTimeRun();
     scene.game.runSeconds(0.6);
     EXPECT_EQ(scene.game.activeScene(), c.scene);
@@ -353,10 +353,10 @@ TEST(MenuPlay, the_play_button_starts_the_chosen_run_or_the_tutorial_while_it_is
 
 TEST(Tutorial, passing_it_is_stored_at_once) {
   RunScene scene(SceneNames::Tutorial);
-  GMTuto::MarkTutoHasNotDone();
-  EXPECT_FALSE(GMTuto::IsTutoCompleted());
-  GMTuto::TutoCompleted();
-  EXPECT_TRUE(GMTuto::IsTutoCompleted());
+  GMTuto::MarkTutoHasNotDone(scene.game.world());
+  EXPECT_FALSE(GMTuto::IsTutoCompleted(scene.game.world()));
+  GMTuto::TutoCompleted(scene.game.world());
+  EXPECT_TRUE(GMTuto::IsTutoCompleted(scene.game.world()));
   EXPECT_NE(scene.game.recordOnDisk().find(R"("bNeedTuto":false)"), std::string::npos);
 }
 

@@ -104,7 +104,7 @@ class ObjectivesTest : public ::testing::Test {
   }
 
   game::GameAchievementManager& Objectives() { return *game::GameAchievementManager::Instance(); }
-  game::AppData& Data() { return game::App::Singleton()->Data(); }
+  game::AppData& Data() { return game::App::Singleton(game.world())->Data(); }
 
   std::vector<EGameAchievement> ActiveNames() {
     std::vector<EGameAchievement> names;

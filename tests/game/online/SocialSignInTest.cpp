@@ -94,7 +94,7 @@ class SignIn : public ::testing::Test {
   }
   SocialSignIn& signIn() { return *SocialSignIn::Instance(); }
   RankFinder& rank() { return *game.world().findComponents<RankFinder>().front(); }
-  bool shouldSignIn() { return App::Singleton()->Data().bShouldSignInSocial; }
+  bool shouldSignIn() { return App::Singleton(game.world())->Data().bShouldSignInSocial; }
 
   ScriptedPack pack;
   game_test::GameFixture game;

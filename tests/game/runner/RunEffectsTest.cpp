@@ -41,7 +41,7 @@ struct WolfScene : RunScene {
   WolfScene() : RunScene(SceneNames::TimeRun) {}
   ShuttlePlayerController& player = *ShuttlePlayerController::Instance();
   ShuttlePawn& pawn = *player.Pawn();
-  CameraShake& shake = *GameCamera::Singleton()->getComponent<CameraShake>();
+  CameraShake& shake = *GameCamera::Singleton(game.world())->getComponent<CameraShake>();
 
   template <class Effect>
   Effect& EffectOnTheWolf() const {
@@ -88,7 +88,7 @@ TEST(FeverEffects, the_sparks_stay_just_behind_the_wolf_whatever_the_slope_gives
 
 TEST(FeverEffects, with_sound_effects_switched_off_the_run_effects_are_silent_but_still_seen) {
   WolfScene scene;
-  GameMusic::Instance()->bPlayAudioEffect(false);
+  GameMusic::Instance(scene.game.world())->bPlayAudioEffect(false);
   engine::sendEvent(scene.player.gameObject(), &OnFeverStartReceiver::OnFeverStart, scene.pawn);
   engine::sendEvent(scene.player.gameObject(), &OnAboutToSweepReceiver::OnAboutToSweep, scene.pawn);
   engine::sendEvent(scene.player.gameObject(), &OnCrashReceiver::OnCrash, scene.pawn);
@@ -204,7 +204,7 @@ TEST(SlowDownSpray, pressing_on_a_steep_rise_sprays_under_the_finger_and_jolts_t
   EXPECT_TRUE(spray.getComponent<engine::ParticleEmitter>()->isPlaying());
   EXPECT_NEAR(scene.shake.TimeLeft(), SlowDownParticle::kShakeSeconds, 0.02) << "asked for anew every frame";
   const engine::Vector3 finger =
-      GameCamera::Singleton()->Camera()->screenToWorldPoint({kOpenScreen.x, kOpenScreen.y, 0});
+      GameCamera::Singleton(scene.game.world())->Camera()->screenToWorldPoint({kOpenScreen.x, kOpenScreen.y, 0});
   EXPECT_NEAR(spray.transform().position().x, finger.x, 0.5);
   EXPECT_NEAR(spray.transform().position().y, finger.y, 0.5);
 

@@ -157,13 +157,13 @@ TEST(BestScore, only_a_higher_score_replaces_the_best_and_it_is_saved_at_once) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.best) + " then " + std::to_string(c.newScore));
     ScoredRun run;
-    AppData& data = App::Singleton()->Data();
+    AppData& data = App::Singleton(run.game.world())->Data();
     data.Score.BestScore = c.best;
     // Left unsaved on purpose: it reaches the disk only if the call saves.
     data.Game.NbAppStart = 4321;
 
-    ScoreManager::AddScoreToPlayerBestScore(c.newScore);
-    EXPECT_EQ(ScoreManager::GetPlayerBestScore(), c.expectedBest);
+    ScoreManager::AddScoreToPlayerBestScore(run.game.world(), c.newScore);
+    EXPECT_EQ(ScoreManager::GetPlayerBestScore(run.game.world()), c.expectedBest);
     const std::string onDisk = run.game.recordOnDisk();
     EXPECT_EQ(onDisk.find("\"NbAppStart\":4321") != std::string::npos, c.bSaved) << onDisk;
   }

@@ -39,7 +39,7 @@ TEST_P(RunFromMenu, opens_with_the_main_slope_under_the_whole_view_and_the_wolf_
   game.launch();
   ASSERT_EQ(game.activeScene(), SceneNames::Menu);
   game.runSeconds(GetParam().secondsInMenu);
-  ASSERT_GT(GameCamera::Singleton()->BoundScreenMinX(), 50) << "the menu's view went on with its wolf";
+  ASSERT_GT(GameCamera::Singleton(game.world())->BoundScreenMinX(), 50) << "the menu's view went on with its wolf";
 
   game.engine().scenes().loadScene(GetParam().scene);
   game.runSeconds(1);
@@ -49,7 +49,7 @@ TEST_P(RunFromMenu, opens_with_the_main_slope_under_the_whole_view_and_the_wolf_
   ASSERT_NE(slope, nullptr);
   ASSERT_FALSE(slope->Keypoints().empty());
   const float slopeX = slope->transform().position().x;
-  const GameCamera& camera = *GameCamera::Singleton();
+  const GameCamera& camera = *GameCamera::Singleton(game.world());
   EXPECT_LE(slope->Keypoints().front().position.x + slopeX, camera.BoundScreenMinX());
   EXPECT_GE(slope->Keypoints().back().position.x + slopeX, camera.BoundScreenMaxX());
 

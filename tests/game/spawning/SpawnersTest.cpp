@@ -147,7 +147,7 @@ TEST_P(BoostsInTheCoachedRun, exist_only_once_the_coached_first_run_is_done) {
   WalkWorld world;
   world.withObjectives();
   world.build({}, {});
-  game::App::Singleton()->Data().Tuto.bShowInGameTuto = bShowInGameTuto;
+  game::App::Singleton(world.engine.world())->Data().Tuto.bShowInGameTuto = bShowInGameTuto;
   PoolObjectBank& boosts = BankOf(world.engine.world(), game::MakeBoostTemplate());
   boosts.GetPoolObject()->transform().setPosition({world.screenRight() - 5, 0, 0});
   world.frames(1);

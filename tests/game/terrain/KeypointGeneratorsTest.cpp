@@ -118,7 +118,7 @@ TEST(KG_Run, the_first_territory_of_the_coached_run_is_made_of_tutorial_hills) {
   Generating<KG_Run> run(8);
   run.engine.setPreferences(&store);
   run.engine.world().createObject("App").addComponent<game::App>();
-  ASSERT_TRUE(game::App::Singleton()->Data().Tuto.bShowInGameTuto);
+  ASSERT_TRUE(game::App::Singleton(run.engine.world())->Data().Tuto.bShowInGameTuto);
   run.generator.SetLevel(1);
   run.steps(3);
   terrain_test::ExpectKeypoints(run.keypoints, {{0, 0, 0},

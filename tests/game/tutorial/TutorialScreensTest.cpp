@@ -130,7 +130,7 @@ TEST(UIWorldTuto, welcomes_the_player_on_the_starting_crest_and_marks_the_tutori
   EXPECT_TRUE(tutorial.balloon().IsShown());
   EXPECT_EQ(tutorial.text(), engine::translate(tutorial.scene.game.world(), "Tutorial/Welcome"));
   EXPECT_EQ(tutorial.balloon().BalloonSize(), engine::Vector2(1500, 500));
-  EXPECT_TRUE(GMTuto::IsTutoCompleted());
+  EXPECT_TRUE(GMTuto::IsTutoCompleted(tutorial.scene.game.world()));
   EXPECT_NE(tutorial.scene.game.recordOnDisk().find(R"("bNeedTuto":false)"), std::string::npos);
   const auto& events = tutorial.scene.game.analytics().keptEvents();
   EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const auto& e) { return e.name == "StartTutorial"; }), 1);
@@ -258,7 +258,7 @@ TEST(UITuto, pauses_the_game_on_its_pause_button_and_goes_on_with_resume) {
     tutorial.Click(*tutorial.button("BtnPause"));
     EXPECT_TRUE(tutorial.screens().IsPaused());
     EXPECT_TRUE(Game::Instance()->bGamePaused());
-    EXPECT_TRUE(GameMusic::Instance()->bFadeOff() || GameMusic::Instance()->bMute()) << "the music goes";
+    EXPECT_TRUE(GameMusic::Instance(tutorial.scene.game.world())->bFadeOff() || GameMusic::Instance(tutorial.scene.game.world())->bMute()) << "the music goes";
     EXPECT_EQ(tutorial.OpenTab(), UITuto::kScoreTab)
         << "the sound switches";
     EXPECT_TRUE(tutorial.IsShown("PausePage"));
@@ -269,7 +269,7 @@ TEST(UITuto, pauses_the_game_on_its_pause_button_and_goes_on_with_resume) {
     tutorial.Click(tutorial.resume());
     EXPECT_FALSE(tutorial.screens().IsPaused());
     EXPECT_FALSE(Game::Instance()->bGamePaused());
-    EXPECT_FALSE(GameMusic::Instance()->bFadeOff() || GameMusic::Instance()->bMute()) << "a new track";
+    EXPECT_FALSE(GameMusic::Instance(tutorial.scene.game.world())->bFadeOff() || GameMusic::Instance(tutorial.scene.game.world())->bMute()) << "a new track";
     EXPECT_TRUE(tutorial.IsShown("HUD"));
     EXPECT_FALSE(tutorial.IsShown("PausePage"));
     EXPECT_EQ(tutorial.resume().onClick().size(), 0u);
@@ -302,7 +302,7 @@ TEST(UITuto, escape_and_p_pause_and_resume_as_in_a_run_and_the_player_stays_in_t
 TEST(UITuto, the_pauses_sound_switches_turn_the_sounds_off_and_on_again) {
   TutorialScene tutorial;
   tutorial.Click(*tutorial.button("BtnPause"));
-  GameMusic& music = *GameMusic::Instance();
+  GameMusic& music = *GameMusic::Instance(tutorial.scene.game.world());
   std::vector<engine::Toggle*> switches;
   for (GUISettingToggle* setting : tutorial.scene.game.world().findComponents<GUISettingToggle>()) {
     switches.push_back(setting->getComponent<engine::Toggle>());

@@ -223,7 +223,7 @@ TEST(TimedRunScreens, the_end_saves_the_best_score_and_its_text_says_whether_it_
   end.until(0.1);
   const int last = game::ScoreManager::Singleton()->LastScore();
   EXPECT_GT(last, 0);
-  EXPECT_EQ(game::ScoreManager::GetPlayerBestScore(), last);
+  EXPECT_EQ(game::ScoreManager::GetPlayerBestScore(end.game.world()), last);
   EXPECT_NE(end.game.recordOnDisk().find("\"BestScore\":" + std::to_string(last)), std::string::npos);
   EXPECT_TRUE(HasEvent(end.game.analytics(), "On_Classic_GameOver"));
 }
@@ -237,7 +237,7 @@ TEST(TimedRunScreens, the_score_screen_sums_the_run_up_under_a_play_again_pill) 
   EXPECT_TRUE(end.isShown("ScorePage"));
   EXPECT_FALSE(end.isShown("ResultPage")) << "the level-up card is not shown again";
   EXPECT_FALSE(end.isShown("GoalsAfter"));
-  const game::GUIRunSummary::Figures run = game::GUIRunSummary::FiguresOfTheRun();
+  const game::GUIRunSummary::Figures run = game::GUIRunSummary::FiguresOfTheRun(end.game.world());
   EXPECT_GT(run.DistanceMetres, 0);
   EXPECT_EQ(end.textOf("Territory"), "Territory " + std::to_string(run.Territory));
   EXPECT_NE(end.textOf("Points").find(std::to_string(run.Score) + "<size=40%> points"), std::string::npos);
@@ -303,7 +303,7 @@ TEST(RunScreens, the_help_button_goes_from_the_third_territory_and_the_help_tab_
     std::vector<game::UIBtnResetTuto*> replays;
     scene.game.world().findObject("TabPanel_Help")->collectComponentsInChildren(replays);
     EXPECT_EQ(replays.size(), 1u);
-    game::App::Singleton()->HideHelpButton();
+    game::App::Singleton(scene.game.world())->HideHelpButton();
     scene.game.runFrames(2);
     EXPECT_EQ(scene.game.world().findObject("BtnHelp"), nullptr);
     EXPECT_NE(scene.game.world().findObject("BtnPause"), nullptr);
@@ -342,7 +342,7 @@ TEST(Screens, the_bot_plays_from_the_menu_to_the_end_screen_and_restarts_through
   for (int i = 0; i < 60 * 600 && manager.NbRunsStarted() < 2; ++i) scene.game.runFrames(1);
   EXPECT_EQ(manager.NbRunsFinished(), 1);
   EXPECT_EQ(manager.NbRunsStarted(), 2);  // the second from the end screen's restart
-  const int best = game::ScoreManager::GetPlayerBestScore();
+  const int best = game::ScoreManager::GetPlayerBestScore(scene.game.world());
   EXPECT_GT(best, 0);
   EXPECT_NE(scene.game.recordOnDisk().find("\"BestScore\":" + std::to_string(best)), std::string::npos);
   EXPECT_TRUE(HasEvent(scene.game.analytics(), "Btn_Classic_GameOver_Restart"));
@@ -382,7 +382,7 @@ TEST(Screens, a_page_opens_with_the_focus_on_its_natural_button_and_enter_presse
        },
        "BtnPlay", [](ScreenScene&) { return UIGame::Instance() != nullptr; }},
       {"settings", game::SceneNames::Menu, game_test::kReturningPlayer, [](ScreenScene& s) { OpenSettings(s); },
-       "Toggle", [](ScreenScene&) { return !game::GameMusic::Instance()->bPlayMusic(); }},
+       "Toggle", [](ScreenScene& s) { return !game::GameMusic::Instance(s.game.world())->bPlayMusic(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -552,12 +552,12 @@ TEST(MenuScreens, reset_asks_to_tap_again_and_a_second_tap_within_three_seconds_
   scene.game.runSeconds(3.1);  // no second tap: the label goes back, nothing erased
   EXPECT_FALSE(reset->bConfirming());
   EXPECT_EQ(reset->LabelTerm(), game::GUIResetBtn::kTermReset);
-  EXPECT_EQ(game::ScoreManager::GetPlayerBestScore(), 500);
+  EXPECT_EQ(game::ScoreManager::GetPlayerBestScore(scene.game.world()), 500);
   reset->OnPress();
   scene.game.runSeconds(2.5);  // a slow second tap still confirms
   reset->OnPress();
   EXPECT_EQ(reset->LabelTerm(), game::GUIResetBtn::kTermDone);
-  EXPECT_EQ(game::ScoreManager::GetPlayerBestScore(), 0);
+  EXPECT_EQ(game::ScoreManager::GetPlayerBestScore(scene.game.world()), 0);
   EXPECT_EQ(scene.textOf("BestScore"), "Best score  <size=160%>0") << "the menu's line follows the reset";
   reset->OnPress();
   EXPECT_EQ(reset->LabelTerm(), game::GUIResetBtn::kTermDone) << "done stays done";

@@ -21,7 +21,7 @@ struct Fader {
 
 TEST(CameraFade, starts_transparent_in_front_of_everything) {
   Fader fader;
-  EXPECT_EQ(CameraFade::Singleton(), &fader.fade);
+  EXPECT_EQ(CameraFade::Singleton(fader.game.world()), &fader.fade);
   EXPECT_EQ(fader.shown(), engine::Color::clear());
   EXPECT_FALSE(fader.fade.Overlay().isVisible());
   EXPECT_EQ(fader.fade.Overlay().depth, -1000);

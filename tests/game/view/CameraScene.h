@@ -50,12 +50,12 @@ class CameraScene {
     game.runFrames(1);  // the mode starts and waits: the camera is reset
   }
 
-  GameCamera& camera() const { return *GameCamera::Singleton(); }
-  engine::Camera& view() const { return *camera().Camera(); }
-  engine::Transform& rig() const { return camera().transform(); }
-  engine::Rect viewRect() const { return view().viewRect(); }
-  GameMode& mode() const { return *GameModeManager::Singleton()->CurrentGameMode(); }
-  void listenToInput(bool bListen) const { Game::Instance()->bListenToPlayerInput(bListen); }
+  GameCamera& camera() { return *GameCamera::Singleton(game.world()); }
+  engine::Camera& view() { return *camera().Camera(); }
+  engine::Transform& rig() { return camera().transform(); }
+  engine::Rect viewRect() { return view().viewRect(); }
+  GameMode& mode() { return *GameModeManager::Singleton()->CurrentGameMode(); }
+  void listenToInput(bool bListen) { Game::Instance()->bListenToPlayerInput(bListen); }
 
   GameFixture game;
 };

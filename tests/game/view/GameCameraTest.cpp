@@ -80,14 +80,14 @@ TEST(GameCameraReset, puts_the_view_back_at_the_start_and_measures_it_at_once) {
 
 TEST(GameCameraStart, the_screen_is_black_from_the_first_frame_until_a_mode_fades_it_in) {
   CameraScene scene;  // the recording mode never fades in
-  EXPECT_EQ(CameraFade::Singleton()->Overlay().color, engine::Color::black());
+  EXPECT_EQ(CameraFade::Singleton(scene.game.world())->Overlay().color, engine::Color::black());
 }
 
 TEST(GameCameraBackground, a_change_asked_of_the_camera_is_the_backgrounds_change) {
   game_test::RunScene scene(SceneNames::TimeRun);
   Background& background = *Background::Instance();
   ASSERT_FALSE(background.IsChanging());
-  GameCamera::Singleton()->ChangeBackground(false);
+  GameCamera::Singleton(scene.game.world())->ChangeBackground(false);
   EXPECT_TRUE(background.IsChanging()) << "the timed change is under way";
 }
 

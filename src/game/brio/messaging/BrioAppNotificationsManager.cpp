@@ -30,9 +30,7 @@ int IdOfTheMoment(LocalDateTime now) {
 
 }  // namespace
 
-BrioAppNotificationsManager::~BrioAppNotificationsManager() {
-  if (s_Instance == this) s_Instance = nullptr;
-}
+BrioAppNotificationsManager::~BrioAppNotificationsManager() = default;
 
 void BrioAppNotificationsManager::onStart() {
   m_bInitialized = true;
@@ -234,7 +232,7 @@ void BrioAppNotificationsManager::onDestroy() {
   if (m_Platform) m_Platform->NotificationReceived().remove(m_ReceivedSubscription);
   m_Platform.reset();
   m_bInForeground = false;
-  if (s_Instance == this) s_Instance = nullptr;
+  world().services().withdraw(*this);
 }
 
 }  // namespace Brio::Messaging

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/World.h"
 #include "engine/core/Listeners.h"
 #include "game/brio/messaging/AppNotificationChannel.h"
 #include "game/brio/messaging/IPendingNotificationsSerializer.h"
@@ -46,7 +47,7 @@ class BrioAppNotificationsManager : public engine::Component {
   ~BrioAppNotificationsManager() override;
 
   // The manager of the running game, or none.
-  static BrioAppNotificationsManager* Instance() { return s_Instance; }
+  static BrioAppNotificationsManager* Instance(const engine::World& world) { return world.service<BrioAppNotificationsManager>(); }
 
   // None without a platform.
   std::shared_ptr<IAppNotification> CreateNotification();
@@ -70,7 +71,7 @@ class BrioAppNotificationsManager : public engine::Component {
   engine::Listeners<PendingNotification&>& LocalNotificationExpired() { return m_LocalNotificationExpired; }
 
  protected:
-  void onCreate() override { s_Instance = this; }
+  void onCreate() override { world().services().provide(*this); }
   void onStart() override;
   void onUpdate() override;
   void onApplicationFocus(bool focused) override;
@@ -89,7 +90,6 @@ class BrioAppNotificationsManager : public engine::Component {
   void NumberQueuedBadges();
   PendingNotifications EntriesToKeep() const;
 
-  static inline BrioAppNotificationsManager* s_Instance = nullptr;
 
   OperatingMode m_Mode;
   bool m_bAutoBadging;
