@@ -17,7 +17,6 @@ using engine::Vector2;
 namespace {
 // The drawings' corner sizes, in their own pixels.
 constexpr float kCardSlice = 60;
-constexpr float kPillSlice = 70;
 constexpr float kRoundGlyph = 76;
 // A pill's words stand this share of its height in from either end.
 constexpr float kPillTextInset = 0.4f;
@@ -108,7 +107,7 @@ engine::Button& InterfaceKit::pill(GameObject& parent, const std::string& name, 
                                    bool bColoured, Vector2 anchor, Vector2 position, Vector2 size) const {
   GameObject& object = box(parent, name, anchor, size, position);
   engine::Image& image = picture(object, bColoured ? "PillColoured" : "PillWhite",
-                                 bColoured ? InterfaceLook::kAction : Color::white(), kPillSlice);
+                                 bColoured ? InterfaceLook::kAction : Color::white(), InterfaceLook::kPillSlice);
   // The word keeps clear of the pill's round ends, on one line, smaller
   // where a language's word is long.
   GameObject& words = fill(object, "Label");
@@ -127,7 +126,7 @@ engine::Button& InterfaceKit::iconPill(GameObject& parent, const std::string& na
                                        const std::string& termKey, float fontSize, Vector2 anchor, Vector2 size,
                                        Vector2 position) const {
   GameObject& object = box(parent, name, anchor, size, position);
-  engine::Image& image = picture(object, "PillWhite", Color::white(), size.y / 2);
+  engine::Image& image = picture(object, "PillWhite", Color::white(), InterfaceLook::kPillSlice);
   const float iconSize = size.y * 0.46f;
   const float inset = size.y * 0.3f;
   GameObject& glyph = box(object, "Icon", {0, 0.5f}, {iconSize, iconSize}, {inset, 0});

@@ -35,6 +35,9 @@ constexpr float kFine = 30;
 
 constexpr engine::Vector2 kRoundButton{128, 128};
 constexpr engine::Vector2 kPill{520, 140};
+// The pill drawings' round ends, in their own pixels: a pill of any height
+// is sliced there, else its ends come out pointed.
+constexpr float kPillSlice = 70;
 constexpr float kCardPadding = 48;
 // Everything that matters stays this far inside the canvas's edges.
 constexpr float kSafeMargin = 64;

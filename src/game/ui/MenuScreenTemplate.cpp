@@ -148,7 +148,7 @@ GameObject& BuildSliderElement(engine::World& world, GameObject& bar) {
   GameObject& pill = kit.box(element, "Background", {0.5f, 0.5f}, {0, 0});
   pill.getComponent<engine::RectTransform>()->setAnchors({0, 0}, {1, 1});
   pill.getComponent<engine::RectTransform>()->setOffsets({6, 6}, {-6, -6});
-  engine::Image& background = kit.picture(pill, "PillWhite", Color::white(), 70);
+  engine::Image& background = kit.picture(pill, "PillWhite", Color::white(), Look::kPillSlice);
   element.addComponent<engine::Button>(&background).setCornerRadius(50);
   GameObject& solo = kit.box(element, "IconSolo", {0.5f, 0.5f}, {64, 64});
   engine::Image& iconSolo = kit.picture(solo, "IconPlay", Color::white());

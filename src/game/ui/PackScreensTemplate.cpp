@@ -24,7 +24,7 @@ constexpr float kCardWidth = 1160;
 constexpr Vector2 kSignInCard{kCardWidth, 900};
 constexpr Vector2 kLeaderboardCard{kCardWidth, 950};
 constexpr Vector2 kHalfPill{460, 130};
-constexpr float kLineHeight = 52;
+constexpr float kLineHeight = 48;
 constexpr Vector2 kSignInPill{440, 120};
 // The mark behind the player's own line.
 const Color kMarkColour{0.25f, 0.62f, 0.86f, 0.22f};
@@ -83,6 +83,7 @@ UISignInPage& BuildSignInPage(const InterfaceKit& kit, GameObject& root) {
       kit.iconPill(card, "BtnAnotherName", "IconRestart", "Social/AnotherName", Look::kBody, {0.5f, 1}, {520, 110}, {0, -470});
   engine::Label& note = CardLine(kit, card, "Note", "Social/NameNote", Look::kFine, Look::kSlateSoft, -590, 80);
   note.setRaycastTarget(false);
+  note.setBalancedLines(true);
   engine::Button& notNow = kit.pill(card, "BtnNotNow", "Social/NotNow", false, {0.5f, 0}, {-250, Look::kCardPadding}, kHalfPill);
   engine::Button& signIn = kit.pill(card, "BtnSignIn", "Social/SignIn", true, {0.5f, 0}, {250, Look::kCardPadding}, kHalfPill);
   signIn.setDefaultFocus(true);
@@ -94,7 +95,7 @@ UILeaderboardPage::Line BoardLine(const InterfaceKit& kit, GameObject& card, int
   const float width = kLeaderboardCard.x - 2 * Look::kCardPadding;
   GameObject& row = kit.box(card, "Line" + std::to_string(index), {0.5f, 1}, {width, kLineHeight}, {0, y});
   GameObject& markBox = kit.fill(row, "Mark");
-  engine::Image& mark = kit.picture(markBox, "PillWhite", kMarkColour, kLineHeight / 2);
+  engine::Image& mark = kit.picture(markBox, "PillWhite", kMarkColour, Look::kPillSlice);
   mark.setRaycastTarget(false);
   auto column = [&](const char* name, float x, float columnWidth, engine::HorizontalAlignment align) -> engine::Label& {
     GameObject& box = kit.box(row, name, {0, 0.5f}, {columnWidth, kLineHeight}, {x, 0});
@@ -116,13 +117,17 @@ UILeaderboardPage& BuildLeaderboardPage(const InterfaceKit& kit, GameObject& roo
   GameObject& card = kit.card(page, "LeaderboardCard", {0.5f, 0.5f}, kLeaderboardCard, {0, 0});
   CardLine(kit, card, "Title", "Social/TodaysPack", Look::kTitle, Look::kSlate, -36, 110, engine::FontFace::Display);
   engine::Label& status = CardLine(kit, card, "Status", "", Look::kBody, Look::kSlateSoft, -330, 120);
+  constexpr float kFirstLineTop = -160;
   std::vector<UILeaderboardPage::Line> lines;
   for (int index = 0; index < UILeaderboardPage::kTopLines; ++index) {
-    lines.push_back(BoardLine(kit, card, index, -160 - index * kLineHeight));
+    lines.push_back(BoardLine(kit, card, index, kFirstLineTop - index * kLineHeight));
   }
   // The player's own line, under the ten when they rank lower.
-  lines.push_back(BoardLine(kit, card, UILeaderboardPage::kTopLines, -160 - UILeaderboardPage::kTopLines * kLineHeight - 16));
-  engine::Label& total = CardLine(kit, card, "Total", "", Look::kBody, Look::kSlate, -748, 44, engine::FontFace::Display);
+  const float ownLineTop = kFirstLineTop - UILeaderboardPage::kTopLines * kLineHeight - 16;
+  lines.push_back(BoardLine(kit, card, UILeaderboardPage::kTopLines, ownLineTop));
+  // How many ran today, under every line and clear of the back pill's ring.
+  engine::Label& total =
+      CardLine(kit, card, "Total", "", Look::kBody, Look::kSlate, ownLineTop - kLineHeight - 12, 44, engine::FontFace::Display);
   engine::Button& back =
       kit.iconPill(card, "BtnBack", "IconBack", "Social/Back", Look::kBody,
                    {0.5f, 0}, {360, 110}, {0, Look::kCardPadding});
@@ -131,12 +136,25 @@ UILeaderboardPage& BuildLeaderboardPage(const InterfaceKit& kit, GameObject& roo
       .Lines = std::move(lines), .TextStatus = &status, .TextTotal = &total, .BtnBack = &back, .Close = &BackToMenu});
 }
 
+// The dots of a sign-in under way: big enough to read as a word's worth of
+// waiting, raised to the pill's middle (a dot sits on the line), and counted
+// out from a fixed place so that they do not shift as they come.
+void ShapeLoadingDots(engine::Label& dots) {
+  constexpr float kDotsFont = Look::kTitle;
+  constexpr float kDotsStart = 112;
+  constexpr float kDotsRaise = 22;
+  dots.setFontSize(kDotsFont);
+  dots.setAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Middle);
+  dots.gameObject().getComponent<engine::RectTransform>()->setOffsets({kDotsStart, kDotsRaise}, {0, kDotsRaise});
+}
+
 }  // namespace
 
 engine::Label& BuildRankLine(const InterfaceKit& kit, GameObject& parent, Vector2 anchor, Vector2 size, Vector2 position,
                              bool bOverWorld, engine::HorizontalAlignment align) {
   GameObject& box = kit.box(parent, "RankLine", anchor, size, position);
-  engine::Label& label = bOverWorld ? kit.worldText(box, "", Look::kFine)
+  // Over the world a fine line would blur into its shadow: a little larger.
+  engine::Label& label = bOverWorld ? kit.worldText(box, "", Look::kFine + 4)
                                     : kit.text(box, "", Look::kFine, Look::kSlateSoft);
   label.setAlignment(align, engine::VerticalAlignment::Middle);
   label.setWordWrap(false);
@@ -160,7 +178,7 @@ void BuildPackButtons(const InterfaceKit& kit, GameObject& root) {
 
   GameObject& pill = kit.box(part, "BtnSignIn", {1, 1}, kSignInPill,
                              {leaderboardX - Look::kRoundButton.x - 24, -inset - (Look::kRoundButton.y - kSignInPill.y) / 2});
-  engine::Image& background = kit.picture(pill, "PillWhite", Color::white(), kSignInPill.y / 2);
+  engine::Image& background = kit.picture(pill, "PillWhite", Color::white(), Look::kPillSlice);
   engine::Button& button = pill.addComponent<engine::Button>(&background);
   button.setCornerRadius(kSignInPill.y / 2);
   GameObject& logoBox = kit.box(pill, "Logo", {0, 0.5f}, {64, 64}, {34, 0});
@@ -178,6 +196,7 @@ void BuildPackButtons(const InterfaceKit& kit, GameObject& root) {
   };
   engine::Label& signIn = words("SignIn", "Social/SignIn");
   engine::Label& loading = words("Loading", "");
+  ShapeLoadingDots(loading);
   engine::Label& signOut = words("SignOut", "Social/SignOut");
   pill.addComponent<SocialSignInBtn>(SocialSignInBtn::Definition{.Logo = &logo,
                                                                  .TextSignIn = &signIn,

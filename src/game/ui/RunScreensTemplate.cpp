@@ -55,6 +55,9 @@ constexpr float kGoalsFont = 36;
 constexpr float kHudGoalsFont = 46;
 // The score screen's figures, side by side under the best score.
 constexpr Vector2 kFigureTile{240, 230};
+// Their captions stand a little lower than the card's padding, which leaves
+// today's rank room between the best score and the figures' pictures.
+constexpr float kFiguresBottom = 24;
 constexpr float kFigureSpacing = 260;
 const Color kTrophyGold{0.95f, 0.71f, 0.23f, 1};
 // The buttons under the cards: their centre this far under the screen's
@@ -228,7 +231,7 @@ struct EndOfRun {
 // One of the score screen's figures: its picture, the number, and what it counts.
 engine::Label& FigureTile(const InterfaceKit& kit, GameObject& card, const char* icon, Color tint, const char* term,
                           float x) {
-  GameObject& tile = kit.box(card, std::string("Figure_") + icon, {0.5f, 0}, kFigureTile, {x, Look::kCardPadding});
+  GameObject& tile = kit.box(card, std::string("Figure_") + icon, {0.5f, 0}, kFigureTile, {x, kFiguresBottom});
   GameObject& picture = kit.box(tile, "Icon", {0.5f, 1}, {72, 72}, {0, 0});
   kit.picture(picture, icon, tint).setRaycastTarget(false);
   GameObject& number = kit.box(tile, "Number", {0.5f, 1}, {kFigureTile.x, 86}, {0, -80});

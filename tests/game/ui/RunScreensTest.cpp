@@ -267,6 +267,8 @@ TEST(TimedRunScreens, without_a_new_best_the_best_line_takes_the_trophys_place_a
   const engine::Rect trophy = rectOf("Trophy");
   const engine::Rect bestWithTrophy = rectOf("Best");
   EXPECT_LE(bestWithTrophy.yMax(), trophy.y) << "the new best's line stands under its trophy";
+  const float figuresOverFoot = rectOf("Figure_IconWolfHead").y - cardWithTrophy.y;
+  EXPECT_GE(rectOf("RankLine").y, rectOf("Figure_IconWolfHead").yMax()) << "today's rank stands clear of the figures";
 
   summary.Show({.Score = 10, .BestScore = 20});
   EXPECT_FALSE(end.isShown("Trophy"));
@@ -275,7 +277,8 @@ TEST(TimedRunScreens, without_a_new_best_the_best_line_takes_the_trophys_place_a
   EXPECT_FLOAT_EQ(bestWithout.yMax(), bestWithTrophy.yMax() + trophy.height) << "the best line moved up into the trophy's place";
   EXPECT_FLOAT_EQ(cardWithout.yMax(), cardWithTrophy.yMax()) << "the card's top stays";
   EXPECT_FLOAT_EQ(cardWithout.height, cardWithTrophy.height - trophy.height);
-  EXPECT_FLOAT_EQ(rectOf("Figure_IconWolfHead").y - cardWithout.y, game::InterfaceLook::kCardPadding) << "the figures follow the foot";
+  EXPECT_FLOAT_EQ(rectOf("Figure_IconWolfHead").y - cardWithout.y, figuresOverFoot) << "the figures follow the foot";
+  EXPECT_GE(rectOf("RankLine").y, rectOf("Figure_IconWolfHead").yMax()) << "today's rank stays clear of the figures";
 
   summary.Show({.Score = 30, .BestScore = 30});  // the next run's new best brings the room back
   EXPECT_TRUE(end.isShown("Trophy"));
