@@ -9,6 +9,9 @@
 // frame. SoftwareHillFrameAllTrianglesInView squeezes each layer's 1200
 // triangles into the view (slices two pixels wide): the worst case for the
 // rasteriser's per-row work, far beyond what the game's zoom shows.
+// WindowStretchedFromHalf is what a window without a graphics card pays to
+// show a frame drawn at half its size (its smallest draw scale) stretched
+// over it, at 1920x1080 and 2560x1440.
 // Time is the frame's wall-clock time; CPU counts every drawing thread, the
 // work a frame takes, which other load on a shared machine sways less.
 
@@ -16,11 +19,13 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/SoftwareRenderBackend.h"
 
 namespace {
@@ -125,6 +130,30 @@ void SoftwareHillFrameAllTrianglesInView(benchmark::State& state) {
 }
 BENCHMARK(SoftwareHillFrameAllTrianglesInView)
     ->Args({1280, 720})
+    ->Args({1920, 1080})
+    ->Args({2560, 1440})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+void WindowStretchedFromHalf(benchmark::State& state) {
+  const auto width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  // What is drawn does not change the stretch's work: a shaded quad will do.
+  SoftwareRasterizer frame;
+  frame.resize(width / 2, height / 2);
+  const auto w = static_cast<float>(width / 2), h = static_cast<float>(height / 2);
+  const std::vector<RenderVertex> corners = {
+      {{0, 0}, {0.2f, 0.5f, 0.9f, 1}, {}}, {{w, 0}, {0.9f, 0.5f, 0.2f, 1}, {}},
+      {{w, h}, {0.1f, 0.8f, 0.3f, 1}, {}}, {{0, h}, {0.7f, 0.1f, 0.6f, 1}, {}}};
+  frame.drawTriangles({corners, kQuadTriangles});
+  frame.finish();
+  std::vector<std::uint32_t> window(static_cast<std::size_t>(width) * height);
+  for (auto _ : state) {
+    frame.copyScaledTo(window.data(), width, height, width);
+    benchmark::DoNotOptimize(window[window.size() / 2]);
+  }
+}
+BENCHMARK(WindowStretchedFromHalf)
     ->Args({1920, 1080})
     ->Args({2560, 1440})
     ->Unit(benchmark::kMillisecond)

@@ -99,6 +99,7 @@ struct SoftwareRasterizer::Batch {
   // Plain opaque colour over the target's whole width (a hill, the sky): in
   // a row its triangles span end to end, nothing drawn before shows there.
   bool mayCoverRows = false;
+  int firstOpaqueRow = 0;  // above it, none of its opaque triangles reaches
 };
 
 // Counts how many triangles of a batch use each edge (by its endpoints'
@@ -611,6 +612,11 @@ void SoftwareRasterizer::record(const TriangleBatch& batch) {
   recorded.fringeEnd = m_Fringes.size();
   recorded.mayCoverRows = !recorded.texture && recorded.blend == BlendMode::Alpha && recorded.clipX0 == 0 &&
                           recorded.clipX1 == m_Target->width;
+  recorded.firstOpaqueRow = m_Target->height;
+  for (std::size_t i = recorded.firstTriangle; i < recorded.triangleEnd; ++i) {
+    const Triangle& triangle = m_Triangles[i];
+    if (triangle.opaque) recorded.firstOpaqueRow = std::min(recorded.firstOpaqueRow, triangle.limits.rowFirst());
+  }
   if (recorded.triangleEnd > recorded.firstTriangle || recorded.fringeEnd > recorded.firstFringe) {
     m_Batches.push_back(recorded);
   }
@@ -679,17 +685,23 @@ void SoftwareRasterizer::finish() {
 
 bool SoftwareRasterizer::coversRow(const Batch& batch, int row, std::vector<PixelRun>& runs) const {
   runs.clear();
+  int pixels = 0;
   for (std::size_t i = batch.firstTriangle; i < batch.triangleEnd; ++i) {
     const Triangle& triangle = m_Triangles[i];
     int from = batch.clipX0, to = batch.clipX1 - 1;
     if (triangle.opaque && row >= triangle.limits.rowFirst() && row <= triangle.limits.rowLast() &&
         triangle.limits.span(row, from, to)) {
       runs.push_back({from, to});
+      pixels += to - from + 1;
     }
   }
+  // Too few pixels to fill the row: no need to sort the spans.
+  if (pixels < batch.clipX1 - batch.clipX0) return false;
   // Triangles sharing an edge split its pixels exactly, so a mesh's spans
   // abut without a gap: sorted, each must start where the last one ended.
-  std::sort(runs.begin(), runs.end(), [](const PixelRun& a, const PixelRun& b) { return a.first < b.first; });
+  // A mesh laid out left to right gives them in order already.
+  const auto byFirst = [](const PixelRun& a, const PixelRun& b) { return a.first < b.first; };
+  if (!std::is_sorted(runs.begin(), runs.end(), byFirst)) std::sort(runs.begin(), runs.end(), byFirst);
   int reached = batch.clipX0;
   for (const PixelRun& run : runs) {
     if (run.first > reached) return false;
@@ -700,7 +712,8 @@ bool SoftwareRasterizer::coversRow(const Batch& batch, int row, std::vector<Pixe
 
 std::size_t SoftwareRasterizer::firstBatchSeenInRow(int row, std::vector<PixelRun>& runs) const {
   for (std::size_t i = m_Batches.size(); i-- > 0;) {
-    if (m_Batches[i].mayCoverRows && coversRow(m_Batches[i], row, runs)) return i;
+    const Batch& batch = m_Batches[i];
+    if (batch.mayCoverRows && row >= batch.firstOpaqueRow && coversRow(batch, row, runs)) return i;
   }
   return kClearSeen;
 }
@@ -815,6 +828,38 @@ void mixAcross(const std::uint32_t* row, const std::vector<SoftwareRasterizer::S
   }
 }
 
+// Rows of the frame stretched across, the last two kept: the rows of a
+// band of the copy step down through the frame's two at a time.
+class StretchedRows {
+ public:
+  // The frame's rows are `width` pixels apart.
+  StretchedRows(const std::uint32_t* frame, int width, const std::vector<SoftwareRasterizer::StretchTap>& taps)
+      : m_Frame(frame), m_Width(width), m_Taps(taps) {
+    for (std::vector<std::uint32_t>& kept : m_Kept) kept.resize(taps.size());
+  }
+
+  // Frame row `wanted` stretched, without letting go of row `still` if kept.
+  const std::uint32_t* row(int wanted, int still) {
+    for (int slot = 0; slot < 2; ++slot) {
+      if (m_Rows[slot] == wanted) return m_Kept[slot].data();
+    }
+    const int slot = m_Rows[0] == still ? 1 : 0;
+    mixAcross(m_Frame + static_cast<std::ptrdiff_t>(wanted) * m_Width, m_Taps, m_Kept[slot].data());
+    m_Rows[slot] = wanted;
+    return m_Kept[slot].data();
+  }
+
+ private:
+  const std::uint32_t* m_Frame;
+  int m_Width;
+  const std::vector<SoftwareRasterizer::StretchTap>& m_Taps;
+  // Each drawing thread keeps its rows' memory from band to band.
+  static thread_local std::vector<std::uint32_t> m_Kept[2];
+  int m_Rows[2] = {-1, -1};
+};
+
+thread_local std::vector<std::uint32_t> StretchedRows::m_Kept[2];
+
 }  // namespace
 
 void SoftwareRasterizer::copyScaledTo(std::uint32_t* pixels, int width, int height, int pitch) {
@@ -835,16 +880,15 @@ void SoftwareRasterizer::copyScaledTo(std::uint32_t* pixels, int width, int heig
     m_StretchedFrom[1] = frame.height;
   }
   const int bands = (height + kRowsPerBand - 1) / kRowsPerBand;
-  // Down first, a whole row of the frame at a time, then across.
+  // Across first, each row of the frame once, then down between two of them:
+  // the copy's rows outnumber the frame's, and across is the costlier step.
   workers().run(bands, [&](int band) {
-    thread_local std::vector<std::uint32_t> between;
-    between.resize(static_cast<std::size_t>(frame.width));
+    StretchedRows across(frame.pixels.data(), frame.width, m_StretchAcross);
     for (int y = band * kRowsPerBand; y < std::min(height, (band + 1) * kRowsPerBand); ++y) {
       const StretchTap down = m_StretchDown[static_cast<std::size_t>(y)];
-      mixRows(&frame.pixels[static_cast<std::size_t>(down.first) * frame.width],
-              &frame.pixels[static_cast<std::size_t>(down.second) * frame.width], down.weight, frame.width,
-              between.data());
-      mixAcross(between.data(), m_StretchAcross, pixels + static_cast<std::ptrdiff_t>(y) * pitch);
+      const std::uint32_t* top = across.row(down.first, down.second);
+      const std::uint32_t* bottom = across.row(down.second, down.first);
+      mixRows(top, bottom, down.weight, width, pixels + static_cast<std::ptrdiff_t>(y) * pitch);
     }
   });
 }
