@@ -91,8 +91,7 @@ GUITutoPage& BuildHelpPage(engine::World& world) {
   engine::GameObject& card = TutoLook::BuildBox(world, page, "HelpCard", {0.5f, 0.5f}, kHelpCardSize);
   TutoLook::BuildCard(world, card);
   // A tall window's narrower canvas takes the card a little smaller.
-  card.addComponent<UIPortraitPlacement>(
-      UIPortraitPlacement::Pin{{0.5f, 0.5f}, kHelpCardSize, {0, 0}, kPortraitCanvas.x * kHelpCardShareTall / kHelpCardSize.x});
+  UIPortraitPlacement::AddTo(card, {{0.5f, 0.5f}, kHelpCardSize, {0, 0}, kPortraitCanvas.x * kHelpCardShareTall / kHelpCardSize.x});
   engine::GameObject& title = TutoLook::BuildBox(world, card, "Title", {0.5f, 1}, {kHelpCardSize.x, kHelpTitleHeight},
                                                  {0, -TutoLook::kCardPadding});
   TutoLook::AddCardTitle(title, "Tutorial/HelpTitle");

@@ -181,8 +181,7 @@ GameObject& BuildSliderElement(engine::World& world, GameObject& bar) {
 // the slider bar under them.
 UIMenu& BuildCarousel(const InterfaceKit& kit, GameObject& root) {
   GameObject& carousel = kit.box(root, "Carousel", {0.5f, 0}, kCarouselSize, kCarouselPosition);
-  carousel.addComponent<UIPortraitPlacement>(
-      UIPortraitPlacement::Pin{{0.5f, 0}, kCarouselSize, {0, kCarouselPosition.y}});
+  UIPortraitPlacement::AddTo(carousel, {{0.5f, 0}, kCarouselSize, {0, kCarouselPosition.y}});
   carousel.addComponent<UIFader>(UIFader::Definition{.Transition = {.Transitions = {UIGMMenu::kStateMain}}, .bHideBeforeStart = true});
   GameObject& viewport = kit.box(carousel, "Viewport", {0.5f, 1}, {kCarouselSize.x, 590}, {0, 0});
   // The neighbouring cards slide in through the viewport only, never over the
@@ -224,8 +223,7 @@ engine::Label& BuildGoalsCard(const InterfaceKit& kit, GameObject& root, UIMenu&
   card.addComponent<engine::OpacityGroup>();
   card.addComponent<GUIGoalsCardOfRun>(&carousel);
   // A tall window has it above the carousel, in the middle.
-  card.addComponent<UIPortraitPlacement>(UIPortraitPlacement::Pin{
-      {0.5f, 0}, kGoalsCard, {0, kCarouselPosition.y + kCarouselSize.y + kPortraitGap}});
+  UIPortraitPlacement::AddTo(card, {{0.5f, 0}, kGoalsCard, {0, kCarouselPosition.y + kCarouselSize.y + kPortraitGap}});
   GameObject& title = kit.box(card, "Title", {0.5f, 1}, {560, 80}, {0, -36});
   kit.term(title, "objective", Look::kButton, Look::kSlate, engine::FontFace::Display);
   GameObject& text = kit.fill(card, "Goals");
@@ -238,13 +236,13 @@ engine::Label& BuildGoalsCard(const InterfaceKit& kit, GameObject& root, UIMenu&
 // in a wide window, the right one under the left in a tall one.
 GameObject& SettingsCard(const InterfaceKit& kit, GameObject& page, const char* name) {
   GameObject& card = kit.card(page, name, {0.5f, 0.5f}, kSettingsCard, kSettingsCardPosition);
-  card.addComponent<UIPortraitPlacement>(UIPortraitPlacement::Pin{{0.5f, 0.5f}, kSettingsCardTall, kSettingsCardPosition});
+  UIPortraitPlacement::AddTo(card, {{0.5f, 0.5f}, kSettingsCardTall, kSettingsCardPosition});
   return card;
 }
 
 GameObject& RightColumn(const InterfaceKit& kit, GameObject& card) {
   GameObject& column = kit.box(card, "RightColumn", {0, 1}, kRightColumn, {kRightColumnLeft, 0});
-  column.addComponent<UIPortraitPlacement>(UIPortraitPlacement::Pin{{0, 1}, kRightColumn, {kLeftColumnLeft, -kRightColumnTopTall}});
+  UIPortraitPlacement::AddTo(column, {{0, 1}, kRightColumn, {kLeftColumnLeft, -kRightColumnTopTall}});
   return column;
 }
 

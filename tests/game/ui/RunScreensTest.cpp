@@ -473,26 +473,55 @@ TEST(MenuScreens, the_best_score_reads_as_one_line_and_web_pages_without_an_addr
   EXPECT_FALSE(scene.isShown("BtnNewsletter"));
 }
 
-TEST(MenuScreens, the_goals_card_keeps_its_size_and_its_corner_in_every_window_shape) {
+TEST(MenuScreens, the_goals_card_keeps_its_size_and_its_corner_in_every_wide_window_and_stands_over_the_carousel_in_a_tall_one) {
   struct Case {
     const char* name;
     int width, height;
+    bool bTall;
   };
-  const Case cases[] = {{"wide_16_9", 1280, 720}, {"squarer_5_4", 1280, 1024}, {"ultra_wide_21_9", 2560, 1080}};
+  const Case cases[] = {{"wide_16_9", 1280, 720, false},
+                        {"squarer_5_4", 1280, 1024, false},
+                        {"ultra_wide_21_9", 2560, 1080, false},
+                        {"tall_2_3", 600, 900, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScreenScene scene(game::SceneNames::Menu);
     scene.game.engine().screen() = {c.width, c.height, 1.0f};
-    OpenSettings(scene).OnClickMain();
+    OpenSettings(scene).OnClickMain();  // the card slides out and back in, in the window's shape
     scene.game.runSeconds(0.5);
     const engine::GameObject& card = *scene.game.world().findObject("GoalsCard");
     const engine::Rect rect = card.getComponent<engine::RectTransform>()->canvasRect();
+    const engine::Rect carousel = scene.game.world().findObject("Carousel")->getComponent<engine::RectTransform>()->canvasRect();
     const engine::Vector2 canvas = engine::Canvas::of(card)->size();
+    EXPECT_EQ(engine::Canvas::of(card)->isPortrait(), c.bTall);
     EXPECT_FLOAT_EQ(rect.width, 676);
     EXPECT_FLOAT_EQ(rect.height, 626);
-    EXPECT_FLOAT_EQ(canvas.x - rect.xMax(), 64) << "the safe margin from the right edge";
-    EXPECT_FLOAT_EQ(rect.y, 86);
+    EXPECT_FALSE(rect.overlaps(carousel));
+    if (c.bTall) {
+      EXPECT_FLOAT_EQ(rect.x + rect.width / 2, canvas.x / 2) << "in the middle";
+      EXPECT_FLOAT_EQ(carousel.x + carousel.width / 2, canvas.x / 2);
+      EXPECT_GT(rect.y, carousel.yMax()) << "over the carousel";
+    } else {
+      EXPECT_FLOAT_EQ(canvas.x - rect.xMax(), 64) << "the safe margin from the right edge";
+      EXPECT_FLOAT_EQ(rect.y, 86);
+    }
   }
+}
+
+TEST(MenuScreens, a_window_turned_tall_and_back_while_the_menu_shows_moves_its_parts_with_it) {
+  ScreenScene scene(game::SceneNames::Menu);
+  WaitForMenu(scene);
+  scene.game.runSeconds(1);  // the goals card has slid in
+  const auto rectOf = [&scene](const char* name) {
+    return scene.game.world().findObject(name)->getComponent<engine::RectTransform>()->canvasRect();
+  };
+  const engine::Rect wide = rectOf("GoalsCard");
+  scene.game.engine().screen() = {600, 900, 1.0f};
+  scene.game.runFrames(1);
+  EXPECT_GT(rectOf("GoalsCard").y, rectOf("Carousel").yMax());
+  scene.game.engine().screen() = {1280, 720, 1.0f};
+  scene.game.runFrames(1);
+  EXPECT_EQ(rectOf("GoalsCard"), wide);
 }
 
 // The play button of the carousel's card for a run kind.

@@ -7,11 +7,13 @@
 
 namespace game {
 
-void UIPortraitPlacement::onCreate() {
-  if (const auto* rect = getComponent<engine::RectTransform>()) {
-    m_Landscape = {rect->anchorMin(), rect->anchorMax(), rect->pivot(), rect->offsetMin(), rect->offsetMax(),
-                   transform().localScale()};
-  }
+UIPortraitPlacement::UIPortraitPlacement(const engine::RectTransform& asBuilt, Pin portrait)
+    : m_Portrait(portrait),
+      m_Landscape{asBuilt.anchorMin(), asBuilt.anchorMax(), asBuilt.pivot(), asBuilt.offsetMin(), asBuilt.offsetMax(),
+                  asBuilt.gameObject().transform().localScale()} {}
+
+UIPortraitPlacement& UIPortraitPlacement::AddTo(engine::GameObject& object, Pin portrait) {
+  return object.addComponent<UIPortraitPlacement>(*object.getComponent<engine::RectTransform>(), portrait);
 }
 
 void UIPortraitPlacement::Follow() {

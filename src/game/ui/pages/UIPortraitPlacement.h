@@ -3,6 +3,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+namespace engine {
+class GameObject;
+class RectTransform;
+}  // namespace engine
+
 namespace game {
 
 // Told to the components of an object whose place in view was just set anew
@@ -28,10 +33,12 @@ class UIPortraitPlacement : public engine::Component {
     float Scale = 1;
   };
 
-  explicit UIPortraitPlacement(Pin portrait) : m_Portrait(portrait) {}
+  // The wide window's place is the box as it stands now, as built (a
+  // transition may move it before this wakes).
+  UIPortraitPlacement(const engine::RectTransform& asBuilt, Pin portrait);
+  static UIPortraitPlacement& AddTo(engine::GameObject& object, Pin portrait);
 
  protected:
-  void onCreate() override;
   void onEnable() override { Follow(); }
   void onUpdate() override { Follow(); }
 
