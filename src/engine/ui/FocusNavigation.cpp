@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -32,6 +34,49 @@ std::vector<std::vector<std::size_t>> rowsOf(const std::vector<Rect>& elements) 
   return rows;
 }
 
+// How much more a step across the arrow's direction counts than one along it.
+constexpr float kAcrossWeight = 2;
+
+// Whether two rectangles share some of their extent across the direction:
+// their heights for a horizontal move, their widths for a vertical one.
+bool level(const Rect& a, const Rect& b, Vector2 direction) {
+  if (direction.x != 0) return a.y < b.yMax() && b.y < a.yMax();
+  return a.x < b.xMax() && b.x < a.xMax();
+}
+
+// How good a candidate is, smaller being better: level ones first, then
+// those within 45 degrees, then the rest, each by distance; none when it is
+// not that way at all.
+std::optional<std::pair<int, float>> rankThatWay(const Rect& from, const Rect& to, Vector2 direction) {
+  const Vector2 offset = middleOf(to) - middleOf(from);
+  const float along = offset.x * direction.x + offset.y * direction.y;
+  const float across = std::fabs(offset.x * direction.y - offset.y * direction.x);
+  if (along <= 0) return std::nullopt;
+  const int tier = level(from, to, direction) ? 0 : across <= along ? 1 : 2;
+  return std::pair{tier, along + kAcrossWeight * across};
+}
+
+std::size_t nearestThatWay(const std::vector<Rect>& elements, std::size_t current, Vector2 direction) {
+  std::size_t nearest = current;
+  std::optional<std::pair<int, float>> best;
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    if (i == current) continue;
+    const auto rank = rankThatWay(elements[current], elements[i], direction);
+    if (rank && (!best || *rank < *best)) {
+      nearest = i;
+      best = rank;
+    }
+  }
+  return nearest;
+}
+
+std::size_t stepThroughReadingOrder(const std::vector<Rect>& elements, std::size_t current, bool bForward) {
+  const std::vector<std::size_t> order = readingOrder(elements);
+  const auto at = static_cast<std::size_t>(std::find(order.begin(), order.end(), current) - order.begin());
+  const std::size_t count = order.size();
+  return order[bForward ? (at + 1) % count : (at + count - 1) % count];
+}
+
 }  // namespace
 
 std::vector<std::size_t> readingOrder(const std::vector<Rect>& elements) {
@@ -43,20 +88,20 @@ std::vector<std::size_t> readingOrder(const std::vector<Rect>& elements) {
 std::optional<std::size_t> moveFocus(const std::vector<Rect>& elements, std::size_t current, FocusMove move) {
   if (elements.empty()) return std::nullopt;
   if (current >= elements.size()) return readingOrder(elements).front();
-  if (move == FocusMove::Left || move == FocusMove::Right) {
-    const std::vector<std::size_t> order = readingOrder(elements);
-    const auto at = static_cast<std::size_t>(std::find(order.begin(), order.end(), current) - order.begin());
-    const std::size_t count = order.size();
-    return order[move == FocusMove::Right ? (at + 1) % count : (at + count - 1) % count];
+  switch (move) {
+    case FocusMove::Next:
+    case FocusMove::Previous:
+      return stepThroughReadingOrder(elements, current, move == FocusMove::Next);
+    case FocusMove::Up:
+      return nearestThatWay(elements, current, {0, 1});
+    case FocusMove::Down:
+      return nearestThatWay(elements, current, {0, -1});
+    case FocusMove::Left:
+      return nearestThatWay(elements, current, {-1, 0});
+    case FocusMove::Right:
+      break;
   }
-  const auto rows = rowsOf(elements);
-  std::size_t row = 0;
-  while (std::find(rows[row].begin(), rows[row].end(), current) == rows[row].end()) ++row;
-  const std::size_t target = move == FocusMove::Down ? (row + 1) % rows.size() : (row + rows.size() - 1) % rows.size();
-  const float x = middleOf(elements[current]).x;
-  return *std::min_element(rows[target].begin(), rows[target].end(), [&](std::size_t a, std::size_t b) {
-    return std::fabs(middleOf(elements[a]).x - x) < std::fabs(middleOf(elements[b]).x - x);
-  });
+  return nearestThatWay(elements, current, {1, 0});
 }
 
 }  // namespace engine

@@ -45,8 +45,10 @@ bool isBelow(const GameObject& object, const GameObject& ancestor) {
 std::optional<FocusMove> moveOf(const InputSystem& input) {
   if (input.wasNavigated(Navigation::Up)) return FocusMove::Up;
   if (input.wasNavigated(Navigation::Down)) return FocusMove::Down;
-  if (input.wasNavigated(Navigation::Left) || input.wasNavigated(Navigation::Previous)) return FocusMove::Left;
-  if (input.wasNavigated(Navigation::Right) || input.wasNavigated(Navigation::Next)) return FocusMove::Right;
+  if (input.wasNavigated(Navigation::Left)) return FocusMove::Left;
+  if (input.wasNavigated(Navigation::Right)) return FocusMove::Right;
+  if (input.wasNavigated(Navigation::Next)) return FocusMove::Next;
+  if (input.wasNavigated(Navigation::Previous)) return FocusMove::Previous;
   return std::nullopt;
 }
 

@@ -1,7 +1,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "InterfaceTestSupport.h"
@@ -195,38 +197,129 @@ TEST_F(Widgets, a_drag_surface_measures_the_speed_of_the_last_moments_only) {
 
 // --- focus -------------------------------------------------------------------
 
-struct FocusCase {
+// A control of a page laid out as the game lays it, in canvas units of the
+// 1920 x 1080 reference (y upwards), by its middle and size.
+struct Control {
   const char* name;
-  std::size_t from;
-  engine::FocusMove move;
-  std::size_t expected;
+  Rect rect;
 };
 
-// Two rows: three buttons on top (0, 1, 2 from the left, given out of order
-// as 1, 0, 2), two below (3 and 4).
-const std::vector<Rect> kPage = {{400, 600, 200, 100}, {100, 610, 200, 100}, {700, 590, 200, 100},
-                                 {150, 200, 300, 140}, {600, 200, 300, 140}};
+Control control(const char* name, float middleX, float middleYFromTop, float width, float height) {
+  return {name, {middleX - width / 2, 1080 - middleYFromTop - height / 2, width, height}};
+}
+
+// The settings: a column of switches on the left; the languages, reset and
+// comfort on the right; the back arrow in the top corner.
+const std::vector<Control> kSettings = {
+    control("back", 1792, 127, 110, 110),         control("music", 788, 423, 140, 70),
+    control("effects", 788, 541, 140, 70),        control("ambience", 788, 661, 140, 70),
+    control("full_screen", 788, 781, 140, 70),    control("reminders", 788, 901, 140, 70),
+    control("english", 1128, 558, 330, 90),       control("francais", 1508, 558, 330, 90),
+    control("reset", 1320, 708, 710, 90),         control("comfort", 1320, 835, 710, 90),
+};
+// The comfort page: three switches on the left; the text sizes and the keys
+// on the right.
+const std::vector<Control> kComfort = {
+    control("back", 1792, 127, 110, 110),         control("reduce_motion", 788, 432, 140, 70),
+    control("tap_to_hold", 788, 562, 140, 70),    control("rumble", 788, 693, 140, 70),
+    control("size_100", 1065, 543, 210, 90),      control("size_125", 1320, 543, 210, 90),
+    control("size_150", 1572, 543, 210, 90),      control("hold_key", 1130, 843, 330, 90),
+    control("pause_key", 1509, 843, 330, 90),
+};
+// The menu: the gear in the top corner, the card's play pill, and the
+// carousel's three pills under it.
+const std::vector<Control> kMenu = {
+    control("gear", 1792, 127, 110, 110),         control("play", 710, 750, 500, 120),
+    control("timed_pill", 462, 960, 300, 80),     control("pack_pill", 750, 960, 220, 80),
+    control("tutorial_pill", 998, 960, 220, 80),
+};
+
+struct FocusCase {
+  const char* name;
+  const std::vector<Control>* page;
+  const char* from;
+  engine::FocusMove move;
+  const char* expected;
+};
+
+std::vector<Rect> rectsOf(const std::vector<Control>& page) {
+  std::vector<Rect> rects;
+  for (const Control& each : page) rects.push_back(each.rect);
+  return rects;
+}
+
+std::size_t indexOf(const std::vector<Control>& page, std::string_view name) {
+  for (std::size_t i = 0; i < page.size(); ++i) {
+    if (page[i].name == name) return i;
+  }
+  ADD_FAILURE() << "no control " << name;
+  return 0;
+}
 
 class FocusMoves : public ::testing::TestWithParam<FocusCase> {};
 
-TEST_P(FocusMoves, follow_reading_order_and_wrap_around) {
+TEST_P(FocusMoves, go_to_the_nearest_control_that_way_or_stay) {
   const FocusCase& c = GetParam();
-  EXPECT_EQ(engine::moveFocus(kPage, c.from, c.move), c.expected);
+  const std::optional<std::size_t> to = engine::moveFocus(rectsOf(*c.page), indexOf(*c.page, c.from), c.move);
+  ASSERT_TRUE(to.has_value());
+  EXPECT_STREQ((*c.page)[*to].name, c.expected);
 }
 
+using engine::FocusMove;
+
 INSTANTIATE_TEST_SUITE_P(
-    Page, FocusMoves,
-    ::testing::Values(FocusCase{"right_along_the_row", 1, engine::FocusMove::Right, 0},
-                      FocusCase{"right_from_a_rows_end_goes_to_the_next_row", 2, engine::FocusMove::Right, 3},
-                      FocusCase{"right_from_the_last_wraps_to_the_first", 4, engine::FocusMove::Right, 1},
-                      FocusCase{"left_from_the_first_wraps_to_the_last", 1, engine::FocusMove::Left, 4},
-                      FocusCase{"down_to_the_nearest_below", 2, engine::FocusMove::Down, 4},
-                      FocusCase{"down_from_the_bottom_wraps_to_the_top", 3, engine::FocusMove::Down, 1},
-                      FocusCase{"up_from_the_top_wraps_to_the_bottom", 0, engine::FocusMove::Up, 3}),
+    Pages, FocusMoves,
+    ::testing::Values(
+        FocusCase{"settings_right_from_music_to_the_language_beside_it", &kSettings, "music", FocusMove::Right,
+                  "english"},
+        FocusCase{"settings_right_from_english_to_francais", &kSettings, "english", FocusMove::Right, "francais"},
+        FocusCase{"settings_right_from_francais_to_the_back_arrow_the_only_control_further_right", &kSettings,
+                  "francais", FocusMove::Right, "back"},
+        FocusCase{"settings_left_from_english_to_the_switch_level_with_it", &kSettings, "english", FocusMove::Left,
+                  "effects"},
+        FocusCase{"settings_down_the_switches", &kSettings, "effects", FocusMove::Down, "ambience"},
+        FocusCase{"settings_down_from_the_last_switch_stays", &kSettings, "reminders", FocusMove::Down, "reminders"},
+        FocusCase{"settings_right_from_reminders_to_comfort_on_its_level", &kSettings, "reminders",
+                  FocusMove::Right, "comfort"},
+        FocusCase{"settings_down_from_english_to_reset", &kSettings, "english", FocusMove::Down, "reset"},
+        FocusCase{"settings_left_from_reset_to_the_switch_on_its_level", &kSettings, "reset", FocusMove::Left,
+                  "ambience"},
+        FocusCase{"settings_up_from_francais_to_the_back_arrow", &kSettings, "francais", FocusMove::Up, "back"},
+        FocusCase{"comfort_right_from_tap_to_hold_to_the_first_size", &kComfort, "tap_to_hold", FocusMove::Right,
+                  "size_100"},
+        FocusCase{"comfort_right_along_the_sizes", &kComfort, "size_100", FocusMove::Right, "size_125"},
+        FocusCase{"comfort_down_from_a_size_to_the_key_below_it", &kComfort, "size_100", FocusMove::Down,
+                  "hold_key"},
+        FocusCase{"comfort_left_from_the_hold_key_to_the_rumble_switch", &kComfort, "hold_key", FocusMove::Left,
+                  "rumble"},
+        FocusCase{"comfort_up_from_the_pause_key_to_the_size_above_it", &kComfort, "pause_key", FocusMove::Up,
+                  "size_150"},
+        FocusCase{"menu_right_from_the_gear_stays_for_nothing_is_right_of_it", &kMenu, "gear", FocusMove::Right,
+                  "gear"},
+        FocusCase{"menu_left_along_the_pills", &kMenu, "tutorial_pill", FocusMove::Left, "pack_pill"},
+        FocusCase{"menu_right_from_the_last_pill_to_the_gear_the_only_control_further_right", &kMenu,
+                  "tutorial_pill", FocusMove::Right, "gear"},
+        FocusCase{"menu_up_from_a_pill_to_play", &kMenu, "pack_pill", FocusMove::Up, "play"},
+        FocusCase{"menu_down_from_play_to_the_pill_under_it", &kMenu, "play", FocusMove::Down, "pack_pill"},
+        FocusCase{"menu_up_from_play_to_the_gear_the_only_control_above", &kMenu, "play", FocusMove::Up, "gear"},
+        FocusCase{"menu_up_from_a_pill_to_play_level_with_it_before_the_gear", &kMenu, "tutorial_pill",
+                  FocusMove::Up, "play"},
+        FocusCase{"menu_left_from_the_gear_to_play", &kMenu, "gear", FocusMove::Left, "play"},
+        FocusCase{"menu_down_from_the_gear_to_the_pill_nearest_the_corner", &kMenu, "gear", FocusMove::Down,
+                  "tutorial_pill"},
+        FocusCase{"tab_steps_in_reading_order", &kMenu, "gear", FocusMove::Next, "play"},
+        FocusCase{"tab_wraps_from_the_last_to_the_first", &kMenu, "tutorial_pill", FocusMove::Next, "gear"},
+        FocusCase{"shift_tab_wraps_from_the_first_to_the_last", &kMenu, "gear", FocusMove::Previous,
+                  "tutorial_pill"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
+// Two rows: three buttons on top (0, 1, 2 from the left, given out of order
+// as 1, 0, 2), two below (3 and 4).
+const std::vector<Rect> kRows = {{400, 600, 200, 100}, {100, 610, 200, 100}, {700, 590, 200, 100},
+                                 {150, 200, 300, 140}, {600, 200, 300, 140}};
+
 TEST(FocusOrder, reads_rows_from_the_top_and_each_row_from_the_left) {
-  EXPECT_EQ(engine::readingOrder(kPage), (std::vector<std::size_t>{1, 0, 2, 3, 4}));
+  EXPECT_EQ(engine::readingOrder(kRows), (std::vector<std::size_t>{1, 0, 2, 3, 4}));
   EXPECT_EQ(engine::moveFocus({}, 0, engine::FocusMove::Right), std::nullopt);
 }
 
@@ -243,7 +336,9 @@ TEST_F(Widgets, the_first_arrow_shows_the_focus_and_enter_presses_the_focused_bu
   EXPECT_TRUE(interfaceInput.isFocusShown());
   EXPECT_EQ(interfaceInput.focused(), &resume);
   EXPECT_EQ(resume.state(), SelectableState::Hovered);
-  key(Key::Right);  // wraps to the first
+  key(Key::Right);  // nothing to the right: the focus stays
+  EXPECT_EQ(interfaceInput.focused(), &resume);
+  key(Key::Left);
   EXPECT_EQ(interfaceInput.focused(), &home);
   key(Key::Return);
   EXPECT_EQ(homes, 1);
