@@ -41,6 +41,7 @@
 #include "game/GameAssembly.h"
 #include "game/RunReport.h"
 #include "game/scenes/Scenes.h"
+#include "launcher/AssetsCheck.h"
 #include "launcher/CommandLine.h"
 #include "launcher/ShownFrames.h"
 
@@ -274,6 +275,23 @@ int refuseSecondGame(const std::string& why, bool bHeadless) {
   return 1;
 }
 
+// An assets folder that lacks files would play blank pictures and silence:
+// one line, then every file it lacks, and in a window's place a message box
+// (naming the first few), since a player who clicked the menu entry sees no terminal.
+int refuseIncompleteAssets(const std::vector<std::string>& missing, bool bHeadless) {
+  constexpr std::size_t kMostFilesInTheBox = 8;
+  const std::string text = engine::format(
+      "the assets folder {0} lacks {1} of the game's {2} files; install the game again, or set TUNDREL_ASSETS_DIR to "
+      "a whole assets folder",
+      engine::assetsFolder().string(), missing.size(), launcher::gameAssetFiles().size());
+  std::fprintf(stderr, "tundrel: %s:\n", text.c_str());
+  for (const std::string& file : missing) std::fprintf(stderr, "  %s\n", file.c_str());
+  if (!bHeadless) {
+    engine::showMessageBox("Tundrel is not whole", text + ": " + engine::listedLines(missing, kMostFilesInTheBox));
+  }
+  return 1;
+}
+
 // A path a player gave, as much of it as a message shows.
 constexpr std::size_t kMostShownPathBytes = 200;
 
@@ -351,8 +369,18 @@ int main(int argc, char** argv) {
   }
   // Without its pictures and texts there is no game to show; the error logged says where they were looked for.
   if (engine::assetsFolder().empty()) return 1;
-  if (!dataFolder || !dataFolder->ensureExists()) {
-    std::fprintf(stderr, "tundrel: cannot use the data folder %s\n", options.dataDir.c_str());
+  if (const std::vector<std::string> missing = launcher::missingAssetFiles(engine::assetsFolder()); !missing.empty()) {
+    return refuseIncompleteAssets(missing, options.headless);
+  }
+  std::string unusable;
+  if (!dataFolder) {
+    std::fprintf(stderr, "tundrel: there is no data folder to use: neither XDG_DATA_HOME (an absolute path) nor HOME "
+                         "is set; give one with --data-dir DIR\n");
+    return 1;
+  }
+  if (!dataFolder->ensureExists(unusable)) {
+    std::fprintf(stderr, "tundrel: cannot use the data folder %s: %s\n",
+                 engine::printableText(dataFolder->root().string(), kMostShownPathBytes).c_str(), unusable.c_str());
     return 1;
   }
   // Held until the game ends, so that no other game writes over this one's record.

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cctype>
@@ -22,7 +23,8 @@ const char* const kUsage =
     "       tundrel --headless [--scene NAME] [--seconds S | --frames N] [--autopilot] [--seed N]\n"
     "               [--report FILE|-] [--screenshot FILE.png [--at SECONDS]] [--window WxH] [--data-dir DIR]\n"
     "               [--audio-out FILE.wav] [--input FILE] [--pack-server URL]\n"
-    "       tundrel --help\n";
+    "       tundrel --help\n"
+    "--window WxH, the window's size and a screenshot's, is from 64x64 to 7680x4320 (or 4320x7680).\n";
 
 namespace {
 
@@ -45,12 +47,19 @@ bool parseSeconds(std::string_view text, double& out, bool allowZero) {
   return allowZero ? out >= 0 : out > 0;
 }
 
+// The largest window or screenshot: an 8K screen, either way round. A
+// frame takes some 18 bytes a pixel (the drawing, the screenshot's own
+// frame, the PNG being written): 600 MB at 7680x4320, where 16384x16384
+// would take 2.8 GB.
+constexpr int kLongestSide = 7680;
+constexpr int kLongestShortSide = 4320;
+
 bool parseWindowSize(std::string_view text, int& width, int& height) {
   const std::size_t cross = text.find('x');
   if (cross == std::string_view::npos) return false;
   if (!parseNumber(text.substr(0, cross), width) || !parseNumber(text.substr(cross + 1), height)) return false;
-  auto sensible = [](int pixels) { return pixels >= 64 && pixels <= 16384; };
-  return sensible(width) && sensible(height);
+  return std::min(width, height) >= 64 && std::max(width, height) <= kLongestSide &&
+         std::min(width, height) <= kLongestShortSide;
 }
 
 // A language code such as "en", "fr" or "pt-BR".
@@ -157,7 +166,7 @@ class Parser {
       m_Options.seed = seed;
     } else if (flag == "--window") {
       if (!parseWindowSize(v, m_Options.windowWidth, m_Options.windowHeight)) {
-        return invalid(flag, v, "a size WxH from 64x64 to 16384x16384");
+        return invalid(flag, v, "a size WxH from 64x64 to 7680x4320 (or 4320x7680)");
       }
     } else if (flag == "--draw-scale") {
       float scale = 0;

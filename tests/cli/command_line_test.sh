@@ -228,6 +228,24 @@ outputs_that_cannot_be_written() {  # refused before the run, or said in one lin
 check "a report or a screenshot into a missing folder is refused at once, one onto a full disk fails" \
   outputs_that_cannot_be_written
 
+incomplete_assets_are_listed() {  # status 1, one line, then each file the folder lacks
+  local assets="$work/partial-assets" empty="$work/empty-assets"
+  mkdir -p "$empty"
+  cp -r "$(dirname "$0")/../../assets" "$assets" && rm "$assets/audio/music/first_snow.ogg" "$assets/wolf/Wolf.svg"
+  TUNDREL_ASSETS_DIR=$empty one_line_failure "$tundrel" --headless --frames 5 --data-dir "$work/assets-data" &&
+    grep -q '^  localization.json$' "$work/failure.err" &&
+    TUNDREL_ASSETS_DIR=$assets one_line_failure "$tundrel" --headless --frames 5 --data-dir "$work/assets-data" &&
+    [ "$(grep -c '^  ' "$work/failure.err")" -eq 2 ] && grep -q '^  wolf/Wolf.svg$' "$work/failure.err" &&
+    [ ! -e "$work/assets-data" ] || { cat "$work/failure.err"; return 1; }
+}
+check "an empty or partial assets folder exits 1 listing what it lacks" incomplete_assets_are_listed
+
+no_home_names_what_is_missing() {
+  env -u HOME -u XDG_DATA_HOME "$tundrel" --headless --frames 5 2>"$work/home.err"
+  [ $? -eq 1 ] && [ "$(grep -c '^tundrel: .*HOME' "$work/home.err")" -eq 1 ] || { cat "$work/home.err"; return 1; }
+}
+check "without HOME the data folder's message names what is missing" no_home_names_what_is_missing
+
 reads_that_never_wait() {  # each ends at once (timeout stops a read that waits) with one line
   local odd="$work/odd-input" output
   mkdir -p "$odd/folder" "$odd/pipe-data"

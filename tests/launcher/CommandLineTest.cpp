@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/platform/PlatformTestSupport.h"
@@ -56,6 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedArguments{"a_seed_past_64_bits", {"--seed", "18446744073709551616"}, "--seed"},
         RefusedArguments{"half_a_window", {"--window", "12x"}, "--window"},
         RefusedArguments{"a_tiny_window", {"--window", "12x12"}, "--window"},
+        RefusedArguments{"a_window_past_an_8k_screen", {"--headless", "--window", "16384x16384"}, "to 7680x4320"},
+        RefusedArguments{"a_window_wider_than_an_8k_screen", {"--window", "7681x64"}, "to 7680x4320"},
+        RefusedArguments{"a_window_square_past_an_8k_screen", {"--window", "4321x4321"}, "to 7680x4320"},
         RefusedArguments{"a_number_for_a_language", {"--lang", "123"}, "--lang"},
         RefusedArguments{"a_screenshot_that_is_no_png", {"--headless", "--screenshot", "shot.jpg"}, "--screenshot"},
         RefusedArguments{"a_screenshot_named_only_png", {"--headless", "--screenshot", ".png"}, "--screenshot"},
@@ -102,6 +106,17 @@ TEST(CommandLine, a_whole_headless_launch_is_read_as_asked) {
   EXPECT_EQ(o.dataDir, "saves");
   EXPECT_EQ(o.language, "pt-BR");
   EXPECT_EQ(launcher::headlessFrameCount(o), 432000);
+}
+
+TEST(CommandLine, a_window_may_be_as_large_as_an_8k_screen_either_way_round) {
+  for (const auto& [size, width, height] :
+       {std::tuple{"7680x4320", 7680, 4320}, std::tuple{"4320x7680", 4320, 7680}, std::tuple{"64x64", 64, 64}}) {
+    SCOPED_TRACE(size);
+    const launcher::CommandLine parsed = launcher::parseCommandLine(Words({"--headless", "--window", size}));
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->windowWidth, width);
+    EXPECT_EQ(parsed.options->windowHeight, height);
+  }
 }
 
 TEST(CommandLine, the_window_draws_at_the_scale_set_or_chooses_it) {

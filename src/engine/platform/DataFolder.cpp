@@ -35,11 +35,17 @@ std::optional<DataFolder> DataFolder::resolve(const std::filesystem::path& expli
 }
 
 bool DataFolder::ensureExists() const {
+  std::string why;
+  if (ensureExists(why)) return true;
+  Log::error("[DataFolder] cannot create " + m_Root.string() + ": " + why);
+  return false;
+}
+
+bool DataFolder::ensureExists(std::string& why) const {
   std::error_code failure;
   std::filesystem::create_directories(m_Root, failure);
   if (failure || !std::filesystem::is_directory(m_Root, failure)) {
-    Log::error("[DataFolder] cannot create " + m_Root.string() + ": " +
-               (failure ? failure.message() : std::string("something else is there")));
+    why = failure ? failure.message() : std::string("something else is there");
     return false;
   }
   return true;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -22,6 +23,8 @@ class DataFolder {
   // Creates the folder and its parents when they are missing. False, with an
   // error logged, when it still does not exist afterwards.
   bool ensureExists() const;
+  // The same, logging nothing: why is in why.
+  bool ensureExists(std::string& why) const;
 
   // The path of a file directly inside the folder. Names are the game's own,
   // but one that could lead outside (absolute, "..", a separator) gives an

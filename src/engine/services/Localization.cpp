@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
 #include "engine/core/World.h"
@@ -57,14 +58,30 @@ bool readLanguages(const nlohmann::json& table, std::vector<std::string>& langua
   return true;
 }
 
-// The texts of one term by language, each bad one logged and left out.
-Localization::Texts readTexts(const std::string& key, const nlohmann::json& texts) {
+// The entries a message names before it only counts the rest: a table of
+// numbers in place of texts is one line, not one a text.
+constexpr std::size_t kMostEntriesNamed = 3;
+
+// What a table's reading left out: why, for its one line, and the terms,
+// whose missing texts that line has said already.
+struct LeftOut {
+  std::vector<std::string> reasons;
+  std::set<std::string, std::less<>> terms;
+
+  void add(const std::string& key, std::string reason) {
+    reasons.push_back(std::move(reason));
+    terms.insert(key);
+  }
+};
+
+// The texts of one term by language; each bad one is left out.
+Localization::Texts readTexts(const std::string& key, const nlohmann::json& texts, LeftOut& leftOut) {
   Localization::Texts byLanguage;
   for (const auto& [language, text] : texts.items()) {
     if (!text.is_string()) {
-      fault("the \"" + shown(language) + "\" text of \"" + key + "\" is not a string; it is left out");
+      leftOut.add(key, "the \"" + shown(language) + "\" text of \"" + key + "\" is not a string");
     } else if (holdsBytesNotUtf8(language) || holdsBytesNotUtf8(text.get_ref<const std::string&>())) {
-      fault("the \"" + shown(language) + "\" text of \"" + key + "\" holds bytes that are not UTF-8; it is left out");
+      leftOut.add(key, "the \"" + shown(language) + "\" text of \"" + key + "\" holds bytes that are not UTF-8");
     } else {
       byLanguage[language] = text.get<std::string>();
     }
@@ -92,17 +109,23 @@ bool Localization::loadTable(std::string_view json) {
   }
 
   std::map<std::string, Texts, std::less<>> loaded;
+  LeftOut leftOut;
   for (const auto& [key, texts] : terms->items()) {
     if (holdsBytesNotUtf8(key)) {
-      fault("the term \"" + shown(key) + "\" holds bytes that are not UTF-8 in its key; it is left out");
+      leftOut.add(key, "the term \"" + shown(key) + "\" holds bytes that are not UTF-8 in its key");
     } else if (!texts.is_object()) {
-      fault("the term \"" + key + "\" is not an object of texts by language; it is left out");
+      leftOut.add(key, "the term \"" + key + "\" is not an object of texts by language");
     } else {
-      loaded[key] = readTexts(key, texts);
+      loaded[key] = readTexts(key, texts, leftOut);
     }
+  }
+  if (!leftOut.reasons.empty()) {
+    fault(format("{0} of the table's entries are left out, the rest is read: {1}", leftOut.reasons.size(),
+                 listedLines(leftOut.reasons, kMostEntriesNamed)));
   }
   m_Languages = std::move(languages);
   m_Terms = std::move(loaded);
+  m_LeftOutTerms = std::move(leftOut.terms);
   m_ReportedMissing.clear();
   ++m_Revision;
   return true;
@@ -174,6 +197,7 @@ std::vector<std::string> Localization::termKeys() const {
 }
 
 void Localization::reportMissing(std::string_view key) const {
+  if (m_LeftOutTerms.contains(key)) return;  // the table's reading said it
   const std::string missing = m_Language + " " + std::string(key);
   if (!m_ReportedMissing.insert(missing).second) return;
   warn("no \"" + m_Language + "\" text for the term \"" + std::string(key) + "\"; its key is shown");

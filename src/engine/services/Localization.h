@@ -92,6 +92,8 @@ class Localization {
   void setPlaceholder(const std::string& name, Placeholder placeholder);
   std::map<std::string, Placeholder, std::less<>> m_Placeholders;  // by "{NAME}"
   mutable std::set<std::string, std::less<>> m_ReportedMissing;
+  // Terms with a text the table's reading left out, and said in one line.
+  std::set<std::string, std::less<>> m_LeftOutTerms;
 };
 
 // The translation of a term in the current language of the world's texts; the

@@ -154,10 +154,40 @@ TEST_F(LocalizationTerms, a_text_with_a_byte_that_is_not_utf8_is_left_out_with_a
   EXPECT_EQ(localization.termKeys(), (std::vector<std::string>{"Run/Stars", "Run/Territory"}));
   localization.setLanguage("fr");
   EXPECT_EQ(localization.translate("Run/Stars"), "\xc3\xa9toiles");
-  ASSERT_EQ(logged.size(), 2u) << "each bad entry once";
-  for (const auto& [level, line] : logged) EXPECT_EQ(level, engine::LogLevel::Error) << line;
-  EXPECT_NE(logged[0].second.find("Run/Po?nts"), std::string::npos) << logged[0].second;
-  EXPECT_NE(logged[1].second.find("\"fr\" text of \"Run/Territory\""), std::string::npos) << logged[1].second;
+  ASSERT_EQ(logged.size(), 1u) << "one line for every bad entry";
+  EXPECT_EQ(logged[0].first, engine::LogLevel::Error);
+  EXPECT_EQ(logged[0].second,
+            "[Localization] 2 of the table's entries are left out, the rest is read: the term \"Run/Po?nts\" holds "
+            "bytes that are not UTF-8 in its key; the \"fr\" text of \"Run/Territory\" holds bytes that are not UTF-8");
+}
+
+// A table whose every text is a number says so in one line, counted, not once a text.
+TEST_F(LocalizationTerms, many_bad_entries_are_one_line_naming_the_first_and_counting_all) {
+  std::string table = R"({"languages": ["en", "fr"], "terms": {)";
+  for (int term = 0; term < 97; ++term) {
+    table += (term == 0 ? "" : ",") + std::string("\"T") + std::to_string(100 + term) + "\": {\"en\": 1, \"fr\": 2}";
+  }
+  table += R"(, "Keep": {"en": "kept"}}})";
+  std::vector<std::string> errors;
+  std::vector<std::string> warnings;
+  engine::Log::setListener([&](engine::LogLevel level, std::string_view line) {
+    (level == engine::LogLevel::Error ? errors : warnings).emplace_back(line);
+  });
+  const bool bLoaded = localization.loadTable(table);
+  // A term left out reads as its key, without a second word: the line above said it.
+  const std::string leftOut = localization.translate("T150");
+  const std::string unknown = localization.translate("Nowhere");
+  engine::Log::setListener(nullptr);
+  ASSERT_TRUE(bLoaded);
+  EXPECT_EQ(localization.translate("Keep"), "kept");
+  EXPECT_EQ(leftOut, "T150");
+  EXPECT_EQ(unknown, "Nowhere");
+  EXPECT_EQ(warnings.size(), 1u) << "only the term the table never had";
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(errors[0].starts_with("[Localization] 194 of the table's entries are left out, the rest is read: "
+                                    "the \"en\" text of \"T100\" is not a string; "))
+      << errors[0];
+  EXPECT_TRUE(errors[0].ends_with("; and 191 more")) << errors[0];
 }
 
 TEST(LocalizationLanguage, the_language_of_a_locale_is_its_first_part_in_lower_case) {
