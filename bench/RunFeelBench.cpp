@@ -34,8 +34,8 @@ constexpr int kMostFrames = 60 * 400;
 constexpr engine::Vector2 kOpenScreen{640, 600};
 enum class Player { Idle, Held, Descents, Autopilot };
 
-bool IsIn(game::EGameModeState state) {
-  const game::GameMode* mode = game::GameModeManager::Current();
+bool IsIn(const engine::World& world, game::EGameModeState state) {
+  const game::GameMode* mode = game::GameModeManager::Current(world);
   return mode && mode->eGameModeState() == state;
 }
 
@@ -57,7 +57,7 @@ bool PressesOnDescents(const game::ShuttlePlayerController& player) {
 
 bool Presses(Player kind, const game::ShuttlePlayerController& player) {
   // Every player taps to start.
-  if (IsIn(game::EGameModeState::Waiting)) return true;
+  if (IsIn(player.world(), game::EGameModeState::Waiting)) return true;
   switch (kind) {
     case Player::Idle: return false;
     case Player::Held: return true;
@@ -117,7 +117,7 @@ void TimedRun(benchmark::State& state, Player kind) {
   for (auto _ : state) {
     HeadlessGame game(seed, kind == Player::Autopilot);
     game.launch(game::SceneNames::TimeRun);
-    for (int frame = 0; frame < kMostFrames && !IsIn(game::EGameModeState::Over); ++frame) {
+    for (int frame = 0; frame < kMostFrames && !IsIn(game.engine.world(), game::EGameModeState::Over); ++frame) {
       const game::ShuttlePlayerController* player = game::ShuttlePlayerController::Instance();
       if (!player || !player->Pawn()) {
         game.frame();

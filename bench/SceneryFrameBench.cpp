@@ -72,7 +72,7 @@ struct BusyWorld {
       wolf->transform().setPosition({game::CurrentScreenBoundsX(world).y, 0, 0});
     }
     engine::sendEvent(*wolf, &game::OnSentOnBackgroundSlopeReceiver::OnSentOnBackgroundSlope,
-                      *game::Game::Instance()->BackgroundSlope());
+                      *game::Game::Instance(world)->BackgroundSlope());
   }
 };
 

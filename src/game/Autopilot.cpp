@@ -63,7 +63,7 @@ void Autopilot::onUpdate() {
     Hold(!m_bHolding);
     return;
   }
-  if (!player || !slope || !Game::IsListeningToPlayerInput()) {
+  if (!player || !slope || !Game::IsListeningToPlayerInput(world())) {
     Hold(false);
     return;
   }
@@ -97,10 +97,10 @@ ECoachingAdvice Autopilot::CoachingAdvice() {
 }
 
 bool Autopilot::IsTouchAwaited() const {
-  const GameMode* mode = GameModeManager::Current();
+  const GameMode* mode = GameModeManager::Current(world());
   // The menu starts its run by itself; every other mode waits for a touch.
   const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
-  return mode && Game::Instance() && player && mode->eGameModeState() == EGameModeState::Waiting &&
+  return mode && Game::Instance(world()) && player && mode->eGameModeState() == EGameModeState::Waiting &&
          mode->ListensToPlayerInput() && player->IsPausedOnlyBecause(EControllerPauseReason::WaitForPlayerStart);
 }
 

@@ -104,8 +104,6 @@ GameAssembly::GameAssembly(Settings settings)
   if (settings.bControllers) m_Input.openControllers(m_DataFolder.pathOf(kControllerMappingsFile));
   m_Input.setInterfaceHitTest([this](engine::Vector2 screenPoint) { return m_InterfaceInput.isOverWidget(screenPoint); });
   registerScenes(m_Engine.scenes());
-  // A launch starts with the timed run as the menu's run kind.
-  Game::s_eGameMode = EGameMode::Classic;
   if (settings.bAutopilot) Autopilot::Attach(m_Engine.world());
 }
 

@@ -47,13 +47,13 @@ std::optional<std::string> ShownRankText(engine::World& world) {
 RunReport RunReport::collect(engine::Engine& engine) {
   RunReport report;
   report.scene = engine.scenes().activeSceneName();
-  if (const GameMode* mode = GameModeManager::Current()) report.modeState = GameModeStateName(mode->eGameModeState());
+  if (const GameMode* mode = GameModeManager::Current(engine.world())) report.modeState = GameModeStateName(mode->eGameModeState());
   if (const ScoreManager* score = ScoreManager::Singleton()) report.score = score->Score();
   if (App::Singleton(engine.world())) report.bestScore = ScoreManager::GetPlayerBestScore(engine.world());
-  if (const GameAchievementManager* achievements = GameAchievementManager::Instance()) {
+  if (const GameAchievementManager* achievements = GameAchievementManager::Instance(engine.world())) {
     report.objectiveLevel = achievements->GetLevel();
   }
-  if (const GameModeManager* manager = GameModeManager::Singleton()) {
+  if (const GameModeManager* manager = GameModeManager::Singleton(engine.world())) {
     report.runsStarted = manager->NbRunsStarted();
     report.runsFinished = manager->NbRunsFinished();
   }

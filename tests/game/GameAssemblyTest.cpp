@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/Game.h"
+#include "game/flow/GameModeManager.h"
 
 namespace game {
 namespace {
@@ -71,10 +72,17 @@ TEST(GameAssembly, a_press_on_a_button_is_for_the_interface_and_elsewhere_for_th
   EXPECT_FALSE(input.isPointerOverInterface());
 }
 
-TEST(GameAssembly, a_launch_starts_with_the_timed_run_as_the_menus_run_kind) {
-  Game::SetInfiniteModeActive(true);
-  Assembled game({});
-  EXPECT_EQ(Game::s_eGameMode, EGameMode::Classic);
+TEST(GameAssembly, a_launch_starts_with_the_timed_run_as_the_menus_run_kind_whatever_another_game_chose) {
+  Assembled first({});
+  first.assembly.launch("");
+  Game::SetInfiniteModeActive(first.assembly.engine().world(), true);
+  Assembled second({});
+  second.assembly.launch("");
+  const auto chosen = [](Assembled& game) {
+    return GameModeManager::Singleton(game.assembly.engine().world())->eGameMode();
+  };
+  EXPECT_EQ(chosen(second), EGameMode::Classic);
+  EXPECT_EQ(chosen(first), EGameMode::Infinite);
 }
 
 TEST(GameAssembly, leaving_the_game_saves_the_players_record) {

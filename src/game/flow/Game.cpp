@@ -13,15 +13,19 @@ Game::Game() : Game(Definition{}) {}
 Game::Game(Definition definition) : m_Definition(std::move(definition)) {}
 
 void Game::onCreate() {
-  m_Instance = this;
+  world().services().provide(*this);
   m_TimeBeforeNewWolf = DrawTimeBeforeNewWolf();
 }
 
 void Game::onDestroy() {
-  if (m_Instance == this) m_Instance = nullptr;
+  world().services().withdraw(*this);
 }
 
-void Game::SetInfiniteModeActive(bool bActive) { s_eGameMode = bActive ? EGameMode::Infinite : EGameMode::Classic; }
+void Game::SetInfiniteModeActive(const engine::World& world, bool bActive) {
+  if (GameModeManager* manager = GameModeManager::Singleton(world)) {
+    manager->eGameMode(bActive ? EGameMode::Infinite : EGameMode::Classic);
+  }
+}
 
 void Game::bGamePaused(bool bPaused) {
   if (bPaused != m_bGamePaused) {
@@ -36,7 +40,7 @@ void Game::onUpdate() {
 
 bool Game::IsTimeForNewWolf() const {
   if (m_bGamePaused || m_Definition.aAIPrefab.empty() || !m_BackgroundSlope) return false;
-  const GameMode* mode = GameModeManager::Current();
+  const GameMode* mode = GameModeManager::Current(world());
   if (!mode || mode->eGameModeState() != EGameModeState::Running) return false;
   const FollowedWolf* player = FollowedWolf::Current(world());
   if (!player || player->bOnFlatChangingLevel()) return false;

@@ -64,13 +64,16 @@ class Game : public engine::Component {
   explicit Game(Definition definition);
 
   // The scene's instance, or nullptr while no game scene is loaded.
-  static Game* Instance() { return m_Instance; }
+  static Game* Instance(const engine::World& world) { return world.service<Game>(); }
   // Whether the scene's game counts the player's touches (false without one).
-  static bool IsListeningToPlayerInput() { return m_Instance && m_Instance->bListenToPlayerInput(); }
+  static bool IsListeningToPlayerInput(const engine::World& world) {
+    const Game* game = Instance(world);
+    return game && game->bListenToPlayerInput();
+  }
 
-  // The run kind the menu's play button starts; kept across scene loads.
-  static inline EGameMode s_eGameMode = EGameMode::Classic;
-  static void SetInfiniteModeActive(bool bActive);
+  // The run kind the menu's play button starts is the mode manager's
+  // (GameModeManager::eGameMode), which lives across scene loads.
+  static void SetInfiniteModeActive(const engine::World& world, bool bActive);
 
   float CloudAltitude() const { return m_Definition.CloudAltitude; }
   float SpaceAltitude() const { return m_Definition.SpaceAltitude; }
@@ -108,7 +111,6 @@ class Game : public engine::Component {
   void SpawnAIWolf();
   float DrawTimeBeforeNewWolf();
 
-  static inline Game* m_Instance = nullptr;
 
   // The scene's tuning, kept whole.
   Definition m_Definition;

@@ -23,7 +23,7 @@ const GameMode* GameMode::InScene(const engine::World& world) { return world.fin
 void GameMode::onStart() {
   // Without a manager (a game scene opened on its own) the mode stays None
   // while the scene sends the player through the start-up scene.
-  if (GameModeManager* manager = GameModeManager::Singleton()) manager->CurrentGameMode(this);
+  if (GameModeManager* manager = GameModeManager::Singleton(world())) manager->CurrentGameMode(this);
 }
 
 void GameMode::eGameModeState(EGameModeState state) {
@@ -70,7 +70,7 @@ void GameMode::OnWaitingStart() {
 }
 
 void GameMode::OnRunningUpdate() {
-  const Game* game = Game::Instance();
+  const Game* game = Game::Instance(world());
   if (game && game->bGamePaused()) return;
   m_TotalGameTime += engine().time().deltaTime();
 }

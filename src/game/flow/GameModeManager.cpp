@@ -9,10 +9,10 @@
 
 namespace game {
 
-void GameModeManager::onCreate() { s_Instance = this; }
+void GameModeManager::onCreate() { world().services().provide(*this); }
 
 void GameModeManager::onDestroy() {
-  if (s_Instance == this) s_Instance = nullptr;
+  world().services().withdraw(*this);
 }
 
 void GameModeManager::onStart() {
@@ -52,7 +52,7 @@ void GameModeManager::GoToInfiniteRun() {
 }
 
 void GameModeManager::GoToChosenRun() {
-  if (Game::s_eGameMode == EGameMode::Infinite) {
+  if (m_eGameMode == EGameMode::Infinite) {
     GoToInfiniteRun();
   } else {
     GoToTimeRun();

@@ -22,9 +22,12 @@ class GameModeManager : public engine::Component {
   // How a play scene starts its own run again: one of the GoTo operations.
   using Restart = void (GameModeManager::*)();
 
-  static GameModeManager* Singleton() { return s_Instance; }
-  // The current mode of the application's manager, or nullptr without one.
-  static GameMode* Current() { return s_Instance ? s_Instance->CurrentGameMode() : nullptr; }
+  static GameModeManager* Singleton(const engine::World& world) { return world.service<GameModeManager>(); }
+  // The current mode of the world's manager, or nullptr without one.
+  static GameMode* Current(const engine::World& world) {
+    GameModeManager* manager = Singleton(world);
+    return manager ? manager->CurrentGameMode() : nullptr;
+  }
   // The scene a launch opens: the coached timed run for a new player, the
   // menu for a returning one.
   static const char* FirstSceneName(const engine::World& world);
@@ -48,9 +51,13 @@ class GameModeManager : public engine::Component {
   void GoToTimeRun();
   // The infinite run, or the tutorial scene while it has not been passed.
   void GoToInfiniteRun();
-  // The run kind chosen in the menu (Game::s_eGameMode), as GoToTimeRun or
+  // The run kind chosen in the menu (eGameMode), as GoToTimeRun or
   // GoToInfiniteRun does.
   void GoToChosenRun();
+  // The run kind the menu's play button starts: the timed run at launch,
+  // then the last one chosen, across scene loads.
+  EGameMode eGameMode() const { return m_eGameMode; }
+  void eGameMode(EGameMode mode) { m_eGameMode = mode; }
   void GoToTuto();
 
  protected:
@@ -64,10 +71,10 @@ class GameModeManager : public engine::Component {
   // Fades to black, puts the clock back to normal speed, then loads.
   engine::Routine SwitchToScene(std::string sceneName);
 
-  static inline GameModeManager* s_Instance = nullptr;
 
   engine::Ref<GameMode> m_CurrentGameMode;
   engine::RoutineId m_SceneSwitch;  // the switch under way, if any
+  EGameMode m_eGameMode = EGameMode::Classic;
   int m_NbRunsStarted = 0;
   int m_NbRunsFinished = 0;
 };

@@ -1,22 +1,18 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/World.h"
 
 namespace game {
 
-// The scene's top-level marker, reachable from anywhere through Instance().
+// The scene's top-level marker, reachable from anything in its world through Instance(world).
 class MasterGame : public engine::Component {
  public:
-  static MasterGame* Instance() { return s_Instance; }
+  static MasterGame* Instance(const engine::World& world) { return world.service<MasterGame>(); }
 
  protected:
-  void onCreate() override { s_Instance = this; }
-  void onDestroy() override {
-    if (s_Instance == this) s_Instance = nullptr;
-  }
-
- private:
-  static inline MasterGame* s_Instance = nullptr;
+  void onCreate() override { world().services().provide(*this); }
+  void onDestroy() override { world().services().withdraw(*this); }
 };
 
 }  // namespace game

@@ -10,7 +10,7 @@ namespace game {
 
 void RunShortcutKeys::onUpdate() {
   const engine::InputSystem* input = world().service<engine::InputSystem>();
-  GameModeManager* manager = GameModeManager::Singleton();
+  GameModeManager* manager = GameModeManager::Singleton(world());
   if (m_bLeaving || !input || !manager) return;
   if (PlayerControls::AskedRestart(*input)) {
     (manager->*m_Restart)();

@@ -5,7 +5,7 @@
 namespace game {
 
 void GMInfiniteRun::PlayAgain() {
-  if (GameModeManager* manager = GameModeManager::Singleton()) manager->GoToInfiniteRun();
+  if (GameModeManager* manager = GameModeManager::Singleton(world())) manager->GoToInfiniteRun();
 }
 
 void GMInfiniteRun::OnWaitingStart() {
@@ -18,7 +18,7 @@ void GMInfiniteRun::OnWaitingStart() {
 void GMInfiniteRun::OnRunningStart() {
   GMRun::OnRunningStart();
   ReleasePlayer();
-  if (GameModeManager* manager = GameModeManager::Singleton()) manager->CountRunStarted();
+  if (GameModeManager* manager = GameModeManager::Singleton(world())) manager->CountRunStarted();
 }
 
 }  // namespace game

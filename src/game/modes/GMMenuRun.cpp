@@ -20,12 +20,12 @@ engine::Routine GMMenuRun::ShowScreens() {
   if (UIGMMenu* screens = UIGMMenu::Singleton()) screens->OnEndOnTransition();
 }
 
-void GMMenuRun::PlayTimeRun() {
-  if (GameModeManager* manager = GameModeManager::Singleton()) manager->GoToChosenRun();
+void GMMenuRun::PlayTimeRun(const engine::World& world) {
+  if (GameModeManager* manager = GameModeManager::Singleton(world)) manager->GoToChosenRun();
 }
 
-void GMMenuRun::PlayTuto() {
-  if (GameModeManager* manager = GameModeManager::Singleton()) manager->GoToTuto();
+void GMMenuRun::PlayTuto(const engine::World& world) {
+  if (GameModeManager* manager = GameModeManager::Singleton(world)) manager->GoToTuto();
 }
 
 }  // namespace game

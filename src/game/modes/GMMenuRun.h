@@ -25,8 +25,8 @@ class GMMenuRun : public GMRun {
 
   // The run kind chosen in the menu; the tutorial first while it has not
   // been passed.
-  static void PlayTimeRun();
-  static void PlayTuto();
+  static void PlayTimeRun(const engine::World& world);
+  static void PlayTuto(const engine::World& world);
 
  protected:
   // The menu's screens come at once, over the camera's way down to the wolf.

@@ -41,10 +41,10 @@ void GMRun::FadeIn(float seconds) {
   if (CameraFade* fader = CameraFade::Singleton(world())) fader->StartFade(engine::Color::clear(), seconds);
 }
 
-void GMRun::ShowCenterPrompt(const char* termKey) { game::ShowCenterPrompt(engine::translate(world(), termKey)); }
+void GMRun::ShowCenterPrompt(const char* termKey) { game::ShowCenterPrompt(world(), engine::translate(world(), termKey)); }
 
 void GMRun::StartNewRun() {
-  if (GameAchievementManager* achievements = GameAchievementManager::Instance()) achievements->StartNewGameplay();
+  if (GameAchievementManager* achievements = GameAchievementManager::Instance(world())) achievements->StartNewGameplay();
   if (GameMusic* music = GameMusic::Instance(world())) music->PlayNextMusic();
   if (ShuttlePlayerController* player = PlayerController()) player->StartGameplay();
   if (ScoreManager* score = ScoreManager::Singleton()) score->NewScore();
@@ -52,12 +52,12 @@ void GMRun::StartNewRun() {
 
 void GMRun::ReleasePlayer() {
   if (ShuttlePlayerController* player = PlayerController()) player->Unpause(EControllerPauseReason::WaitForPlayerStart);
-  if (Game* game = Game::Instance()) game->bListenToPlayerInput(true);
+  if (Game* game = Game::Instance(world())) game->bListenToPlayerInput(true);
 }
 
 void GMRun::StopRun() {
   if (ShuttlePlayerController* player = PlayerController()) player->GameOver();
-  if (Game* game = Game::Instance()) game->bGamePaused(true);
+  if (Game* game = Game::Instance(world())) game->bGamePaused(true);
 }
 
 }  // namespace game

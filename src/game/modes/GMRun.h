@@ -43,9 +43,9 @@ class GMRun : public GameMode {
   // and the score start afresh.
   void StartNewRun();
   // The player's first touch: the wolf goes, and touches count from now on.
-  static void ReleasePlayer();
+  void ReleasePlayer();
   // The run has ended: the player's wolf stops and the whole game pauses.
-  static void StopRun();
+  void StopRun();
 
   static ShuttlePlayerController* PlayerController();
 

@@ -24,8 +24,8 @@ GMTimeRun::GMTimeRun(Definition definition)
 void GMTimeRun::GameTimeLeft(float seconds) { m_GameTimeLeft = std::clamp(seconds, 0.0f, m_InitialGameTime); }
 
 void GMTimeRun::PlayAgain() {
-  if (GameAchievementManager* goals = GameAchievementManager::Instance()) goals->LevelUp(-1);
-  if (GameModeManager* manager = GameModeManager::Singleton()) manager->GoToTimeRun();
+  if (GameAchievementManager* goals = GameAchievementManager::Instance(world())) goals->LevelUp(-1);
+  if (GameModeManager* manager = GameModeManager::Singleton(world())) manager->GoToTimeRun();
 }
 
 void GMTimeRun::OnWaitingStart() {
@@ -49,13 +49,13 @@ void GMTimeRun::SendStartEvent() {
 void GMTimeRun::OnRunningStart() {
   GMRun::OnRunningStart();
   ReleasePlayer();
-  if (GameModeManager* manager = GameModeManager::Singleton()) manager->CountRunStarted();
+  if (GameModeManager* manager = GameModeManager::Singleton(world())) manager->CountRunStarted();
   if (UIGame* screens = UIGame::Instance()) screens->OnPlayerStartPlaying();
 }
 
 void GMTimeRun::OnRunningUpdate() {
   GMRun::OnRunningUpdate();
-  const Game* game = Game::Instance();
+  const Game* game = Game::Instance(world());
   // Past the setter: the clock may run below 0 while the wolf is in the air.
   if (!game || !game->bGamePaused()) m_GameTimeLeft -= engine().time().deltaTime();
   if (IsRunOver()) eGameModeState(EGameModeState::Over);
@@ -93,7 +93,7 @@ void GMTimeRun::KeepFinishedRun() {
 void GMTimeRun::OnOverStart() {
   GMRun::OnOverStart();
   StopRun();
-  if (GameModeManager* manager = GameModeManager::Singleton()) manager->CountRunFinished();
+  if (GameModeManager* manager = GameModeManager::Singleton(world())) manager->CountRunFinished();
   // The end screens save the best score, report it and level the goals up.
   if (UIGame* screens = UIGame::Instance()) screens->StartLevelUp();
 }

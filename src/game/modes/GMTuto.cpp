@@ -12,7 +12,7 @@ void GMTuto::TutoCompleted(const engine::World& world) { App::TutoCompleted(worl
 void GMTuto::MarkTutoHasNotDone(const engine::World& world) { App::MarkTutoHasNotDone(world); }
 
 void GMTuto::PlayAgain() {
-  if (GameModeManager* manager = GameModeManager::Singleton()) manager->GoToTuto();
+  if (GameModeManager* manager = GameModeManager::Singleton(world())) manager->GoToTuto();
 }
 
 void GMTuto::OnWaitingStart() {

@@ -64,7 +64,7 @@ void GameAchievement::Unlock(bool bIgnoreSteps, bool bShow) {
 }
 
 void GameAchievement::ShowDone() const {
-  GUIPrompt* prompt = GUIPrompt::Instance();
+  GUIPrompt* prompt = GUIPrompt::Instance(*m_World);
   if (!prompt) return;
   prompt->PrintMessage("<s> " + Description() + " </s>", EGUIPromptPriotity::High, engine::Color::white(),
                        EGUIPromptType::TopRight);

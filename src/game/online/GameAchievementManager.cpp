@@ -37,12 +37,12 @@ std::vector<ActiveAchievementData>* GameAchievementManager::ActiveAchievements()
 }
 
 void GameAchievementManager::onCreate() {
-  s_Instance = this;
+  world().services().provide(*this);
   LoadLevel(false);
 }
 
 void GameAchievementManager::onDestroy() {
-  if (s_Instance == this) s_Instance = nullptr;
+  world().services().withdraw(*this);
 }
 
 void GameAchievementManager::SetAchievements() {
@@ -173,8 +173,8 @@ void GameAchievementManager::UpdateOnline() const {
   for (const auto& [name, achievement] : m_AchievementList) achievement.UpdateOnline();
 }
 
-bool GameAchievementManager::IsCountingMode() {
-  const GameMode* mode = GameModeManager::Current();
+bool GameAchievementManager::IsCountingMode() const {
+  const GameMode* mode = GameModeManager::Current(world());
   return mode && mode->CountsObjectives();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/World.h"
 #include "game/app/AchievementData.h"
 #include "game/flow/GameMode.h"
 #include "game/online/GameAchievement.h"
@@ -35,7 +36,7 @@ class GameAchievementManager : public engine::Component, public OnModeWaitingRec
   static constexpr int kLastLevel = 10;
 
   // The instance, or nullptr before the start-up scene made it.
-  static GameAchievementManager* Instance() { return s_Instance; }
+  static GameAchievementManager* Instance(const engine::World& world) { return world.service<GameAchievementManager>(); }
   static int Version() { return s_Version; }
 
   // The objective of active slot index (0 to 2); nullptr outside the slots.
@@ -107,9 +108,8 @@ class GameAchievementManager : public engine::Component, public OnModeWaitingRec
   // The first active objective's number (0 while none is active).
   int FirstActiveNumber() const;
   // Whether the current mode counts objectives: only the timed run does.
-  static bool IsCountingMode();
+  bool IsCountingMode() const;
 
-  static inline GameAchievementManager* s_Instance = nullptr;
 
   std::map<EGameAchievement, GameAchievement> m_AchievementList;
   bool m_WasTutoActiveAtTheBeginning = false;

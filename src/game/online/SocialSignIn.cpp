@@ -23,10 +23,10 @@ std::string SocialSignIn::PlayerName(const engine::World& world) { return Servic
 
 bool SocialSignIn::ChoosePlayerName(const engine::World& world, const std::string& name) { return Service(world).choosePlayerName(name); }
 
-void SocialSignIn::onCreate() { s_Instance = this; }
+void SocialSignIn::onCreate() { world().services().provide(*this); }
 
 void SocialSignIn::onDestroy() {
-  if (s_Instance == this) s_Instance = nullptr;
+  world().services().withdraw(*this);
 }
 
 void SocialSignIn::onStart() {
@@ -58,7 +58,7 @@ void SocialSignIn::OnAuthenticated(bool bSuccess) {
     }
     engine::Log::info("[Social] user authenticated");
     TellSignIn(true);
-    if (const GameAchievementManager* achievements = GameAchievementManager::Instance()) achievements->UpdateOnline();
+    if (const GameAchievementManager* achievements = GameAchievementManager::Instance(world())) achievements->UpdateOnline();
   } else {
     engine::Log::info("[Social] user authentication failed");
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/World.h"
 #include "engine/services/OnlineGameService.h"
 
 namespace game {
@@ -26,7 +27,7 @@ class SocialSignIn : public engine::Component {
  public:
   using DelLoginCallback = std::function<void(bool bSuccess)>;
 
-  static SocialSignIn* Instance() { return s_Instance; }
+  static SocialSignIn* Instance(const engine::World& world) { return world.service<SocialSignIn>(); }
   // The state of the world's online service: the local player is signed in.
   static bool IsSignedIn(const engine::World& world);
   // There is a pack to sign in to (a server was named).
@@ -62,7 +63,6 @@ class SocialSignIn : public engine::Component {
   void OnAuthenticated(bool bSuccess);
   void TellSignIn(bool bSignedIn);
 
-  static inline SocialSignIn* s_Instance = nullptr;
 
   bool m_bBusy = false;
   DelLoginCallback m_DelLoginCallback;

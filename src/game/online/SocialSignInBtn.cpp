@@ -42,7 +42,7 @@ void SocialSignInBtn::onStart() {
 bool SocialSignInBtn::ShouldGo() const { return SocialSignIn::IsSignedIn(world()) && m_Definition.bDeleteIfSignedIn; }
 
 void SocialSignInBtn::OnClick() {
-  SocialSignIn* signIn = SocialSignIn::Instance();
+  SocialSignIn* signIn = SocialSignIn::Instance(world());
   if (!signIn || signIn->IsBusy()) return;
   engine::Button* button = m_Definition.Button.get();
   if (!SocialSignIn::IsSignedIn(world())) {
@@ -61,7 +61,7 @@ void SocialSignInBtn::onUpdate() {
     gameObject().destroy();
     return;
   }
-  const SocialSignIn* signIn = SocialSignIn::Instance();
+  const SocialSignIn* signIn = SocialSignIn::Instance(world());
   const bool bBusy = signIn && signIn->IsBusy();
   const bool bSignedIn = SocialSignIn::IsSignedIn(world());
   if (engine::Button* button = m_Definition.Button.get()) button->setInteractable(!bBusy);
@@ -97,7 +97,7 @@ void OnlineLeaderboardBtn::onStart() {
 }
 
 void OnlineLeaderboardBtn::OnPress() {
-  SocialSignIn* signIn = SocialSignIn::Instance();
+  SocialSignIn* signIn = SocialSignIn::Instance(world());
   if (!signIn || signIn->IsBusy()) return;
   if (SocialSignIn::IsSignedIn(world())) {
     ShowLeaderboard();

@@ -12,18 +12,25 @@ namespace game {
 GUIPrompt::GUIPrompt(Definition definition) : m_Definition(std::move(definition)) {}
 
 void GUIPrompt::onCreate() {
-  m_Instance = this;
+  world().services().provide(*this);
   setEnabled(false);
-  PromptShow::ResetShowingCounters();
 }
 
 void GUIPrompt::onDestroy() {
-  if (m_Instance == this) m_Instance = nullptr;
+  world().services().withdraw(*this);
 }
 
-bool GUIPrompt::IsRunOver() {
-  const GameMode* mode = GameModeManager::Current();
+bool GUIPrompt::IsRunOver() const {
+  const GameMode* mode = GameModeManager::Current(world());
   return mode && mode->eGameModeState() == EGameModeState::Over;
+}
+
+int* GUIPrompt::ShowingCounterOf(EGUIPromptType type) {
+  switch (type) {
+    case EGUIPromptType::CenterScreen: return &m_NbPromptCenterScreenShowing;
+    case EGUIPromptType::TopRight: return &m_NbPromptTopRightShowing;
+    default: return nullptr;
+  }
 }
 
 PoolObjectBank* GUIPrompt::BankFor(EGUIPromptType eGuiPromptType) const {
@@ -51,11 +58,11 @@ void GUIPrompt::PrintMessage(const std::string& msg, EGUIPromptPriotity /*priori
   // A prompt asked after one show ends but before the next waiting one
   // starts still waits its turn behind it.
   if (eGuiPromptType == EGUIPromptType::TopRight &&
-      (PromptShow::GetNbPromptTopRightShowing() > 0 || !m_PromptsTopRightWaiting.empty())) {
+      (m_NbPromptTopRightShowing > 0 || !m_PromptsTopRightWaiting.empty())) {
     setEnabled(true);
     m_PromptsTopRightWaiting.emplace_back(prompt);
   } else if (eGuiPromptType == EGUIPromptType::CenterScreen &&
-             (PromptShow::GetNbPromptCenterScreenShowing() > 0 || !m_PromptsCenterScreenWaiting.empty())) {
+             (m_NbPromptCenterScreenShowing > 0 || !m_PromptsCenterScreenWaiting.empty())) {
     setEnabled(true);
     m_PromptsCenterScreenWaiting.emplace_back(prompt);
   } else {
@@ -71,10 +78,10 @@ void GUIPrompt::PlayFirst(std::deque<engine::Ref<PromptShow>>& waiting) {
 
 void GUIPrompt::onUpdate() {
   if (!IsRunOver()) {
-    if (!m_PromptsCenterScreenWaiting.empty() && PromptShow::GetNbPromptCenterScreenShowing() == 0) {
+    if (!m_PromptsCenterScreenWaiting.empty() && m_NbPromptCenterScreenShowing == 0) {
       PlayFirst(m_PromptsCenterScreenWaiting);
     }
-    if (!m_PromptsTopRightWaiting.empty() && PromptShow::GetNbPromptTopRightShowing() == 0) {
+    if (!m_PromptsTopRightWaiting.empty() && m_NbPromptTopRightShowing == 0) {
       PlayFirst(m_PromptsTopRightWaiting);
     }
     if (!m_PromptsCenterScreenWaiting.empty() || !m_PromptsTopRightWaiting.empty()) return;

@@ -34,7 +34,7 @@ class GUIPrompt : public engine::Component {
 
   // The service of the current scene; none before it is created and after
   // it is destroyed.
-  static GUIPrompt* Instance() { return m_Instance; }
+  static GUIPrompt* Instance(const engine::World& world) { return world.service<GUIPrompt>(); }
 
   // Shows msg (rich text, unchanged) in color as a prompt of the given type.
   void PrintMessage(const std::string& msg, EGUIPromptPriotity priority, engine::Color color,
@@ -42,6 +42,12 @@ class GUIPrompt : public engine::Component {
 
   std::size_t NbPromptsCenterScreenWaiting() const { return m_PromptsCenterScreenWaiting.size(); }
   std::size_t NbPromptsTopRightWaiting() const { return m_PromptsTopRightWaiting.size(); }
+  // Prompts between their Play() and OnShown(), per queued type.
+  int NbPromptsCenterScreenShowing() const { return m_NbPromptCenterScreenShowing; }
+  int NbPromptsTopRightShowing() const { return m_NbPromptTopRightShowing; }
+  // The count a prompt of the type keeps while it shows; none for simple
+  // prompts, which pile up uncounted.
+  int* ShowingCounterOf(EGUIPromptType type);
 
  protected:
   void onCreate() override;
@@ -51,16 +57,16 @@ class GUIPrompt : public engine::Component {
   void onDestroy() override;
 
  private:
-  static bool IsRunOver();
+  bool IsRunOver() const;
   PoolObjectBank* BankFor(EGUIPromptType eGuiPromptType) const;
   static void PlayFirst(std::deque<engine::Ref<PromptShow>>& waiting);
-
-  static inline GUIPrompt* m_Instance = nullptr;
 
   // The scene's banks, kept whole.
   Definition m_Definition;
   std::deque<engine::Ref<PromptShow>> m_PromptsCenterScreenWaiting;
   std::deque<engine::Ref<PromptShow>> m_PromptsTopRightWaiting;
+  int m_NbPromptCenterScreenShowing = 0;
+  int m_NbPromptTopRightShowing = 0;
 };
 
 }  // namespace game

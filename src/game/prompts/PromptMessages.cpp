@@ -11,15 +11,15 @@ std::string PointsPromptText(const std::string& spriteName, std::optional<float>
   return text;
 }
 
-void ShowPointsPrompt(const std::string& spriteName, std::optional<float> points) {
-  if (GUIPrompt* prompt = GUIPrompt::Instance()) {
+void ShowPointsPrompt(const engine::World& world, const std::string& spriteName, std::optional<float> points) {
+  if (GUIPrompt* prompt = GUIPrompt::Instance(world)) {
     prompt->PrintMessage(PointsPromptText(spriteName, points), EGUIPromptPriotity::Medium, engine::Color::white(),
                          EGUIPromptType::Simple);
   }
 }
 
-void ShowCenterPrompt(const std::string& text) {
-  if (GUIPrompt* prompt = GUIPrompt::Instance()) {
+void ShowCenterPrompt(const engine::World& world, const std::string& text) {
+  if (GUIPrompt* prompt = GUIPrompt::Instance(world)) {
     prompt->PrintMessage(text, EGUIPromptPriotity::High, engine::Color::white(), EGUIPromptType::CenterScreen);
   }
 }

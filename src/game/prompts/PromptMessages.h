@@ -3,6 +3,10 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+class World;
+}
+
 namespace game {
 
 // The prompts the run flashes most, through the scene's prompt service; each
@@ -13,8 +17,8 @@ namespace game {
 // neighbour).
 std::string PointsPromptText(const std::string& spriteName, std::optional<float> points);
 // Flashes a points prompt over the game.
-void ShowPointsPrompt(const std::string& spriteName, std::optional<float> points);
+void ShowPointsPrompt(const engine::World& world, const std::string& spriteName, std::optional<float> points);
 // Shows news of the run in the middle of the screen, one at a time.
-void ShowCenterPrompt(const std::string& text);
+void ShowCenterPrompt(const engine::World& world, const std::string& text);
 
 }  // namespace game

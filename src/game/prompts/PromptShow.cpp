@@ -8,20 +8,13 @@
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/common/PoolObjectBank.h"
+#include "game/prompts/GUIPrompt.h"
 
 namespace game {
 
-void PromptShow::ResetShowingCounters() {
-  s_NbPromptCenterScreenShowing = 0;
-  s_NbPromptTopRightShowing = 0;
-}
-
-int* PromptShow::CounterOf(EGUIPromptType type) {
-  switch (type) {
-    case EGUIPromptType::CenterScreen: return &s_NbPromptCenterScreenShowing;
-    case EGUIPromptType::TopRight: return &s_NbPromptTopRightShowing;
-    default: return nullptr;  // simple prompts pile up uncounted
-  }
+int* PromptShow::Counter() const {
+  GUIPrompt* prompts = GUIPrompt::Instance(world());
+  return prompts ? prompts->ShowingCounterOf(m_eGUIPromptType) : nullptr;
 }
 
 void PromptShow::onCreate() {
@@ -42,7 +35,7 @@ void PromptShow::Play() {
   StopShow();
   ShowAt(0);
   if (engine::Label* text = m_Text.get()) text->setEnabled(true);
-  if (int* counter = CounterOf(m_eGUIPromptType)) ++*counter;
+  if (int* counter = Counter()) ++*counter;
 
   engine::TweenSystem* tweens = world().service<engine::TweenSystem>();
   if (!tweens) {
@@ -62,7 +55,7 @@ void PromptShow::Play() {
 }
 
 void PromptShow::OnShown() {
-  if (int* counter = CounterOf(m_eGUIPromptType)) --*counter;
+  if (int* counter = Counter()) --*counter;
   if (PoolObjectBank* bank = PoolObjectBankOwner()) bank->MoveToPool(*this);
 }
 

@@ -36,15 +36,10 @@ class PromptShow : public PoolObject {
   PromptShow() = default;
   explicit PromptShow(ShowAnimation animation) : m_Animation(animation) {}
 
-  // Prompts between Play() and OnShown(), per queued type.
-  static int GetNbPromptCenterScreenShowing() { return s_NbPromptCenterScreenShowing; }
-  static int GetNbPromptTopRightShowing() { return s_NbPromptTopRightShowing; }
-  // A new prompt service starts counting from nothing.
-  static void ResetShowingCounters();
-
   void SetPrompt(const std::string& msg, engine::Color color, EGUIPromptType eGuiPromptType);
   EGUIPromptType GetPromptType() const { return m_eGUIPromptType; }
-  // Starts the "Show" animation from its beginning and counts the prompt.
+  // Starts the "Show" animation from its beginning and counts the prompt
+  // with the world's prompt service.
   void Play();
   // The end of the "Show" animation: uncounts the prompt and returns it.
   void OnShown();
@@ -60,10 +55,8 @@ class PromptShow : public PoolObject {
   // The prompt as the animation has it at this many seconds.
   void ShowAt(float seconds);
   void StopShow();
-  static int* CounterOf(EGUIPromptType type);
-
-  static inline int s_NbPromptCenterScreenShowing = 0;
-  static inline int s_NbPromptTopRightShowing = 0;
+  // The prompt service's count of this prompt's type; none for an uncounted type.
+  int* Counter() const;
 
   engine::Ref<engine::Label> m_Text;
   engine::Ref<engine::OpacityGroup> m_Opacity;

@@ -58,7 +58,7 @@ void CameraFollow::FollowWolf(const WolfFraming& wolf, CameraFollowMemory& memor
 
 float CameraFollow::IntroOffset(CameraFollowMemory& memory) {
   if (!memory.bPlayingIntro) return 0;
-  GameMode* mode = GameModeManager::Current();
+  GameMode* mode = GameModeManager::Current(m_Camera.world());
   if (!mode || !mode->IsMenuRun()) {
     memory.bPlayingIntro = false;
     return 0;
@@ -77,7 +77,7 @@ float CameraFollow::IntroOffset(CameraFollowMemory& memory) {
 }
 
 float CameraFollow::TargetSize(const WolfFraming& wolf, CameraFollowMemory& memory) const {
-  if (!Game::IsListeningToPlayerInput()) return memory.StartingSize;
+  if (!Game::IsListeningToPlayerInput(m_Camera.world())) return memory.StartingSize;
   // Half the height from the view's bottom edge (below the ground) to the
   // sky above the wolf: the larger of a fixed margin and the HUD's band,
   // which grows with the view.

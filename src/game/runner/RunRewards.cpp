@@ -35,8 +35,8 @@ RunFigures CurrentRunFigures() {
   return figures;
 }
 
-void TellObjectives(ERunMoment moment) {
-  if (GameAchievementManager* objectives = GameAchievementManager::Instance()) {
+void TellObjectives(const engine::World& world, ERunMoment moment) {
+  if (GameAchievementManager* objectives = GameAchievementManager::Instance(world)) {
     objectives->OnRunMoment(moment, CurrentRunFigures());
   }
 }

@@ -2,6 +2,10 @@
 
 #include "game/online/RunMoment.h"
 
+namespace engine {
+class World;
+}
+
 namespace game {
 
 // What the player's wolf earns as it runs, sent where the scene keeps it.
@@ -20,6 +24,6 @@ RunFigures CurrentRunFigures();
 
 // Tells the objectives a moment of the player's run, with its figures as they
 // stand now; repeated moments are expected.
-void TellObjectives(ERunMoment moment);
+void TellObjectives(const engine::World& world, ERunMoment moment);
 
 }  // namespace game

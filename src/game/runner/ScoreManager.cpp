@@ -19,7 +19,7 @@ void ScoreManager::NewScore() {
 }
 
 float ScoreManager::ScoreMultiplier() const {
-  const GameAchievementManager* achievements = GameAchievementManager::Instance();
+  const GameAchievementManager* achievements = GameAchievementManager::Instance(world());
   return m_ScoreMultiplier + static_cast<float>(achievements ? achievements->GetScoreMultiplier() : 0);
 }
 
@@ -27,7 +27,7 @@ float ScoreManager::AddScoreAndMultiply(float points) {
   // Read once: an objective unlocked by this gain must not change it.
   const float multiplier = ScoreMultiplier();
   m_Score += multiplier * points;
-  TellObjectives(ERunMoment::ScoreGained);
+  TellObjectives(world(), ERunMoment::ScoreGained);
   return multiplier * points;
 }
 

@@ -48,7 +48,7 @@ void ShuttleAIController::onUpdate() {
   if (bOnScreen) {
     OnSetOrientation();
     FadeNearTheMainHills();
-    if (Game* game = Game::Instance()) game->TimeLastOnScreenAI(static_cast<float>(engine().time().time()));
+    if (Game* game = Game::Instance(world())) game->TimeLastOnScreenAI(static_cast<float>(engine().time().time()));
   }
   // Off screen the pawn neither measures nor animates.
   pawn->setEnabled(bOnScreen);

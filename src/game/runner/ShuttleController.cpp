@@ -13,7 +13,7 @@ void ShuttleController::onCreate() { m_Pawn = gameObject().getComponentInChildre
 ShuttlePawn* ShuttleController::Pawn() const { return m_Pawn.get(); }
 
 void ShuttleController::onStart() {
-  if (Game* game = Game::Instance()) game->bGamePaused(false);
+  if (Game* game = Game::Instance(world())) game->bGamePaused(false);
 }
 
 bool ShuttleController::Pause(EControllerPauseReason reason) {

@@ -92,7 +92,7 @@ void ShuttlePawn::CountRunningTime(float deltaTime) {
 }
 
 void ShuttlePawn::CountMovement() {
-  if (Game::IsListeningToPlayerInput()) m_Tally.Moved(m_DeltaPosition.x, GetTransformParent().position().y);
+  if (Game::IsListeningToPlayerInput(world())) m_Tally.Moved(m_DeltaPosition.x, GetTransformParent().position().y);
 }
 
 engine::GameObject& ShuttlePawn::Root() const {
@@ -195,7 +195,7 @@ void ShuttlePawn::UpdateGroundState() {
 void ShuttlePawn::TakeOff() {
   m_bOnGround = false;
   engine::sendEvent(Root(), &OnGroundStopReceiver::OnGroundStop);
-  const bool bListening = Game::IsListeningToPlayerInput();
+  const bool bListening = Game::IsListeningToPlayerInput(world());
   if (bListening) m_Tally.TookOff();
   if (m_SlopeDirection.y <= 0) {
     // Off a descent: the strike is broken.
@@ -230,7 +230,7 @@ void ShuttlePawn::StartFever() {
   engine::sendEvent(Root(), &OnFeverStartReceiver::OnFeverStart, *this);
   // After the event: the controller's fever multiplier already counts for
   // the fever's own points.
-  if (IsPlayerControlled() && Game::IsListeningToPlayerInput()) {
+  if (IsPlayerControlled() && Game::IsListeningToPlayerInput(world())) {
     AddJumpPoints();
     startRoutine(DoFeverPrompt(m_Definition.FeverPromptDelay));
   }
@@ -238,17 +238,17 @@ void ShuttlePawn::StartFever() {
 
 void ShuttlePawn::Sweep() {
   engine::sendEvent(Root(), &OnSweepReceiver::OnSweep, *this);
-  if (IsPlayerControlled() && Game::IsListeningToPlayerInput()) AddJumpPoints();
+  if (IsPlayerControlled() && Game::IsListeningToPlayerInput(world())) AddJumpPoints();
 }
 
 void ShuttlePawn::AddJumpPoints() {
   const float added = AddRunScore(static_cast<float>(m_Definition.ScoreOnSweep));
-  if (const GameUtils* utils = GameUtils::Singleton(world())) ShowPointsPrompt(utils->SpriteUp(), added);
+  if (const GameUtils* utils = GameUtils::Singleton(world())) ShowPointsPrompt(world(), utils->SpriteUp(), added);
 }
 
 engine::Routine ShuttlePawn::DoFeverPrompt(float delay) {
   co_await engine::WaitForSeconds{delay};
-  if (const GameUtils* utils = GameUtils::Singleton(world())) ShowPointsPrompt(utils->SpriteFever(), std::nullopt);
+  if (const GameUtils* utils = GameUtils::Singleton(world())) ShowPointsPrompt(world(), utils->SpriteFever(), std::nullopt);
 }
 
 void ShuttlePawn::ResetJumpStrike() {
@@ -265,7 +265,7 @@ void ShuttlePawn::OnGroundStart() {
   if (IsPlayerControlled() && !m_bImmobilized) StartLandingEffect();
   if (engine::Animator* animator = WolfAnimator()) animator->setBool(WolfAnimatorParameter::bJump, false);
   // A landing on the rising face of the next hill, in a run that counts.
-  if (m_SlopeDirection.y > 0 && Game::IsListeningToPlayerInput() && !m_bImmobilized) Crash();
+  if (m_SlopeDirection.y > 0 && Game::IsListeningToPlayerInput(world()) && !m_bImmobilized) Crash();
 }
 
 // A puff under the wolf's feet, turned with the slope it lands on.
@@ -349,7 +349,7 @@ void ShuttlePawn::OnLevelChange() {
 }
 
 void ShuttlePawn::TellObjectives(ERunMoment moment) const {
-  if (IsPlayerControlled()) game::TellObjectives(moment);
+  if (IsPlayerControlled()) game::TellObjectives(world(), moment);
 }
 
 }  // namespace game

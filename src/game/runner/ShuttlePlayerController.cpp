@@ -116,12 +116,12 @@ void ShuttlePlayerController::ReadTouch() {
 }
 
 void ShuttlePlayerController::StartRunOnFirstTouch() {
-  const Game* game = Game::Instance();
+  const Game* game = Game::Instance(world());
   if (!IsPausedOnlyBecause(EControllerPauseReason::WaitForPlayerStart) || !m_Touch.bTouchPressed()) return;
   if (game && game->bGamePaused()) return;
   // The mode starts running at once and lets the wolf go; the push comes
   // after, so that the run begins with it.
-  if (GameMode* mode = GameModeManager::Current()) mode->ReadyToStart();
+  if (GameMode* mode = GameModeManager::Current(world())) mode->ReadyToStart();
   if (m_Rigidbody) m_Rigidbody->addImpulse(kStartImpulse);
 }
 
@@ -138,7 +138,7 @@ void ShuttlePlayerController::OnSetOrientation() {
 engine::Vector2 ShuttlePlayerController::DirectionOfTravel() const {
   const ShuttlePawn& pawn = *Pawn();
   if (pawn.bImmobilized()) {
-    const GameMode* mode = GameModeManager::Current();
+    const GameMode* mode = GameModeManager::Current(world());
     const bool bOver = mode && mode->eGameModeState() == EGameModeState::Over;
     return bOver ? pawn.SlopeDirection() : m_VelocityBeforePause;
   }
@@ -178,7 +178,7 @@ void ShuttlePlayerController::onFixedUpdate() {
 }
 
 void ShuttlePlayerController::CrossCloudLine(float y) {
-  const Game* game = Game::Instance();
+  const Game* game = Game::Instance(world());
   if (!game) return;
   const float line = game->CloudAltitude() + kCloudTouchMargin;
   if (!m_bAboveClouds && y > line) {
@@ -192,20 +192,20 @@ void ShuttlePlayerController::CrossCloudLine(float y) {
 void ShuttlePlayerController::TouchClouds() {
   ShuttlePawn& pawn = *Pawn();
   pawn.Tally().CloudTouched(pawn.bFeverActive());
-  TellObjectives(ERunMoment::CloudTouch);
+  TellObjectives(world(), ERunMoment::CloudTouch);
   const float added = AddRunScore(m_Definition.ScoreOnTouchClouds);
-  if (const GameUtils* utils = GameUtils::Singleton(world())) ShowPointsPrompt(utils->SpriteCloud(), added);
+  if (const GameUtils* utils = GameUtils::Singleton(world())) ShowPointsPrompt(world(), utils->SpriteCloud(), added);
 }
 
 void ShuttlePlayerController::CrossSpaceLine(float y) {
-  const Game* game = Game::Instance();
+  const Game* game = Game::Instance(world());
   if (!game) return;
   const float line = game->SpaceAltitude();
   if (!m_bAboveSpace && y > line) {
     // Space counts even in the menu's run.
     m_bAboveSpace = true;
     const float added = AddRunScore(m_Definition.ScoreOnTouchSpace);
-    if (const GameUtils* utils = GameUtils::Singleton(world())) ShowPointsPrompt(utils->SpriteSpace(), added);
+    if (const GameUtils* utils = GameUtils::Singleton(world())) ShowPointsPrompt(world(), utils->SpriteSpace(), added);
   } else if (m_bAboveSpace && y < line) {
     m_bAboveSpace = false;
   }
@@ -216,7 +216,7 @@ void ShuttlePlayerController::ScoreDistance() {
   const float forward = x - m_LastScoredX;
   m_LastScoredX = x;
   const ShuttlePawn* pawn = Pawn();
-  if (forward > 0 && pawn && !pawn->bImmobilized() && Game::IsListeningToPlayerInput()) {
+  if (forward > 0 && pawn && !pawn->bImmobilized() && Game::IsListeningToPlayerInput(world())) {
     AddRunScore(forward * kPointsPerMetre);
   }
 }
@@ -228,7 +228,7 @@ void ShuttlePlayerController::BrakeAboveAltitudeMax(engine::Rigidbody2D& body, f
 }
 
 bool ShuttlePlayerController::PressDown(engine::Rigidbody2D& body) {
-  const PressStep step = StepPress({.bListening = Game::IsListeningToPlayerInput(),
+  const PressStep step = StepPress({.bListening = Game::IsListeningToPlayerInput(world()),
                                     .bPressing = m_Touch.bPressing(),
                                     .ForceOnPress = m_Definition.ForceOnPress,
                                     .FixedDeltaTime = engine().time().fixedDeltaTime()});
@@ -237,7 +237,7 @@ bool ShuttlePlayerController::PressDown(engine::Rigidbody2D& body) {
 }
 
 void ShuttlePlayerController::KeepMinimumSpeed(engine::Rigidbody2D& body) {
-  const float minimum = Game::IsListeningToPlayerInput() ? m_Definition.SpeedMin : m_Definition.SpeedMinSlow;
+  const float minimum = Game::IsListeningToPlayerInput(world()) ? m_Definition.SpeedMin : m_Definition.SpeedMinSlow;
   const engine::Vector2 velocity = body.velocity();
   if (velocity.x < minimum) body.setVelocity({minimum, velocity.y});
 }
@@ -263,7 +263,7 @@ void ShuttlePlayerController::OnLevelChange() {
   const ShuttlePawn* pawn = Pawn();
   if (!pawn) return;
   const int territory = pawn->Counts().NbLevels;
-  if (const GameMode* mode = GameModeManager::Current()) {
+  if (const GameMode* mode = GameModeManager::Current(world())) {
     if (engine::Analytics* analytics = world().service<engine::Analytics>()) {
       analytics->customEvent("On_" + mode->GetModeName() + "_NewTerritory",
                              {{"iLev", territory}, {"Time", mode->TotalGameTime()}});
@@ -276,14 +276,14 @@ void ShuttlePlayerController::OnLevelChange() {
 }
 
 void ShuttlePlayerController::AddTimeForNewTerritory() {
-  GameMode* mode = GameModeManager::Current();
+  GameMode* mode = GameModeManager::Current(world());
   if (mode && mode->IsTimed()) mode->GameTimeLeft(mode->GameTimeLeft() + m_TimeOnLevelChange);
   // Every mode spends the bonus, so that it shrinks territory after territory.
   m_TimeOnLevelChange = std::max(0.0f, m_TimeOnLevelChange - kTimeOnLevelChangeDecrease);
 }
 
 void ShuttlePlayerController::AnnounceTerritory(int territory) const {
-  ShowCenterPrompt(engine::translate(world(), "Run/Territory") + " " + std::to_string(territory));
+  ShowCenterPrompt(world(), engine::translate(world(), "Run/Territory") + " " + std::to_string(territory));
 }
 
 void ShuttlePlayerController::GameOver() {

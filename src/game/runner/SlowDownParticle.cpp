@@ -31,7 +31,7 @@ void SlowDownParticle::onUpdate() {
   }
   const bool bPressingUphill = IsPressingUphill();
   FollowThePointer();
-  const Game* game = Game::Instance();
+  const Game* game = Game::Instance(world());
   const bool bActive = bPressingUphill && game && !game->bGamePaused() && game->bListenToPlayerInput();
   if (bActive) {
     if (!m_bWasPressingWhileUpHillLastFrame) OnSlowDownStart();
@@ -45,7 +45,7 @@ void SlowDownParticle::onUpdate() {
 bool SlowDownParticle::IsPressingUphill() const {
   const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
   const ShuttlePawn* pawn = m_Pawn.get();
-  if (!Game::IsListeningToPlayerInput() || !player || !pawn) return false;
+  if (!Game::IsListeningToPlayerInput(world()) || !player || !pawn) return false;
   if (!player->Touch().bPressing() || !pawn->bOnGround()) return false;
   return RiseDegrees(pawn->SlopeDirection()) > kSteepRiseDegrees;
 }

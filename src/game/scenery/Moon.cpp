@@ -54,7 +54,7 @@ void Moon::BuildGrid(engine::Mesh& mesh) {
 }
 
 float Moon::FullMoonCoef() const {
-  const GameMode* mode = GameModeManager::Current();
+  const GameMode* mode = GameModeManager::Current(world());
   if (!mode || !mode->IsTimed()) return kFullMoonCoefMin;
   return std::max(kFullMoonCoefMin, mode->GetPercentGameCompletion());
 }

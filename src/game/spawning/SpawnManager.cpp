@@ -83,9 +83,9 @@ void SpawnManager::ChooseNextSpawnerFactory() {
 
 bool SpawnManager::CanSpawn() const { return m_bActive && m_FirstKeypoint && m_LevelMin < PlayerLevel(); }
 
-int SpawnManager::PlayerLevel() {
+int SpawnManager::PlayerLevel() const {
   // Without objectives (a scene opened alone in a test) the player is new.
-  const GameAchievementManager* achievements = GameAchievementManager::Instance();
+  const GameAchievementManager* achievements = GameAchievementManager::Instance(world());
   return achievements ? achievements->GetLevel() : 1;
 }
 

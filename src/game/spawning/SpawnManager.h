@@ -79,7 +79,7 @@ class SpawnManager : public engine::Component, public OnFirstTerritoryReceiver, 
   struct Segment;
 
   bool CanSpawn() const;
-  static int PlayerLevel();
+  int PlayerLevel() const;
   void GatherSpawnerFactories();
   // Each factory with the chance its weight gives it among all the weights.
   void ChooseNextSpawnerFactory();

@@ -14,8 +14,8 @@ SpawnerFactory_Cloud::SpawnerFactory_Cloud(Definition definition)
       m_SpawnerSprites(std::move(definition.SpawnerSprites)),
       m_Color(definition.Color) {}
 
-float SpawnerFactory_Cloud::CloudAltitude() {
-  const Game* game = Game::Instance();
+float SpawnerFactory_Cloud::CloudAltitude() const {
+  const Game* game = Game::Instance(world());
   return game ? game->CloudAltitude() : Game::Definition{}.CloudAltitude;
 }
 

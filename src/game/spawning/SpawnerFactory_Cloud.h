@@ -29,7 +29,7 @@ class SpawnerFactory_Cloud : public ISpawnerFactory {
   bool Spawn(const SpawnerFactoryArgument& argument) override;
 
  private:
-  static float CloudAltitude();
+  float CloudAltitude() const;
 
   std::vector<engine::Sprite> m_SpawnerSprites;
   engine::Color m_Color;

@@ -24,7 +24,7 @@ void Spawner_Accelerator::OnMoveToPool() {
 void Spawner_Accelerator::OnPickUp(ShuttlePlayerController& controller) {
   if (ShuttlePawn* pawn = controller.Pawn()) pawn->Tally().BoostTaken();
   controller.RequestBoost(kBoostStrength);
-  if (const GameUtils* utils = GameUtils::Singleton(world())) ShowPointsPrompt(utils->SpriteBoost(), std::nullopt);
+  if (const GameUtils* utils = GameUtils::Singleton(world())) ShowPointsPrompt(world(), utils->SpriteBoost(), std::nullopt);
   Show(spriteRenderer(), false);
   PlayPickupSound();
   PlayPickupParticles();

@@ -28,7 +28,7 @@ void Spawner_Coin::OnPickUp(ShuttlePlayerController& controller) {
   SoundFxManager* effects = SoundFxManager::Singleton(world());
   PlayPickupSound(effects ? effects->Stars().NextPitch(engine().time().time()) : 1);
   Show(Renderer(), false);
-  TellObjectives(ERunMoment::StarPicked);
+  TellObjectives(world(), ERunMoment::StarPicked);
 }
 
 bool Spawner_Coin::IsDone() const {

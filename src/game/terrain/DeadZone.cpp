@@ -8,7 +8,7 @@ namespace game {
 void DeadZone::onTriggerEnter2D(engine::Collider2D& other) { OnTriggerEnter(other.gameObject()); }
 
 void DeadZone::OnTriggerEnter(const engine::GameObject& other) {
-  GameModeManager* manager = GameModeManager::Singleton();
+  GameModeManager* manager = GameModeManager::Singleton(world());
   if (other.compareTag(kPlayerTag) && manager && m_Restart) (manager->*m_Restart)();
 }
 

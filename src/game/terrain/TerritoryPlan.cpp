@@ -133,7 +133,7 @@ void TerritoryPlan::NewLook(SlopeKeypoint& keypoint, bool bSpawnTrigger) {
 
 engine::Color TerritoryPlan::DrawPrimaryColor() {
   const float drawn = m_Slope.engine().random().range(0.0f, 1.0f);
-  const Game* game = Game::Instance();
+  const Game* game = Game::Instance(m_Slope.world());
   if (game && game->ForcedPrimaryColor() != engine::Color::black()) return game->ForcedPrimaryColor();
   if (m_PrimaryColorsPerLevel.empty()) return HSBColor(ClearOfOlive(drawn), 1, 1, 1).ToColor();
   // A turn of hue from the territory before, either way, that keeps away
@@ -146,7 +146,7 @@ engine::Color TerritoryPlan::DrawPrimaryColor() {
 }
 
 EProceduralGenerationType TerritoryPlan::DrawProceduralGenerationType() {
-  const Game* game = Game::Instance();
+  const Game* game = Game::Instance(m_Slope.world());
   if (game && game->ProceduralGenerationType() != EProceduralGenerationType::None) {
     return game->ProceduralGenerationType();
   }

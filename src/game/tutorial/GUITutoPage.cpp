@@ -45,7 +45,7 @@ void GUITutoPage::OnTutoHidden() {
   if (ShuttlePlayerController* player = ShuttlePlayerController::Instance()) {
     player->Unpause(EControllerPauseReason::TouchHelper);
   }
-  if (GUIPrompt* prompt = GUIPrompt::Instance(); prompt && !m_Taunt.empty()) {
+  if (GUIPrompt* prompt = GUIPrompt::Instance(world()); prompt && !m_Taunt.empty()) {
     prompt->PrintMessage(m_Taunt, EGUIPromptPriotity::High, engine::Color::white(), EGUIPromptType::CenterScreen);
   }
 }

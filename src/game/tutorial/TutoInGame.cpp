@@ -90,7 +90,7 @@ void TutoInGame::onDestroy() {
 // --- Every frame ---
 
 void TutoInGame::onUpdate() {
-  const Game* game = Game::Instance();
+  const Game* game = Game::Instance(world());
   if (game && game->bGamePaused()) return;
   ShuttlePlayerController* player = ShuttlePlayerController::Instance();
   ShuttlePawn* pawn = player ? player->Pawn() : nullptr;

@@ -15,7 +15,7 @@ void UIBtnResetTuto::onStart() {
 void UIBtnResetTuto::OnClick() {
   TutoInGame::StoreInGameTutoPending(world(), true);
   if (GameMusic* music = GameMusic::Instance(world())) music->ResumeGame(false);
-  if (GameModeManager* manager = GameModeManager::Singleton()) manager->GoToTimeRun();
+  if (GameModeManager* manager = GameModeManager::Singleton(world())) manager->GoToTimeRun();
 }
 
 }  // namespace game

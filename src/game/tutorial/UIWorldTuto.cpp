@@ -142,7 +142,7 @@ engine::Routine UIWorldTuto::StartSuccess() {
     Say(line.term, line.size);
     co_await engine::WaitForUnscaledSeconds{line.seconds};
   }
-  if (GameModeManager* manager = GameModeManager::Singleton()) manager->GoToTimeRun();
+  if (GameModeManager* manager = GameModeManager::Singleton(world())) manager->GoToTimeRun();
 }
 
 void UIWorldTuto::Say(const std::string& term, engine::Vector2 size) {
@@ -178,7 +178,7 @@ ECoachingAdvice UIWorldTuto::Advice() const {
 // --- Every frame ---
 
 void UIWorldTuto::onUpdate() {
-  const Game* game = Game::Instance();
+  const Game* game = Game::Instance(world());
   // The pause's card covers the game; the balloon waits behind it unseen.
   const bool bPaused = game && game->bGamePaused();
   ShowBalloon(!bPaused && IsSpeaking(m_State));

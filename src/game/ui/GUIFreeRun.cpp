@@ -1,11 +1,15 @@
 #include "game/ui/GUIFreeRun.h"
 
 #include "game/flow/Game.h"
+#include "game/flow/GameModeManager.h"
 
 namespace game {
 namespace {
 
-bool IsInfiniteChosen() { return Game::s_eGameMode == EGameMode::Infinite; }
+bool IsInfiniteChosen(const engine::World& world) {
+  const GameModeManager* manager = GameModeManager::Singleton(world);
+  return manager && manager->eGameMode() == EGameMode::Infinite;
+}
 
 }  // namespace
 
@@ -15,13 +19,13 @@ void GUIFreeRun::onStart() {
 }
 
 void GUIFreeRun::OnPress() {
-  Game::SetInfiniteModeActive(!IsInfiniteChosen());
+  Game::SetInfiniteModeActive(world(), !IsInfiniteChosen(world()));
   UpdateSprite();
 }
 
 void GUIFreeRun::UpdateSprite() {
   if (engine::Image* shown = m_Definition.UISwitch.get()) {
-    shown->setSprite(IsInfiniteChosen() ? m_Definition.FreeRunOn : m_Definition.FreeRunOff);
+    shown->setSprite(IsInfiniteChosen(world()) ? m_Definition.FreeRunOn : m_Definition.FreeRunOff);
   }
 }
 
@@ -38,13 +42,13 @@ void UIToggleInfiniteMode::onDisable() {
   m_Listener = 0;
 }
 
-void UIToggleInfiniteMode::OnValueChanged(bool bValue) { Game::SetInfiniteModeActive(bValue); }
+void UIToggleInfiniteMode::OnValueChanged(bool bValue) { Game::SetInfiniteModeActive(world(), bValue); }
 
 // After every frame's work: a choice made elsewhere shows at once.
 void UIToggleInfiniteMode::onLateUpdate() { ShowChoice(); }
 
 void UIToggleInfiniteMode::ShowChoice() {
-  if (engine::Toggle* toggle = m_Toggle.get()) toggle->setIsOn(IsInfiniteChosen(), false);
+  if (engine::Toggle* toggle = m_Toggle.get()) toggle->setIsOn(IsInfiniteChosen(world()), false);
 }
 
 }  // namespace game

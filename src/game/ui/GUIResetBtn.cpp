@@ -45,7 +45,7 @@ void GUIResetBtn::OnPress() {
 
 void GUIResetBtn::ResetEverything() {
   if (App* app = App::Singleton(world())) app->Reset();
-  if (GameAchievementManager* goals = GameAchievementManager::Instance()) goals->LoadLevel(true);
+  if (GameAchievementManager* goals = GameAchievementManager::Instance(world())) goals->LoadLevel(true);
   if (UIGMMenu* menu = UIGMMenu::Singleton()) menu->RefreshRecordTexts();
 }
 

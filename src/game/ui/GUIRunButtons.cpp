@@ -11,7 +11,7 @@
 namespace game {
 
 void SendRunButtonEvent(const engine::World& world, const std::string& suffix) {
-  const GameMode* mode = GameModeManager::Current();
+  const GameMode* mode = GameModeManager::Current(world);
   engine::Analytics* analytics = world.service<engine::Analytics>();
   if (!mode || !analytics) return;
   const std::string prefix = "Btn_" + mode->GetModeName();
@@ -34,7 +34,7 @@ void GUIPauseMenuBtn::OnPress() {
 
 void GUIPauseMenuBtn::GoToMenu(const engine::World& world) {
   if (GameMusic* music = GameMusic::Instance(world)) music->ResumeGame(false);
-  if (GameModeManager* manager = GameModeManager::Singleton()) manager->GoToMenu();
+  if (GameModeManager* manager = GameModeManager::Singleton(world)) manager->GoToMenu();
 }
 
 void GUIPauseRestartBtn::onEnable() { m_Click.bind(getComponent<engine::Button>(), [this] { OnPress(); }); }
@@ -42,14 +42,14 @@ void GUIPauseRestartBtn::onEnable() { m_Click.bind(getComponent<engine::Button>(
 void GUIPauseRestartBtn::OnPress() {
   SendRunButtonEvent(world(), "_Restart");
   if (GameMusic* music = GameMusic::Instance(world())) music->ResumeGame(false);
-  if (GameMode* mode = GameModeManager::Current()) mode->PlayAgain();
+  if (GameMode* mode = GameModeManager::Current(world())) mode->PlayAgain();
 }
 
 void GUIPlayBtn::onEnable() { m_Click.bind(getComponent<engine::Button>(), [this] { OnPress(); }); }
 
 void GUIPlayBtn::OnPress() {
-  Game::SetInfiniteModeActive(m_Mode == EGameMode::Infinite);
-  if (GameModeManager* manager = GameModeManager::Singleton()) manager->GoToChosenRun();
+  Game::SetInfiniteModeActive(world(), m_Mode == EGameMode::Infinite);
+  if (GameModeManager* manager = GameModeManager::Singleton(world())) manager->GoToChosenRun();
 }
 
 }  // namespace game

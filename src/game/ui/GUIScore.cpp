@@ -14,8 +14,8 @@ namespace game {
 GUIScore::GUIScore(Definition definition) : m_Definition(std::move(definition)) {}
 
 void GUIScore::onUpdate() {
-  if (!Game::Instance()) return;
-  const GameMode* mode = GameModeManager::Current();
+  if (!Game::Instance(world())) return;
+  const GameMode* mode = GameModeManager::Current(world());
   if (mode && mode->IsTimed()) ShowTimeLeft(mode->GameTimeLeft());
   ShowScore();
 }

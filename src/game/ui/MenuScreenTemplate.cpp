@@ -13,6 +13,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/app/ComfortSettings.h"
 #include "game/flow/Game.h"
+#include "game/flow/GameModeManager.h"
 #include "engine/ui/OpacityGroup.h"
 #include "game/ui/GUIGoalsCardOfRun.h"
 #include "game/ui/GUIResetBtn.h"
@@ -194,7 +195,8 @@ UIMenu& BuildCarousel(const InterfaceKit& kit, GameObject& root) {
       {"TabTutorial", "IconHelp", "Menu/Tutorial", "Menu/TutorialInfo", kTutorialColour, false},
   };
   // The menu comes back on the kind of run last played, its pill in focus.
-  const bool bInfiniteLast = Game::s_eGameMode == EGameMode::Infinite;
+  const GameModeManager* manager = GameModeManager::Singleton(root.world());
+  const bool bInfiniteLast = manager && manager->eGameMode() == EGameMode::Infinite;
   engine::Button* play = nullptr;
   GameObject& timed = BuildTab(kit, tabs, runs[0], play);
   play->gameObject().addComponent<GUIPlayBtn>(EGameMode::Classic);

@@ -47,7 +47,7 @@ void Twitter::onEnable() {
 void Twitter::OnClick() {
   const Share share = ShareOfTheRun();
   if (engine::Analytics* analytics = world().service<engine::Analytics>()) {
-    const GameMode* mode = GameModeManager::Current();
+    const GameMode* mode = GameModeManager::Current(world());
     const std::string modeName = mode ? mode->GetModeName() : std::string();
     analytics->customEvent("Btn_" + modeName + "_Twitter",
                            {{"Level", "Level_" + std::to_string(share.Territory)}, {"Score", share.Score}});

@@ -119,7 +119,7 @@ void UIGMMenu::OnPackPageStart(const char* state, const char* page) {
 }
 
 void UIGMMenu::OnLocalizationChangedForGoals(std::string& translation) const {
-  if (const GameAchievementManager* goals = GameAchievementManager::Instance()) {
+  if (const GameAchievementManager* goals = GameAchievementManager::Instance(world())) {
     translation = goals->GetCurrentAchievementsStrFull();
   }
 }

@@ -38,8 +38,8 @@ void SetText(const engine::Ref<engine::Label>& label, std::string text) {
   if (engine::Label* shown = label.get()) shown->setText(std::move(text));
 }
 
-std::string FullGoalsText() {
-  const GameAchievementManager* goals = GameAchievementManager::Instance();
+std::string FullGoalsText(const engine::World& world) {
+  const GameAchievementManager* goals = GameAchievementManager::Instance(world);
   return goals ? goals->GetCurrentAchievementsStrFull() : std::string();
 }
 
@@ -47,8 +47,8 @@ std::string FullGoalsText() {
 // meet goals it could not count: the card says they count from the next run,
 // above the empty stars, so that they read as waiting, not as missed.
 std::string GoalsAtTheEndText(const engine::World& world) {
-  const GameAchievementManager* goals = GameAchievementManager::Instance();
-  const std::string text = FullGoalsText();
+  const GameAchievementManager* goals = GameAchievementManager::Instance(world);
+  const std::string text = FullGoalsText(world);
   if (!goals || !goals->bRunCoached()) return text;
   return "<size=80%>" + engine::translate(world, "Run/GoalsFromNextRun") + "\n<size=100%>" + text;
 }
@@ -74,7 +74,7 @@ void UIGame::StartUp() {
                     .OnEnd = [this](auto*) { OnLevelUpEnd(); }};
   m_StateScore = {.OnStart = [this](auto*) { OnScoreStart(); }, .OnUpdate = {}, .OnEnd = {}};
   UIGameMode::StartUp();
-  if (const GameAchievementManager* goals = GameAchievementManager::Instance()) {
+  if (const GameAchievementManager* goals = GameAchievementManager::Instance(world())) {
     SetText(m_Definition.TextGoals, goals->GetCurrentAchievementsBulletPointStr());
   }
   // The coached first run has its own welcome.
@@ -92,7 +92,7 @@ void UIGame::HideGoals(float duration) {
 void UIGame::OnPausedStart() {
   HideGoals(kPlayPauseHide);
   UIGameMode::OnPausedStart();
-  SetText(m_Definition.TextScore, FullGoalsText());
+  SetText(m_Definition.TextScore, FullGoalsText(world()));
   SetText(m_Definition.TextTerritory, UIInfiniteRun::TerritoryText(world()));
 }
 
@@ -129,7 +129,7 @@ void UIGame::OnLevelUpStart() {
   SetText(m_Definition.TextGameOverScore, GameOverScoreText(world(), territory, lastScore, ScoreManager::GetPlayerBestScore(world())));
   SetText(m_Definition.TextGameOverLevelUp, GoalsAtTheEndText(world()));
   ReportTheRun(territory);
-  GameAchievementManager* goals = GameAchievementManager::Instance();
+  GameAchievementManager* goals = GameAchievementManager::Instance(world());
   m_bLeveledUp = goals && goals->LevelUp(-1);
   SetText(m_Definition.TextGameOverLevelUpStage2, GoalsAtTheEndText(world()));
   if (goals) SetText(m_Definition.TextLevelUpStage1NewLevel, engine::translate(world(), "Misc/Level") + " " + std::to_string(goals->GetLevel()));
@@ -145,7 +145,7 @@ void UIGame::ReportTheRun(int territory) {
       if (bSuccess) RankFinder::LoadScoresEverywhere(world);
     });
   }
-  const GameMode* mode = GameModeManager::Current();
+  const GameMode* mode = GameModeManager::Current(world());
   engine::Analytics* analytics = world().service<engine::Analytics>();
   if (!mode || !analytics) return;
   analytics->customEvent("On_" + mode->GetModeName() + "_GameOver",

@@ -115,7 +115,7 @@ void UIGameMode::OnPlayingEnd() {
 void UIGameMode::OnPausedStart() {
   if (UITab* tabs = m_Definition.PauseTab.get()) tabs->SetTab(m_TabToOpen);
   m_ResumeClick.bind(m_Definition.BtnResume.get(), [this] { OnClickResume(); });
-  if (Game* game = Game::Instance()) game->bGamePaused(true);
+  if (Game* game = Game::Instance(world())) game->bGamePaused(true);
   if (GameMusic* music = GameMusic::Instance(world())) music->PauseGame(false, 1);
   // Played hold-free, the run resumes with the wolf let go.
   if (engine::InputSystem* input = world().service<engine::InputSystem>()) input->letGoOfHoldFree();
@@ -128,7 +128,7 @@ void UIGameMode::OnPausedUpdate() {
 
 void UIGameMode::OnPausedEnd() {
   m_ResumeClick.unbind();
-  if (Game* game = Game::Instance()) game->bGamePaused(false);
+  if (Game* game = Game::Instance(world())) game->bGamePaused(false);
   if (GameMusic* music = GameMusic::Instance(world())) music->ResumeGame(false);
 }
 

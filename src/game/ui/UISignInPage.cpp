@@ -48,7 +48,7 @@ void UISignInPage::OnClickAnotherName() {
 
 void UISignInPage::OnClickSignIn() {
   if (!m_bOpen) return;
-  SocialSignIn* signIn = SocialSignIn::Instance();
+  SocialSignIn* signIn = SocialSignIn::Instance(world());
   if (!signIn || !SocialSignIn::ChoosePlayerName(world(), m_OfferedName)) return;
   SocialSignIn::DelLoginCallback callback = std::move(m_Callback);
   m_Callback = {};

@@ -5,7 +5,7 @@
 namespace game {
 
 void UI_StartTuto::StartTuto() {
-  if (GameModeManager* manager = GameModeManager::Singleton()) manager->GoToTuto();
+  if (GameModeManager* manager = GameModeManager::Singleton(world())) manager->GoToTuto();
 }
 
 void UI_StartTuto::onEnable() { m_Click.bind(getComponent<engine::Button>(), [this] { StartTuto(); }); }

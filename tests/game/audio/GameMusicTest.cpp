@@ -419,7 +419,7 @@ TEST(GameMusicAcrossScenes, the_menus_music_carries_into_a_run_and_cross_fades_t
   const int menuTrack = music->CurrentMusicIndex();
   ASSERT_TRUE(music->CurrentAudioSource()->isPlaying());
 
-  GameModeManager::Singleton()->GoToTimeRun();
+  GameModeManager::Singleton(game.world())->GoToTimeRun();
   game.runSeconds(GameModeManager::kSceneSwitchSeconds + 0.1);
   ASSERT_EQ(game.activeScene(), "TimeRun");
   EXPECT_EQ(GameMusic::Instance(game.world()), music);

@@ -35,7 +35,7 @@ TEST(FirstScene, a_launch_that_asks_for_a_game_scene_opens_it_after_the_start_up
   GameFixture game;
   game.launch(SceneNames::InfiniteRun);
   EXPECT_EQ(game.activeScene(), SceneNames::InfiniteRun);
-  EXPECT_NE(GameModeManager::Singleton(), nullptr);
+  EXPECT_NE(GameModeManager::Singleton(game.world()), nullptr);
 }
 
 TEST(FirstScene, a_game_scene_opened_on_its_own_goes_through_the_start_up_scene) {
@@ -71,7 +71,7 @@ TEST(SceneSwitch, each_destination_loads_its_scene_or_the_tutorial_while_it_is_n
     ASSERT_EQ(game.activeScene(), SceneNames::Menu);
     App::Singleton(game.world())->Data().Tuto.bNeedTuto = c.bNeedTuto;
 
-    (GameModeManager::Singleton()->*c.goTo)();
+    (GameModeManager::Singleton(game.world())->*c.goTo)();
     game.runSeconds(0.6);
     EXPECT_EQ(game.activeScene(), c.scene);
   }
@@ -85,7 +85,7 @@ TEST(SceneSwitch, waits_half_a_second_of_real_time_behind_a_fade_to_black_even_w
   game.runFrames(1);
   game.engine().time().setTimeScale(0);
 
-  GameModeManager::Singleton()->GoToMenu();
+  GameModeManager::Singleton(game.world())->GoToMenu();
   EXPECT_EQ(game.engine().time().timeScale(), 1);
   // The game pauses again during the fade, as a pause screen may.
   game.engine().time().setTimeScale(0);
@@ -103,9 +103,9 @@ TEST(SceneSwitch, the_later_of_two_switches_wins) {
   GameFixture game;
   game.launch();
   const std::string launched = game.activeScene();
-  GameModeManager::Singleton()->GoToMenu();
+  GameModeManager::Singleton(game.world())->GoToMenu();
   game.runFrames(10);
-  GameModeManager::Singleton()->GoToInfiniteRun();
+  GameModeManager::Singleton(game.world())->GoToInfiniteRun();
   game.runSeconds(0.45);
   EXPECT_EQ(game.activeScene(), launched) << "the first switch's scene is never loaded on the way";
   game.runSeconds(1);

@@ -131,7 +131,7 @@ struct ModeInPlay {
 
 TEST(GameModeInPlay, a_mode_becomes_current_and_waits_as_soon_as_it_starts) {
   ModeInPlay play;
-  EXPECT_EQ(GameModeManager::Singleton()->CurrentGameMode(), play.mode);
+  EXPECT_EQ(GameModeManager::Singleton(play.game.world())->CurrentGameMode(), play.mode);
   EXPECT_EQ(play.mode->eGameModeState(), EGameModeState::Waiting);
   EXPECT_EQ(play.mode->hooks.front(), "OnWaitingStart");
   EXPECT_EQ(play.mode->hooks.back(), "OnWaitingUpdate");
@@ -141,7 +141,7 @@ TEST(GameModeInPlay, making_the_current_mode_current_again_changes_nothing) {
   ModeInPlay play;
   play.mode->ReadyToStart();
   play.mode->hooks.clear();
-  GameModeManager::Singleton()->CurrentGameMode(play.mode);
+  GameModeManager::Singleton(play.game.world())->CurrentGameMode(play.mode);
   EXPECT_EQ(play.mode->eGameModeState(), EGameModeState::Running);
   EXPECT_TRUE(play.mode->hooks.empty());
 }
@@ -152,7 +152,7 @@ TEST(GameModeInPlay, a_second_mode_takes_over_and_the_first_leaves_play) {
   play.mode->hooks.clear();
   play.game.runFrames(1);
 
-  EXPECT_EQ(GameModeManager::Singleton()->CurrentGameMode(), &second);
+  EXPECT_EQ(GameModeManager::Singleton(play.game.world())->CurrentGameMode(), &second);
   EXPECT_EQ(play.mode->eGameModeState(), EGameModeState::None);
   EXPECT_EQ(play.mode->hooks, Hooks{"OnWaitingEnd"});
   EXPECT_EQ(second.eGameModeState(), EGameModeState::Waiting);
@@ -161,11 +161,11 @@ TEST(GameModeInPlay, a_second_mode_takes_over_and_the_first_leaves_play) {
 TEST(GameModeInPlay, the_mode_of_an_unloaded_scene_counts_as_none) {
   ModeInPlay play;
   play.game.engine().scenes().loadSceneNow(SceneNames::Menu);
-  EXPECT_EQ(GameModeManager::Singleton()->CurrentGameMode(), nullptr);
+  EXPECT_EQ(GameModeManager::Singleton(play.game.world())->CurrentGameMode(), nullptr);
 
   RecordingMode& next = play.game.world().createObject("Next").addComponent<RecordingMode>();
   play.game.runFrames(1);
-  EXPECT_EQ(GameModeManager::Singleton()->CurrentGameMode(), &next);
+  EXPECT_EQ(GameModeManager::Singleton(play.game.world())->CurrentGameMode(), &next);
   EXPECT_EQ(next.eGameModeState(), EGameModeState::Waiting);
 }
 
@@ -175,15 +175,15 @@ TEST(GameModeInPlay, total_game_time_counts_the_running_time_while_the_game_is_n
   EXPECT_EQ(play.mode->TotalGameTime(), 0);
 
   play.mode->ReadyToStart();
-  Game::Instance()->bGamePaused(false);
+  Game::Instance(play.game.world())->bGamePaused(false);
   play.game.runSeconds(1);
   EXPECT_NEAR(play.mode->TotalGameTime(), 1, 1e-4);
 
-  Game::Instance()->bGamePaused(true);
+  Game::Instance(play.game.world())->bGamePaused(true);
   play.game.runSeconds(3);
   EXPECT_NEAR(play.mode->TotalGameTime(), 1, 1e-4);
 
-  Game::Instance()->bGamePaused(false);
+  Game::Instance(play.game.world())->bGamePaused(false);
   play.game.engine().time().setTimeScale(0.5f);
   play.game.runSeconds(1);
   EXPECT_NEAR(play.mode->TotalGameTime(), 1.5, 1e-4);
@@ -192,7 +192,7 @@ TEST(GameModeInPlay, total_game_time_counts_the_running_time_while_the_game_is_n
 TEST(GameModeInPlay, a_new_run_starts_its_clock_from_zero) {
   ModeInPlay play;
   play.mode->ReadyToStart();
-  Game::Instance()->bGamePaused(false);
+  Game::Instance(play.game.world())->bGamePaused(false);
   play.game.runSeconds(1);
   play.mode->OnGameStart();
   play.mode->ReadyToStart();

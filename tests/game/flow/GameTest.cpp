@@ -48,17 +48,17 @@ struct SceneWithWolves {
 TEST(GamePause, a_scene_starts_paused_and_the_first_wolf_to_start_lifts_the_pause) {
   GameFixture game;
   game.launch();
-  ASSERT_NE(Game::Instance(), nullptr);
-  EXPECT_TRUE(Game::Instance()->bGamePaused());
+  ASSERT_NE(Game::Instance(game.world()), nullptr);
+  EXPECT_TRUE(Game::Instance(game.world())->bGamePaused());
 
   game.world().createObject("Wolf").addComponent<CountingController>();
   game.runFrames(1);
-  EXPECT_FALSE(Game::Instance()->bGamePaused());
+  EXPECT_FALSE(Game::Instance(game.world())->bGamePaused());
 }
 
 TEST(GamePause, pausing_twice_pauses_every_wolf_once_and_resuming_twice_resumes_once) {
   SceneWithWolves scene;
-  Game& game = *Game::Instance();
+  Game& game = *Game::Instance(scene.game.world());
   for (CountingController* wolf : {scene.first, scene.second}) wolf->unpauses = 0;
 
   game.bGamePaused(true);
@@ -79,25 +79,25 @@ TEST(GamePause, pausing_twice_pauses_every_wolf_once_and_resuming_twice_resumes_
 TEST(GamePause, resuming_a_game_that_is_not_paused_sends_nothing) {
   SceneWithWolves scene;
   scene.first->unpauses = 0;
-  Game::Instance()->bGamePaused(false);
+  Game::Instance(scene.game.world())->bGamePaused(false);
   EXPECT_EQ(scene.first->unpauses, 0);
 }
 
 TEST(GamePause, a_wolf_starting_in_a_paused_game_resumes_the_others) {
   SceneWithWolves scene;
-  Game::Instance()->bGamePaused(true);
+  Game::Instance(scene.game.world())->bGamePaused(true);
   ASSERT_TRUE(scene.first->IsPaused());
 
   scene.game.world().createObject("Late wolf").addComponent<CountingController>();
   scene.game.runFrames(1);
-  EXPECT_FALSE(Game::Instance()->bGamePaused());
+  EXPECT_FALSE(Game::Instance(scene.game.world())->bGamePaused());
   EXPECT_FALSE(scene.first->IsPaused());
 }
 
 TEST(GameScene, its_controller_holds_the_defaults_until_a_scene_tunes_it) {
   GameFixture game;
   game.launch();
-  const Game& controller = *Game::Instance();
+  const Game& controller = *Game::Instance(game.world());
   EXPECT_EQ(controller.CloudAltitude(), 40);
   EXPECT_EQ(controller.SpaceAltitude(), 61);
   EXPECT_EQ(controller.ForcedPrimaryColor(), engine::Color::black());
@@ -109,21 +109,22 @@ TEST(GameScene, the_instance_is_the_controller_of_the_scene_shown) {
   GameFixture game;
   game.launch();
   game.engine().scenes().loadSceneNow(SceneNames::Menu);
-  EXPECT_NE(Game::Instance(), nullptr);
+  EXPECT_NE(Game::Instance(game.world()), nullptr);
   EXPECT_EQ(game.world().findComponents<Game>().size(), 1u);
   game.engine().scenes().loadSceneNow(SceneNames::Startup);
-  EXPECT_EQ(Game::Instance(), nullptr);
+  EXPECT_EQ(Game::Instance(game.world()), nullptr);
 }
 
 TEST(GameScene, the_run_kind_follows_the_infinite_mode_switch_and_outlives_scenes) {
   GameFixture game;
   game.launch();
-  Game::SetInfiniteModeActive(true);
-  EXPECT_EQ(Game::s_eGameMode, EGameMode::Infinite);
+  const auto chosen = [&game] { return GameModeManager::Singleton(game.world())->eGameMode(); };
+  Game::SetInfiniteModeActive(game.world(), true);
+  EXPECT_EQ(chosen(), EGameMode::Infinite);
   game.engine().scenes().loadSceneNow(SceneNames::Menu);
-  EXPECT_EQ(Game::s_eGameMode, EGameMode::Infinite);
-  Game::SetInfiniteModeActive(false);
-  EXPECT_EQ(Game::s_eGameMode, EGameMode::Classic);
+  EXPECT_EQ(chosen(), EGameMode::Infinite);
+  Game::SetInfiniteModeActive(game.world(), false);
+  EXPECT_EQ(chosen(), EGameMode::Classic);
 }
 
 // --- computer-driven wolves --------------------------------------------------
@@ -193,7 +194,7 @@ struct SceneWithAIWolves {
 
   void startRun() {
     mode->ReadyToStart();
-    Game::Instance()->bGamePaused(false);
+    Game::Instance(game.world())->bGamePaused(false);
   }
 };
 
@@ -215,7 +216,7 @@ TEST(AIWolves, a_wolf_on_screen_holds_back_the_next_one) {
   SceneWithAIWolves scene;
   scene.startRun();
   for (int second = 0; second < 60; ++second) {
-    Game::Instance()->TimeLastOnScreenAI(static_cast<float>(scene.game.engine().time().time()));
+    Game::Instance(scene.game.world())->TimeLastOnScreenAI(static_cast<float>(scene.game.engine().time().time()));
     scene.game.runSeconds(1);
   }
   EXPECT_EQ(scene.made, 0);
@@ -234,7 +235,7 @@ TEST(AIWolves, none_is_sent_while_the_run_is_not_on) {
     SCOPED_TRACE(c.name);
     SceneWithAIWolves scene;
     if (c.bRunning) scene.mode->ReadyToStart();
-    Game::Instance()->bGamePaused(c.bPaused);
+    Game::Instance(scene.game.world())->bGamePaused(c.bPaused);
     scene.game.runSeconds(60);
     EXPECT_EQ(scene.made, 0);
   }

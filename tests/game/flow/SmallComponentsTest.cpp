@@ -52,11 +52,11 @@ TEST(LoadStartupMap, sends_the_player_to_the_start_up_scene_only_while_there_is_
 
 TEST(MasterGame, is_reachable_while_its_scene_lives) {
   GameFixture game;
-  EXPECT_EQ(MasterGame::Instance(), nullptr);
+  EXPECT_EQ(MasterGame::Instance(game.world()), nullptr);
   MasterGame& master = game.world().createObject("Master").addComponent<MasterGame>();
-  EXPECT_EQ(MasterGame::Instance(), &master);
+  EXPECT_EQ(MasterGame::Instance(game.world()), &master);
   game.engine().scenes().loadSceneNow(SceneNames::Startup);
-  EXPECT_EQ(MasterGame::Instance(), nullptr);
+  EXPECT_EQ(MasterGame::Instance(game.world()), nullptr);
 }
 
 }  // namespace

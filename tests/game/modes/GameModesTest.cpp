@@ -75,11 +75,11 @@ TEST(TimedRunClock, is_full_while_waiting_and_runs_down_only_while_running_and_n
   EXPECT_FLOAT_EQ(run.GameTimeLeft(), 60) << "no countdown before the first touch";
 
   run.ReadyToStart();
-  Game::Instance()->bGamePaused(false);
+  Game::Instance(scene.game.world())->bGamePaused(false);
   scene.game.runSeconds(1);
   EXPECT_NEAR(run.GameTimeLeft(), 59, 0.02);
 
-  Game::Instance()->bGamePaused(true);
+  Game::Instance(scene.game.world())->bGamePaused(true);
   const float atPause = run.GameTimeLeft();
   scene.game.runSeconds(1);
   EXPECT_FLOAT_EQ(run.GameTimeLeft(), atPause) << "the pause holds the clock";
@@ -96,7 +96,7 @@ TEST(TimedRunClock, the_share_of_the_run_gone_is_0_at_the_start_1_at_time_up_and
 
   // Past time up the clock goes on below 0 while the wolf is kept in the air.
   run.ReadyToStart();
-  Game::Instance()->bGamePaused(false);
+  Game::Instance(scene.game.world())->bGamePaused(false);
   run.GameTimeLeft(2);
   scene.keepPlayerInTheAir(240);
   EXPECT_NEAR(run.GameTimeLeft(), -2, 0.05);
@@ -167,7 +167,7 @@ TEST(TimedRunEnd, the_run_that_ends_records_its_score_and_pauses_the_game) {
   scene.game.runSeconds(5);
   ASSERT_EQ(scene.run.eGameModeState(), EGameModeState::Over);
   EXPECT_EQ(score.LastScore(), score.Score());
-  EXPECT_TRUE(Game::Instance()->bGamePaused());
+  EXPECT_TRUE(Game::Instance(scene.game.world())->bGamePaused());
 }
 
 TEST(TimedRunEnd, the_finished_run_is_on_disk_before_its_end_screens_whether_it_beat_the_best_or_not) {
@@ -317,11 +317,11 @@ TEST(ModeStart, the_menu_wolf_goes_without_a_touch_while_the_runs_wait_for_one) 
     scene.game.runSeconds(0.5);
     ShuttlePlayerController& player = *ShuttlePlayerController::Instance();
     EXPECT_EQ(player.IsPausedBecause(EControllerPauseReason::WaitForPlayerStart), c.bWaitsForTouch);
-    EXPECT_FALSE(Game::Instance()->bListenToPlayerInput());
+    EXPECT_FALSE(Game::Instance(scene.game.world())->bListenToPlayerInput());
 
     scene.mode()->ReadyToStart();
     EXPECT_FALSE(player.IsPausedBecause(EControllerPauseReason::WaitForPlayerStart));
-    EXPECT_EQ(Game::Instance()->bListenToPlayerInput(), c.bWaitsForTouch) << "the menu never listens";
+    EXPECT_EQ(Game::Instance(scene.game.world())->bListenToPlayerInput(), c.bWaitsForTouch) << "the menu never listens";
   }
 }
 
@@ -343,9 +343,9 @@ TEST(MenuPlay, the_play_button_starts_the_chosen_run_or_the_tutorial_while_it_is
     SCOPED_TRACE(std::string(c.kind == EGameMode::Infinite ? "infinite" : "classic") +
                  (c.bTutoDone ? ", tutorial done" : ", tutorial not done"));
     RunScene scene(SceneNames::Menu);
-    Game::s_eGameMode = c.kind;
+    GameModeManager::Singleton(scene.game.world())->eGameMode(c.kind);
     if (!c.bTutoDone) GMTuto::MarkTutoHasNotDone(scene.game.world());
-    GMMenuRun::PlayTimeRun();
+    GMMenuRun::PlayTimeRun(scene.game.world());
     scene.game.runSeconds(0.6);
     EXPECT_EQ(scene.game.activeScene(), c.scene);
   }

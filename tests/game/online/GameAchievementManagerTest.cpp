@@ -125,7 +125,7 @@ TEST_F(LoadingObjectives, the_objectives_live_on_through_scene_loads) {
   Report(E::ReachT2);
   const game::GameAchievementManager* before = &Objectives();
   game.engine().scenes().loadSceneNow(game::SceneNames::Menu);
-  ASSERT_EQ(game::GameAchievementManager::Instance(), before);
+  ASSERT_EQ(game::GameAchievementManager::Instance(game.world()), before);
   EXPECT_EQ(StateOf(E::ReachT2), EGameAchievementState::UNLOCKED);
 }
 

@@ -84,7 +84,7 @@ class UnlockingOutsideTheTimedRun : public ObjectivesTest, public ::testing::Wit
       case OtherRun::InfiniteRun: StartRun<InfiniteRun>(game::GMRun::Definition{}); break;
       case OtherRun::AnotherMode: {
         auto& mode = game.world().createObject("Mode").addComponent<game_test::RecordingMode>();
-        game::GameModeManager::Singleton()->CurrentGameMode(&mode);
+        game::GameModeManager::Singleton(game.world())->CurrentGameMode(&mode);
         break;
       }
     }

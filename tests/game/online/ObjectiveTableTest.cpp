@@ -100,7 +100,7 @@ TEST(RunFigures, are_the_player_wolfs_counters_and_the_unrounded_score) {
 
 TEST(RunFigures, a_wolf_reaching_territory_2_in_a_timed_run_does_the_objective) {
   game_test::RunScene scene(game::SceneNames::TimeRun);
-  game::GameAchievementManager& objectives = *game::GameAchievementManager::Instance();
+  game::GameAchievementManager& objectives = *game::GameAchievementManager::Instance(scene.game.world());
   ASSERT_EQ(objectives.Find(E::ReachT2)->State(), game::EGameAchievementState::REVEALED);
   game::ShuttlePlayerController::Instance()->OnLevelChange();
   EXPECT_EQ(objectives.Find(E::ReachT2)->State(), game::EGameAchievementState::UNLOCKED);
@@ -108,11 +108,11 @@ TEST(RunFigures, a_wolf_reaching_territory_2_in_a_timed_run_does_the_objective) 
 
 TEST(RunFigures, the_moments_of_a_timed_run_reach_the_objectives) {
   game_test::RunScene scene(game::SceneNames::TimeRun);
-  game::GameAchievementManager& objectives = *game::GameAchievementManager::Instance();
+  game::GameAchievementManager& objectives = *game::GameAchievementManager::Instance(scene.game.world());
   objectives.StartNewGameplay();
-  for (int star = 0; star < 19; ++star) game::TellObjectives(M::StarPicked);
+  for (int star = 0; star < 19; ++star) game::TellObjectives(scene.game.world(), M::StarPicked);
   EXPECT_EQ(objectives.Find(E::Collect20Stars)->NbStepsLeft(), 1);
-  game::TellObjectives(M::StarPicked);
+  game::TellObjectives(scene.game.world(), M::StarPicked);
   EXPECT_EQ(objectives.Find(E::Collect20Stars)->State(), game::EGameAchievementState::UNLOCKED);
 }
 

@@ -84,7 +84,7 @@ class ObjectivesTest : public ::testing::Test {
   void Launch(const game::AppData* stored = nullptr) {
     if (stored) game.storeRecord(engine::toJson(*stored));
     game.engine().scenes().loadSceneNow(game::SceneNames::Startup);
-    game::GameModeManager::Singleton()->setEnabled(false);
+    game::GameModeManager::Singleton(game.world())->setEnabled(false);
     game::BuildGUIPrompt(game.world());
   }
   void Launch(const game::AppData& stored) { Launch(&stored); }
@@ -94,7 +94,7 @@ class ObjectivesTest : public ::testing::Test {
   template <class Mode, class Definition>
   Mode& StartRun(Definition definition) {
     Mode& mode = game.world().createObject("Mode").template addComponent<Mode>(std::move(definition));
-    game::GameModeManager::Singleton()->CurrentGameMode(&mode);
+    game::GameModeManager::Singleton(game.world())->CurrentGameMode(&mode);
     return mode;
   }
   // A timed run, coached by the in-game tutorial or not.
@@ -103,7 +103,7 @@ class ObjectivesTest : public ::testing::Test {
     return StartRun<TimedRun>(game::GMTimeRun::Definition{});
   }
 
-  game::GameAchievementManager& Objectives() { return *game::GameAchievementManager::Instance(); }
+  game::GameAchievementManager& Objectives() { return *game::GameAchievementManager::Instance(game.world()); }
   game::AppData& Data() { return game::App::Singleton(game.world())->Data(); }
 
   std::vector<EGameAchievement> ActiveNames() {

@@ -92,7 +92,7 @@ class SignIn : public ::testing::Test {
     }
     game.runSeconds(0.5);
   }
-  SocialSignIn& signIn() { return *SocialSignIn::Instance(); }
+  SocialSignIn& signIn() { return *SocialSignIn::Instance(game.world()); }
   RankFinder& rank() { return *game.world().findComponents<RankFinder>().front(); }
   bool shouldSignIn() { return App::Singleton(game.world())->Data().bShouldSignInSocial; }
 

@@ -40,7 +40,7 @@ class GUIPrompts : public ::testing::Test {
     game::BuildGUIPrompt(engine.world());
   }
 
-  GUIPrompt& prompts() { return *GUIPrompt::Instance(); }
+  GUIPrompt& prompts() { return *GUIPrompt::Instance(engine.world()); }
   void print(const std::string& text, EGUIPromptType type) {
     prompts().PrintMessage(text, EGUIPromptPriotity::High, Color::white(), type);
   }
@@ -50,7 +50,7 @@ class GUIPrompts : public ::testing::Test {
   // Runs frames until no centre prompt is showing; how many it took.
   int framesUntilNoCenterPrompt() {
     int count = 0;
-    while (PromptShow::GetNbPromptCenterScreenShowing() > 0 && count < 1000) {
+    while (prompts().NbPromptsCenterScreenShowing() > 0 && count < 1000) {
       frames(1);
       ++count;
     }
@@ -75,10 +75,10 @@ class GUIPrompts : public ::testing::Test {
 };
 
 TEST_F(GUIPrompts, the_service_is_the_instance_of_its_scene_until_it_goes) {
-  ASSERT_NE(GUIPrompt::Instance(), nullptr);
+  ASSERT_NE(GUIPrompt::Instance(engine.world()), nullptr);
   engine.world().findObject("GUIPrompt")->destroy();
   frames(1);
-  EXPECT_EQ(GUIPrompt::Instance(), nullptr);
+  EXPECT_EQ(GUIPrompt::Instance(engine.world()), nullptr);
 }
 
 TEST_F(GUIPrompts, centre_prompts_show_one_after_the_other_in_the_order_asked) {
@@ -86,7 +86,7 @@ TEST_F(GUIPrompts, centre_prompts_show_one_after_the_other_in_the_order_asked) {
   print("Territory 3", EGUIPromptType::CenterScreen);
   print("Territory 4", EGUIPromptType::CenterScreen);
   EXPECT_EQ(shownIn("PromptCenterScreen"), (Texts{"Territory 2"}));
-  EXPECT_EQ(PromptShow::GetNbPromptCenterScreenShowing(), 1);
+  EXPECT_EQ(prompts().NbPromptsCenterScreenShowing(), 1);
   EXPECT_EQ(prompts().NbPromptsCenterScreenWaiting(), 2u);
 
   framesUntilNoCenterPrompt();  // the first one's show ends in this frame
@@ -113,7 +113,7 @@ TEST_F(GUIPrompts, centre_and_top_right_prompts_queue_independently_and_show_tog
   print("Another goal", EGUIPromptType::TopRight);
   EXPECT_EQ(shownIn("PromptCenterScreen"), (Texts{"Territory 2"}));
   EXPECT_EQ(shownIn("PromptTopRight"), (Texts{"Goal reached"}));
-  EXPECT_EQ(PromptShow::GetNbPromptTopRightShowing(), 1);
+  EXPECT_EQ(prompts().NbPromptsTopRightShowing(), 1);
   EXPECT_EQ(prompts().NbPromptsTopRightWaiting(), 1u);
   EXPECT_EQ(prompts().NbPromptsCenterScreenWaiting(), 0u);
 }
@@ -121,8 +121,8 @@ TEST_F(GUIPrompts, centre_and_top_right_prompts_queue_independently_and_show_tog
 TEST_F(GUIPrompts, simple_prompts_pile_up_and_are_never_counted) {
   for (int i = 0; i < 9; ++i) print("+" + std::to_string(i), EGUIPromptType::Simple);
   EXPECT_EQ(shownIn("PromptSimple").size(), 9u);  // more than the bank held: it grew
-  EXPECT_EQ(PromptShow::GetNbPromptCenterScreenShowing(), 0);
-  EXPECT_EQ(PromptShow::GetNbPromptTopRightShowing(), 0);
+  EXPECT_EQ(prompts().NbPromptsCenterScreenShowing(), 0);
+  EXPECT_EQ(prompts().NbPromptsTopRightShowing(), 0);
   frames(120);
   EXPECT_TRUE(shownIn("PromptSimple").empty());
 }
@@ -187,8 +187,8 @@ TEST_F(GUIPrompts, a_new_service_counts_from_nothing) {
   engine.world().findObject("GUIPrompt")->destroy();
   frames(1);
   game::BuildGUIPrompt(engine.world());
-  EXPECT_EQ(PromptShow::GetNbPromptCenterScreenShowing(), 0);
-  EXPECT_EQ(PromptShow::GetNbPromptTopRightShowing(), 0);
+  EXPECT_EQ(prompts().NbPromptsCenterScreenShowing(), 0);
+  EXPECT_EQ(prompts().NbPromptsTopRightShowing(), 0);
 }
 
 // --- the points prompt ---

@@ -33,7 +33,7 @@ TEST(FirstTouch, starts_the_waiting_run_and_pushes_the_wolf_off_its_crest) {
   scene.input.press(kOpenScreen);
   scene.game.runFrames(1);
   EXPECT_EQ(scene.state(), EGameModeState::Running);
-  EXPECT_TRUE(Game::Instance()->bListenToPlayerInput());
+  EXPECT_TRUE(Game::Instance(scene.game.world())->bListenToPlayerInput());
   EXPECT_FALSE(Player().IsPaused());
   const engine::Vector2 push = ShuttlePlayerController::kStartImpulse / Player().Rigidbody()->mass();
   EXPECT_NEAR(Player().Rigidbody()->velocity().x, push.x, 1e-3);
@@ -72,7 +72,7 @@ TEST(TerritoryBonus, shrinks_in_every_mode_down_to_nothing) {
 TEST(SpaceLine, scores_even_in_the_menus_run_where_the_clouds_do_not) {
   RunScene scene(SceneNames::Menu);
   scene.game.runSeconds(1);
-  ASSERT_FALSE(Game::Instance()->bListenToPlayerInput());
+  ASSERT_FALSE(Game::Instance(scene.game.world())->bListenToPlayerInput());
   ScoreManager& score = *ScoreManager::Singleton();
   const int before = score.Score();
   scene.keepPlayerInTheAir(1);

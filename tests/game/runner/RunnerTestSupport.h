@@ -92,7 +92,7 @@ class RunnerWorld {
   game::ShuttlePawn& pawn() { return *controller().Pawn(); }
   engine::Rigidbody2D& body() { return *controller().Rigidbody(); }
   game::Slope& slope() { return *game::Slope::InstanceMainSlope(); }
-  game::Game& game() { return *game::Game::Instance(); }
+  game::Game& game() { return *game::Game::Instance(engine.world()); }
 
   // The curve's height at x (slope frame), and its steepness (dy/dx) there.
   float groundHeight(float x) { return GroundHeight(slope(), x); }

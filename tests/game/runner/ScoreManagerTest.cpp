@@ -23,7 +23,7 @@ using game_test::RunScene;
 struct ScoredRun : RunScene {
   ScoredRun() : RunScene(SceneNames::TimeRun) { score.NewScore(); }
   ScoreManager& score = *ScoreManager::Singleton();
-  GameAchievementManager& achievements = *GameAchievementManager::Instance();
+  GameAchievementManager& achievements = *GameAchievementManager::Instance(game.world());
 
   // Adds what takes the score up by amount at the current multiplier.
   void gain(float amount) { score.AddScoreAndMultiply(amount / score.ScoreMultiplier()); }

@@ -26,7 +26,7 @@ constexpr float kFrame = 1.0f / 60;
 // the pack sent onto its near hills by the test.
 struct PackScene : game_test::RunScene {
   PackScene() : RunScene(SceneNames::TimeRun) {}
-  Slope& hills = *Game::Instance()->BackgroundSlope()->getComponent<Slope>();
+  Slope& hills = *Game::Instance(game.world())->BackgroundSlope()->getComponent<Slope>();
 
   engine::Vector2 screen() { return CurrentScreenBoundsX(game.world()); }
 
@@ -111,7 +111,7 @@ TEST(PackWolf, on_screen_it_tells_the_scenes_controller_one_was_seen) {
   PackScene scene;
   scene.SendOnScreen();
   scene.game.runSeconds(1);
-  EXPECT_NEAR(Game::Instance()->TimeLastOnScreenAI(), scene.game.engine().time().time(), 1e-3);
+  EXPECT_NEAR(Game::Instance(scene.game.world())->TimeLastOnScreenAI(), scene.game.engine().time().time(), 1e-3);
 }
 
 TEST(PackWolf, joins_the_pack_as_it_starts_and_leaves_it_as_it_goes) {

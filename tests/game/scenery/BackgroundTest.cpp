@@ -45,7 +45,7 @@ struct TerritoryScene : RunScene {
   TerritoryScene() : RunScene(SceneNames::TimeRun) {}
   Background& background = *Background::Instance();
   ShuttlePawn& pawn = *ShuttlePlayerController::Instance()->Pawn();
-  Slope& packHills = *Game::Instance()->BackgroundSlope()->getComponent<Slope>();
+  Slope& packHills = *Game::Instance(game.world())->BackgroundSlope()->getComponent<Slope>();
 
   // The next change shows a territory that looks unlike the first.
   std::shared_ptr<const SlopeParams> NextTerritoryUnlikeTheFirst() {

@@ -37,7 +37,7 @@ engine::Vector2 WolfAfterARun(bool bMoreScenery) {
         wolf->transform().setPosition({CurrentScreenBoundsX(world).y - 5, 0, 0});
       }
       engine::sendEvent(*wolf, &OnSentOnBackgroundSlopeReceiver::OnSentOnBackgroundSlope,
-                        *Game::Instance()->BackgroundSlope());
+                        *Game::Instance(scene.game.world())->BackgroundSlope());
       EffectManager::Singleton()->StartEffect(ShuttlePawn::kLandingEffectName, player.transform().position(), 0);
       player.gameObject().getComponentInChildren<FeverEffect>()->getComponent<engine::ParticleEmitter>()->play();
     }

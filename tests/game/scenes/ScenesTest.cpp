@@ -34,7 +34,7 @@ TEST(StartupScene, makes_the_long_lived_objects_and_they_outlive_every_game_scen
       EXPECT_NE(object->getComponent<PersistentGameObject>(), nullptr) << name;
     }
     EXPECT_NE(App::Singleton(game.world()), nullptr);
-    EXPECT_NE(GameModeManager::Singleton(), nullptr);
+    EXPECT_NE(GameModeManager::Singleton(game.world()), nullptr);
     EXPECT_NE(GameCamera::Singleton(game.world()), nullptr);
     EXPECT_NE(CameraFade::Singleton(game.world()), nullptr);
     ASSERT_NE(GameUtils::Singleton(game.world()), nullptr);

@@ -230,7 +230,7 @@ TEST_P(SpawnManagerLevel, spawns_only_once_the_players_level_is_above_its_minimu
   WalkWorld world;
   world.withObjectives();
   if (GetParam().playerLevel > 1) {
-    ASSERT_TRUE(game::GameAchievementManager::Instance()->LevelUp(GetParam().playerLevel));
+    ASSERT_TRUE(game::GameAchievementManager::Instance(world.engine.world())->LevelUp(GetParam().playerLevel));
   }
   ScriptedFactory* factory = nullptr;
   world.build({.Slope = {}, .LevelMin = GetParam().levelMin, .DeltaX = 1},

@@ -32,12 +32,12 @@ class RunScene {
   GameFixture game;
   engine::InputSystem& input = game.input();
 
-  game::GameMode* mode() const { return game::GameModeManager::Current(); }
+  game::GameMode* mode() { return game::GameModeManager::Current(game.world()); }
   template <class Mode>
-  Mode& modeAs() const {
+  Mode& modeAs() {
     return dynamic_cast<Mode&>(*mode());
   }
-  game::EGameModeState state() const { return mode()->eGameModeState(); }
+  game::EGameModeState state() { return mode()->eGameModeState(); }
 
   // Holds the player's wolf high above the hills, moving on, for a number of
   // frames: it is never on the ground meanwhile.

@@ -33,7 +33,7 @@ struct ScreenScene {
   engine::PhysicsSystem physics{game.engine()};
   engine::TweenSystem tweens{game.engine()};
 
-  game::GameMode* mode() const { return game::GameModeManager::Current(); }
+  game::GameMode* mode() { return game::GameModeManager::Current(game.world()); }
   bool isShown(const char* objectName) {
     const engine::GameObject* object = game.world().findObject(objectName);
     return object && object->activeSelf();

@@ -167,12 +167,12 @@ TEST(UIWorldTuto, each_state_says_its_words_at_its_size_and_pace) {
 
 TEST(UIWorldTuto, stops_and_hides_with_the_game_and_comes_back_at_its_pace_when_the_game_goes_on) {
   TutorialScene tutorial;
-  Game::Instance()->bGamePaused(true);
+  Game::Instance(tutorial.scene.game.world())->bGamePaused(true);
   tutorial.scene.game.engine().time().setTimeScale(0);
   tutorial.scene.game.runFrames(3);
   EXPECT_FLOAT_EQ(tutorial.timeScale(), 0);
   EXPECT_FALSE(tutorial.balloon().IsShown());
-  Game::Instance()->bGamePaused(false);
+  Game::Instance(tutorial.scene.game.world())->bGamePaused(false);
   tutorial.scene.game.runFrames(1);
   EXPECT_NEAR(tutorial.timeScale(), 0.85f, 1e-6) << "the welcome's pace";
   EXPECT_TRUE(tutorial.balloon().IsShown());
@@ -257,7 +257,7 @@ TEST(UITuto, pauses_the_game_on_its_pause_button_and_goes_on_with_resume) {
     SCOPED_TRACE(pause == 0 ? "first pause" : "second pause");
     tutorial.Click(*tutorial.button("BtnPause"));
     EXPECT_TRUE(tutorial.screens().IsPaused());
-    EXPECT_TRUE(Game::Instance()->bGamePaused());
+    EXPECT_TRUE(Game::Instance(tutorial.scene.game.world())->bGamePaused());
     EXPECT_TRUE(GameMusic::Instance(tutorial.scene.game.world())->bFadeOff() || GameMusic::Instance(tutorial.scene.game.world())->bMute()) << "the music goes";
     EXPECT_EQ(tutorial.OpenTab(), UITuto::kScoreTab)
         << "the sound switches";
@@ -268,7 +268,7 @@ TEST(UITuto, pauses_the_game_on_its_pause_button_and_goes_on_with_resume) {
 
     tutorial.Click(tutorial.resume());
     EXPECT_FALSE(tutorial.screens().IsPaused());
-    EXPECT_FALSE(Game::Instance()->bGamePaused());
+    EXPECT_FALSE(Game::Instance(tutorial.scene.game.world())->bGamePaused());
     EXPECT_FALSE(GameMusic::Instance(tutorial.scene.game.world())->bFadeOff() || GameMusic::Instance(tutorial.scene.game.world())->bMute()) << "a new track";
     EXPECT_TRUE(tutorial.IsShown("HUD"));
     EXPECT_FALSE(tutorial.IsShown("PausePage"));
@@ -289,11 +289,11 @@ TEST(UITuto, escape_and_p_pause_and_resume_as_in_a_run_and_the_player_stays_in_t
     SCOPED_TRACE(pressed == engine::Key::Escape ? "Escape" : "P");
     key(pressed);
     EXPECT_TRUE(tutorial.screens().IsPaused());
-    EXPECT_TRUE(Game::Instance()->bGamePaused());
+    EXPECT_TRUE(Game::Instance(tutorial.scene.game.world())->bGamePaused());
     EXPECT_EQ(tutorial.OpenTab(), UITuto::kScoreTab);
     key(pressed);
     EXPECT_FALSE(tutorial.screens().IsPaused());
-    EXPECT_FALSE(Game::Instance()->bGamePaused());
+    EXPECT_FALSE(Game::Instance(tutorial.scene.game.world())->bGamePaused());
   }
   tutorial.scene.game.runSeconds(1);
   EXPECT_EQ(tutorial.scene.game.activeScene(), SceneNames::Tutorial) << "no trip to the menu behind the player's back";

@@ -69,7 +69,7 @@ TEST(GUIScore, the_clock_shows_0_while_it_runs_below_0_with_the_wolf_in_the_air)
   ReadOut hud(SceneNames::TimeRun);
   auto& run = hud.modeAs<GMTimeRun>();
   run.ReadyToStart();
-  Game::Instance()->bGamePaused(false);
+  Game::Instance(hud.game.world())->bGamePaused(false);
   run.GameTimeLeft(0.2f);
   hud.keepPlayerInTheAir(60);
   ASSERT_LT(run.GameTimeLeft(), -0.5f);

@@ -64,12 +64,12 @@ TEST(TimedRunScreens, escape_pauses_on_the_score_tab_and_the_keyboard_resumes) {
   EXPECT_TRUE(scene.screens().IsPaused());
   EXPECT_TRUE(scene.isShown("PausePage"));
   EXPECT_TRUE(scene.isShown("TabPanel_Score"));
-  EXPECT_TRUE(game::Game::Instance()->bGamePaused());
+  EXPECT_TRUE(game::Game::Instance(scene.game.world())->bGamePaused());
   scene.key(engine::Key::Return);  // the focus came with the page, on the resume pill
   scene.game.runSeconds(0.6);
   EXPECT_TRUE(scene.screens().IsPlaying());
   EXPECT_FALSE(scene.isShown("PausePage"));
-  EXPECT_FALSE(game::Game::Instance()->bGamePaused());
+  EXPECT_FALSE(game::Game::Instance(scene.game.world())->bGamePaused());
   EXPECT_FALSE(scene.interfaceInput.isFocusShown()) << "the run's HUD takes no focus";
 }
 
@@ -142,7 +142,7 @@ struct RunEnd : ScreenScene {
     game.runSeconds(3);
     if (bLastGoalDone) {
       for (int star = 0; star < 20; ++star) {
-        game::GameAchievementManager::Instance()->Unlock(game::EGameAchievement::Collect20Stars);
+        game::GameAchievementManager::Instance(game.world())->Unlock(game::EGameAchievement::Collect20Stars);
       }
     }
     mode()->GameOver();
@@ -181,7 +181,7 @@ TEST(TimedRunScreens, a_level_up_shows_the_goals_before_at_two_seconds_and_after
   EXPECT_TRUE(end.isShown("Next"));
   end.until(5.3);
   EXPECT_FALSE(end.isShown("GoalsBefore"));  // hidden from 4.0 s over half a second
-  EXPECT_EQ(game::GameAchievementManager::Instance()->GetLevel(), 2);
+  EXPECT_EQ(game::GameAchievementManager::Instance(end.game.world())->GetLevel(), 2);
 }
 
 TEST(TimedRunScreens, the_world_stays_blurred_from_the_level_up_card_through_the_score_screen) {
@@ -341,7 +341,7 @@ TEST(RunScreens, the_help_tab_says_what_the_signs_beside_the_runs_points_stand_f
 TEST(Screens, the_bot_plays_from_the_menu_to_the_end_screen_and_restarts_through_its_button) {
   ScreenScene scene(game::SceneNames::Menu);
   game::Autopilot::Attach(scene.game.world());
-  game::GameModeManager& manager = *game::GameModeManager::Singleton();
+  game::GameModeManager& manager = *game::GameModeManager::Singleton(scene.game.world());
   for (int i = 0; i < 60 * 600 && manager.NbRunsStarted() < 2; ++i) scene.game.runFrames(1);
   EXPECT_EQ(manager.NbRunsFinished(), 1);
   EXPECT_EQ(manager.NbRunsStarted(), 2);  // the second from the end screen's restart
@@ -561,7 +561,7 @@ TEST(MenuScreens, the_menu_comes_back_on_the_kind_of_run_last_played_with_its_pi
     scene.game.runSeconds(2);
     ASSERT_NE(scene.mode(), nullptr);
     EXPECT_EQ(scene.mode()->IsTimed(), played == game::EGameMode::Classic);
-    game::GameModeManager::Singleton()->GoToMenu();  // as the pause's home button does
+    game::GameModeManager::Singleton(scene.game.world())->GoToMenu();  // as the pause's home button does
     scene.game.runSeconds(1);
     WaitForMenu(scene);
     scene.game.runSeconds(1.5);

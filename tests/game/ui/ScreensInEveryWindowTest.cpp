@@ -63,7 +63,7 @@ void EndWithLevelUp(ScreenScene& scene, double secondsAfter) {
   scene.mode()->ReadyToStart();
   scene.game.runSeconds(3);
   for (int star = 0; star < 20; ++star) {
-    game::GameAchievementManager::Instance()->Unlock(game::EGameAchievement::Collect20Stars);
+    game::GameAchievementManager::Instance(scene.game.world())->Unlock(game::EGameAchievement::Collect20Stars);
   }
   scene.mode()->GameOver();
   scene.game.runSeconds(secondsAfter);

@@ -54,8 +54,8 @@ class CameraScene {
   engine::Camera& view() { return *camera().Camera(); }
   engine::Transform& rig() { return camera().transform(); }
   engine::Rect viewRect() { return view().viewRect(); }
-  GameMode& mode() { return *GameModeManager::Singleton()->CurrentGameMode(); }
-  void listenToInput(bool bListen) { Game::Instance()->bListenToPlayerInput(bListen); }
+  GameMode& mode() { return *GameModeManager::Singleton(game.world())->CurrentGameMode(); }
+  void listenToInput(bool bListen) { Game::Instance(game.world())->bListenToPlayerInput(bListen); }
 
   GameFixture game;
 };
