@@ -56,8 +56,15 @@ constexpr Vector2 kSettingsCardPosition{0, -60};
 constexpr float kLeftColumnLeft = 60;
 constexpr float kRightColumnLeft = 780;
 constexpr Vector2 kRightColumn{740, 820};
-constexpr float kRightColumnTopTall = 600;
-constexpr Vector2 kSettingsCardTall{860, 1480};
+constexpr float kSettingsCardTallWidth = 860;
+// In a tall window: where the right column starts under the left, and the
+// card's height that holds both.
+struct TallColumns {
+  float RightColumnTop;
+  float CardHeight;
+};
+constexpr TallColumns kSettingsTall{600, 1480};
+constexpr TallColumns kComfortTall{390, 1180};
 // The right column's pills: two side by side, or one as wide as both.
 constexpr Vector2 kHalfPill{360, 110};
 // The web pages' pills, at the card's foot.
@@ -234,17 +241,26 @@ engine::Label& BuildGoalsCard(const InterfaceKit& kit, GameObject& root, UIMenu&
   return goals;
 }
 
-// The card of the settings or the comfort page: two columns side by side
-// in a wide window, the right one under the left in a tall one.
-GameObject& SettingsCard(const InterfaceKit& kit, GameObject& page, const char* name) {
+// The card of the settings or the comfort page, under its title: two
+// columns side by side in a wide window, the right one under the left in a
+// tall one, whose narrower card takes a long title smaller.
+GameObject& SettingsCard(const InterfaceKit& kit, GameObject& page, const char* name, const char* titleTerm,
+                         TallColumns tall) {
   GameObject& card = kit.card(page, name, {0.5f, 0.5f}, kSettingsCard, kSettingsCardPosition);
-  UIPortraitPlacement::AddTo(card, {{0.5f, 0.5f}, kSettingsCardTall, kSettingsCardPosition});
+  UIPortraitPlacement::AddTo(card, {{0.5f, 0.5f}, {kSettingsCardTallWidth, tall.CardHeight}, kSettingsCardPosition});
+  GameObject& title = kit.box(card, "Title", {0.5f, 1}, {0, 110}, {0, -40});
+  auto& box = *title.getComponent<engine::RectTransform>();
+  box.setAnchors({0, 1}, {1, 1});
+  box.setOffsets({Look::kCardPadding, box.offsetMin().y}, {-Look::kCardPadding, box.offsetMax().y});
+  engine::Label& words = kit.term(title, titleTerm, Look::kTitle, Look::kSlate, engine::FontFace::Display);
+  words.setWordWrap(false);
+  words.setMinimumFontSize(Look::kButton);
   return card;
 }
 
-GameObject& RightColumn(const InterfaceKit& kit, GameObject& card) {
+GameObject& RightColumn(const InterfaceKit& kit, GameObject& card, TallColumns tall) {
   GameObject& column = kit.box(card, "RightColumn", {0, 1}, kRightColumn, {kRightColumnLeft, 0});
-  UIPortraitPlacement::AddTo(column, {{0, 1}, kRightColumn, {kLeftColumnLeft, -kRightColumnTopTall}});
+  UIPortraitPlacement::AddTo(column, {{0, 1}, kRightColumn, {kLeftColumnLeft, -tall.RightColumnTop}});
   return column;
 }
 
@@ -278,9 +294,7 @@ void BuildSettings(const InterfaceKit& kit, GameObject& root) {
       .TransitionClose = UIPageElement::ETransitionType::Right,
   });
   page.addComponent<UIBlur>();
-  GameObject& card = SettingsCard(kit, page, "SettingsCard");
-  GameObject& title = kit.box(card, "Title", {0.5f, 1}, {1000, 110}, {0, -40});
-  kit.term(title, "Menu/Settings", Look::kTitle, Look::kSlate, engine::FontFace::Display);
+  GameObject& card = SettingsCard(kit, page, "SettingsCard", "Menu/Settings", kSettingsTall);
 
   // The focus comes to the first switch, as a list's first line.
   SettingRow(kit, card, "IconMusic", "Menu/Music", GUISettingToggle::MusicSwitch(), -190).setDefaultFocus(true);
@@ -289,7 +303,7 @@ void BuildSettings(const InterfaceKit& kit, GameObject& root) {
   SettingRow(kit, card, "IconFullscreen", "Menu/Fullscreen", GUISettingToggle::FullscreenSwitch(), -550);
   SettingRow(kit, card, "IconBell", "Menu/Reminders", GUISettingToggle::RemindersSwitch(), -670);
 
-  GameObject& right = RightColumn(kit, card);
+  GameObject& right = RightColumn(kit, card, kSettingsTall);
   GameObject& globe = kit.box(right, "IconGlobe", {0, 1}, {72, 72}, {0, -205});
   kit.picture(globe, "IconGlobe", Look::kSlate);
   GameObject& language = kit.box(right, "Language", {0, 1}, {440, 90}, {100, -195});
@@ -354,16 +368,14 @@ void BuildComfort(const InterfaceKit& kit, GameObject& root) {
       .TransitionClose = UIPageElement::ETransitionType::Right,
   });
   page.addComponent<UIBlur>();
-  GameObject& card = SettingsCard(kit, page, "ComfortCard");
-  GameObject& title = kit.box(card, "Title", {0.5f, 1}, {1400, 110}, {0, -40});
-  kit.term(title, "Menu/Comfort", Look::kTitle, Look::kSlate, engine::FontFace::Display);
+  GameObject& card = SettingsCard(kit, page, "ComfortCard", "Menu/Comfort", kComfortTall);
 
   SettingRow(kit, card, "IconMotion", "Menu/ReduceMotion", GUISettingToggle::ReduceMotionSwitch(), -200)
       .setDefaultFocus(true);
   SettingRow(kit, card, "IconHoldFree", "Menu/HoldFree", GUISettingToggle::HoldFreeSwitch(), -330);
   SettingRow(kit, card, "IconRumble", "Menu/Rumble", GUISettingToggle::RumbleSwitch(), -460);
 
-  GameObject& right = RightColumn(kit, card);
+  GameObject& right = RightColumn(kit, card, kComfortTall);
   ComfortHeading(kit, right, "IconSettings", "Menu/InterfaceSize", -195);
   const float sizePill = (2 * kHalfPill.x - kPillGap) / 3;
   float x = 0;

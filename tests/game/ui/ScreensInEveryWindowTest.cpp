@@ -188,6 +188,8 @@ class ScreensInEveryWindow : public ::testing::TestWithParam<Case> {
   void EachLineOfAHelpCaptionStaysWhole() const;
   // Each card, button and text inside the window.
   void EverythingStaysInsideTheWindow() const;
+  // Each text inside the card, pill or button it is written on.
+  void EveryTextStaysOnItsPicture() const;
   void BodyTextIsAtLeast14PixelsHigh() const;
 
   std::unique_ptr<ScreenScene> scene;
@@ -248,6 +250,28 @@ void ScreensInEveryWindow::EverythingStaysInsideTheWindow() const {
   }
 }
 
+// The nearest picture the object stands on: an image on it or above it.
+const engine::Image* PictureUnder(const engine::GameObject& object) {
+  for (const engine::GameObject* at = &object; at; at = at->parent()) {
+    if (const auto* image = at->getComponent<engine::Image>(); image && image->enabled()) return image;
+  }
+  return nullptr;
+}
+
+void ScreensInEveryWindow::EveryTextStaysOnItsPicture() const {
+  for (const engine::Label* label : shown<engine::Label>()) {
+    const engine::Image* picture = PictureUnder(label->gameObject());
+    if (label->text().empty() || !picture) continue;
+    const engine::Rect words = ShownRect(*label);
+    const engine::Rect under = ShownRect(*picture);
+    SCOPED_TRACE("\"" + label->text() + "\" on " + picture->gameObject().name());
+    EXPECT_GE(words.x, under.x - 0.5f);
+    EXPECT_LE(words.xMax(), under.xMax() + 0.5f);
+    EXPECT_GE(words.y, under.y - 0.5f);
+    EXPECT_LE(words.yMax(), under.yMax() + 0.5f);
+  }
+}
+
 void ScreensInEveryWindow::BodyTextIsAtLeast14PixelsHigh() const {
   for (const engine::Label* label : shown<engine::Label>()) {
     if (label->text().empty() || label->fontSize() < game::InterfaceLook::kBody) continue;
@@ -271,6 +295,10 @@ TEST_P(ScreensInEveryWindow, every_text_fits_its_box_reads_whole_and_large_enoug
   {
     SCOPED_TRACE("everything stays inside the window");
     EverythingStaysInsideTheWindow();
+  }
+  {
+    SCOPED_TRACE("every text stays on its picture");
+    EveryTextStaysOnItsPicture();
   }
   {
     SCOPED_TRACE("body text is at least 14 pixels high");
