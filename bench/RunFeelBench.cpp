@@ -46,7 +46,7 @@ bool PressesOnDescents(const game::ShuttlePlayerController& player) {
   if (!slope) return false;
   const engine::Vector2 velocity = player.Rigidbody()->velocity();
   const float lookAhead = pawn.bOnGround() ? 0.08f : 0.35f;
-  int cursor = std::max(0, pawn.KeypointIndexSlopeMin() - 1);
+  int cursor = std::max(0, pawn.Reading().KeypointIndexSlopeMin - 1);
   float height = 0;
   engine::Vector2 direction;
   const float x = player.transform().position().x + velocity.x * lookAhead - slope->transform().position().x;

@@ -201,7 +201,7 @@ bool Autopilot::IsDescent(Slope& slope, float x, int cursor) {
   return slope.GetSlopeHeightDirection(x, cursor, height, direction) && direction.normalized().y < kDescent;
 }
 
-int Autopilot::FirstKeypointUnder(const ShuttlePawn& pawn) { return std::max(0, pawn.KeypointIndexSlopeMin() - 1); }
+int Autopilot::FirstKeypointUnder(const ShuttlePawn& pawn) { return std::max(0, pawn.Reading().KeypointIndexSlopeMin - 1); }
 
 void Autopilot::Hold(bool bHold) {
   engine::InputSystem* input = world().service<engine::InputSystem>();

@@ -27,7 +27,7 @@ const engine::GameObject& RootOf(const engine::GameObject& object) {
 void CameraFollow::FollowWolf(ShuttlePlayerController& player, bool bTeleport) {
   const ShuttlePawn* pawn = player.Pawn();
   if (!pawn) return;
-  const WolfFraming wolf{RootOf(player.gameObject()).transform().position(), pawn->BaseGroundHeight()};
+  const WolfFraming wolf{RootOf(player.gameObject()).transform().position(), pawn->Reading().BaseGroundHeight};
   CameraFollowMemory memory{player.StartingSize(), player.bPlayingIntro(), player.StartTimeIntro()};
   FollowWolf(wolf, memory, bTeleport);
   player.StartingSize(memory.StartingSize);

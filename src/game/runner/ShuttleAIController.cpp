@@ -41,7 +41,7 @@ void ShuttleAIController::onUpdate() {
   ShuttlePawn* pawn = Pawn();
   if (!pawn) return;
   if (!pawn->bImmobilized()) {
-    transform().translate({m_Definition.Speed * engine().time().deltaTime(), -pawn->Height(), 0});
+    transform().translate({m_Definition.Speed * engine().time().deltaTime(), -pawn->Reading().Height, 0});
   }
   const float now = transform().position().x;
   const bool bOnScreen = now > screen.x - kOnScreenMargin && now < screen.y + kOnScreenMargin;
@@ -57,7 +57,7 @@ void ShuttleAIController::onUpdate() {
 void ShuttleAIController::OnSetOrientation() {
   ShuttlePawn* pawn = Pawn();
   if (!pawn) return;
-  const engine::Vector2 d = pawn->SlopeDirection();
+  const engine::Vector2 d = pawn->Reading().SlopeDirection;
   const float target = std::atan2(d.y, d.x) * engine::kRadToDeg;
   engine::Transform& body = pawn->GetTransform();
   const float current = body.rotation();

@@ -159,31 +159,20 @@ void ShuttlePawn::ResetDeltaPosition() {
 void ShuttlePawn::ComputeHeight() {
   game::Slope* slope = m_Slope.get();
   if (!slope) return;
-  m_bSlopeWasDown = m_SlopeDirection.y <= 0;
-  const engine::Vector3 root = GetTransformParent().position();
-  const engine::Vector3 slopePosition = slope->transform().position();
-  float curveHeight = 0;
-  slope->GetSlopeHeightDirectionBaseHeight(root.x - slopePosition.x, m_KeypointIndexSlopeMin, curveHeight,
-                                           m_SlopeDirection, m_BaseGroundHeight, m_PercentSlope);
-  // Hills drawn flattened (a background slope's height scale) are measured as drawn.
-  const float heightScale = slope->transform().lossyScale().y;
-  if (heightScale != 1) {
-    curveHeight *= heightScale;
-    m_SlopeDirection = engine::Vector2{m_SlopeDirection.x, m_SlopeDirection.y * heightScale}.normalized();
-  }
-  m_Height = root.y - curveHeight - slopePosition.y;
+  m_bSlopeWasDown = m_Reading.SlopeDirection.y <= 0;
+  m_Reading = ReadSlope(*slope, GetTransformParent().position(), m_Reading);
   if (IsPlayerControlled()) HandleFlatStretch();
   UpdateGroundState();
 }
 
 void ShuttlePawn::UpdateGroundState() {
   engine::GameObject& wolf = Root();
-  const bool bAboveGround = m_Height > m_Definition.GroundHeight;
+  const bool bAboveGround = m_Reading.Height > m_Definition.GroundHeight;
   if (m_bOnGround && bAboveGround) {
     TakeOff();
   } else if (m_bOnGround) {
     // The bottom of a valley passed on the ground, while a strike runs.
-    if (m_bSlopeWasDown && m_SlopeDirection.y > 0 && m_NbSuccessiveJump > 0) {
+    if (m_bSlopeWasDown && m_Reading.SlopeDirection.y > 0 && m_NbSuccessiveJump > 0) {
       engine::sendEvent(wolf, &OnAboutToSweepReceiver::OnAboutToSweep, *this);
     }
   } else if (!bAboveGround) {
@@ -197,7 +186,7 @@ void ShuttlePawn::TakeOff() {
   engine::sendEvent(Root(), &OnGroundStopReceiver::OnGroundStop);
   const bool bListening = Game::IsListeningToPlayerInput(world());
   if (bListening) m_Tally.TookOff();
-  if (m_SlopeDirection.y <= 0) {
+  if (m_Reading.SlopeDirection.y <= 0) {
     // Off a descent: the strike is broken.
     ResetJumpStrike();
     return;
@@ -265,14 +254,14 @@ void ShuttlePawn::OnGroundStart() {
   if (IsPlayerControlled() && !m_bImmobilized) StartLandingEffect();
   if (engine::Animator* animator = WolfAnimator()) animator->setBool(WolfAnimatorParameter::bJump, false);
   // A landing on the rising face of the next hill, in a run that counts.
-  if (m_SlopeDirection.y > 0 && Game::IsListeningToPlayerInput(world()) && !m_bImmobilized) Crash();
+  if (m_Reading.SlopeDirection.y > 0 && Game::IsListeningToPlayerInput(world()) && !m_bImmobilized) Crash();
 }
 
 // A puff under the wolf's feet, turned with the slope it lands on.
 void ShuttlePawn::StartLandingEffect() {
   EffectManager* effects = EffectManager::Singleton();
   if (!effects) return;
-  const float radians = std::atan2(m_SlopeDirection.y, m_SlopeDirection.x);
+  const float radians = std::atan2(m_Reading.SlopeDirection.y, m_Reading.SlopeDirection.x);
   const float depth = m_Definition.LandingEffectDepth;
   const engine::Vector3 feet{depth * std::sin(radians), -depth * std::cos(radians), -0.1f};
   effects->StartEffect(kLandingEffectName, GetTransformParent().position() + feet, radians * 57.29578f);
@@ -310,9 +299,9 @@ void ShuttlePawn::GlideOnFlat(engine::Rigidbody2D& body) {
   // The height is measured where the wolf is drawn, which may trail the
   // body by a step: the glide's height is set from the same place, so that
   // the two never chase each other.
-  const float groundY = GetTransformParent().position().y - m_Height;
+  const float groundY = GetTransformParent().position().y - m_Reading.Height;
   // Pinned just above the curve, the wolf stays on the ground all along.
-  m_Height = m_Definition.HeightOnFlat;
+  m_Reading.Height = m_Definition.HeightOnFlat;
   const float deltaTime = engine().time().deltaTime();
   if (m_SpeedOnFlatSurfaceX < m_Definition.SpeedMinOnFlat) {
     m_SpeedOnFlatSurfaceX =
@@ -324,7 +313,7 @@ void ShuttlePawn::GlideOnFlat(engine::Rigidbody2D& body) {
 void ShuttlePawn::LeaveFlat(engine::Rigidbody2D& body) {
   body.setInterpolation(engine::Interpolation::Extrapolate);
   body.setBodyType(engine::BodyType::Dynamic);
-  body.setVelocity(m_SlopeDirection * m_SpeedOnFlatSurfaceX);
+  body.setVelocity(m_Reading.SlopeDirection * m_SpeedOnFlatSurfaceX);
 }
 
 void ShuttlePawn::Boost(float fStrength) {
@@ -332,7 +321,7 @@ void ShuttlePawn::Boost(float fStrength) {
     m_SpeedOnFlatSurfaceX =
         std::min(m_Definition.MaxSpeedOnFlat, m_SpeedOnFlatSurfaceX + m_Definition.BoostSpeedOnFlat);
   } else if (engine::Rigidbody2D* body = Body()) {
-    body->addImpulse(m_SlopeDirection * fStrength);
+    body->addImpulse(m_Reading.SlopeDirection * fStrength);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "game/online/RunMoment.h"
 #include "game/runner/RunEvents.h"
 #include "game/runner/RunTally.h"
+#include "game/runner/SlopeReading.h"
 
 namespace engine {
 class Animator;
@@ -101,16 +102,13 @@ class ShuttlePawn : public engine::Component,
   engine::Transform& GetTransform() const { return transform(); }
   // The wolf's root: every position the pawn measures is the root's.
   engine::Transform& GetTransformParent() const;
-  float BaseGroundHeight() const { return m_BaseGroundHeight; }
   bool bOnGround() const { return m_bOnGround; }
   bool bFeverActive() const { return m_NbSuccessiveJump >= m_Definition.NbJumpBeforeFever; }
   int NbSuccessiveJump() const { return m_NbSuccessiveJump; }
   int NbJumpBeforeFever() const { return m_Definition.NbJumpBeforeFever; }
-  float Height() const { return m_Height; }
-  engine::Vector2 SlopeDirection() const { return m_SlopeDirection; }
+  // Where the wolf stood against its slope at the last measurement.
+  const SlopeReading& Reading() const { return m_Reading; }
   engine::Vector3 DeltaPosition() const { return m_DeltaPosition; }
-  int KeypointIndexSlopeMin() const { return m_KeypointIndexSlopeMin; }
-  float PercentSlope() const { return m_PercentSlope; }
   // The speed the wolf is carried at across the flat stretch.
   float SpeedOnFlatSurfaceX() const { return m_SpeedOnFlatSurfaceX; }
   engine::SpriteRenderer* spriteRenderer() const;
@@ -175,11 +173,7 @@ class ShuttlePawn : public engine::Component,
   engine::Ref<engine::Animator> m_WolfAnimator;
 
   // The measurement.
-  float m_BaseGroundHeight = 0;
-  float m_Height = 0;
-  engine::Vector2 m_SlopeDirection{1, 0};
-  int m_KeypointIndexSlopeMin = 0;
-  float m_PercentSlope = 0;
+  SlopeReading m_Reading;
   bool m_bSlopeWasDown = false;
   bool m_bOnGround = false;
   engine::Vector3 m_LastPosition;

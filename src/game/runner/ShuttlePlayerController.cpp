@@ -140,11 +140,11 @@ engine::Vector2 ShuttlePlayerController::DirectionOfTravel() const {
   if (pawn.bImmobilized()) {
     const GameMode* mode = GameModeManager::Current(world());
     const bool bOver = mode && mode->eGameModeState() == EGameModeState::Over;
-    return bOver ? pawn.SlopeDirection() : m_VelocityBeforePause;
+    return bOver ? pawn.Reading().SlopeDirection : m_VelocityBeforePause;
   }
   // Carried over the flat stretch, the body's velocity says nothing.
-  if (pawn.bOnGround() && m_bOnFlatChangingLevel) return pawn.SlopeDirection();
-  return m_Rigidbody ? m_Rigidbody->velocity() : pawn.SlopeDirection();
+  if (pawn.bOnGround() && m_bOnFlatChangingLevel) return pawn.Reading().SlopeDirection;
+  return m_Rigidbody ? m_Rigidbody->velocity() : pawn.Reading().SlopeDirection;
 }
 
 void ShuttlePlayerController::OnSetCameraPosition(bool bTeleport) {

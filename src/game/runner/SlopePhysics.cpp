@@ -22,7 +22,7 @@ void SlopePhysics::onUpdate() {
   const float playerX = player->transform().position().x - slope->transform().position().x;
   if (m_LastPosHandledX >= playerX + kBuildAheadDistance) return;
   const ShuttlePawn* pawn = player->Pawn();
-  BuildNextStretch(*slope, pawn ? pawn->KeypointIndexSlopeMin() : 0);
+  BuildNextStretch(*slope, pawn ? pawn->Reading().KeypointIndexSlopeMin : 0);
 }
 
 void SlopePhysics::BuildNextStretch(Slope& slope, int pawnKeypointIndex) {

@@ -47,7 +47,7 @@ bool SlowDownParticle::IsPressingUphill() const {
   const ShuttlePawn* pawn = m_Pawn.get();
   if (!Game::IsListeningToPlayerInput(world()) || !player || !pawn) return false;
   if (!player->Touch().bPressing() || !pawn->bOnGround()) return false;
-  return RiseDegrees(pawn->SlopeDirection()) > kSteepRiseDegrees;
+  return RiseDegrees(pawn->Reading().SlopeDirection) > kSteepRiseDegrees;
 }
 
 float SlowDownParticle::RiseDegrees(engine::Vector2 d) { return std::atan2(d.x, -d.y) * engine::kRadToDeg - 90; }

@@ -163,7 +163,7 @@ TutoHintWish TutoInGame::WishFor(const ShuttlePlayerController& player, const Sh
   if (pawn.bOnGround()) {
     m_LastTimeGrounded = now;
     IsLineRendererEnabled(false);
-    if (pawn.SlopeDirection().y < 0) {
+    if (pawn.Reading().SlopeDirection.y < 0) {
       wish.bPressWanted = true;
     } else {
       wish.bHoldingOnRise = bFingerDown;

@@ -194,8 +194,8 @@ void UIWorldTuto::onUpdate() {
   }
   SetState(StateFor({.X = player->transform().position().x,
                      .bOnGround = pawn->bOnGround(),
-                     .SlopeDirectionY = pawn->SlopeDirection().y,
-                     .PercentSlope = pawn->PercentSlope(),
+                     .SlopeDirectionY = pawn->Reading().SlopeDirection.y,
+                     .PercentSlope = pawn->Reading().PercentSlope,
                      .bFingerDown = IsFingerDown(world())}));
 }
 

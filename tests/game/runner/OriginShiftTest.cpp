@@ -57,7 +57,7 @@ struct Seen {
     Seen seen;
     seen.wolf = player.transform().position().xy() + engine::Vector2{offset, 0};
     seen.velocity = player.Rigidbody()->velocity();
-    seen.heightAboveSlope = player.Pawn()->Height();
+    seen.heightAboveSlope = player.Pawn()->Reading().Height;
     seen.screen = CurrentScreenBoundsX(scene.game.world()) + engine::Vector2{offset, offset};
     const RunReport run = RunReport::collect(engine);
     seen.distance = run.distanceMetres.value_or(-1);
@@ -150,7 +150,7 @@ TEST(OriginShift, the_slope_keeps_its_own_numbers_small_and_its_stretches_under_
     EXPECT_EQ(chain->transform().position().x, 0) << "a stretch's object stays at the slope's origin";
   }
   scene.game.runSeconds(2);
-  EXPECT_NEAR(ShuttlePlayerController::Instance()->Pawn()->Height(), 0, 2) << "the wolf still runs on its slope";
+  EXPECT_NEAR(ShuttlePlayerController::Instance()->Pawn()->Reading().Height, 0, 2) << "the wolf still runs on its slope";
 }
 
 TEST(LongRun, the_main_slope_forgets_what_lies_far_behind_the_screen) {

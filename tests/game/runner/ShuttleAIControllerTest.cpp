@@ -63,9 +63,9 @@ TEST(PackWolf, trots_on_at_its_pace_glued_to_its_hills_and_turned_along_them) {
   scene.game.runFrames(30);
   EXPECT_NEAR(wolf.transform().position().x - x, wolf.Speed() * 30 * kFrame, 1e-3);
   ShuttlePawn& pawn = *wolf.Pawn();
-  EXPECT_NEAR(pawn.Height(), 0, 0.05) << "on the surface";
+  EXPECT_NEAR(pawn.Reading().Height, 0, 0.05) << "on the surface";
   EXPECT_TRUE(pawn.bOnGround());
-  const engine::Vector2 d = pawn.SlopeDirection();
+  const engine::Vector2 d = pawn.Reading().SlopeDirection;
   const float along = std::atan2(d.y, d.x) * engine::kRadToDeg;
   EXPECT_NEAR(pawn.GetTransform().rotation(), along, 5) << "half-way each frame towards the slope's angle";
 }

@@ -38,7 +38,7 @@ TEST(SlopeSeamRide, the_players_wolf_slides_over_the_joins_of_the_slope_stretche
     run.frames(1);
     const engine::Vector2 p = run.body().position(), v = run.body().velocity();
     const float unexplained = v.y - v.x * run.groundSlope(p.x);
-    moments.push_back({p.x, std::fabs(unexplained - lastUnexplained), run.pawn().bOnGround(), run.pawn().Height()});
+    moments.push_back({p.x, std::fabs(unexplained - lastUnexplained), run.pawn().bOnGround(), run.pawn().Reading().Height});
     lastUnexplained = unexplained;
   }
   ASSERT_GT(moments.back().x, valleyX - 20) << "the wolf did not reach the valley";
