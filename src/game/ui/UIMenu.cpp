@@ -1,11 +1,13 @@
 #include "game/ui/UIMenu.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 #include "game/ui/UIMenuSliderElement.h"
 
 namespace game {
@@ -219,6 +221,16 @@ float UIMenu::SliderSizeForTab(float barSize, int tabCount, float transitionPos,
   const float distance = std::fabs(transitionPos - static_cast<float>(tabIndex));
   if (distance >= 1) return narrow;
   return wide + (narrow - wide) * distance;
+}
+
+std::optional<float> UIMenu::TabWidthOnScreen() const {
+  const engine::RectTransform* container = m_Definition.TabContainer.get();
+  const engine::Canvas* canvas = container ? container->canvas() : nullptr;
+  if (!canvas) return std::nullopt;
+  // Each tab is as wide as the container, which slides but keeps its size.
+  const std::array<engine::Vector2, 4> corners = container->canvasCorners();
+  const float width = std::fabs(corners[1].x - corners[0].x) * canvas->scaleFactor();
+  return width > 0 ? std::optional(width) : std::nullopt;
 }
 
 float UIMenu::SliderWidth() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -66,6 +67,9 @@ class UIMenu : public engine::Component {
   int TabIndex() const { return m_TabIndex; }
   EAxis Axis() const { return m_Definition.Axis; }
   bool bDirtyTransitionPos() const { return m_bDirtyTransitionPos; }
+  // The width of one tab as the screen shows it, in pixels: how far a drag
+  // goes to move the carousel by a tab; none without a container on a canvas.
+  std::optional<float> TabWidthOnScreen() const;
   const std::vector<engine::Ref<UIMenuSliderElement>>& SliderElements() const { return m_SliderElements; }
 
   // --- the carousel's maths, on its own ------------------------------------

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
@@ -29,8 +30,10 @@ void UIMenuSwipeDetection::onStart() { m_Menu = getComponent<UIMenu>(); }
 void UIMenuSwipeDetection::onUpdate() {
   const engine::InputSystem* input = world().service<engine::InputSystem>();
   if (!input) return;
+  const UIMenu* menu = m_Menu.get();
+  const std::optional<float> tabWidth = menu ? menu->TabWidthOnScreen() : std::nullopt;
   Step(IsPointerPressed(*input), input->mousePosition(), engine().time().deltaTime(),
-       static_cast<float>(engine().screen().width));
+       tabWidth.value_or(static_cast<float>(engine().screen().width)));
 }
 
 void UIMenuSwipeDetection::onDisable() {
@@ -52,8 +55,18 @@ void UIMenuSwipeDetection::BeginSwipe() {
     dispatcher->setEnabled(false);
     m_bDispatcherHeld = true;
   }
-  if (UIMenu* menu = m_Menu.get()) menu->MarkTransitionPosManualDirty();
+  if (UIMenu* menu = m_Menu.get()) {
+    menu->MarkTransitionPosManualDirty();
+    m_PositionAtStart = menu->TransitionPos();
+  }
   m_MovementType = EMovementType::Manual;
+}
+
+void UIMenuSwipeDetection::FollowPointer(engine::Vector2 pointer, float tabWidth) {
+  UIMenu* menu = m_Menu.get();
+  if (!menu || !menu->bDirtyTransitionPos()) return;
+  // Dragging to the right brings the tabs on the left.
+  menu->SetTransitionPosManual(m_PositionAtStart - (pointer.x - m_StartPos.x) / tabWidth);
 }
 
 void UIMenuSwipeDetection::EndSwipe() {
@@ -64,14 +77,17 @@ void UIMenuSwipeDetection::EndSwipe() {
   m_bSwiping = false;
 }
 
-void UIMenuSwipeDetection::Step(bool bPointerPressed, engine::Vector2 pointer, float deltaTime, float screenWidth) {
+void UIMenuSwipeDetection::Step(bool bPointerPressed, engine::Vector2 pointer, float deltaTime, float tabWidth) {
   const bool bPressed = bPointerPressed && !IsBlocked();
   if (bPressed) {
     if (!m_bWasPressed) {
       m_StartPos = pointer;
     } else {
       if (!m_bSwiping && std::fabs(pointer.x - m_StartPos.x) > m_Definition.DeadZone) BeginSwipe();
-      if (m_bSwiping && deltaTime > 0 && screenWidth > 0) m_Speed = (pointer.x - m_LastPos.x) / screenWidth / deltaTime;
+      if (m_bSwiping && tabWidth > 0) {
+        FollowPointer(pointer, tabWidth);
+        if (deltaTime > 0) m_Speed = (pointer.x - m_LastPos.x) / tabWidth / deltaTime;
+      }
     }
     m_LastPos = pointer;
     m_bWasPressed = true;
@@ -92,9 +108,9 @@ void UIMenuSwipeDetection::Coast(bool bPressed, float deltaTime) {
     return;
   }
   m_Speed = std::clamp(m_Speed, -m_Definition.SpeedMax, m_Definition.SpeedMax);
-  // Dragging to the right brings the tabs on the left.
-  menu->SetTransitionPosManual(menu->TransitionPos() - m_Speed * deltaTime);
+  // Held, the card is where the finger is; let go, it goes on at its speed.
   if (bPressed) return;
+  menu->SetTransitionPosManual(menu->TransitionPos() - m_Speed * deltaTime);
   const float slowing = m_Definition.Deceleration * deltaTime;
   m_Speed = std::fabs(m_Speed) > slowing ? m_Speed - std::copysign(slowing, m_Speed) : 0;
   if (std::fabs(m_Speed) > kTiny &&

@@ -11,10 +11,11 @@ namespace game {
 class UIMenu;
 
 // Drags the menu's carousel by hand: past a dead zone, a press becomes a
-// swipe that moves the carousel with the finger (and lets go of the button
-// under it, the other elements deaf meanwhile); on release the carousel
-// coasts, slowing down, and snaps to a tab once it passes half a tab or
-// stops. On the same object as the UIMenu.
+// swipe (letting go of the button under it, the other elements deaf
+// meanwhile), and while it is held the card stays under the finger, one to
+// one from where it was pressed; on release the carousel coasts at the
+// speed it had, slowing down, and snaps to a tab once it passes half a tab
+// or stops. On the same object as the UIMenu.
 class UIMenuSwipeDetection : public engine::Component {
  public:
   enum class EMovementType : std::int32_t { Idle = 0, Manual = 1 };
@@ -22,16 +23,16 @@ class UIMenuSwipeDetection : public engine::Component {
   struct Definition {
     engine::Ref<UIPageElement> PageBlocker;  // optional: presses count only while its state is "Home"
     float DeadZone = 10;                     // pixels
-    float Deceleration = 10;                 // screen widths per second per second
-    float SpeedMax = 25;                     // screen widths per second
+    float Deceleration = 10;                 // tabs per second per second
+    float SpeedMax = 25;                     // tabs per second
   };
 
   UIMenuSwipeDetection() = default;
   explicit UIMenuSwipeDetection(Definition definition) : m_Definition(std::move(definition)) {}
 
   // One frame of the gesture: whether the pointer is pressed and where
-  // (screen pixels), the frame's step and the screen's width in pixels.
-  void Step(bool bPointerPressed, engine::Vector2 pointer, float deltaTime, float screenWidth);
+  // (screen pixels), the frame's step and a tab's width on screen in pixels.
+  void Step(bool bPointerPressed, engine::Vector2 pointer, float deltaTime, float tabWidth);
 
   bool bSwiping() const { return m_bSwiping; }
   float Speed() const { return m_Speed; }
@@ -45,6 +46,8 @@ class UIMenuSwipeDetection : public engine::Component {
  private:
   bool IsBlocked() const;
   void BeginSwipe();
+  // While held: the carousel where the finger has taken it since the press.
+  void FollowPointer(engine::Vector2 pointer, float tabWidth);
   void EndSwipe();
   void Coast(bool bPressed, float deltaTime);
 
@@ -55,6 +58,7 @@ class UIMenuSwipeDetection : public engine::Component {
   float m_Speed = 0;
   bool m_bWasPressed = false;
   engine::Vector2 m_StartPos;
+  float m_PositionAtStart = 0;  // the carousel's, in tabs, when the swipe began
   engine::Vector2 m_LastPos;
   EMovementType m_MovementType = EMovementType::Idle;
 };

@@ -13,6 +13,8 @@
 #include "game/ui/UIMenuSliderElement.h"
 #include "game/ui/UIMenuSwipeDetection.h"
 #include "game/ui/UISwipeDetection.h"
+#include "game/common/SceneNames.h"
+#include "game/support/ScreenScene.h"
 
 namespace {
 
@@ -51,13 +53,21 @@ TEST(CarouselMaths, an_animated_change_takes_its_time_per_tab_within_its_bounds)
 // A carousel of a few tabs on a canvas, with the tween system.
 class Carousel : public ::testing::Test {
  protected:
-  void build(int tabs, UIMenu::Definition definition = {}) {
+  // The tabs fill the canvas, or a window of the given width in its middle.
+  void build(int tabs, UIMenu::Definition definition = {}, float windowWidth = 0) {
     engine::World& world = engine.world();
     engine::World::CreationBatch batch(world);
     engine::GameObject& root = world.createObject("Canvas");
     root.addComponent<engine::Canvas>();
     root.addComponent<engine::RectTransform>().stretchOverParent();
-    engine::GameObject& tabsObject = world.createObject("Tabs", &root);
+    engine::GameObject& window = world.createObject("Window", &root);
+    auto& windowRect = window.addComponent<engine::RectTransform>();
+    if (windowWidth > 0) {
+      windowRect.pinTo({0.5f, 0.5f}, {windowWidth, 500});
+    } else {
+      windowRect.stretchOverParent();
+    }
+    engine::GameObject& tabsObject = world.createObject("Tabs", &window);
     tabsObject.addComponent<engine::RectTransform>().stretchOverParent();
     for (int i = 0; i < tabs; ++i) {
       engine::GameObject& tab = world.createObject("Tab", &tabsObject);
@@ -141,6 +151,53 @@ TEST_F(Carousel, a_drag_of_over_half_a_tab_snaps_to_the_next_and_a_slow_one_snap
   for (int i = 0; i < 30; ++i) swipe->Step(true, {700, 300}, kStep, kWidth);
   coast();
   EXPECT_EQ(menu->TabIndex(), 1);
+}
+
+TEST_F(Carousel, while_held_the_card_follows_the_pointer_one_to_one_and_the_release_keeps_its_rules) {
+  build(3, {}, 400);
+  frame();
+  const engine::Canvas& canvas = *engine::Canvas::of(menu->gameObject());
+  const float tabWidth = 400 * canvas.scaleFactor();
+  ASSERT_TRUE(menu->TabWidthOnScreen().has_value());
+  EXPECT_NEAR(*menu->TabWidthOnScreen(), tabWidth, 1e-3f);
+  // A slow drag of 430 pixels to the left, over a tab and a half of this
+  // small window, takes the card exactly as far as the pointer went.
+  for (int i = 0; i <= 120; ++i) swipe->Step(true, {900 - 430 * static_cast<float>(i) / 120, 300}, kStep, tabWidth);
+  EXPECT_NEAR(menu->TransitionPos(), 430 / tabWidth, 1e-4f);
+  swipe->Step(true, {900 - 430 + 40, 300}, kStep, tabWidth);  // and back a little: it comes back with it
+  EXPECT_NEAR(menu->TransitionPos(), 390 / tabWidth, 1e-4f);
+  for (int i = 0; i < 30; ++i) swipe->Step(true, {900 - 390, 300}, kStep, tabWidth);  // held still
+  coast();
+  EXPECT_EQ(menu->TabIndex(), 1) << "a slow release settles on the nearest tab";
+}
+
+// Where the screen shows an interface object's left edge, in pixels.
+float LeftEdgeOnScreen(const engine::GameObject& object) {
+  return engine::interfaceCornersOf(object)[0].x * engine::Canvas::of(object)->scaleFactor();
+}
+
+TEST(MenuCarousel, a_slow_drag_takes_the_card_as_far_as_the_pointer_goes_in_any_window) {
+  for (const engine::Screen window : {engine::Screen{1280, 720, 1}, engine::Screen{1920, 1080, 1}}) {
+    SCOPED_TRACE(window.width);
+    game_test::ScreenScene scene(game::SceneNames::Menu);
+    scene.game.engine().screen() = window;
+    game_test::WaitForMenu(scene);
+    const engine::GameObject& card = *scene.game.world().findObject("TabTimedRun");
+    const float restingEdge = LeftEdgeOnScreen(card);
+    const float y = static_cast<float>(window.height) * 0.45f;
+    scene.input.press({restingEdge + 300, y});
+    scene.game.runFrames(2);
+    for (int i = 0; i <= 120; ++i) {
+      scene.input.press({restingEdge + 300 - 430 * static_cast<float>(i) / 120, y});
+      scene.game.runFrames(1);
+    }
+    EXPECT_NEAR(LeftEdgeOnScreen(card), restingEdge - 430, 1) << "the card stays under the pointer";
+    scene.input.release();
+    scene.game.runSeconds(1);
+    const UIMenu& carousel = *scene.game.world().findObject("Carousel")->getComponent<UIMenu>();
+    const float cardWidth = *carousel.TabWidthOnScreen();
+    EXPECT_EQ(carousel.TabIndex(), 430 > cardWidth / 2 ? 1 : 0) << "let go, it settles on the nearest card";
+  }
 }
 
 TEST_F(Carousel, a_quick_flick_coasts_on_to_the_neighbouring_tab) {
