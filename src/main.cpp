@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -279,16 +280,21 @@ int refuseSecondGame(const std::string& why, bool bHeadless) {
 // one line, then every file it lacks, and in a window's place a message box
 // (naming the first few), since a player who clicked the menu entry sees no terminal.
 int refuseIncompleteAssets(const std::vector<std::string>& missing, bool bHeadless) {
-  constexpr std::size_t kMostFilesInTheBox = 8;
-  const std::string text = engine::format(
-      "the assets folder {0} lacks {1} of the game's {2} files; install the game again, or set TUNDREL_ASSETS_DIR to "
-      "a whole assets folder",
-      engine::assetsFolder().string(), missing.size(), launcher::gameAssetFiles().size());
-  std::fprintf(stderr, "tundrel: %s:\n", text.c_str());
+  const std::string lacks = engine::format("the assets folder {0} lacks {1} of the game's {2} files",
+                                           engine::assetsFolder().string(), missing.size(),
+                                           launcher::gameAssetFiles().size());
+  const std::string remedy = "install the game again, or set TUNDREL_ASSETS_DIR to a whole assets folder";
+  std::fprintf(stderr, "tundrel: %s; %s:\n", lacks.c_str(), remedy.c_str());
   for (const std::string& file : missing) std::fprintf(stderr, "  %s\n", file.c_str());
-  if (!bHeadless) {
-    engine::showMessageBox("Tundrel is not whole", text + ": " + engine::listedLines(missing, kMostFilesInTheBox));
+  if (bHeadless) return 1;
+  // The box does not wrap its lines: one a file, and the first few only.
+  constexpr std::size_t kMostFilesInTheBox = 8;
+  std::string text = "T" + lacks.substr(1) + ":\n";
+  for (std::size_t index = 0; index < std::min(missing.size(), kMostFilesInTheBox); ++index) {
+    text += "    " + missing[index] + "\n";
   }
+  if (missing.size() > kMostFilesInTheBox) text += engine::format("    and {0} more\n", missing.size() - kMostFilesInTheBox);
+  engine::showMessageBox("Tundrel is not whole", text + "\nI" + remedy.substr(1) + ".");
   return 1;
 }
 
