@@ -5,6 +5,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/app/App.h"
@@ -30,6 +31,7 @@ constexpr Vector2 kHintPosition{-TutoLook::kSafeMargin, 40};
 constexpr float kHintPictureSize = 320;
 constexpr float kHintTextHeight = 110;
 constexpr float kHintTextSize = 52;
+constexpr float kHintLeastTextSize = 40;
 
 // The welcome card: high on the left, under the timer, where the sky is
 // while the wolf waits lower down on its first crest, and clear of the hint
@@ -43,7 +45,11 @@ engine::GameObject& BuildHintText(engine::World& world, engine::GameObject& hint
                                   const char* term) {
   engine::GameObject& object = world.createObject(name, &hint);
   object.addComponent<engine::RectTransform>().pinTo({0.5f, 0}, {kHintSize.x, kHintTextHeight});
-  TutoLook::AddWorldText(object, term, kHintTextSize);
+  // A longer language's hint takes two even lines, a little smaller, under
+  // the picture.
+  engine::Label& words = TutoLook::AddWorldText(object, term, kHintTextSize);
+  words.setMinimumFontSize(kHintLeastTextSize);
+  words.setBalancedLines(true);
   object.setActive(false);
   return object;
 }

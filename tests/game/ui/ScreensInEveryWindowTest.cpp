@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/app/ComfortSettings.h"
 #include "game/app/GameSettings.h"
 #include "game/online/GameAchievementManager.h"
 #include "game/support/ScreenScene.h"
@@ -34,17 +35,21 @@ struct Window {
 const Window kWindows[] = {{"w1280x720", 1280, 720},   {"w1920x1080", 1920, 1080}, {"w800x600", 800, 600},
                            {"w600x900", 600, 900},     {"w2560x1080", 2560, 1080}};
 
+// Two goals of the first level done, the third to do, the coaching passed.
+constexpr const char* kTwoGoalsDone =
+    R"({"Version":3,"Achievement":{"Version":26,"ActiveAchievements":[{"Achievement":0,"bUnlocked":true},)"
+    R"({"Achievement":1,"bUnlocked":true},{"Achievement":2,"bUnlocked":false}]},"Tuto":{"bShowInGameTuto":false}})";
+
 // A moment of the game: the scene it is in and how a player gets there.
 struct Moment {
   const char* name;
   const char* scene;
   std::function<void(ScreenScene&)> reach;
+  const char* record = kTwoGoalsDone;
 };
 
-// Two goals of the first level done, the third to do, the coaching passed.
-constexpr const char* kTwoGoalsDone =
-    R"({"Version":3,"Achievement":{"Version":26,"ActiveAchievements":[{"Achievement":0,"bUnlocked":true},)"
-    R"({"Achievement":1,"bUnlocked":true},{"Achievement":2,"bUnlocked":false}]},"Tuto":{"bShowInGameTuto":false}})";
+// A player's first launch: the timed run is coached.
+constexpr const char* kNewPlayer = R"({"Version":3})";
 
 void ShowMenuTab(ScreenScene& scene, int tab) {
   game_test::WaitForMenu(scene);
@@ -102,6 +107,12 @@ const Moment kMoments[] = {
        s.game.runSeconds(1.8);
      }},
     {"tutorial_balloon", game::SceneNames::Tutorial, [](ScreenScene& s) { s.game.runSeconds(1.5); }},
+    {"coached_first_run", game::SceneNames::TimeRun, [](ScreenScene& s) { s.game.runSeconds(1.5); }, kNewPlayer},
+    {"run_texts_at_150_percent", game::SceneNames::TimeRun,
+     [](ScreenScene& s) {
+       game::ComfortSettings(s.game.engine()).ChooseInterfaceSize(150);
+       s.game.runSeconds(1);
+     }},
 };
 
 struct Case {
@@ -162,7 +173,7 @@ class ScreensInEveryWindow : public ::testing::TestWithParam<Case> {
  protected:
   void SetUp() override {
     const Case& c = GetParam();
-    scene = std::make_unique<ScreenScene>(c.moment->scene, kTwoGoalsDone);
+    scene = std::make_unique<ScreenScene>(c.moment->scene, c.moment->record);
     scene->game.engine().screen() = {c.window->width, c.window->height, 1.0f};
     ASSERT_TRUE(game::GameSettings(scene->game.engine()).ChooseLanguage(c.language));
     c.moment->reach(*scene);
