@@ -12,6 +12,7 @@
 #include "game/runner/AIWolfTemplate.h"
 #include "game/runner/ShuttleAIController.h"
 #include "game/runner/ShuttlePawn.h"
+#include "game/runner/SlopeReading.h"
 #include "game/scenery/Background.h"
 #include "game/support/RunScene.h"
 #include "game/terrain/Slope.h"
@@ -68,6 +69,19 @@ TEST(PackWolf, trots_on_at_its_pace_glued_to_its_hills_and_turned_along_them) {
   const engine::Vector2 d = pawn.Reading().SlopeDirection;
   const float along = std::atan2(d.y, d.x) * engine::kRadToDeg;
   EXPECT_NEAR(pawn.GetTransform().rotation(), along, 5) << "half-way each frame towards the slope's angle";
+}
+
+// The controller moves its wolf before the pawn measures it, every frame: the
+// reading is of where the wolf stands, not of where it stood before the move.
+TEST(PackWolf, is_measured_where_its_controller_has_just_put_it) {
+  PackScene scene;
+  ShuttleAIController& wolf = scene.SendOnScreen();
+  const ShuttlePawn& pawn = *wolf.Pawn();
+  for (int frame = 0; frame < 30; ++frame) {
+    scene.game.runFrames(1);
+    const SlopeReading now = ReadSlope(scene.hills, wolf.transform().position(), pawn.Reading());
+    ASSERT_FLOAT_EQ(pawn.Reading().Height, now.Height) << "frame " << frame;
+  }
 }
 
 TEST(PackWolf, takes_its_hills_smaller_scale_and_their_colour) {
