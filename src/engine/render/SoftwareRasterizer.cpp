@@ -321,6 +321,9 @@ void writeEvenTexturedSpan(std::uint32_t* row, int from, int to, Attributes at, 
     });
     return;
   }
+  if constexpr (Mode == BlendMode::Alpha) {
+    if (texture.isLinear()) from = blendSlantedSpanFourAtATime(row, from, to, at.s, at.t, perX.s, perX.t, texture, tint);
+  }
   writeEvenTexturedSpan<Mode>(row, from, to, tint, [&] {
     const std::uint32_t texel = texture.sample(at.s, at.t);
     at.s += perX.s;

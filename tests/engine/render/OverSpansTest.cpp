@@ -33,7 +33,7 @@ std::vector<std::uint32_t> randomRow(std::mt19937& random, int length) {
   return row;
 }
 
-struct UprightCase {
+struct PictureCase {
   std::string name;
   engine::TextureWrap wrap;
   float start, step;
@@ -41,14 +41,17 @@ struct UprightCase {
   // Texels come in flat patches this many columns wide, as the scenery's
   // flat-shaded pictures do (1: each its own).
   int patch = 1;
+  // How far down the picture each pixel steps: 0 for an upright picture,
+  // else a slanted one.
+  float stepT = 0;
 };
 
-void PrintTo(const UprightCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.name; }
 
-class UprightSpan : public testing::TestWithParam<UprightCase> {};
+class PictureSpan : public testing::TestWithParam<PictureCase> {};
 
-TEST_P(UprightSpan, lays_a_picture_over_the_frame_as_the_pixel_loop_does) {
-  const UprightCase& c = GetParam();
+TEST_P(PictureSpan, lays_a_picture_over_the_frame_as_the_pixel_loop_does) {
+  const PictureCase& c = GetParam();
   std::mt19937 random(7);
   // Clear, opaque and see-through texels, and the faint veil the scenery's
   // pictures spread over their empty parts.
@@ -59,7 +62,8 @@ TEST_P(UprightSpan, lays_a_picture_over_the_frame_as_the_pixel_loop_does) {
     texel = {static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
              static_cast<std::uint8_t>(random()), alpha};
   }
-  for (std::size_t i = 0; i < pixels.size(); ++i) {
+  // A patch runs down every row.
+  for (std::size_t i = 0; c.patch > 1 && i < pixels.size(); ++i) {
     const std::size_t column = i % 37;
     pixels[i] = pixels[column - column % static_cast<std::size_t>(c.patch)];
   }
@@ -67,18 +71,22 @@ TEST_P(UprightSpan, lays_a_picture_over_the_frame_as_the_pixel_loop_does) {
   picture->setWrap(c.wrap);
   engine::SampledTexture texture;
   texture.update(*picture);
-  const engine::SampledTexture::Level level = texture.levelAt(2.3f);
+  constexpr float kStartT = 2.3f;
 
   const std::vector<std::uint32_t> frame = randomRow(random, 64);
   std::vector<std::uint32_t> fast = frame;
-  float s = c.start;
-  const int left = engine::blendUprightSpanFourAtATime(fast.data(), 3, 60, s, c.step, texture, level, c.tint);
+  float s = c.start, t = kStartT;
+  const int left = c.stepT == 0 ? engine::blendUprightSpanFourAtATime(fast.data(), 3, 60, s, c.step, texture,
+                                                                       texture.levelAt(kStartT), c.tint)
+                                : engine::blendSlantedSpanFourAtATime(fast.data(), 3, 60, s, t, c.step, c.stepT,
+                                                                      texture, c.tint);
   EXPECT_GE(left, 58) << "all but the last pixels four at a time";
 
-  float expectedS = c.start;
+  float expectedS = c.start, expectedT = kStartT;
   for (int x = 3; x < left; ++x) {
-    const std::uint32_t texel = texture.sampleLevel(level, expectedS);
+    const std::uint32_t texel = texture.sample(expectedS, expectedT);
     expectedS += c.step;
+    expectedT += c.stepT;
     const int a = divideBy255(c.tint.a * static_cast<int>(texel >> 24));
     const std::uint32_t expected =
         over(frame[x], divideBy255(c.tint.r * static_cast<int>(texel & 0xFF)),
@@ -87,24 +95,34 @@ TEST_P(UprightSpan, lays_a_picture_over_the_frame_as_the_pixel_loop_does) {
     ASSERT_EQ(fast[x], expected) << "pixel " << x;
   }
   EXPECT_EQ(s, expectedS) << "the column stands at the first pixel left";
+  EXPECT_EQ(t, expectedT) << "and so does the row";
   EXPECT_EQ(fast[left], frame[left]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    OverSpans, UprightSpan,
-    testing::Values(UprightCase{"inside_the_picture", engine::TextureWrap::Clamp, 0.6f, 0.55f, {255, 255, 255, 255}},
-                    UprightCase{"shrunk_and_tinted", engine::TextureWrap::Clamp, 0.5f, 0.61f, {90, 200, 30, 210}},
-                    UprightCase{"clamped_past_both_edges", engine::TextureWrap::Clamp, -4.2f, 0.8f, {255, 128, 0, 255}},
-                    UprightCase{"across_the_seam_of_a_repeating_picture", engine::TextureWrap::Repeat, 25.1f, 0.9f,
+    OverSpans, PictureSpan,
+    testing::Values(PictureCase{"inside_the_picture", engine::TextureWrap::Clamp, 0.6f, 0.55f, {255, 255, 255, 255}},
+                    PictureCase{"shrunk_and_tinted", engine::TextureWrap::Clamp, 0.5f, 0.61f, {90, 200, 30, 210}},
+                    PictureCase{"clamped_past_both_edges", engine::TextureWrap::Clamp, -4.2f, 0.8f, {255, 128, 0, 255}},
+                    PictureCase{"across_the_seam_of_a_repeating_picture", engine::TextureWrap::Repeat, 25.1f, 0.9f,
                                 {160, 160, 160, 160}},
-                    UprightCase{"backwards", engine::TextureWrap::Repeat, 36.9f, -0.7f, {255, 255, 255, 255}},
-                    UprightCase{"see_through_tint", engine::TextureWrap::Clamp, 1.0f, 0.5f, {10, 20, 30, 40}},
-                    UprightCase{"flat_patches", engine::TextureWrap::Clamp, 0.6f, 0.3f, {255, 255, 255, 255}, 6},
-                    UprightCase{"flat_patches_tinted", engine::TextureWrap::Repeat, 0.6f, 0.45f, {200, 150, 100, 220},
+                    PictureCase{"backwards", engine::TextureWrap::Repeat, 36.9f, -0.7f, {255, 255, 255, 255}},
+                    PictureCase{"see_through_tint", engine::TextureWrap::Clamp, 1.0f, 0.5f, {10, 20, 30, 40}},
+                    PictureCase{"flat_patches", engine::TextureWrap::Clamp, 0.6f, 0.3f, {255, 255, 255, 255}, 6},
+                    PictureCase{"flat_patches_tinted", engine::TextureWrap::Repeat, 0.6f, 0.45f, {200, 150, 100, 220},
                                 5},
-                    UprightCase{"flat_patches_see_through", engine::TextureWrap::Clamp, 2.0f, 0.2f, {70, 70, 70, 70},
-                                9}),
-    [](const testing::TestParamInfo<UprightCase>& shown) { return shown.param.name; });
+                    PictureCase{"flat_patches_see_through", engine::TextureWrap::Clamp, 2.0f, 0.2f, {70, 70, 70, 70},
+                                9},
+                    PictureCase{"slanted_down", engine::TextureWrap::Clamp, 0.6f, 0.55f, {255, 255, 255, 255}, 1, 0.03f},
+                    PictureCase{"slanted_up_and_tinted", engine::TextureWrap::Clamp, 1.5f, 0.5f, {90, 200, 30, 210}, 1,
+                                -0.035f},
+                    PictureCase{"slanted_past_the_bottom_of_a_repeating_picture", engine::TextureWrap::Repeat, 25.1f,
+                                0.9f, {160, 160, 160, 160}, 1, 0.06f},
+                    PictureCase{"slanted_past_the_bottom_edge", engine::TextureWrap::Clamp, -4.2f, 0.8f,
+                                {255, 128, 0, 255}, 1, 0.07f},
+                    PictureCase{"slanted_flat_patches", engine::TextureWrap::Clamp, 0.6f, 0.3f, {255, 255, 255, 255}, 6,
+                                0.02f}),
+    [](const testing::TestParamInfo<PictureCase>& shown) { return shown.param.name; });
 
 struct ShadedCase {
   std::string name;

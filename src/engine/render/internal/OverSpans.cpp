@@ -58,9 +58,31 @@ FourPixels mix(const FourPixels& a, const FourPixels& b, const FourPixels& weigh
   return {mix(a.first, b.first, weight.first), mix(a.second, b.second, weight.second)};
 }
 
-// The texels sampleLevel gives at four columns. Where all four squares lie
-// inside the picture, their columns sit side by side and are read in pairs.
-FourPixels sampleFour(const SampledTexture& texture, const SampledTexture::Level& level, const float (&s)[4]) {
+// Where each of four pixels reads its two rows of texels: one level for all
+// four (along a row of an upright picture), or each its own (a slanted one).
+struct OneLevel {
+  const SampledTexture::Level& level;
+  const SampledTexture::Level& of(int) const { return level; }
+  FourPixels downWeights() const {
+    const __m128i down = _mm_set1_epi16(static_cast<short>(level.down));
+    return {down, down};
+  }
+};
+
+struct FourLevels {
+  SampledTexture::Level levels[4];
+  const SampledTexture::Level& of(int k) const { return levels[k]; }
+  FourPixels downWeights() const {
+    return spread(_mm_setr_epi32(static_cast<int>(levels[0].down), static_cast<int>(levels[1].down),
+                                 static_cast<int>(levels[2].down), static_cast<int>(levels[3].down)));
+  }
+};
+
+// The texels sampleLevel gives at four columns, each on its pixel's level.
+// Where all four squares lie inside the picture, their columns sit side by
+// side and are read in pairs.
+template <class Levels>
+FourPixels sampleFour(const SampledTexture& texture, const Levels& levels, const float (&s)[4]) {
   constexpr float kFar = SpanLimits::kFarOutside;
   const __m128 at = _mm_setr_ps(s[0], s[1], s[2], s[3]);
   // Clamped as std::clamp does (a NaN stays one); texel centres sit at half coordinates.
@@ -72,7 +94,7 @@ FourPixels sampleFour(const SampledTexture& texture, const SampledTexture::Level
                                        _mm_cmplt_epi32(left, _mm_set1_epi32(texture.width() - 1)));
   if (_mm_movemask_epi8(inside) != 0xFFFF) {
     // Wrapped or clamped at the picture's edge: one by one.
-    const auto texel = [&](int k) { return static_cast<int>(texture.sampleLevel(level, s[k])); };
+    const auto texel = [&](int k) { return static_cast<int>(texture.sampleLevel(levels.of(k), s[k])); };
     return FourPixels::of(_mm_setr_epi32(texel(0), texel(1), texel(2), texel(3)));
   }
   alignas(16) int column[4];
@@ -85,13 +107,16 @@ FourPixels sampleFour(const SampledTexture& texture, const SampledTexture::Level
   auto rights = [](__m128i a, __m128i b) {
     return _mm_castps_si128(_mm_shuffle_ps(_mm_castsi128_ps(a), _mm_castsi128_ps(b), _MM_SHUFFLE(3, 1, 3, 1)));
   };
-  // Each row's four pairs, as two registers: the first two, the last two.
-  auto pairs = [&](const std::uint32_t* row) {
-    auto pair = [&](int k) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + column[k])); };
+  // The four pairs of the upper rows, or of the lower, as two registers:
+  // the first two, the last two.
+  auto pairs = [&](const std::uint32_t* SampledTexture::Level::*rowOf) {
+    auto pair = [&](int k) {
+      return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(levels.of(k).*rowOf + column[k]));
+    };
     return std::pair{_mm_unpacklo_epi64(pair(0), pair(1)), _mm_unpacklo_epi64(pair(2), pair(3))};
   };
-  const auto [topFirst, topLast] = pairs(level.top);
-  const auto [bottomFirst, bottomLast] = pairs(level.bottom);
+  const auto [topFirst, topLast] = pairs(&SampledTexture::Level::top);
+  const auto [bottomFirst, bottomLast] = pairs(&SampledTexture::Level::bottom);
   // Inside one flat patch of the picture (most of the scenery's, and its
   // faint veil) all sixteen texels are one, and so is every blend of them.
   const __m128i one = _mm_shuffle_epi32(topFirst, _MM_SHUFFLE(0, 0, 0, 0));
@@ -101,8 +126,7 @@ FourPixels sampleFour(const SampledTexture& texture, const SampledTexture::Level
   auto blendedAcross = [&](__m128i firstTwo, __m128i lastTwo) {
     return mix(FourPixels::of(lefts(firstTwo, lastTwo)), FourPixels::of(rights(firstTwo, lastTwo)), spread(across));
   };
-  const __m128i down = _mm_set1_epi16(static_cast<short>(level.down));
-  return mix(blendedAcross(topFirst, topLast), blendedAcross(bottomFirst, bottomLast), FourPixels{down, down});
+  return mix(blendedAcross(topFirst, topLast), blendedAcross(bottomFirst, bottomLast), levels.downWeights());
 }
 
 // Whether every one of the four pixels has this alpha.
@@ -140,13 +164,22 @@ void storeOver(std::uint32_t* out, const FourPixels& shaded) {
   _mm_storeu_si128(at, _mm_or_si128(blended, opaque));
 }
 
+// A tint's bytes, for two pixels' lanes.
+__m128i lanesOf(Tint tint) {
+  auto lane = [](int channel) { return static_cast<short>(channel); };
+  return _mm_setr_epi16(lane(tint.r), lane(tint.g), lane(tint.b), lane(tint.a), lane(tint.r), lane(tint.g),
+                        lane(tint.b), lane(tint.a));
+}
+
+FourPixels tinted(const FourPixels& texels, __m128i tint) {
+  return {divideBy255(_mm_mullo_epi16(texels.first, tint)), divideBy255(_mm_mullo_epi16(texels.second, tint))};
+}
+
 }  // namespace
 
 int blendUprightSpanFourAtATime(std::uint32_t* row, int from, int to, float& s, float step,
                                 const SampledTexture& texture, const SampledTexture::Level& level, Tint tint) {
-  auto lane = [](int channel) { return static_cast<short>(channel); };
-  const __m128i tintLanes = _mm_setr_epi16(lane(tint.r), lane(tint.g), lane(tint.b), lane(tint.a), lane(tint.r),
-                                           lane(tint.g), lane(tint.b), lane(tint.a));
+  const __m128i tintLanes = lanesOf(tint);
   int x = from;
   for (; x + 3 <= to; x += 4) {
     // The columns step one pixel after the other, as the pixel loop adds them.
@@ -155,9 +188,26 @@ int blendUprightSpanFourAtATime(std::uint32_t* row, int from, int to, float& s, 
       column = s;
       s += step;
     }
-    const FourPixels texels = sampleFour(texture, level, columns);
-    storeOver(row + x, {divideBy255(_mm_mullo_epi16(texels.first, tintLanes)),
-                        divideBy255(_mm_mullo_epi16(texels.second, tintLanes))});
+    storeOver(row + x, tinted(sampleFour(texture, OneLevel{level}, columns), tintLanes));
+  }
+  return x;
+}
+
+int blendSlantedSpanFourAtATime(std::uint32_t* row, int from, int to, float& s, float& t, float stepS, float stepT,
+                                const SampledTexture& texture, Tint tint) {
+  const __m128i tintLanes = lanesOf(tint);
+  int x = from;
+  for (; x + 3 <= to; x += 4) {
+    // Both coordinates step one pixel after the other, as the pixel loop adds them.
+    float columns[4];
+    FourLevels levels;
+    for (int k = 0; k < 4; ++k) {
+      columns[k] = s;
+      levels.levels[k] = texture.levelAt(t);
+      s += stepS;
+      t += stepT;
+    }
+    storeOver(row + x, tinted(sampleFour(texture, levels, columns), tintLanes));
   }
   return x;
 }
@@ -187,6 +237,11 @@ int blendShadedSpanFourAtATime(std::uint32_t* row, int from, int to, SteppedColo
 
 int blendUprightSpanFourAtATime(std::uint32_t*, int from, int, float&, float, const SampledTexture&,
                                 const SampledTexture::Level&, Tint) {
+  return from;
+}
+
+int blendSlantedSpanFourAtATime(std::uint32_t*, int from, int, float&, float&, float, float, const SampledTexture&,
+                                Tint) {
   return from;
 }
 

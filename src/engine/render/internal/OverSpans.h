@@ -24,6 +24,12 @@ struct Tint {
 int blendUprightSpanFourAtATime(std::uint32_t* row, int from, int to, float& s, float step,
                                 const SampledTexture& texture, const SampledTexture::Level& level, Tint tint);
 
+// The same for a picture slanted or turned (a sprite on a slope, a spinning
+// star, the snow's rim along the hills): s and t both step from one pixel to
+// the next, each pixel on its own level. Only for bilinear pictures.
+int blendSlantedSpanFourAtATime(std::uint32_t* row, int from, int to, float& s, float& t, float stepS, float stepT,
+                                const SampledTexture& texture, Tint tint);
+
 // A premultiplied colour in [0, 255] a channel, as it steps across a span.
 struct SteppedColour {
   float r = 0, g = 0, b = 0, a = 0;
