@@ -222,6 +222,32 @@ TEST(FileAppending, only_a_regular_file_is_opened_to_append_and_nothing_else_is_
   }
 }
 
+// What the player asks to be written where they chose: in place, every failure said.
+TEST(FileWritingInPlace, a_whole_file_is_written_or_the_failure_says_why) {
+  TempFolder folder;
+  writeBytes(folder / "old.json", "a longer old content");
+  std::filesystem::create_directory(folder / "a folder");
+  const struct {
+    std::filesystem::path path;
+    const char* why;  // empty when it is written
+  } cases[] = {
+      {folder / "new.json", ""},
+      {folder / "old.json", ""},
+      {"/dev/full", "No space left on device"},
+      {folder / "missing/new.json", "No such file or directory"},
+      {folder / "a folder", "Is a directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    std::string why;
+    EXPECT_EQ(engine::writeWholeFile(c.path, kNewContent, why), std::string_view(c.why).empty());
+    EXPECT_EQ(why, c.why);
+    if (why.empty()) {
+      EXPECT_EQ(bytesOf(c.path), kNewContent);
+    }
+  }
+}
+
 TEST(FileReading, a_file_that_cannot_be_read_is_an_error_and_gives_nothing) {
   TempFolder folder;
   std::filesystem::create_directory(folder / "a folder");
