@@ -44,7 +44,7 @@ void BM_InfiniteRunForTwoHours(benchmark::State& state) {
     state.counters["last10_p99_ms"] = last.percentile(0.99);
     state.counters["last_over_first_pct"] = (last.mean() / first.mean() - 1) * 100;
     state.counters["distance_m"] = run.distanceMetres.value_or(0);
-    const game::Slope* slope = game::Slope::InstanceMainSlope();
+    const game::Slope* slope = game::Slope::InstanceMainSlope(game.engine.world());
     state.counters["keypoints_kept"] =
         slope ? static_cast<double>(slope->Keypoints().size() - slope->Keypoints().FirstIndex()) : 0;
   }

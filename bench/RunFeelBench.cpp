@@ -118,7 +118,7 @@ void TimedRun(benchmark::State& state, Player kind) {
     HeadlessGame game(seed, kind == Player::Autopilot);
     game.launch(game::SceneNames::TimeRun);
     for (int frame = 0; frame < kMostFrames && !IsIn(game.engine.world(), game::EGameModeState::Over); ++frame) {
-      const game::ShuttlePlayerController* player = game::ShuttlePlayerController::Instance();
+      const game::ShuttlePlayerController* player = game::ShuttlePlayerController::Instance(game.engine.world());
       if (!player || !player->Pawn()) {
         game.frame();
         continue;

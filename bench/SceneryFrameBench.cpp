@@ -57,7 +57,7 @@ struct BusyWorld {
       background = game::Background::Instance();
       if (background && background->IsChanging()) break;
     }
-    game::ShuttlePlayerController& player = *game::ShuttlePlayerController::Instance();
+    game::ShuttlePlayerController& player = *game::ShuttlePlayerController::Instance(game.engine.world());
     engine::sendEvent(player.gameObject(), &game::OnFeverStartReceiver::OnFeverStart, *player.Pawn());
     SendWolfOfThePack();
     for (int i = 0; i < framesIntoTheChange; ++i) game.frame();

@@ -55,8 +55,8 @@ void Autopilot::onUpdate() {
     m_NextTapTime = now + kSecondsBetweenTaps;
     return;
   }
-  const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
-  Slope* slope = Slope::InstanceMainSlope();
+  const ShuttlePlayerController* player = ShuttlePlayerController::Instance(world());
+  Slope* slope = Slope::InstanceMainSlope(world());
   const ECoachingAdvice advice = CoachingAdvice();
   if (IsTouchAwaited() || advice == ECoachingAdvice::Tap) {
     // A tap: down this frame, up the next.
@@ -99,7 +99,7 @@ ECoachingAdvice Autopilot::CoachingAdvice() {
 bool Autopilot::IsTouchAwaited() const {
   const GameMode* mode = GameModeManager::Current(world());
   // The menu starts its run by itself; every other mode waits for a touch.
-  const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
+  const ShuttlePlayerController* player = ShuttlePlayerController::Instance(world());
   return mode && Game::Instance(world()) && player && mode->eGameModeState() == EGameModeState::Waiting &&
          mode->ListensToPlayerInput() && player->IsPausedOnlyBecause(EControllerPauseReason::WaitForPlayerStart);
 }

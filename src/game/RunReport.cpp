@@ -17,8 +17,8 @@ namespace game {
 namespace {
 
 // What the player's wolf did, once the scene has one.
-void CollectPlayerWolf(RunReport& report) {
-  const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
+void CollectPlayerWolf(const engine::World& world, RunReport& report) {
+  const ShuttlePlayerController* player = ShuttlePlayerController::Instance(world);
   const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
   if (!pawn) return;
   const RunCounts& counts = pawn->Counts();
@@ -48,7 +48,7 @@ RunReport RunReport::collect(engine::Engine& engine) {
   RunReport report;
   report.scene = engine.scenes().activeSceneName();
   if (const GameMode* mode = GameModeManager::Current(engine.world())) report.modeState = GameModeStateName(mode->eGameModeState());
-  if (const ScoreManager* score = ScoreManager::Singleton()) report.score = score->Score();
+  if (const ScoreManager* score = ScoreManager::Singleton(engine.world())) report.score = score->Score();
   if (App::Singleton(engine.world())) report.bestScore = ScoreManager::GetPlayerBestScore(engine.world());
   if (const GameAchievementManager* achievements = GameAchievementManager::Instance(engine.world())) {
     report.objectiveLevel = achievements->GetLevel();
@@ -63,7 +63,7 @@ RunReport RunReport::collect(engine::Engine& engine) {
   }
   report.signedIn = engine::OnlineGameService::of(engine.world()).isSignedIn();
   report.rankText = ShownRankText(engine.world());
-  CollectPlayerWolf(report);
+  CollectPlayerWolf(engine.world(), report);
   if (const GameMusic* music = GameMusic::Instance(engine.world())) report.musicHeld = music->FlatLevelHolds();
   return report;
 }

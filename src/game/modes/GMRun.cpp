@@ -35,7 +35,7 @@ void GMRun::SpawnPlayer() {
   wolf.transform().setLocalRotation(0);
 }
 
-ShuttlePlayerController* GMRun::PlayerController() { return ShuttlePlayerController::Instance(); }
+ShuttlePlayerController* GMRun::PlayerController() const { return ShuttlePlayerController::Instance(world()); }
 
 void GMRun::FadeIn(float seconds) {
   if (CameraFade* fader = CameraFade::Singleton(world())) fader->StartFade(engine::Color::clear(), seconds);
@@ -47,7 +47,7 @@ void GMRun::StartNewRun() {
   if (GameAchievementManager* achievements = GameAchievementManager::Instance(world())) achievements->StartNewGameplay();
   if (GameMusic* music = GameMusic::Instance(world())) music->PlayNextMusic();
   if (ShuttlePlayerController* player = PlayerController()) player->StartGameplay();
-  if (ScoreManager* score = ScoreManager::Singleton()) score->NewScore();
+  if (ScoreManager* score = ScoreManager::Singleton(world())) score->NewScore();
 }
 
 void GMRun::ReleasePlayer() {

@@ -47,7 +47,7 @@ class GMRun : public GameMode {
   // The run has ended: the player's wolf stops and the whole game pauses.
   void StopRun();
 
-  static ShuttlePlayerController* PlayerController();
+  ShuttlePlayerController* PlayerController() const;
 
  private:
   ObjectTemplate m_PlayerPrefab;

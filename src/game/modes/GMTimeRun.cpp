@@ -71,12 +71,12 @@ bool GMTimeRun::IsRunOver() const {
 
 void GMTimeRun::OnRunningEnd() {
   GMRun::OnRunningEnd();
-  if (ScoreManager* score = ScoreManager::Singleton()) score->RecordScore();
+  if (ScoreManager* score = ScoreManager::Singleton(world())) score->RecordScore();
   KeepFinishedRun();
 }
 
 void GMTimeRun::KeepFinishedRun() {
-  const ScoreManager* score = ScoreManager::Singleton();
+  const ScoreManager* score = ScoreManager::Singleton(world());
   const int lastScore = score ? score->LastScore() : 0;
   // A new best score saves the record with it; any other run saves it too.
   if (!ScoreManager::AddScoreToPlayerBestScore(world(), lastScore)) {

@@ -9,7 +9,7 @@ namespace game {
 
 void AmbientWind::onUpdate() {
   float speed = 0;
-  if (const ShuttlePlayerController* player = ShuttlePlayerController::Instance()) {
+  if (const ShuttlePlayerController* player = ShuttlePlayerController::Instance(world())) {
     if (const auto* body = player->getComponent<engine::Rigidbody2D>()) speed = body->velocity().length();
   }
   m_Wind.setDrive(std::clamp((speed - kCalmSpeed) / (kFullDriveSpeed - kCalmSpeed), 0.0f, 1.0f));

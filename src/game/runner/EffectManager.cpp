@@ -6,14 +6,14 @@
 namespace game {
 
 void EffectManager::onCreate() {
-  s_Instance = this;
+  world().services().provide(*this);
   std::vector<Brio::FX::brio_SpecialFXManaged*> effects;
   gameObject().collectComponentsInChildren(effects);
   m_Effects.assign(effects.begin(), effects.end());
 }
 
 void EffectManager::onDestroy() {
-  if (s_Instance == this) s_Instance = nullptr;
+  world().services().withdraw(*this);
 }
 
 void EffectManager::StartEffect(std::string_view name, engine::Vector3 position, float rotationDegrees) {

@@ -15,7 +15,7 @@ namespace game {
 // per name, so starting an effect again restarts it at the new place.
 class EffectManager : public engine::Component {
  public:
-  static EffectManager* Singleton() { return s_Instance; }
+  static EffectManager* Singleton(const engine::World& world) { return world.service<EffectManager>(); }
 
   // Moves the first effect of that name to the place and plays it, with its
   // sound only while sound effects are on; an unknown name does nothing.
@@ -26,7 +26,6 @@ class EffectManager : public engine::Component {
   void onDestroy() override;
 
  private:
-  static inline EffectManager* s_Instance = nullptr;
 
   std::vector<engine::Ref<Brio::FX::brio_SpecialFXManaged>> m_Effects;
 };

@@ -7,19 +7,19 @@
 
 namespace game {
 
-float AddRunScore(float points) {
-  ScoreManager* score = ScoreManager::Singleton();
+float AddRunScore(const engine::World& world, float points) {
+  ScoreManager* score = ScoreManager::Singleton(world);
   return score ? score->AddScoreAndMultiply(points) : 0;
 }
 
-void AddToRunScoreMultiplier(float delta) {
-  if (ScoreManager* score = ScoreManager::Singleton()) score->AddToScoreMultiplier(delta);
+void AddToRunScoreMultiplier(const engine::World& world, float delta) {
+  if (ScoreManager* score = ScoreManager::Singleton(world)) score->AddToScoreMultiplier(delta);
 }
 
-RunFigures CurrentRunFigures() {
+RunFigures CurrentRunFigures(const engine::World& world) {
   RunFigures figures;
-  if (const ScoreManager* score = ScoreManager::Singleton()) figures.Score = score->UnroundedScore();
-  const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
+  if (const ScoreManager* score = ScoreManager::Singleton(world)) figures.Score = score->UnroundedScore();
+  const ShuttlePlayerController* player = ShuttlePlayerController::Instance(world);
   const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
   if (!pawn) return figures;
   const RunCounts& counts = pawn->Counts();
@@ -37,7 +37,7 @@ RunFigures CurrentRunFigures() {
 
 void TellObjectives(const engine::World& world, ERunMoment moment) {
   if (GameAchievementManager* objectives = GameAchievementManager::Instance(world)) {
-    objectives->OnRunMoment(moment, CurrentRunFigures());
+    objectives->OnRunMoment(moment, CurrentRunFigures(world));
   }
 }
 

@@ -13,14 +13,14 @@ namespace game {
 
 // Adds points to the run's score; returns the points actually added, the
 // score multiplier applied (0 without a score keeper).
-float AddRunScore(float points);
+float AddRunScore(const engine::World& world, float points);
 
 // Raises (or, negative, lowers) the run's own part of the score multiplier.
-void AddToRunScoreMultiplier(float delta);
+void AddToRunScoreMultiplier(const engine::World& world, float delta);
 
 // The player's run as it stands: its wolf's counters and its score (zero for
 // what the scene has none of).
-RunFigures CurrentRunFigures();
+RunFigures CurrentRunFigures(const engine::World& world);
 
 // Tells the objectives a moment of the player's run, with its figures as they
 // stand now; repeated moments are expected.

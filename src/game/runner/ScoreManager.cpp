@@ -10,7 +10,7 @@
 namespace game {
 
 void ScoreManager::onDestroy() {
-  if (s_Instance == this) s_Instance = nullptr;
+  world().services().withdraw(*this);
 }
 
 void ScoreManager::NewScore() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/World.h"
 #include "game/online/SocialSignIn.h"
 
 namespace game {
@@ -21,7 +22,7 @@ class ScoreManager : public engine::Component, public OnSocialSignInReceiver {
   using DelOnScoreReported = std::function<void(bool bSuccess)>;
 
   // The scene's instance, or nullptr.
-  static ScoreManager* Singleton() { return s_Instance; }
+  static ScoreManager* Singleton(const engine::World& world) { return world.service<ScoreManager>(); }
 
   // A run starts: no points yet, and no fever bonus in the multiplier.
   void NewScore();
@@ -55,11 +56,10 @@ class ScoreManager : public engine::Component, public OnSocialSignInReceiver {
 
  protected:
   void OnSocialSignedIn(bool bSignedIn) override;
-  void onCreate() override { s_Instance = this; }
+  void onCreate() override { world().services().provide(*this); }
   void onDestroy() override;
 
  private:
-  static inline ScoreManager* s_Instance = nullptr;
 
   std::vector<int> m_Scores;
   double m_Score = 0;

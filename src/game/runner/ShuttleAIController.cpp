@@ -67,7 +67,7 @@ void ShuttleAIController::OnSetOrientation() {
 void ShuttleAIController::FadeNearTheMainHills() {
   const ShuttlePawn* pawn = Pawn();
   engine::SpriteRenderer* body = pawn ? pawn->spriteRenderer() : nullptr;
-  const Slope* main = Slope::InstanceMainSlope();
+  const Slope* main = Slope::InstanceMainSlope(world());
   if (!body || !main || !main->bReady()) return;
   // The root rides on its own hills' line, where the paws are.
   const engine::Vector3 paws = transform().position();

@@ -25,8 +25,8 @@
 namespace game {
 namespace {
 
-bool IsOnFlatChangingLevel() {
-  const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
+bool IsOnFlatChangingLevel(const engine::World& world) {
+  const ShuttlePlayerController* player = ShuttlePlayerController::Instance(world);
   return player && player->bOnFlatChangingLevel();
 }
 
@@ -110,7 +110,7 @@ engine::Animator* ShuttlePawn::WolfAnimator() const { return m_WolfAnimator.get(
 
 bool ShuttlePawn::IsPlayerControlled() const {
   const ShuttleController* controller = m_Definition.Controller.get();
-  return controller && controller == ShuttlePlayerController::Instance();
+  return controller && controller == ShuttlePlayerController::Instance(world());
 }
 
 // --- The slope ---
@@ -231,7 +231,7 @@ void ShuttlePawn::Sweep() {
 }
 
 void ShuttlePawn::AddJumpPoints() {
-  const float added = AddRunScore(static_cast<float>(m_Definition.ScoreOnSweep));
+  const float added = AddRunScore(world(), static_cast<float>(m_Definition.ScoreOnSweep));
   if (const GameUtils* utils = GameUtils::Singleton(world())) ShowPointsPrompt(world(), utils->SpriteUp(), added);
 }
 
@@ -259,7 +259,7 @@ void ShuttlePawn::OnGroundStart() {
 
 // A puff under the wolf's feet, turned with the slope it lands on.
 void ShuttlePawn::StartLandingEffect() {
-  EffectManager* effects = EffectManager::Singleton();
+  EffectManager* effects = EffectManager::Singleton(world());
   if (!effects) return;
   const float radians = std::atan2(m_Reading.SlopeDirection.y, m_Reading.SlopeDirection.x);
   const float depth = m_Definition.LandingEffectDepth;
@@ -282,7 +282,7 @@ void ShuttlePawn::Crash() {
 void ShuttlePawn::HandleFlatStretch() {
   engine::Rigidbody2D* body = Body();
   if (!body) return;
-  if (!IsOnFlatChangingLevel()) {
+  if (!IsOnFlatChangingLevel(world())) {
     if (body->isKinematic()) LeaveFlat(*body);
     return;
   }
@@ -317,7 +317,7 @@ void ShuttlePawn::LeaveFlat(engine::Rigidbody2D& body) {
 }
 
 void ShuttlePawn::Boost(float fStrength) {
-  if (IsOnFlatChangingLevel()) {
+  if (IsOnFlatChangingLevel(world())) {
     m_SpeedOnFlatSurfaceX =
         std::min(m_Definition.MaxSpeedOnFlat, m_SpeedOnFlatSurfaceX + m_Definition.BoostSpeedOnFlat);
   } else if (engine::Rigidbody2D* body = Body()) {

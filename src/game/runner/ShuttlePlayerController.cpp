@@ -39,7 +39,7 @@ ShuttlePlayerController::ShuttlePlayerController(Definition definition)
 // --- Lifecycle ---
 
 void ShuttlePlayerController::onCreate() {
-  s_Instance = this;
+  world().services().provide(*this);
   BecomeFollowed(world());
   m_Rigidbody = getComponent<engine::Rigidbody2D>();
   ShuttleController::onCreate();
@@ -52,12 +52,12 @@ void ShuttlePlayerController::onCreate() {
 void ShuttlePlayerController::onStart() {
   ShuttleController::onStart();
   // The main slope may have started before this wolf was made.
-  Slope* mainSlope = Slope::InstanceMainSlope();
+  Slope* mainSlope = Slope::InstanceMainSlope(world());
   if (mainSlope && IsPausedBecause(EControllerPauseReason::WaitForSlopeInit)) OnMainSlopeReady(*mainSlope);
 }
 
 void ShuttlePlayerController::onDestroy() {
-  if (s_Instance == this) s_Instance = nullptr;
+  world().services().withdraw(*this);
   StopBeingFollowed(world());
 }
 
@@ -193,7 +193,7 @@ void ShuttlePlayerController::TouchClouds() {
   ShuttlePawn& pawn = *Pawn();
   pawn.Tally().CloudTouched(pawn.bFeverActive());
   TellObjectives(world(), ERunMoment::CloudTouch);
-  const float added = AddRunScore(m_Definition.ScoreOnTouchClouds);
+  const float added = AddRunScore(world(), m_Definition.ScoreOnTouchClouds);
   if (const GameUtils* utils = GameUtils::Singleton(world())) ShowPointsPrompt(world(), utils->SpriteCloud(), added);
 }
 
@@ -204,7 +204,7 @@ void ShuttlePlayerController::CrossSpaceLine(float y) {
   if (!m_bAboveSpace && y > line) {
     // Space counts even in the menu's run.
     m_bAboveSpace = true;
-    const float added = AddRunScore(m_Definition.ScoreOnTouchSpace);
+    const float added = AddRunScore(world(), m_Definition.ScoreOnTouchSpace);
     if (const GameUtils* utils = GameUtils::Singleton(world())) ShowPointsPrompt(world(), utils->SpriteSpace(), added);
   } else if (m_bAboveSpace && y < line) {
     m_bAboveSpace = false;
@@ -217,7 +217,7 @@ void ShuttlePlayerController::ScoreDistance() {
   m_LastScoredX = x;
   const ShuttlePawn* pawn = Pawn();
   if (forward > 0 && pawn && !pawn->bImmobilized() && Game::IsListeningToPlayerInput(world())) {
-    AddRunScore(forward * kPointsPerMetre);
+    AddRunScore(world(), forward * kPointsPerMetre);
   }
 }
 
@@ -251,10 +251,10 @@ void ShuttlePlayerController::onTriggerEnter2D(engine::Collider2D& other) {
 void ShuttlePlayerController::OnFeverStart(ShuttlePawn& pawn) {
   RequestBoost(kFeverBoost);
   if (engine::Animator* animator = pawn.WolfAnimator()) animator->setTrigger(WolfAnimatorParameter::Fever);
-  AddToRunScoreMultiplier(m_Definition.DeltaScoreMultiplierOnFever);
+  AddToRunScoreMultiplier(world(), m_Definition.DeltaScoreMultiplierOnFever);
 }
 
-void ShuttlePlayerController::OnFeverStop() { AddToRunScoreMultiplier(-m_Definition.DeltaScoreMultiplierOnFever); }
+void ShuttlePlayerController::OnFeverStop() { AddToRunScoreMultiplier(world(), -m_Definition.DeltaScoreMultiplierOnFever); }
 
 // --- Territories ---
 

@@ -65,7 +65,7 @@ class ShuttlePlayerController : public ShuttleController,
   explicit ShuttlePlayerController(Definition definition);
 
   // The scene's player controller, or nullptr.
-  static ShuttlePlayerController* Instance() { return s_Instance; }
+  static ShuttlePlayerController* Instance(const engine::World& world) { return world.service<ShuttlePlayerController>(); }
 
   bool Pause(EControllerPauseReason reason) override;
   bool Unpause(EControllerPauseReason reason) override;
@@ -136,7 +136,6 @@ class ShuttlePlayerController : public ShuttleController,
   void AddTimeForNewTerritory();
   void AnnounceTerritory(int territory) const;
 
-  static inline ShuttlePlayerController* s_Instance = nullptr;
 
   // The scene's tuning, kept whole; the camera's starting size shrinks to
   // nothing once the start-up zoom is over.

@@ -16,7 +16,7 @@ SlopePhysics::SlopePhysics(Definition definition)
 void SlopePhysics::onCreate() { m_ColliderPoints.assign(s_NbSegmentsPhysics + 1, engine::Vector2{}); }
 
 void SlopePhysics::onUpdate() {
-  const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
+  const ShuttlePlayerController* player = ShuttlePlayerController::Instance(world());
   Slope* slope = m_SlopeOwner.get();
   if (!player || !slope || slope->Keypoints().empty()) return;
   const float playerX = player->transform().position().x - slope->transform().position().x;

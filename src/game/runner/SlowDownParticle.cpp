@@ -43,7 +43,7 @@ void SlowDownParticle::onUpdate() {
 }
 
 bool SlowDownParticle::IsPressingUphill() const {
-  const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
+  const ShuttlePlayerController* player = ShuttlePlayerController::Instance(world());
   const ShuttlePawn* pawn = m_Pawn.get();
   if (!Game::IsListeningToPlayerInput(world()) || !player || !pawn) return false;
   if (!player->Touch().bPressing() || !pawn->bOnGround()) return false;

@@ -31,7 +31,7 @@ void Background::onStart() {
   gameObject().collectComponentsInChildren(elements);
   m_RotatingElements.assign(elements.begin(), elements.end());
   MakeHillBlends();
-  const Slope* mainSlope = Slope::InstanceMainSlope();
+  const Slope* mainSlope = Slope::InstanceMainSlope(world());
   if (mainSlope && !mainSlope->Keypoints().empty()) m_NextSlopeParam = mainSlope->Keypoints().front().slopeParams;
   ChangeBackground(true);
 }
@@ -49,7 +49,7 @@ void Background::OnAIWolfDestroyed(ShuttleAIController& wolf) {
 void Background::ChangeBackground(bool bImmediate) {
   m_bChanging = true;
   if (!m_NextSlopeParam) {
-    if (const Slope* mainSlope = Slope::InstanceMainSlope()) {
+    if (const Slope* mainSlope = Slope::InstanceMainSlope(world())) {
       m_NextSlopeParam = std::make_shared<const SlopeParams>(mainSlope->GetSlopeParams());
     }
   }
@@ -98,7 +98,7 @@ engine::Routine Background::ShowBackground(bool bImmediate) {
 }
 
 void Background::CountNewTerritory() {
-  ShuttlePlayerController* player = ShuttlePlayerController::Instance();
+  ShuttlePlayerController* player = ShuttlePlayerController::Instance(world());
   if (player) player->OnLevelChange();
   const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
   engine::AudioSource* sound = m_LevelChangeAudioFx.get();

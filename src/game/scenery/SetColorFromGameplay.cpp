@@ -8,8 +8,8 @@
 namespace game {
 
 void SetColorFromGameplay::SetColor() {
-  const Slope* mainSlope = Slope::InstanceMainSlope();
-  const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
+  const Slope* mainSlope = Slope::InstanceMainSlope(world());
+  const ShuttlePlayerController* player = ShuttlePlayerController::Instance(world());
   const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
   if (!mainSlope || !pawn) return;
   if (engine::Image* image = m_Image.get()) {

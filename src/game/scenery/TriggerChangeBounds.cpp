@@ -8,7 +8,7 @@ namespace game {
 
 void TriggerChangeBounds::onUpdate() {
   if (m_HasBeenTriggered) return;
-  ShuttlePlayerController* player = ShuttlePlayerController::Instance();
+  ShuttlePlayerController* player = ShuttlePlayerController::Instance(world());
   if (!player || player->transform().position().x < transform().position().x) return;
   const bool bOnFlat = !player->bOnFlatChangingLevel();
   player->bOnFlatChangingLevel(bOnFlat);

@@ -29,7 +29,7 @@ void Spawner::MoveToPool() {
 
 void Spawner::onUpdate() {
   if (m_bPickedUp || m_UpdateTimer > Now()) return;
-  m_UpdateTimer = Now() + s_UpdateDeltaTime;
+  m_UpdateTimer = Now() + kUpdateDeltaTime;
   if (HasLeftScreen()) MoveToPool();
 }
 

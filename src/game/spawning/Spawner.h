@@ -22,7 +22,7 @@ class Spawner : public PoolObject, public OnPickedUpReceiver {
   };
 
   // Seconds between two checks for having left the screen.
-  static inline float s_UpdateDeltaTime = 1;
+  static constexpr float kUpdateDeltaTime = 1;
   // A spawner just placed is not checked this long: it starts out of view.
   static constexpr float kFirstCheckDelay = 1.5f;
   // How far right of its drawn part a spawner still counts as on screen.

@@ -22,7 +22,7 @@ void Spawner_Coin::OnMoveToPool() {
 
 void Spawner_Coin::OnPickUp(ShuttlePlayerController& controller) {
   if (ShuttlePawn* pawn = controller.Pawn()) pawn->Tally().StarPicked();
-  AddRunScore(kPoints);
+  AddRunScore(world(), kPoints);
   PlayPickupParticles();
   // Stars picked one after another climb a scale.
   SoundFxManager* effects = SoundFxManager::Singleton(world());

@@ -21,7 +21,7 @@ void Slope::onStart() {
   m_Line.Generator(getComponent<KeypointGenerator>());
   const float screenLeft = CurrentScreenBoundsX(world()).x;
   if (IsMain()) {
-    s_InstanceMainSlope = this;
+    world().services().provide(*this);
     m_Line.Plan(&m_Territories);
     // The first keypoint lies just left of the screen; the first territory
     // gives it its look.
@@ -34,7 +34,7 @@ void Slope::onStart() {
 }
 
 void Slope::onDestroy() {
-  if (s_InstanceMainSlope == this) s_InstanceMainSlope = nullptr;
+  world().services().withdraw(*this);
 }
 
 void Slope::onUpdate() {

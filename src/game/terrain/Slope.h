@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/World.h"
 #include "game/common/ObjectTemplate.h"
 #include "game/terrain/ChunkStream.h"
 #include "game/terrain/HillLine.h"
@@ -49,8 +50,9 @@ class Slope : public IBackgroundLayer {
 
   explicit Slope(Definition definition);
 
-  // The scene's main slope, or nullptr before it starts.
-  static Slope* InstanceMainSlope() { return s_InstanceMainSlope; }
+  // The world's main slope (the one slope its world is given), or nullptr
+  // before it starts.
+  static Slope* InstanceMainSlope(const engine::World& world) { return world.service<Slope>(); }
   bool IsMain() const { return !m_Definition.bBackground; }
 
   // Queries, x in the slope's own frame, with a cursor the caller keeps (see
@@ -123,7 +125,6 @@ class Slope : public IBackgroundLayer {
   void TellFirstTerritory();
   void TellMainSlopeReady();
 
-  static inline Slope* s_InstanceMainSlope = nullptr;
 
   const Definition m_Definition;
   HillLine m_Line;

@@ -22,7 +22,7 @@ void GUITutoPage::Show(std::string taunt) {
 }
 
 void GUITutoPage::OnTutoPageShow() {
-  if (ShuttlePlayerController* player = ShuttlePlayerController::Instance()) {
+  if (ShuttlePlayerController* player = ShuttlePlayerController::Instance(world())) {
     player->Pause(EControllerPauseReason::TouchHelper);
   }
   m_bShowing = true;
@@ -42,7 +42,7 @@ void GUITutoPage::OnTutoHidden() {
   m_bShowing = false;
   m_bUp = false;
   if (engine::OpacityGroup* page = m_Definition.Page.get()) page->gameObject().setActive(false);
-  if (ShuttlePlayerController* player = ShuttlePlayerController::Instance()) {
+  if (ShuttlePlayerController* player = ShuttlePlayerController::Instance(world())) {
     player->Unpause(EControllerPauseReason::TouchHelper);
   }
   if (GUIPrompt* prompt = GUIPrompt::Instance(world()); prompt && !m_Taunt.empty()) {

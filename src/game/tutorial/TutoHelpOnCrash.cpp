@@ -8,7 +8,7 @@
 namespace game {
 
 void TutoHelpOnCrash::onUpdate() {
-  const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
+  const ShuttlePlayerController* player = ShuttlePlayerController::Instance(world());
   const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
   GUITutoPage* page = m_Definition.Page.get();
   if (m_bShown || !pawn || !page || pawn->Counts().NbCrashes == 0) return;

@@ -92,7 +92,7 @@ void TutoInGame::onDestroy() {
 void TutoInGame::onUpdate() {
   const Game* game = Game::Instance(world());
   if (game && game->bGamePaused()) return;
-  ShuttlePlayerController* player = ShuttlePlayerController::Instance();
+  ShuttlePlayerController* player = ShuttlePlayerController::Instance(world());
   ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
   const engine::Rigidbody2D* body = player ? player->Rigidbody() : nullptr;
   if (!pawn || !body) return;

@@ -186,7 +186,7 @@ void UIWorldTuto::onUpdate() {
   engine().time().setTimeScale(m_DesiredTimeScale);
   // The success sequence, once begun, plays to its end wherever the wolf runs.
   if (m_State == EState::Success) return;
-  const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
+  const ShuttlePlayerController* player = ShuttlePlayerController::Instance(world());
   const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
   if (!pawn) {
     SetState(EState::None);
@@ -200,7 +200,7 @@ void UIWorldTuto::onUpdate() {
 }
 
 void UIWorldTuto::onLateUpdate() {
-  if (ShuttlePlayerController::Instance() && IsShown()) FollowWolf();
+  if (ShuttlePlayerController::Instance(world()) && IsShown()) FollowWolf();
 }
 
 void UIWorldTuto::FollowWolf() {
@@ -209,7 +209,7 @@ void UIWorldTuto::FollowWolf() {
   const engine::Canvas* canvas = balloon ? balloon->canvas() : nullptr;
   if (!camera || !canvas) return;
   const engine::Vector3 viewport =
-      camera->worldToViewportPoint(ShuttlePlayerController::Instance()->transform().position());
+      camera->worldToViewportPoint(ShuttlePlayerController::Instance(world())->transform().position());
   const engine::Vector2 size = canvas->size();
   const TutoBalloonPlacement placement =
       TutoBalloonLayout::Place(size, {viewport.x * size.x, viewport.y * size.y}, m_BalloonSize);

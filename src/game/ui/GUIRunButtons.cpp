@@ -19,7 +19,7 @@ void SendRunButtonEvent(const engine::World& world, const std::string& suffix) {
     analytics->customEvent(prefix + "_GameOver" + suffix);
     return;
   }
-  const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
+  const ShuttlePlayerController* player = ShuttlePlayerController::Instance(world);
   const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
   analytics->customEvent(prefix + "_Pause" + suffix, {{"Level", "Level_" + std::to_string(pawn ? pawn->Counts().NbLevels : 0)},
                                                       {"Time", mode->TotalGameTime()}});

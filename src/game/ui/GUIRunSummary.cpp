@@ -20,9 +20,9 @@ void SetText(const engine::Ref<engine::Label>& label, std::string text) {
 
 GUIRunSummary::Figures GUIRunSummary::FiguresOfTheRun(const engine::World& world) {
   Figures figures;
-  if (const ScoreManager* score = ScoreManager::Singleton()) figures.Score = score->LastScore();
+  if (const ScoreManager* score = ScoreManager::Singleton(world)) figures.Score = score->LastScore();
   figures.BestScore = ScoreManager::GetPlayerBestScore(world);
-  const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
+  const ShuttlePlayerController* player = ShuttlePlayerController::Instance(world);
   const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
   if (!pawn) return figures;
   const RunCounts& counts = pawn->Counts();

@@ -27,7 +27,7 @@ void GUIScore::ShowTimeLeft(float seconds) const {
 }
 
 void GUIScore::ShowScore() const {
-  const ScoreManager* score = ScoreManager::Singleton();
+  const ScoreManager* score = ScoreManager::Singleton(world());
   engine::Label* label = m_Definition.GUITextScore.get();
   if (score && label) label->setText(std::to_string(score->Score()));
 }

@@ -14,13 +14,13 @@ namespace game {
 
 const std::string& Twitter::TWITTER_ADDRESS() { return GameAddresses::Configured().ShareForm; }
 
-Twitter::Share Twitter::ShareOfTheRun() {
+Twitter::Share Twitter::ShareOfTheRun(const engine::World& world) {
   Share share;
-  const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
+  const ShuttlePlayerController* player = ShuttlePlayerController::Instance(world);
   if (const ShuttlePawn* pawn = player ? player->Pawn() : nullptr) share.Territory = pawn->Counts().NbLevels;
   // Before the run's end (its pause) no score is recorded yet: the one so
   // far is what the player sees and shares, never "-1 points".
-  if (const ScoreManager* score = ScoreManager::Singleton()) {
+  if (const ScoreManager* score = ScoreManager::Singleton(world)) {
     share.Score = score->LastScore() >= 0 ? score->LastScore() : score->Score();
   }
   return share;
@@ -45,7 +45,7 @@ void Twitter::onEnable() {
 }
 
 void Twitter::OnClick() {
-  const Share share = ShareOfTheRun();
+  const Share share = ShareOfTheRun(world());
   if (engine::Analytics* analytics = world().service<engine::Analytics>()) {
     const GameMode* mode = GameModeManager::Current(world());
     const std::string modeName = mode ? mode->GetModeName() : std::string();

@@ -27,7 +27,7 @@ class Twitter : public engine::Component {
 
   // What is shared now: the player's wolf's territories, and the finished
   // run's score (or, paused before the end, the score so far).
-  static Share ShareOfTheRun();
+  static Share ShareOfTheRun(const engine::World& world);
   static std::string ShareText(const Share& share);
   // The form's address with the text and the language as its query.
   static std::string ShareAddress(const Share& share);

@@ -28,8 +28,8 @@ constexpr StepTimings kLevelUpStage2AfterLevelUp{0.5f, 0.75f, 0.5f, 0};
 constexpr StepTimings kLevelUpStage2{0.5f, 0.25f, 0.25f, 0};
 constexpr StepTimings kScore{0.5f, 1, 0.5f, 0.25f};
 
-int PlayerTerritory() {
-  const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
+int PlayerTerritory(const engine::World& world) {
+  const ShuttlePlayerController* player = ShuttlePlayerController::Instance(world);
   const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
   return pawn ? pawn->Counts().NbLevels : 0;
 }
@@ -122,8 +122,8 @@ std::string UIGame::GameOverScoreText(const engine::World& world, int territory,
 
 void UIGame::OnLevelUpStart() {
   m_LevelUpNextClick.bind(m_Definition.BtnLevelUpNext.get(), [this] { OnClickLevelUpNext(); });
-  const int territory = PlayerTerritory();
-  const ScoreManager* score = ScoreManager::Singleton();
+  const int territory = PlayerTerritory(world());
+  const ScoreManager* score = ScoreManager::Singleton(world());
   const int lastScore = score ? score->LastScore() : 0;
   ScoreManager::AddScoreToPlayerBestScore(world(), lastScore);
   SetText(m_Definition.TextGameOverScore, GameOverScoreText(world(), territory, lastScore, ScoreManager::GetPlayerBestScore(world())));
@@ -138,7 +138,7 @@ void UIGame::OnLevelUpStart() {
 
 // The leaderboard and the analytics hear of the run.
 void UIGame::ReportTheRun(int territory) {
-  if (const ScoreManager* score = ScoreManager::Singleton()) {
+  if (const ScoreManager* score = ScoreManager::Singleton(world())) {
     score->ReportScore([&world = world()](bool bSuccess) {
       engine::Log::info(std::string("Score reported: ") + (bSuccess ? "True" : "False"));
       // The rank on the score screen counts this run.

@@ -7,7 +7,7 @@
 namespace game {
 
 std::string UIInfiniteRun::TerritoryText(const engine::World& world) {
-  const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
+  const ShuttlePlayerController* player = ShuttlePlayerController::Instance(world);
   const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
   return engine::translate(world, "Run/Territory") + " " + std::to_string(pawn ? pawn->Counts().NbLevels : 0);
 }

@@ -11,7 +11,7 @@
 namespace game {
 
 void UIRate::onEnable() {
-  const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
+  const ShuttlePlayerController* player = ShuttlePlayerController::Instance(world());
   const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
   const App* app = App::Singleton(world());
   const bool bNotFarEnough = pawn && pawn->Counts().NbLevels < kMinTerritories;

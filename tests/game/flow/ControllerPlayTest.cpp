@@ -46,7 +46,7 @@ class ControllerPlay : public ::testing::Test {
     scene.game.runFrames(3);
   }
   std::string uiState() { return game::RunReport::collect(scene.game.engine()).uiState.value_or("none"); }
-  game::ShuttlePlayerController& player() { return *game::ShuttlePlayerController::Instance(); }
+  game::ShuttlePlayerController& player() { return *game::ShuttlePlayerController::Instance(scene.game.world()); }
 
   RunScene scene{game::SceneNames::TimeRun, game_test::kReturningPlayer, Controllers::Listened};
 };
@@ -110,7 +110,7 @@ TEST_F(ControllerPlay, y_plays_the_run_again) {
 void crash(RunScene& scene) {
   auto* pawn = scene.game.world().findComponent<game::ShuttlePawn>();
   ASSERT_NE(pawn, nullptr);
-  engine::sendEvent(game::ShuttlePlayerController::Instance()->gameObject(), &game::OnCrashReceiver::OnCrash, *pawn);
+  engine::sendEvent(game::ShuttlePlayerController::Instance(scene.game.world())->gameObject(), &game::OnCrashReceiver::OnCrash, *pawn);
 }
 
 TEST_F(ControllerPlay, a_crash_shakes_the_controller_in_hand_unless_rumble_is_off) {

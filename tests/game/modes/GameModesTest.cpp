@@ -113,7 +113,7 @@ struct RunningTimedRun : RunScene {
     game.runSeconds(0.5);
   }
   GMTimeRun& run = modeAs<GMTimeRun>();
-  ShuttlePlayerController& player = *ShuttlePlayerController::Instance();
+  ShuttlePlayerController& player = *ShuttlePlayerController::Instance(game.world());
   ShuttlePawn& pawn = *player.Pawn();
 };
 
@@ -161,7 +161,7 @@ TEST(TimedRunEnd, a_territory_change_under_way_finishes_and_its_time_bonus_keeps
 
 TEST(TimedRunEnd, the_run_that_ends_records_its_score_and_pauses_the_game) {
   RunningTimedRun scene;
-  ScoreManager& score = *ScoreManager::Singleton();
+  ScoreManager& score = *ScoreManager::Singleton(scene.game.world());
   score.AddScoreAndMultiply(12.3f);
   scene.run.GameTimeLeft(0);
   scene.game.runSeconds(5);
@@ -181,14 +181,14 @@ TEST(TimedRunEnd, the_finished_run_is_on_disk_before_its_end_screens_whether_it_
     scene.game.runSeconds(0.5);
     run.ReadyToStart();
     scene.game.runSeconds(0.5);
-    ScoreManager::Singleton()->AddScoreAndMultiply(12.3f);
+    ScoreManager::Singleton(scene.game.world())->AddScoreAndMultiply(12.3f);
     run.GameTimeLeft(0);
     while (run.eGameModeState() != EGameModeState::Over) scene.game.runFrames(1);
 
     const nlohmann::json stored = nlohmann::json::parse(scene.game.recordOnDisk());
-    EXPECT_EQ(stored["Score"]["BestScore"], std::max(bestBefore, ScoreManager::Singleton()->LastScore()));
+    EXPECT_EQ(stored["Score"]["BestScore"], std::max(bestBefore, ScoreManager::Singleton(scene.game.world())->LastScore()));
     EXPECT_EQ(stored["Game"]["NbClassicModeStarted"], 1);
-    EXPECT_TRUE(scene.game.log().has("Run over: score " + std::to_string(ScoreManager::Singleton()->LastScore()) +
+    EXPECT_TRUE(scene.game.log().has("Run over: score " + std::to_string(ScoreManager::Singleton(scene.game.world())->LastScore()) +
                                      ", best score " + std::to_string(stored["Score"]["BestScore"].get<int>()) +
                                      ", saved"));
   }
@@ -200,7 +200,7 @@ TEST(TimedRunEnd, a_run_that_could_not_be_saved_says_not_saved_and_why_and_is_sa
   scene.game.runSeconds(0.5);
   run.ReadyToStart();
   scene.game.runSeconds(0.5);
-  ScoreManager::Singleton()->AddScoreAndMultiply(12.3f);
+  ScoreManager::Singleton(scene.game.world())->AddScoreAndMultiply(12.3f);
   run.GameTimeLeft(0);
   {
     // Every write fails as on a full disk while the run ends.
@@ -291,7 +291,7 @@ TEST(ModeStart, each_mode_waits_with_the_players_wolf_made_and_only_the_runs_sho
     ASSERT_NE(scene.mode(), nullptr);
     EXPECT_EQ(scene.mode()->GetModeName(), c.mode);
     EXPECT_EQ(scene.state(), EGameModeState::Waiting);
-    EXPECT_NE(ShuttlePlayerController::Instance(), nullptr) << "the player's wolf is made";
+    EXPECT_NE(ShuttlePlayerController::Instance(scene.game.world()), nullptr) << "the player's wolf is made";
     scene.game.runFrames(2);
     for (const char* term : {"Run/CanYouReachT10", "Run/Enjoy"}) {
       const bool bExpected = c.prompt && std::string(c.prompt) == term;
@@ -315,7 +315,7 @@ TEST(ModeStart, the_menu_wolf_goes_without_a_touch_while_the_runs_wait_for_one) 
     SCOPED_TRACE(c.scene);
     RunScene scene(c.scene);
     scene.game.runSeconds(0.5);
-    ShuttlePlayerController& player = *ShuttlePlayerController::Instance();
+    ShuttlePlayerController& player = *ShuttlePlayerController::Instance(scene.game.world());
     EXPECT_EQ(player.IsPausedBecause(EControllerPauseReason::WaitForPlayerStart), c.bWaitsForTouch);
     EXPECT_FALSE(Game::Instance(scene.game.world())->bListenToPlayerInput());
 

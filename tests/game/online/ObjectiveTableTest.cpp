@@ -88,10 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RunFigures, are_the_player_wolfs_counters_and_the_unrounded_score) {
   game_test::RunScene scene(game::SceneNames::TimeRun);
-  game::ScoreManager& score = *game::ScoreManager::Singleton();
+  game::ScoreManager& score = *game::ScoreManager::Singleton(scene.game.world());
   score.AddScoreAndMultiply(0.25f);
-  const game::ShuttlePawn& pawn = *game::ShuttlePlayerController::Instance()->Pawn();
-  const RunFigures figures = game::CurrentRunFigures();
+  const game::ShuttlePawn& pawn = *game::ShuttlePlayerController::Instance(scene.game.world())->Pawn();
+  const RunFigures figures = game::CurrentRunFigures(scene.game.world());
   EXPECT_EQ(figures.Territory, pawn.Counts().NbLevels);
   EXPECT_EQ(figures.Territory, 1) << "the first territory is counted at the start";
   EXPECT_FLOAT_EQ(figures.Score, score.UnroundedScore());
@@ -102,7 +102,7 @@ TEST(RunFigures, a_wolf_reaching_territory_2_in_a_timed_run_does_the_objective) 
   game_test::RunScene scene(game::SceneNames::TimeRun);
   game::GameAchievementManager& objectives = *game::GameAchievementManager::Instance(scene.game.world());
   ASSERT_EQ(objectives.Find(E::ReachT2)->State(), game::EGameAchievementState::REVEALED);
-  game::ShuttlePlayerController::Instance()->OnLevelChange();
+  game::ShuttlePlayerController::Instance(scene.game.world())->OnLevelChange();
   EXPECT_EQ(objectives.Find(E::ReachT2)->State(), game::EGameAchievementState::UNLOCKED);
 }
 

@@ -53,7 +53,7 @@ struct Seen {
   static Seen Now(RunScene& scene) {
     engine::Engine& engine = scene.game.engine();
     const auto offset = static_cast<float>(engine.originOffsetX());
-    const ShuttlePlayerController& player = *ShuttlePlayerController::Instance();
+    const ShuttlePlayerController& player = *ShuttlePlayerController::Instance(scene.game.world());
     Seen seen;
     seen.wolf = player.transform().position().xy() + engine::Vector2{offset, 0};
     seen.velocity = player.Rigidbody()->velocity();
@@ -61,7 +61,7 @@ struct Seen {
     seen.screen = CurrentScreenBoundsX(scene.game.world()) + engine::Vector2{offset, offset};
     const RunReport run = RunReport::collect(engine);
     seen.distance = run.distanceMetres.value_or(-1);
-    seen.score = ScoreManager::Singleton()->Score();
+    seen.score = ScoreManager::Singleton(scene.game.world())->Score();
     seen.jumps = run.jumps.value_or(-1);
     const engine::Vector2 screen = CurrentScreenBoundsX(scene.game.world());
     for (const Spawner* spawner : scene.game.world().findComponents<Spawner>()) {
@@ -126,7 +126,7 @@ TEST(OriginShift, a_run_whose_origin_moved_plays_on_as_the_same_run_without_it) 
 TEST(OriginShift, the_origin_follows_the_wolf_in_whole_steps_once_it_is_far_enough) {
   PlayedInfiniteRun scene;
   engine::Engine& engine = scene.game.engine();
-  ShuttlePlayerController& player = *ShuttlePlayerController::Instance();
+  ShuttlePlayerController& player = *ShuttlePlayerController::Instance(scene.game.world());
   const engine::Vector2 far{OriginUnderWolf::kShiftBeyond + 1500, player.transform().position().y};
   player.Rigidbody()->setPosition(far);
   scene.game.runFrames(1);
@@ -138,7 +138,7 @@ TEST(OriginShift, the_origin_follows_the_wolf_in_whole_steps_once_it_is_far_enou
 
 TEST(OriginShift, the_slope_keeps_its_own_numbers_small_and_its_stretches_under_the_wolf) {
   PlayedInfiniteRun scene;
-  const Slope& slope = *Slope::InstanceMainSlope();
+  const Slope& slope = *Slope::InstanceMainSlope(scene.game.world());
   const float lastKeypointBefore = slope.Keypoints().back().position.x;
   for (int move = 1; move <= 3; ++move) {
     scene.game.engine().shiftOrigin({kShift, 0});
@@ -150,13 +150,13 @@ TEST(OriginShift, the_slope_keeps_its_own_numbers_small_and_its_stretches_under_
     EXPECT_EQ(chain->transform().position().x, 0) << "a stretch's object stays at the slope's origin";
   }
   scene.game.runSeconds(2);
-  EXPECT_NEAR(ShuttlePlayerController::Instance()->Pawn()->Reading().Height, 0, 2) << "the wolf still runs on its slope";
+  EXPECT_NEAR(ShuttlePlayerController::Instance(scene.game.world())->Pawn()->Reading().Height, 0, 2) << "the wolf still runs on its slope";
 }
 
 TEST(LongRun, the_main_slope_forgets_what_lies_far_behind_the_screen) {
   PlayedInfiniteRun scene;
   scene.game.runSeconds(30);
-  const Slope& slope = *Slope::InstanceMainSlope();
+  const Slope& slope = *Slope::InstanceMainSlope(scene.game.world());
   const KeypointList& keypoints = slope.Keypoints();
   ASSERT_GT(keypoints.FirstIndex(), 0u);
   const float screenLeft = CurrentScreenBoundsX(scene.game.world()).x;

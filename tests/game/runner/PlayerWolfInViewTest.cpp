@@ -35,7 +35,7 @@ bool IsPartOf(const engine::GameObject* object, const engine::GameObject& root) 
 
 // The names of what is drawn over the wolf's body where it stands now.
 std::vector<std::string> DrawnOverTheWolf(engine::World& world) {
-  const ShuttlePlayerController& player = *ShuttlePlayerController::Instance();
+  const ShuttlePlayerController& player = *ShuttlePlayerController::Instance(world);
   const engine::SpriteRenderer& body = *player.Pawn()->spriteRenderer();
   std::vector<std::string> over;
   for (const engine::Renderer* renderer : world.findComponents<engine::Renderer>()) {
@@ -61,7 +61,7 @@ TEST(PlayerWolfInView, nothing_of_the_world_is_drawn_over_the_players_wolf_on_an
     Autopilot::Attach(run.game.world());
     for (int sample = 1; sample <= 24; ++sample) {  // every 5 s of two minutes
       run.game.runSeconds(5);
-      const ShuttlePlayerController* player = ShuttlePlayerController::Instance();
+      const ShuttlePlayerController* player = ShuttlePlayerController::Instance(run.game.world());
       ASSERT_NE(player, nullptr);
       const engine::SpriteRenderer* body = player->Pawn()->spriteRenderer();
       ASSERT_NE(body, nullptr);

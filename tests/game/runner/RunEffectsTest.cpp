@@ -39,7 +39,7 @@ constexpr engine::Vector2 kOpenScreen{640, 600};
 // A timed run waiting for its first touch, with the player's wolf and its effects.
 struct WolfScene : RunScene {
   WolfScene() : RunScene(SceneNames::TimeRun) {}
-  ShuttlePlayerController& player = *ShuttlePlayerController::Instance();
+  ShuttlePlayerController& player = *ShuttlePlayerController::Instance(game.world());
   ShuttlePawn& pawn = *player.Pawn();
   CameraShake& shake = *GameCamera::Singleton(game.world())->getComponent<CameraShake>();
 
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(SlowDownParticle, SteepRise,
 // Holds the player's wolf on the main slope where it rises by about the given
 // angle, its finger down, for a number of frames.
 void HoldOnRise(WolfScene& scene, float degrees, int frames) {
-  const Slope& slope = *Slope::InstanceMainSlope();
+  const Slope& slope = *Slope::InstanceMainSlope(scene.game.world());
   const engine::Vector2 at = [&] {
     float x = scene.player.transform().position().x + 5;
     for (; x < 2000; x += 0.05f) {

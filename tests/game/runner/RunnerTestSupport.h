@@ -88,10 +88,10 @@ class RunnerWorld {
     for (int i = 0; i < count; ++i) engine.runFrame(kStepSeconds);
   }
 
-  game::ShuttlePlayerController& controller() { return *game::ShuttlePlayerController::Instance(); }
+  game::ShuttlePlayerController& controller() { return *game::ShuttlePlayerController::Instance(engine.world()); }
   game::ShuttlePawn& pawn() { return *controller().Pawn(); }
   engine::Rigidbody2D& body() { return *controller().Rigidbody(); }
-  game::Slope& slope() { return *game::Slope::InstanceMainSlope(); }
+  game::Slope& slope() { return *game::Slope::InstanceMainSlope(engine.world()); }
   game::Game& game() { return *game::Game::Instance(engine.world()); }
 
   // The curve's height at x (slope frame), and its steepness (dy/dx) there.

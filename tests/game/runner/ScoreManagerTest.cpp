@@ -22,7 +22,7 @@ using game_test::RunScene;
 // been gained yet (the run waits for the first touch).
 struct ScoredRun : RunScene {
   ScoredRun() : RunScene(SceneNames::TimeRun) { score.NewScore(); }
-  ScoreManager& score = *ScoreManager::Singleton();
+  ScoreManager& score = *ScoreManager::Singleton(game.world());
   GameAchievementManager& achievements = *GameAchievementManager::Instance(game.world());
 
   // Adds what takes the score up by amount at the current multiplier.

@@ -62,13 +62,13 @@ class SlopeColliders : public ::testing::Test {
     for (int i = 0; i < count; ++i) engine.runFrame(kFrameSeconds);
   }
 
-  Slope& slope() { return *Slope::InstanceMainSlope(); }
+  Slope& slope() { return *Slope::InstanceMainSlope(engine.world()); }
   SlopePhysics& builder() { return *engine.world().findComponent<SlopePhysics>(); }
   const std::vector<engine::Vector2>& stretch(int collider) {
     const std::string name = "SlopeStretch" + std::to_string(collider);
     return slope().gameObject().findChild(name)->getComponent<engine::EdgeChainCollider2D>()->points();
   }
-  float playerX() { return ShuttlePlayerController::Instance()->transform().position().x; }
+  float playerX() { return ShuttlePlayerController::Instance(engine.world())->transform().position().x; }
 
   // Every sample lies on the curve, a metre after the one before.
   void expectOnTheCurve(const std::vector<engine::Vector2>& points, float firstX) {

@@ -146,7 +146,7 @@ TEST(Recolouring, an_immediate_change_gives_every_target_its_colour_at_once) {
   EXPECT_EQ(scene.background.backgroundParam().m_Sky, expected.Sky);
   EXPECT_EQ(scene.background.backgroundParam().m_SlopeMainShadeAbove, expected.LightDark);
   EXPECT_EQ(scene.background.Colours().SkyChangeMaterialColor->Material()->color(), expected.Sky);
-  EXPECT_EQ(Slope::InstanceMainSlope()->GetSlopeParams().m_SharedMaterialShadeAbove->color(), expected.LightDark)
+  EXPECT_EQ(Slope::InstanceMainSlope(scene.game.world())->GetSlopeParams().m_SharedMaterialShadeAbove->color(), expected.LightDark)
       << "the glow above the main hills";
   EXPECT_EQ(engine::Camera::main(scene.game.world())->backgroundColor(), expected.Sky) << "the clear colour too";
 }

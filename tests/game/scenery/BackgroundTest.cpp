@@ -44,7 +44,7 @@ std::shared_ptr<const SlopeParams> MarkedTerritory() {
 struct TerritoryScene : RunScene {
   TerritoryScene() : RunScene(SceneNames::TimeRun) {}
   Background& background = *Background::Instance();
-  ShuttlePawn& pawn = *ShuttlePlayerController::Instance()->Pawn();
+  ShuttlePawn& pawn = *ShuttlePlayerController::Instance(game.world())->Pawn();
   Slope& packHills = *Game::Instance(game.world())->BackgroundSlope()->getComponent<Slope>();
 
   // The next change shows a territory that looks unlike the first.
@@ -83,7 +83,7 @@ TEST(TerritoryChange, the_first_territory_is_counted_as_the_scene_starts_without
   EXPECT_FALSE(scene.background.IsChanging());
   EXPECT_EQ(scene.pawn.Counts().NbLevels, 1);
   ASSERT_NE(scene.background.NextSlopeParam(), nullptr);
-  EXPECT_EQ(scene.background.NextSlopeParam(), Slope::InstanceMainSlope()->Keypoints().front().slopeParams)
+  EXPECT_EQ(scene.background.NextSlopeParam(), Slope::InstanceMainSlope(scene.game.world())->Keypoints().front().slopeParams)
       << "the first keypoint's territory";
   EXPECT_FALSE(scene.background.getComponent<engine::AudioSource>()->isPlaying());
 }
@@ -199,7 +199,7 @@ TEST(TerritoryChange, without_a_territory_to_show_the_main_slopes_current_one_is
   scene.background.ChangeBackground(true);
   ASSERT_NE(scene.background.NextSlopeParam(), nullptr);
   EXPECT_EQ(scene.background.NextSlopeParam()->m_PrimaryColor,
-            Slope::InstanceMainSlope()->GetSlopeParams().m_PrimaryColor);
+            Slope::InstanceMainSlope(scene.game.world())->GetSlopeParams().m_PrimaryColor);
 }
 
 // --- The territory trigger ---
@@ -252,7 +252,7 @@ TEST(TerritoryTrigger, anything_else_passes_through_it) {
 
 TEST(FlatStretchBounds, each_bound_the_wolf_passes_switches_the_flat_stretch_flag_once) {
   TerritoryScene scene;
-  ShuttlePlayerController& player = *ShuttlePlayerController::Instance();
+  ShuttlePlayerController& player = *ShuttlePlayerController::Instance(scene.game.world());
   engine::Rigidbody2D& body = *player.Rigidbody();
   const float wolfX = player.transform().position().x;
   auto placeBound = [&](float x) -> engine::Ref<TriggerChangeBounds> {

@@ -21,7 +21,7 @@ namespace {
 // wolves in the pack and more effects than the run makes by itself.
 engine::Vector2 WolfAfterARun(bool bMoreScenery) {
   game_test::RunScene scene(SceneNames::TimeRun);
-  ShuttlePlayerController& player = *ShuttlePlayerController::Instance();
+  ShuttlePlayerController& player = *ShuttlePlayerController::Instance(scene.game.world());
   engine::World& world = scene.game.world();
   for (int second = 0; second < 12; ++second) {
     if (second % 2 == 0) {
@@ -38,7 +38,7 @@ engine::Vector2 WolfAfterARun(bool bMoreScenery) {
       }
       engine::sendEvent(*wolf, &OnSentOnBackgroundSlopeReceiver::OnSentOnBackgroundSlope,
                         *Game::Instance(scene.game.world())->BackgroundSlope());
-      EffectManager::Singleton()->StartEffect(ShuttlePawn::kLandingEffectName, player.transform().position(), 0);
+      EffectManager::Singleton(world)->StartEffect(ShuttlePawn::kLandingEffectName, player.transform().position(), 0);
       player.gameObject().getComponentInChildren<FeverEffect>()->getComponent<engine::ParticleEmitter>()->play();
     }
     scene.game.runSeconds(1);

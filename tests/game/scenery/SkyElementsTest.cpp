@@ -220,7 +220,7 @@ TEST(SetColorFromGameplay, a_picture_takes_the_colour_of_the_wolfs_territory_and
   auto& image = object.addComponent<engine::Image>();
   image.setColor({1, 1, 1, 0.5f});
   auto& colour = object.addComponent<SetColorFromGameplay>(&image);
-  const engine::Color territory = Slope::InstanceMainSlope()->GetPrimaryColor(1);
+  const engine::Color territory = Slope::InstanceMainSlope(scene.game.world())->GetPrimaryColor(1);
   EXPECT_EQ(image.color(), (engine::Color{territory.r, territory.g, territory.b, 0.5f}));
   EXPECT_FALSE(colour.enabled()) << "rests once coloured";
 }

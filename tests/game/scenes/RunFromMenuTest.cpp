@@ -45,7 +45,7 @@ TEST_P(RunFromMenu, opens_with_the_main_slope_under_the_whole_view_and_the_wolf_
   game.runSeconds(1);
   ASSERT_EQ(game.activeScene(), GetParam().scene);
 
-  const Slope* slope = Slope::InstanceMainSlope();
+  const Slope* slope = Slope::InstanceMainSlope(game.world());
   ASSERT_NE(slope, nullptr);
   ASSERT_FALSE(slope->Keypoints().empty());
   const float slopeX = slope->transform().position().x;
@@ -53,7 +53,7 @@ TEST_P(RunFromMenu, opens_with_the_main_slope_under_the_whole_view_and_the_wolf_
   EXPECT_LE(slope->Keypoints().front().position.x + slopeX, camera.BoundScreenMinX());
   EXPECT_GE(slope->Keypoints().back().position.x + slopeX, camera.BoundScreenMaxX());
 
-  const engine::Vector3 wolf = ShuttlePlayerController::Instance()->transform().position();
+  const engine::Vector3 wolf = ShuttlePlayerController::Instance(game.world())->transform().position();
   int keypoint = 0;
   float ground = 0;
   engine::Vector2 direction;

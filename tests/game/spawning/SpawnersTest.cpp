@@ -89,7 +89,7 @@ class PickupRun : public runner_test::RunnerWorld {
     pickup.transform().setPosition({body().position().x + 6, 0, 1});
     return pickup;
   }
-  float Score() const { return static_cast<float>(game::ScoreManager::Singleton()->Score()); }
+  float Score() { return static_cast<float>(game::ScoreManager::Singleton(engine.world())->Score()); }
 
   PoolObjectBank* stars = nullptr;
   PoolObjectBank* boosts = nullptr;
@@ -98,7 +98,7 @@ class PickupRun : public runner_test::RunnerWorld {
 TEST(Pickups, a_star_the_wolf_runs_through_scores_3_points_counts_and_goes_back_to_its_pool_after_its_burst) {
   PickupRun run;
   game::Spawner_Coin& star = run.PlaceAhead<game::Spawner_Coin>(*run.stars);
-  const float multiplier = game::ScoreManager::Singleton()->ScoreMultiplier();
+  const float multiplier = game::ScoreManager::Singleton(run.engine.world())->ScoreMultiplier();
   const float before = run.Score();
   int frames = 0;
   while (!star.bPickedUp() && frames++ < 100) run.frames(1);

@@ -125,7 +125,7 @@ class WalkWorld {
     while (slope().Keypoints().back().position.x < x) slope().generateKeypoints();
   }
 
-  game::Slope& slope() const { return *game::Slope::InstanceMainSlope(); }
+  game::Slope& slope() { return *game::Slope::InstanceMainSlope(engine.world()); }
   game::SpawnManager& manager() const { return *m_Manager; }
 
   // A point of segment index (from keypoint index to the next), at x, as a

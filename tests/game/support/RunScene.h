@@ -42,7 +42,7 @@ class RunScene {
   // Holds the player's wolf high above the hills, moving on, for a number of
   // frames: it is never on the ground meanwhile.
   void keepPlayerInTheAir(int frames) {
-    engine::Rigidbody2D& body = *game::ShuttlePlayerController::Instance()->Rigidbody();
+    engine::Rigidbody2D& body = *game::ShuttlePlayerController::Instance(game.world())->Rigidbody();
     for (int frame = 0; frame < frames; ++frame) {
       body.setPosition({body.position().x, kHighAboveTheHills});
       body.setVelocity({10, 0});

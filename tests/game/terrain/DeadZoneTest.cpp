@@ -20,7 +20,7 @@ Fall FallIntoDeadZone(const char* scene, const char* tag) {
   game_test::GameFixture game;
   game.launch(scene);
   game.runFrames(2);
-  engine::Ref<game::Slope> slope = game::Slope::InstanceMainSlope();
+  engine::Ref<game::Slope> slope = game::Slope::InstanceMainSlope(game.world());
   DeadZone* deadZone = game.world().findComponent<DeadZone>();
   if (!deadZone) return {"no dead zone", false};
   engine::GameObject& wolf = game.world().createObject("Wolf");

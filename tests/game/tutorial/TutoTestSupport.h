@@ -49,7 +49,7 @@ class CoachedRun {
 
   // The wolf placed at height above the ground at x, still, for a frame.
   void StandAt(float x, float height) {
-    body().setPosition({x, runner_test::GroundHeight(*game::Slope::InstanceMainSlope(), x) + height});
+    body().setPosition({x, runner_test::GroundHeight(*game::Slope::InstanceMainSlope(game.world()), x) + height});
     body().setVelocity({0, 0});
     game.runFrames(1);
   }
@@ -67,7 +67,7 @@ class CoachedRun {
     return game.recordOnDisk().find(R"("bShowInGameTuto":true)") != std::string::npos;
   }
   float timeScale() { return game.engine().time().timeScale(); }
-  game::ShuttlePlayerController& controller() { return *game::ShuttlePlayerController::Instance(); }
+  game::ShuttlePlayerController& controller() { return *game::ShuttlePlayerController::Instance(game.world()); }
   game::ShuttlePawn& pawn() { return *controller().Pawn(); }
   engine::Rigidbody2D& body() { return *controller().Rigidbody(); }
 

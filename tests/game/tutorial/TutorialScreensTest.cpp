@@ -105,7 +105,7 @@ class TutorialScene {
   // Throws the wolf down onto the rise from 226 to 266 and plays until it
   // lands there; the crashes of the run so far.
   int CrashOntoTheFirstRise() {
-    ShuttlePlayerController& wolf = *ShuttlePlayerController::Instance();
+    ShuttlePlayerController& wolf = *ShuttlePlayerController::Instance(scene.game.world());
     const int before = wolf.Pawn()->Counts().NbCrashes;
     wolf.Rigidbody()->setPosition({245, 40});
     wolf.Rigidbody()->setVelocity({10, -40});
@@ -212,7 +212,7 @@ TEST(UIWorldTuto, ends_with_its_success_sequence_on_the_real_clock_and_hands_ove
 
 TEST(GUITutoPage, holds_the_wolf_while_it_is_up_and_sends_the_taunt_when_a_touch_puts_it_away) {
   TutorialScene tutorial;
-  ShuttlePlayerController& wolf = *ShuttlePlayerController::Instance();
+  ShuttlePlayerController& wolf = *ShuttlePlayerController::Instance(tutorial.scene.game.world());
   GUITutoPage& page = tutorial.helpPage();
   EXPECT_EQ(page.Advice(), ECoachingAdvice::None);
   page.Show("Again!");

@@ -81,9 +81,9 @@ TEST(GUIScore, shows_the_rounded_score_in_every_run) {
   for (const char* scene : {SceneNames::TimeRun, SceneNames::InfiniteRun}) {
     SCOPED_TRACE(scene);
     ReadOut hud(scene);
-    ScoreManager::Singleton()->AddScoreAndMultiply(4.25f);
+    ScoreManager::Singleton(hud.game.world())->AddScoreAndMultiply(4.25f);
     hud.game.runFrames(1);
-    EXPECT_EQ(hud.score.text(), std::to_string(ScoreManager::Singleton()->Score()));
+    EXPECT_EQ(hud.score.text(), std::to_string(ScoreManager::Singleton(hud.game.world())->Score()));
     EXPECT_NE(hud.score.text(), "0");
   }
 }
@@ -100,7 +100,7 @@ TEST(GUIScore, a_dark_backing_under_each_read_out_holds_its_figures_however_many
   auto& run = hud.modeAs<GMTimeRun>();
   for (float points : {0.0f, 7.0f, 1234.0f, 987654.0f}) {
     SCOPED_TRACE(points);
-    ScoreManager::Singleton()->AddScoreAndMultiply(points);
+    ScoreManager::Singleton(hud.game.world())->AddScoreAndMultiply(points);
     run.GameTimeLeft(points > 100 ? 125 : 9);
     hud.game.runFrames(1);
     EXPECT_TRUE(ReadOut::Holds(ReadOut::RectOf(hud.scoreBacking), ReadOut::TextOf(hud.score)));

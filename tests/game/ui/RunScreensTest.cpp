@@ -221,7 +221,7 @@ TEST(TimedRunScreens, the_end_saves_the_best_score_and_its_text_says_whether_it_
   }
   RunEnd end(false);
   end.until(0.1);
-  const int last = game::ScoreManager::Singleton()->LastScore();
+  const int last = game::ScoreManager::Singleton(end.game.world())->LastScore();
   EXPECT_GT(last, 0);
   EXPECT_EQ(game::ScoreManager::GetPlayerBestScore(end.game.world()), last);
   EXPECT_NE(end.game.recordOnDisk().find("\"BestScore\":" + std::to_string(last)), std::string::npos);

@@ -22,9 +22,9 @@ struct SharedRun : game_test::RunScene {
   explicit SharedRun(int points) : RunScene(game::SceneNames::TimeRun) {
     mode()->ReadyToStart();
     game.runFrames(2);
-    game::ShuttlePawn& pawn = *game::ShuttlePlayerController::Instance()->Pawn();
+    game::ShuttlePawn& pawn = *game::ShuttlePlayerController::Instance(game.world())->Pawn();
     while (pawn.Counts().NbLevels < 3) pawn.OnLevelChange();
-    game::ScoreManager& score = *game::ScoreManager::Singleton();
+    game::ScoreManager& score = *game::ScoreManager::Singleton(game.world());
     score.NewScore();
     score.AddScoreAndMultiply(static_cast<float>(points) / score.ScoreMultiplier());
   }
@@ -51,7 +51,7 @@ struct SharedRun : game_test::RunScene {
 
 TEST(Sharing, a_timed_run_ending_in_territory_three_with_1234_points_shares_them_from_the_score_screen) {
   SharedRun run(1234);
-  ASSERT_EQ(game::ScoreManager::Singleton()->Score(), 1234);
+  ASSERT_EQ(game::ScoreManager::Singleton(run.game.world())->Score(), 1234);
   run.mode()->GameOver();
   run.game.runSeconds(2.1);
   game::UIGame::Instance()->OnClickLevelUpNext();
