@@ -97,7 +97,7 @@ void Canvas::drawInterface(ScreenPainter& painter) {
     const RectClip* clip = RectClip::of(graphic->gameObject());
     if (clip != clipping) {
       const std::array<Vector2, 4> corners = clip ? interfaceCornersOf(clip->gameObject()) : std::array<Vector2, 4>{};
-      drawing.clipTo(clip ? &corners : nullptr);
+      drawing.clipTo(clip ? &corners : nullptr, clip ? clip->sideFade() : 0);
       clipping = clip;
     }
     graphic->draw(drawing);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/Canvas.h"
 
@@ -30,7 +32,8 @@ Vector2 InterfaceDrawing::pixelSnapped(const Affine2& toCanvas, Vector2 local) c
   return {(std::round(pixel.x) - toPixels.tx) / toPixels.a, (std::round(pixel.y) - toPixels.ty) / toPixels.d};
 }
 
-void InterfaceDrawing::clipTo(const std::array<Vector2, 4>* corners) {
+void InterfaceDrawing::clipTo(const std::array<Vector2, 4>* corners, float sideFade) {
+  m_SideFade.reset();
   if (!corners) {
     m_Painter.setClipRect(nullptr);
     return;
@@ -43,6 +46,11 @@ void InterfaceDrawing::clipTo(const std::array<Vector2, 4>* corners) {
   }
   const Rect box{low.x, low.y, high.x - low.x, high.y - low.y};
   m_Painter.setClipRect(&box);
+  if (sideFade > 0) m_SideFade = SideFade{box.x, box.xMax(), sideFade * m_PixelsPerUnit};
+}
+
+float InterfaceDrawing::SideFade::opacityAt(float x) const {
+  return clamp01((x - left) / width) * clamp01((right - x) / width);
 }
 
 void InterfaceDrawing::drawQuad(const Affine2& toCanvas, const Rect& rect, const Texture* texture, const Rect& uv,
@@ -57,7 +65,45 @@ void InterfaceDrawing::drawQuad(const Affine2& toCanvas, const Rect& rect, const
       RenderVertex{toPixels.apply({rect.xMax(), rect.yMax()}), color, {uv.xMax(), uv.y}},
       RenderVertex{toPixels.apply({rect.x, rect.yMax()}), color, {uv.x, uv.y}},
   };
+  if (m_SideFade) {
+    drawFadedQuad(vertices, texture);
+    return;
+  }
   m_Painter.drawTriangles({vertices, kQuadTriangles, texture, BlendMode::Alpha});
+}
+
+void InterfaceDrawing::drawFadedQuad(const std::array<RenderVertex, 4>& corners, const Texture* texture) {
+  const SideFade& fade = *m_SideFade;
+  const bool bUpright = corners[0].position.x == corners[3].position.x && corners[1].position.x == corners[2].position.x;
+  const float from = corners[0].position.x, to = corners[1].position.x;
+  if (!bUpright || from == to) {
+    // A turned quad only fades at its corners: near enough for what turns.
+    std::array<RenderVertex, 4> faded = corners;
+    for (RenderVertex& corner : faded) corner.color.a *= fade.opacityAt(corner.position.x);
+    m_Painter.drawTriangles({faded, kQuadTriangles, texture, BlendMode::Alpha});
+    return;
+  }
+  // The quad's own sides, and the ends of both slopes that fall between them.
+  std::vector<float> cuts{0, 1};
+  for (float x : {fade.left, fade.left + fade.width, fade.right - fade.width, fade.right}) {
+    const float t = (x - from) / (to - from);
+    if (t > 0 && t < 1) cuts.push_back(t);
+  }
+  std::sort(cuts.begin(), cuts.end());
+  // Two corners a cut, lower then upper, and two triangles between cuts.
+  std::vector<RenderVertex> vertices;
+  std::vector<int> triangles;
+  for (float t : cuts) {
+    for (const auto& [start, end] : {std::pair{corners[0], corners[1]}, std::pair{corners[3], corners[2]}}) {
+      RenderVertex vertex{lerp(start.position, end.position, t), start.color, lerp(start.uv, end.uv, t)};
+      vertex.color.a *= fade.opacityAt(vertex.position.x);
+      vertices.push_back(vertex);
+    }
+    const int lower = static_cast<int>(vertices.size()) - 2;
+    if (lower == 0) continue;
+    triangles.insert(triangles.end(), {lower - 2, lower, lower + 1, lower - 2, lower + 1, lower - 1});
+  }
+  m_Painter.drawTriangles({vertices, triangles, texture, BlendMode::Alpha});
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/core/Math.h"
 #include "engine/render/Affine2.h"
@@ -31,13 +32,26 @@ class InterfaceDrawing {
   // boundary and no seam shows between them; a turned element keeps it as is.
   Vector2 pixelSnapped(const Affine2& toCanvas, Vector2 local) const;
   // What follows is drawn only inside the screen's box around these canvas
-  // corners; none lets it draw anywhere again.
-  void clipTo(const std::array<Vector2, 4>* corners);
+  // corners, fading out over sideFade canvas units towards the box's left and
+  // right edges; none lets it draw anywhere again.
+  void clipTo(const std::array<Vector2, 4>* corners, float sideFade = 0);
 
  private:
+  // Where the clip's sides fade what is drawn, in screen pixels.
+  struct SideFade {
+    float left = 0, right = 0, width = 0;
+    // From 0 at either side to 1 once a width inside.
+    float opacityAt(float x) const;
+  };
+
   void drawQuad(const Affine2& toCanvas, const Rect& rect, const Texture* texture, const Rect& uv, Color color);
+  // An upright quad cut into upright strips where the fade's slope starts or
+  // ends, each strip's corners faded as they stand: the opacity is linear
+  // across every strip, so the fade comes out exact.
+  void drawFadedQuad(const std::array<RenderVertex, 4>& corners, const Texture* texture);
 
   ScreenPainter& m_Painter;
+  std::optional<SideFade> m_SideFade;
   float m_PixelsPerUnit;
   Affine2 m_CanvasToPixels;
 };

@@ -47,6 +47,12 @@ constexpr Vector2 kCarouselPosition{-250, Look::kSafeMargin};
 // A tall window stacks the menu's parts with this much between them.
 constexpr float kPortraitGap = 40;
 constexpr Vector2 kTabCard{760, 560};
+// The cards show through a window a little wider than the step between them,
+// its sides fading them out: from the resting card's edges, where they are
+// whole, to the window's, short of the goals card.
+constexpr Vector2 kCardViewport{kCarouselSize.x, 590};
+constexpr float kCardWindowMargin = 56;
+constexpr float kCardWindowFade = kCardWindowMargin + (kCardViewport.x - kTabCard.x) / 2;
 constexpr Vector2 kSliderBar{820, 110};
 constexpr float kSliderLeastFont = 22;
 constexpr Vector2 kSettingsCard{1580, 820};
@@ -191,10 +197,12 @@ UIMenu& BuildCarousel(const InterfaceKit& kit, GameObject& root) {
   GameObject& carousel = kit.box(root, "Carousel", {0.5f, 0}, kCarouselSize, kCarouselPosition);
   UIPortraitPlacement::AddTo(carousel, {{0.5f, 0}, kCarouselSize, {0, kCarouselPosition.y}});
   carousel.addComponent<UIFader>(UIFader::Definition{.Transition = {.Transitions = {UIGMMenu::kStateMain}}, .bHideBeforeStart = true});
-  GameObject& viewport = kit.box(carousel, "Viewport", {0.5f, 1}, {kCarouselSize.x, 590}, {0, 0});
-  // The neighbouring cards slide in through the viewport only, never over the
-  // goals card beside it (both are see-through).
-  viewport.addComponent<engine::RectClip>();
+  // The neighbouring cards slide in through the window only, never over the
+  // goals card beside it (both are see-through), and fade in and out at its
+  // sides rather than being cut off.
+  GameObject& window = kit.box(carousel, "CardWindow", {0.5f, 1}, {kCardViewport.x + 2 * kCardWindowMargin, kCardViewport.y});
+  window.addComponent<engine::RectClip>(kCardWindowFade);
+  GameObject& viewport = kit.box(window, "Viewport", {0.5f, 0.5f}, kCardViewport);
   GameObject& tabs = kit.fill(viewport, "Tabs");
   const RunCard runs[] = {
       {"TabTimedRun", "Timer", "Menu/TimedRun", "Menu/TimedRunInfo", kTimedColour, true},

@@ -98,6 +98,36 @@ TEST_F(InterfaceDrawing, a_clip_keeps_what_is_below_it_inside_its_rectangle_and_
   EXPECT_FALSE(backend.clip.has_value());
 }
 
+TEST_F(InterfaceDrawing, a_clip_with_a_side_fade_fades_what_it_holds_towards_its_left_and_right_edges) {
+  // A window of 200 x 100 pixels fading over 20 at each side, and a picture
+  // twice as wide running out of it on the right.
+  engine::GameObject& window = element("Window", {0, 0}, {0, 0}, {0, 0}, {400, 200});
+  window.addComponent<engine::RectClip>(40);
+  element("Card", {0, 0}, {0, 0}, {0, 0}, {800, 200}, &window)
+      .addComponent<engine::Image>(engine::Sprite::whole(engine::Texture::filled(8, 8, {255, 255, 255, 255})))
+      .setColor(Color(1, 1, 1, 0.8f));
+  draw();
+  ASSERT_EQ(backend.batches.size(), 1u);
+  const auto& vertices = backend.batches[0].vertices;
+  struct Cut {
+    float x, opacity, u;
+  };
+  // Where the picture is cut into upright strips, its opacity there (a
+  // straight line between cuts) and how far along the picture it is.
+  const Cut cuts[] = {{0, 0, 0}, {20, 0.8f, 0.05f}, {180, 0.8f, 0.45f}, {200, 0, 0.5f}, {400, 0, 1}};
+  ASSERT_EQ(vertices.size(), 2 * std::size(cuts));
+  for (std::size_t i = 0; i < std::size(cuts); ++i) {
+    for (const engine::RenderVertex& corner : {vertices[2 * i], vertices[2 * i + 1]}) {
+      SCOPED_TRACE(cuts[i].x);
+      EXPECT_FLOAT_EQ(corner.position.x, cuts[i].x);
+      EXPECT_NEAR(corner.color.a, cuts[i].opacity, 1e-5f);
+      EXPECT_NEAR(corner.uv.x, cuts[i].u, 1e-5f);
+    }
+    EXPECT_FLOAT_EQ(vertices[2 * i].position.y, 540) << "lower corner first";
+    EXPECT_FLOAT_EQ(vertices[2 * i + 1].position.y, 440);
+  }
+}
+
 TEST_F(InterfaceDrawing, a_nine_sliced_picture_puts_every_slice_edge_on_a_whole_pixel) {
   // Half a pixel a unit: a box at odd units, with odd borders, falls between pixels.
   engine::GameObject& card = element("Card", {0, 0}, {0, 0}, {0, 0}, {301, 157});
