@@ -26,6 +26,19 @@ std::size_t lineCount(const TextLayout& layout) {
   return static_cast<std::size_t>(std::unique(baselines.begin(), baselines.end(), close) - baselines.begin());
 }
 
+// The text's paragraphs, each without the line break that ends it.
+std::vector<std::vector<RichTextPiece>> splitParagraphs(const std::vector<RichTextPiece>& pieces) {
+  std::vector<std::vector<RichTextPiece>> paragraphs(1);
+  for (const RichTextPiece& piece : pieces) {
+    if (piece.kind == RichTextPieceKind::LineBreak) {
+      paragraphs.emplace_back();
+    } else {
+      paragraphs.back().push_back(piece);
+    }
+  }
+  return paragraphs;
+}
+
 // Ten halvings find the narrowest wrap to within a thousandth of the box.
 constexpr int kBalanceSteps = 10;
 
@@ -106,22 +119,36 @@ TextLayout Label::laidOut(const std::vector<RichTextPiece>& pieces, const TextLa
 }
 
 void Label::balanceLines(const std::vector<RichTextPiece>& pieces, TextLayoutSettings settings) const {
-  const std::size_t lines = lineCount(m_Layout);
-  if (lines < 2) return;
+  // Each paragraph on its own: a short one beside a long one must not leave
+  // the long one's last word alone on its line.
+  const std::vector<std::vector<RichTextPiece>> paragraphs = splitParagraphs(pieces);
+  settings.paragraphWrapWidths.assign(paragraphs.size(), 0);
+  bool bNarrowed = false;
+  for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+    settings.paragraphWrapWidths[i] = balancedWidth(paragraphs[i], settings);
+    bNarrowed = bNarrowed || settings.paragraphWrapWidths[i] > 0;
+  }
+  if (bNarrowed) m_Layout = laidOut(pieces, settings);
+}
+
+float Label::balancedWidth(const std::vector<RichTextPiece>& paragraph, TextLayoutSettings settings) const {
+  settings.paragraphWrapWidths.clear();
+  const TextLayout greedy = laidOut(paragraph, settings);
+  const std::size_t lines = lineCount(greedy);
+  if (lines < 2) return 0;
   // The narrowest wrap that keeps the line count: no line can be shorter
-  // than the text's width shared out evenly.
+  // than the paragraph's width shared out evenly.
   float wide = settings.boxSize.x;
-  float narrow = m_Layout.bounds.width / static_cast<float>(lines);
+  float narrow = greedy.bounds.width / static_cast<float>(lines);
   for (int step = 0; step < kBalanceSteps; ++step) {
     settings.wrapWidth = (wide + narrow) / 2;
-    TextLayout tried = laidOut(pieces, settings);
-    if (lineCount(tried) == lines) {
+    if (lineCount(laidOut(paragraph, settings)) == lines) {
       wide = settings.wrapWidth;
-      m_Layout = std::move(tried);
     } else {
       narrow = settings.wrapWidth;
     }
   }
+  return wide;
 }
 
 Vector2 Label::preferredSize() const {

@@ -49,8 +49,9 @@ class Label : public Graphic {
   float minimumFontSize() const { return m_MinimumFontSize; }
   void setMinimumFontSize(float size);
   // Text that takes several lines is wrapped as narrow as it can be without
-  // taking one more, so its lines come out of even length: never a last
-  // word alone on its line when the words can be shared out.
+  // taking one more, each paragraph on its own, so its lines come out of
+  // even length: never a last word alone on its line when the words can be
+  // shared out.
   bool balancedLines() const { return m_bBalancedLines; }
   void setBalancedLines(bool balanced);
   const std::optional<TextShadow>& shadow() const { return m_Shadow; }
@@ -87,6 +88,9 @@ class Label : public Graphic {
   const TextLayout& layoutIn(const Rect& rect) const;
   TextLayout laidOut(const std::vector<RichTextPiece>& pieces, const TextLayoutSettings& settings) const;
   void balanceLines(const std::vector<RichTextPiece>& pieces, TextLayoutSettings settings) const;
+  // The narrowest wrap at which a paragraph keeps its line count; 0 for one
+  // that takes a single line.
+  float balancedWidth(const std::vector<RichTextPiece>& paragraph, TextLayoutSettings settings) const;
   void prepareRuns(const TextLayout& laidOut, float pixelsPerUnit) const;
   // Everything the label draws, moved by an offset, in one colour when given
   // (a shadow), else in the text's own colours.

@@ -51,6 +51,7 @@ class Layouter {
         flushWord();
         m_PendingSpaces.clear();
         endLine(piece.style);
+        ++m_Paragraph;
         break;
     }
   }
@@ -97,7 +98,7 @@ class Layouter {
     if (m_Word.empty()) return;
     const float wordWidth = widthOf(m_Word);
     const float spacesWidth = widthOf(m_PendingSpaces);
-    const float wrapAt = m_Settings.wrapWidth > 0 ? std::min(m_Settings.wrapWidth, m_Settings.boxSize.x) : m_Settings.boxSize.x;
+    const float wrapAt = wrapWidth();
     const bool overflows = m_Line.width + spacesWidth + wordWidth > wrapAt;
     if (m_Settings.bWordWrap && !m_Line.items.empty() && overflows) {
       endLine(m_PendingSpaces.empty() ? m_Word.front().style : m_PendingSpaces.front().style);
@@ -107,6 +108,15 @@ class Layouter {
     for (Item& item : m_Word) appendToLine(std::move(item));
     m_PendingSpaces.clear();
     m_Word.clear();
+  }
+
+  // Where the current paragraph's lines wrap: its own width, the label's,
+  // or the box's, never wider than the box.
+  float wrapWidth() const {
+    const std::vector<float>& widths = m_Settings.paragraphWrapWidths;
+    float width = m_Settings.wrapWidth;
+    if (m_Paragraph < widths.size() && widths[m_Paragraph] > 0) width = widths[m_Paragraph];
+    return width > 0 ? std::min(width, m_Settings.boxSize.x) : m_Settings.boxSize.x;
   }
 
   void appendToLine(Item item) {
@@ -221,6 +231,7 @@ class Layouter {
   TextLayout m_Result;
   bool m_bRunOpen = false;
   bool m_bStrikeOpen = false;
+  std::size_t m_Paragraph = 0;
 };
 
 }  // namespace

@@ -35,6 +35,9 @@ struct TextLayoutSettings {
   // Lines wrap at this width when it is above 0 (and narrower than the box),
   // yet still align in the whole box: a balanced label's narrower lines.
   float wrapWidth = 0;
+  // The same for each paragraph (the first, then one after each line
+  // break): a width above 0 here is that paragraph's, in place of wrapWidth.
+  std::vector<float> paragraphWrapWidths{};
 };
 
 // The width over the height of a named inline picture; none for a name the

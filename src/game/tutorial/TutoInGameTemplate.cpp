@@ -80,10 +80,12 @@ engine::OpacityGroup& BuildWelcomePanel(engine::World& world, engine::GameObject
   textRect.stretchOverParent();
   textRect.setOffsets({TutoLook::kCardPadding, TutoLook::kCardPadding},
                       {-TutoLook::kCardPadding, -TutoLook::kCardPadding - kWelcomeTitleHeight});
-  // The French welcome runs to four lines at the body size: it shrinks to
-  // stay under the title.
-  TutoLook::AddCardText(text, "Tutorial/InGameWelcomeText", TutoLook::kBodySize)
-      .setMinimumFontSize(TutoLook::kSmallestTextSize);
+  // A longer language's welcome takes more lines, each paragraph's words
+  // shared out between its own (never "conseils :" alone on a line), and
+  // shrinks to stay under the title.
+  engine::Label& words = TutoLook::AddCardText(text, "Tutorial/InGameWelcomeText", TutoLook::kBodySize);
+  words.setMinimumFontSize(TutoLook::kSmallestTextSize);
+  words.setBalancedLines(true);
   return group;
 }
 

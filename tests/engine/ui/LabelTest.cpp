@@ -112,6 +112,27 @@ TEST_F(Labels, balanced_lines_share_the_words_out_and_leave_no_word_alone) {
   }
 }
 
+TEST_F(Labels, balanced_lines_share_each_paragraphs_words_out_on_its_own) {
+  // The box is just too narrow for the first paragraph, and the second is
+  // nearly as wide: balanced together, the first would leave "ten" alone.
+  Label& probe = label("one two three four five six seven eight nine", {5000, 600});
+  probe.setFontSize(50);
+  const float width = probe.layout().bounds.width + 10;
+  Label& balanced = label("one two three four five six seven eight nine ten\nthe second one is nearly as wide", {width, 600});
+  balanced.setFontSize(50);
+  balanced.setBalancedLines(true);
+  std::vector<float> widths;  // by baseline, top first
+  float baseline = 1e9f;
+  for (const engine::PlacedTextRun& run : balanced.layout().runs) {
+    if (std::fabs(run.baselineStart.y - baseline) > 0.5f) widths.push_back(0);
+    baseline = run.baselineStart.y;
+    widths.back() += run.width;
+  }
+  ASSERT_EQ(widths.size(), 3u) << "the first paragraph on two lines, the second on one";
+  EXPECT_GT(widths[1], 0.6f * widths[0]) << "the first paragraph's words shared out between its lines";
+  EXPECT_LE(balanced.layout().bounds.width, width + 0.5f);
+}
+
 TEST_F(Labels, wider_text_measures_wider) {
   EXPECT_GT(label("WWWW").preferredSize().x, label("iiii").preferredSize().x);
 }

@@ -48,9 +48,6 @@ struct Moment {
   const char* record = kTwoGoalsDone;
 };
 
-// A player's first launch: the timed run is coached.
-constexpr const char* kNewPlayer = R"({"Version":3})";
-
 void ShowMenuTab(ScreenScene& scene, int tab) {
   game_test::WaitForMenu(scene);
   scene.game.world().findComponent<game::UIMenu>()->ShowTab(tab, true);
@@ -107,7 +104,8 @@ const Moment kMoments[] = {
        s.game.runSeconds(1.8);
      }},
     {"tutorial_balloon", game::SceneNames::Tutorial, [](ScreenScene& s) { s.game.runSeconds(1.5); }},
-    {"coached_first_run", game::SceneNames::TimeRun, [](ScreenScene& s) { s.game.runSeconds(1.5); }, kNewPlayer},
+    {"coached_first_run", game::SceneNames::TimeRun, [](ScreenScene& s) { s.game.runSeconds(1.5); },
+     game_test::kNewPlayer},
     {"run_texts_at_150_percent", game::SceneNames::TimeRun,
      [](ScreenScene& s) {
        game::ComfortSettings(s.game.engine()).ChooseInterfaceSize(150);
