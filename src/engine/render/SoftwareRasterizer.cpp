@@ -14,6 +14,7 @@
 #include "engine/render/internal/SampledTexture.h"
 #include "engine/render/internal/SpanLimits.h"
 #include "engine/render/internal/OverSpans.h"
+#include "engine/render/internal/PixelLanes.h"
 
 namespace engine {
 namespace {
@@ -800,29 +801,21 @@ void mixRows(const std::uint32_t* top, const std::uint32_t* bottom, std::uint32_
 }
 
 // A row of the copy from a row of the frame, each pixel between two
-// neighbours there; with SSE2, both neighbours come in one load and two
-// pixels are made at a time.
+// neighbours there; with SSE2, four pixels at a time, each pair of
+// neighbours in one load.
 void mixAcross(const std::uint32_t* row, const std::vector<SoftwareRasterizer::StretchTap>& taps, std::uint32_t* out) {
   const auto width = static_cast<int>(taps.size());
   int x = 0;
 #if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-  // Both neighbours as 16-bit channels, each scaled by its weight, summed.
-  auto mixed = [&](const SoftwareRasterizer::StretchTap& tap) {
-    const __m128i pair = _mm_unpacklo_epi8(
-        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + tap.first)), zero);
-    const auto keep = static_cast<short>(256 - tap.weight), take = static_cast<short>(tap.weight);
-    const __m128i weighted = _mm_mullo_epi16(pair, _mm_set_epi16(take, take, take, take, keep, keep, keep, keep));
-    return _mm_srli_epi16(_mm_add_epi16(weighted, _mm_unpackhi_epi64(weighted, weighted)), 8);
-  };
-  for (; x + 2 <= width; x += 2) {
-    const SoftwareRasterizer::StretchTap& a = taps[static_cast<std::size_t>(x)];
-    const SoftwareRasterizer::StretchTap& b = taps[static_cast<std::size_t>(x) + 1];
+  for (; x + 4 <= width; x += 4) {
+    const SoftwareRasterizer::StretchTap* tap = &taps[static_cast<std::size_t>(x)];
     // The last column's neighbours are one texel: the load must not run past the row.
-    if (a.second != a.first + 1 || b.second != b.first + 1) break;
-    const __m128i two = _mm_packus_epi16(_mm_unpacklo_epi64(mixed(a), mixed(b)), zero);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_or_si128(two, opaque));
+    if (tap[3].second != tap[3].first + 1) break;
+    const int firsts[4] = {tap[0].first, tap[1].first, tap[2].first, tap[3].first};
+    const lanes::FourPairs pairs = lanes::pairsAt(row, firsts);
+    const __m128i weights = _mm_setr_epi32(static_cast<int>(tap[0].weight), static_cast<int>(tap[1].weight),
+                                           static_cast<int>(tap[2].weight), static_cast<int>(tap[3].weight));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), lanes::packedOpaque(lanes::mixPairs(pairs.firstTwo, pairs.lastTwo, weights)));
   }
 #endif
   for (; x < width; ++x) {

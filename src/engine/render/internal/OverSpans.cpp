@@ -2,30 +2,14 @@
 
 #include <utility>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "engine/render/internal/PixelLanes.h"
 
 namespace engine {
 
 #if defined(__SSE2__)
 namespace {
 
-// Channels are worked in 16-bit lanes, two pixels (eight lanes) to a
-// register. Every product and sum stays below 65536, as it does in the
-// scalar code, so the lanes give the same numbers.
-
-// x / 255 for x in [0, 255 * 255], exactly rounded, lane by lane.
-__m128i divideBy255(__m128i x) {
-  x = _mm_add_epi16(x, _mm_set1_epi16(128));
-  return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
-}
-
-// a and b blended by weight/256 of b, lane by lane (SampledTexture's mix).
-__m128i mix(__m128i a, __m128i b, __m128i weight) {
-  const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(256), weight);
-  return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, keep), _mm_mullo_epi16(b, weight)), 8);
-}
+using namespace lanes;
 
 // Each pixel's alpha lane copied over its four lanes.
 __m128i alphaOfEach(__m128i pixels) {
@@ -35,27 +19,6 @@ __m128i alphaOfEach(__m128i pixels) {
 // A texel's r, g, b, a in the frame's order, b, g, r, a.
 __m128i inFrameOrder(__m128i pixels) {
   return _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
-}
-
-// Four pixels in 16-bit lanes: the first two, then the last two.
-struct FourPixels {
-  __m128i first, second;
-
-  static FourPixels of(__m128i packed) {
-    const __m128i zero = _mm_setzero_si128();
-    return {_mm_unpacklo_epi8(packed, zero), _mm_unpackhi_epi8(packed, zero)};
-  }
-};
-
-// Four weights (32-bit lanes), each spread over its pixel's four lanes.
-FourPixels spread(__m128i weights) {
-  const __m128i packed = _mm_packs_epi32(weights, weights);   // w0 w1 w2 w3 w0 w1 w2 w3
-  const __m128i paired = _mm_unpacklo_epi16(packed, packed);  // w0 w0 w1 w1 w2 w2 w3 w3
-  return {_mm_unpacklo_epi32(paired, paired), _mm_unpackhi_epi32(paired, paired)};
-}
-
-FourPixels mix(const FourPixels& a, const FourPixels& b, const FourPixels& weight) {
-  return {mix(a.first, b.first, weight.first), mix(a.second, b.second, weight.second)};
 }
 
 // Where each of four pixels reads its two rows of texels: one level for all
@@ -99,14 +62,6 @@ FourPixels sampleFour(const SampledTexture& texture, const Levels& levels, const
   }
   alignas(16) int column[4];
   _mm_store_si128(reinterpret_cast<__m128i*>(column), left);
-  // For each row: left0 right0 left1 right1 and left2 right2 left3 right3,
-  // then sorted into the four lefts and the four rights.
-  auto lefts = [](__m128i a, __m128i b) {
-    return _mm_castps_si128(_mm_shuffle_ps(_mm_castsi128_ps(a), _mm_castsi128_ps(b), _MM_SHUFFLE(2, 0, 2, 0)));
-  };
-  auto rights = [](__m128i a, __m128i b) {
-    return _mm_castps_si128(_mm_shuffle_ps(_mm_castsi128_ps(a), _mm_castsi128_ps(b), _MM_SHUFFLE(3, 1, 3, 1)));
-  };
   // The four pairs of the upper rows, or of the lower, as two registers:
   // the first two, the last two.
   auto pairs = [&](const std::uint32_t* SampledTexture::Level::*rowOf) {
@@ -123,10 +78,7 @@ FourPixels sampleFour(const SampledTexture& texture, const Levels& levels, const
   const __m128i same = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(topFirst, one), _mm_cmpeq_epi32(topLast, one)),
                                      _mm_and_si128(_mm_cmpeq_epi32(bottomFirst, one), _mm_cmpeq_epi32(bottomLast, one)));
   if (_mm_movemask_epi8(same) == 0xFFFF) return FourPixels::of(one);
-  auto blendedAcross = [&](__m128i firstTwo, __m128i lastTwo) {
-    return mix(FourPixels::of(lefts(firstTwo, lastTwo)), FourPixels::of(rights(firstTwo, lastTwo)), spread(across));
-  };
-  return mix(blendedAcross(topFirst, topLast), blendedAcross(bottomFirst, bottomLast), levels.downWeights());
+  return mix(mixPairs(topFirst, topLast, across), mixPairs(bottomFirst, bottomLast, across), levels.downWeights());
 }
 
 // Whether every one of the four pixels has this alpha.
