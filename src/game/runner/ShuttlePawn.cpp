@@ -35,7 +35,9 @@ bool IsOnFlatChangingLevel(const engine::World& world) {
 ShuttlePawn::ShuttlePawn() : ShuttlePawn(Definition{}) {}
 
 ShuttlePawn::ShuttlePawn(Definition definition)
-    : m_Definition(std::move(definition)), m_bImmobilized(m_Definition.bImmobilized) {}
+    : m_Definition(std::move(definition)),
+      m_bImmobilized(m_Definition.bImmobilized),
+      m_Strike(m_Definition.NbJumpBeforeFever) {}
 
 // --- Lifecycle ---
 
@@ -172,7 +174,7 @@ void ShuttlePawn::UpdateGroundState() {
     TakeOff();
   } else if (m_bOnGround) {
     // The bottom of a valley passed on the ground, while a strike runs.
-    if (m_bSlopeWasDown && m_Reading.SlopeDirection.y > 0 && m_NbSuccessiveJump > 0) {
+    if (m_bSlopeWasDown && m_Reading.SlopeDirection.y > 0 && m_Strike.NbSuccessiveJump() > 0) {
       engine::sendEvent(wolf, &OnAboutToSweepReceiver::OnAboutToSweep, *this);
     }
   } else if (!bAboveGround) {
@@ -193,8 +195,8 @@ void ShuttlePawn::TakeOff() {
   }
   // Off the rising face of a hill, before its crest: a jump that counts.
   if (bListening) {
-    ++m_NbSuccessiveJump;
-    if (m_NbSuccessiveJump > 1) {
+    m_Strike.CarryOn();
+    if (m_Strike.bGreatJump()) {
       m_Tally.GreatJump();
       TellObjectives(ERunMoment::GreatJump);
     }
@@ -205,11 +207,15 @@ void ShuttlePawn::TakeOff() {
 // --- Strikes and fever ---
 
 void ShuttlePawn::OnJump() {
-  if (m_NbSuccessiveJump < 2) return;
-  if (m_NbSuccessiveJump == m_Definition.NbJumpBeforeFever) {
-    StartFever();
-  } else {
-    Sweep();
+  switch (m_Strike.Jump()) {
+    case EStrikeJump::None:
+      return;
+    case EStrikeJump::Sweep:
+      Sweep();
+      return;
+    case EStrikeJump::FeverStart:
+      StartFever();
+      return;
   }
 }
 
@@ -245,7 +251,7 @@ void ShuttlePawn::ResetJumpStrike() {
     engine::sendEvent(Root(), &OnFeverStopReceiver::OnFeverStop);
     m_Tally.FeverStopped();
   }
-  m_NbSuccessiveJump = 0;
+  m_Strike.Break();
 }
 
 // --- Landing and take-off ---

@@ -8,6 +8,7 @@
 #include "game/common/UpdateOrder.h"
 #include "game/flow/Game.h"
 #include "game/online/RunMoment.h"
+#include "game/runner/JumpStrike.h"
 #include "game/runner/RunEvents.h"
 #include "game/runner/RunTally.h"
 #include "game/runner/SlopeReading.h"
@@ -103,9 +104,8 @@ class ShuttlePawn : public engine::Component,
   // The wolf's root: every position the pawn measures is the root's.
   engine::Transform& GetTransformParent() const;
   bool bOnGround() const { return m_bOnGround; }
-  bool bFeverActive() const { return m_NbSuccessiveJump >= m_Definition.NbJumpBeforeFever; }
-  int NbSuccessiveJump() const { return m_NbSuccessiveJump; }
-  int NbJumpBeforeFever() const { return m_Definition.NbJumpBeforeFever; }
+  bool bFeverActive() const { return m_Strike.bFeverActive(); }
+  int NbSuccessiveJump() const { return m_Strike.NbSuccessiveJump(); }
   // Where the wolf stood against its slope at the last measurement.
   const SlopeReading& Reading() const { return m_Reading; }
   engine::Vector3 DeltaPosition() const { return m_DeltaPosition; }
@@ -181,7 +181,7 @@ class ShuttlePawn : public engine::Component,
   float m_SpeedOnFlatSurfaceX = 0;
 
   // The jump strike, and the run's tally.
-  int m_NbSuccessiveJump = 0;
+  JumpStrike m_Strike;
   RunTally m_Tally;
 };
 

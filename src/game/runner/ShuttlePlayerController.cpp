@@ -223,7 +223,7 @@ void ShuttlePlayerController::ScoreDistance() {
 
 void ShuttlePlayerController::BrakeAboveAltitudeMax(engine::Rigidbody2D& body, float y) {
   if (y >= m_Definition.AltitudeMax && body.velocity().y > 0) {
-    body.addForce(engine::Vector2{0, kAltitudeBrakeForce} * engine().time().fixedDeltaTime() * game::kForceScale);
+    body.addForce(engine::Vector2{0, kAltitudeBrakeForce} * engine().time().fixedDeltaTime() * kForceScale);
   }
 }
 

@@ -157,7 +157,7 @@ TEST_P(CoachingEnd, is_for_good_stored_at_once_and_brings_the_game_back_to_full_
   if (std::string(GetParam()) == "the_first_flat_stretch") {
     run.controller().bOnFlatChangingLevel(true);
   } else {
-    for (int hill = 1; hill <= run.pawn().NbJumpBeforeFever(); ++hill) run.Jump(hill);
+    for (int hill = 1; hill <= run.pawn().GetDefinition().NbJumpBeforeFever; ++hill) run.Jump(hill);
     ASSERT_TRUE(run.pawn().bFeverActive());
   }
   run.game.runFrames(1);
