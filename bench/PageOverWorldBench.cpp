@@ -79,8 +79,8 @@ struct PageOverWorld {
 
   // Why the frame is not the one a player sees ten seconds into a timed run
   // with the pause page open on its score tab; empty when it is.
-  std::string notThePlayersPage() const {
-    const game::UIGame* screens = game::UIGame::Instance();
+  std::string notThePlayersPage() {
+    const game::UIGame* screens = game::UIGame::Instance(game.engine.world());
     if (!screens || !screens->IsPaused()) return "the timed run is not paused";
     const std::vector<std::string> shown = ShownParts(game.engine.world());
     if (shown != std::vector<std::string>{"PausePage"}) {

@@ -54,7 +54,7 @@ struct BusyWorld {
     const game::Background* background = nullptr;
     for (int i = 0; i < 120 * kFramesPerSecond; ++i) {
       game.frame();
-      background = game::Background::Instance();
+      background = game::Background::Instance(game.engine.world());
       if (background && background->IsChanging()) break;
     }
     game::ShuttlePlayerController& player = *game::ShuttlePlayerController::Instance(game.engine.world());

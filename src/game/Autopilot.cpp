@@ -106,14 +106,14 @@ bool Autopilot::IsTouchAwaited() const {
 
 engine::Selectable* Autopilot::ButtonToPress() const {
   auto available = [](engine::Selectable* button) { return button && button->isAvailable() ? button : nullptr; };
-  const UIGMMenu* menu = UIGMMenu::Singleton();
+  const UIGMMenu* menu = UIGMMenu::Singleton(world());
   if (engine::Selectable* signIn = menu ? SignInButtonToPress(*menu) : nullptr) return available(signIn);
   if (menu && menu->IsInMain()) {
     for (GUIPlayBtn* play : world().findComponents<GUIPlayBtn>()) {
       if (play->Mode() == EGameMode::Classic) return available(play->getComponent<engine::Button>());
     }
   }
-  if (const UIGame* screens = UIGame::Instance(); screens && (screens->IsLevelingUp() || screens->IsShowingScore())) {
+  if (const UIGame* screens = UIGame::Instance(world()); screens && (screens->IsLevelingUp() || screens->IsShowingScore())) {
     for (engine::Button* button : world().findComponents<engine::Button>()) {
       const std::string& name = button->gameObject().name();
       // A player who would join the pack goes to the menu, where they sign in.

@@ -39,7 +39,7 @@ std::optional<std::string> ShownRankText(engine::World& world) {
   for (const RankFinder* rank : world.findComponents<RankFinder>()) {
     if (rank->isActiveAndEnabled()) return rank->RankStr();
   }
-  return RankFinder::LatestText();
+  return RankFinder::LatestText(world);
 }
 
 }  // namespace

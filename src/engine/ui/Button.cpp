@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/DrawContext.h"
@@ -8,10 +10,23 @@
 
 namespace engine {
 
-void Button::setPressSound(std::function<void()> sound) { s_PressSound = std::move(sound); }
+namespace {
 
-void Button::playPressSound() {
-  if (s_PressSound) s_PressSound();
+// The hook a world's buttons share, kept by the world.
+struct PressSound {
+  std::function<void()> play;
+};
+
+}  // namespace
+
+void Button::setPressSound(World& world, std::function<void()> sound) {
+  PressSound* press = world.service<PressSound>();
+  if (!press) press = &world.services().keep(std::make_unique<PressSound>());
+  press->play = std::move(sound);
+}
+
+void Button::playPressSound(const World& world) {
+  if (const PressSound* press = world.service<PressSound>(); press && press->play) press->play();
 }
 
 void Button::onCreate() { findTarget(); }
@@ -71,7 +86,7 @@ void Button::showLook(SelectableState state) {
 }
 
 void Button::onPressed() {
-  if (m_bPlaysPressSound) playPressSound();
+  if (m_bPlaysPressSound) playPressSound(world());
   punchScale();
 }
 

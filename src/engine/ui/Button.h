@@ -30,8 +30,8 @@ struct ButtonLooks {
 // in a paused game) and plays the button sound; letting go over it, or
 // pressing it with the keyboard or a controller, clicks it.
 //
-// The sound is a hook: the game connects its sound manager once
-// (setPressSound), and a button can be kept quiet.
+// The sound is a hook: the game connects its sound manager once for its
+// world (setPressSound), and a button can be kept quiet.
 class Button : public Selectable {
  public:
   struct Punch {
@@ -60,9 +60,10 @@ class Button : public Selectable {
   bool playsPressSound() const { return m_bPlaysPressSound; }
   void setPlaysPressSound(bool plays) { m_bPlaysPressSound = plays; }
 
-  // The sound every button plays when pressed; none until the game sets it.
-  static void setPressSound(std::function<void()> sound);
-  static void playPressSound();
+  // The sound every button of the world plays when pressed; none until the
+  // game sets it.
+  static void setPressSound(World& world, std::function<void()> sound);
+  static void playPressSound(const World& world);
 
  protected:
   void onCreate() override;
@@ -76,8 +77,6 @@ class Button : public Selectable {
   void showLook(SelectableState state);
   void punchScale();
   void restoreScale();
-
-  static inline std::function<void()> s_PressSound;
 
   Ref<Image> m_Target;
   bool m_bTargetKnown = false;

@@ -10,7 +10,7 @@ void SoundFxManager::onCreate() {
   world().services().provide(*this);
   m_PoolSoundFx = getComponent<PoolObjectBank>();
   // Every button of the interface, and so every tab, clicks through here.
-  engine::Button::setPressSound([self = engine::Ref<SoundFxManager>(this)] {
+  engine::Button::setPressSound(world(), [self = engine::Ref<SoundFxManager>(this)] {
     if (SoundFxManager* effects = self.get()) effects->PlayButtonFx();
   });
 }
@@ -18,7 +18,7 @@ void SoundFxManager::onCreate() {
 void SoundFxManager::onDestroy() {
   if (Singleton(world()) != this) return;
   world().services().withdraw(*this);
-  engine::Button::setPressSound({});
+  engine::Button::setPressSound(world(), {});
 }
 
 void SoundFxManager::PlayFx(const SoundClip& clip, float pitchVariation) {

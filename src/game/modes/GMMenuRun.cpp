@@ -17,7 +17,7 @@ void GMMenuRun::OnWaitingStart() {
 
 engine::Routine GMMenuRun::ShowScreens() {
   co_await engine::WaitForNextFrame{};
-  if (UIGMMenu* screens = UIGMMenu::Singleton()) screens->OnEndOnTransition();
+  if (UIGMMenu* screens = UIGMMenu::Singleton(world())) screens->OnEndOnTransition();
 }
 
 void GMMenuRun::PlayTimeRun(const engine::World& world) {

@@ -50,7 +50,7 @@ void GMTimeRun::OnRunningStart() {
   GMRun::OnRunningStart();
   ReleasePlayer();
   if (GameModeManager* manager = GameModeManager::Singleton(world())) manager->CountRunStarted();
-  if (UIGame* screens = UIGame::Instance()) screens->OnPlayerStartPlaying();
+  if (UIGame* screens = UIGame::Instance(world())) screens->OnPlayerStartPlaying();
 }
 
 void GMTimeRun::OnRunningUpdate() {
@@ -65,7 +65,7 @@ bool GMTimeRun::IsRunOver() const {
   const ShuttlePlayerController* player = PlayerController();
   const ShuttlePawn* pawn = player ? player->Pawn() : nullptr;
   if (!pawn || !pawn->bOnGround() || m_GameTimeLeft > 0) return false;
-  const Background* background = Background::Instance();
+  const Background* background = Background::Instance(world());
   return !background || !background->IsChanging();
 }
 
@@ -95,7 +95,7 @@ void GMTimeRun::OnOverStart() {
   StopRun();
   if (GameModeManager* manager = GameModeManager::Singleton(world())) manager->CountRunFinished();
   // The end screens save the best score, report it and level the goals up.
-  if (UIGame* screens = UIGame::Instance()) screens->StartLevelUp();
+  if (UIGame* screens = UIGame::Instance(world())) screens->StartLevelUp();
 }
 
 }  // namespace game

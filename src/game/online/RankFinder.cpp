@@ -1,6 +1,7 @@
 #include "game/online/RankFinder.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -27,16 +28,26 @@ void LeaderboardQuery::LoadScores(engine::OnlineGameService& service,
 RankFinder::RankFinder(Definition definition) : m_Definition(std::move(definition)) {}
 
 void RankFinder::onStart() {
-  if (!s_Leaderboard) {
+  if (!SharedIn(world()).Leaderboard) {
     MakeLeaderboard();
     LoadScores();
   }
   if (m_Definition.bLoadAtStartup) LoadScores();
 }
 
-const LeaderboardQuery& RankFinder::MakeLeaderboard() {
-  if (!s_Leaderboard) s_Leaderboard = LeaderboardQuery{.Id = GPGSTundrel::leaderboard_leaderboard, .Limit = 10};
-  return *s_Leaderboard;
+RankFinder::SharedRank& RankFinder::SharedIn(const engine::World& world) {
+  if (SharedRank* shared = world.service<SharedRank>()) return *shared;
+  return world.services().keep(std::make_unique<SharedRank>());
+}
+
+const std::optional<std::string>& RankFinder::LatestText(const engine::World& world) {
+  return SharedIn(world).LatestText;
+}
+
+const LeaderboardQuery& RankFinder::MakeLeaderboard() const {
+  std::optional<LeaderboardQuery>& leaderboard = SharedIn(world()).Leaderboard;
+  if (!leaderboard) leaderboard = LeaderboardQuery{.Id = GPGSTundrel::leaderboard_leaderboard, .Limit = 10};
+  return *leaderboard;
 }
 
 void RankFinder::onUpdate() {
@@ -87,7 +98,7 @@ void RankFinder::Load() {
     // Its scene went while the pack answered: the answer is still the rank
     // as the game knows it.
     const Rank rank = RankIn(bSuccess, scores);
-    s_LatestText = TextFor(world, rank.Text, rank.Percent, rank.Points);
+    SharedIn(world).LatestText = TextFor(world, rank.Text, rank.Percent, rank.Points);
   });
 }
 
@@ -121,7 +132,7 @@ void RankFinder::LoadScoresEverywhere(const engine::World& world) {
 
 void RankFinder::Show(ERankText text) {
   m_eRankText = text;
-  s_LatestText = RankStr();
+  SharedIn(world()).LatestText = RankStr();
 }
 
 std::string RankFinder::RankStr() const { return TextFor(world(), m_eRankText, m_Percent, m_Points); }

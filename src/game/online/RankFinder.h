@@ -51,13 +51,10 @@ class RankFinder : public engine::Component, public OnSocialSignInReceiver {
   // The text for a state: the rank's with its percentage and points.
   static std::string TextFor(const engine::World& world, ERankText text, int percent, long long points);
 
-  // The text a rank line came to last in this launch, kept when its scene
+  // The text a rank line of the world came to last, kept when its scene
   // goes: no rank line is on screen during a run, and the last one tells the
   // rank as the game knows it.
-  static const std::optional<std::string>& LatestText() { return s_LatestText; }
-
-  // The leaderboard query every label shares, made by the first to start.
-  static inline std::optional<LeaderboardQuery> s_Leaderboard;
+  static const std::optional<std::string>& LatestText(const engine::World& world);
 
  protected:
   void onStart() override;
@@ -65,7 +62,15 @@ class RankFinder : public engine::Component, public OnSocialSignInReceiver {
   void OnSocialSignedIn(bool bSignedIn) override;
 
  private:
-  static const LeaderboardQuery& MakeLeaderboard();
+  // What the rank lines of one world share across its scenes, kept by the
+  // world: the leaderboard query, made by the first line to start, and the
+  // text a line came to last.
+  struct SharedRank {
+    std::optional<LeaderboardQuery> Leaderboard;
+    std::optional<std::string> LatestText;
+  };
+  static SharedRank& SharedIn(const engine::World& world);
+  const LeaderboardQuery& MakeLeaderboard() const;
   void Load();
   void Show(ERankText text);
   // What an answer of the pack makes of the line.
@@ -76,8 +81,6 @@ class RankFinder : public engine::Component, public OnSocialSignInReceiver {
   };
   static Rank RankIn(bool bSuccess, const engine::LeaderboardScores& scores);
   void OnScoresLoaded(bool bSuccess, const engine::LeaderboardScores& scores);
-
-  static inline std::optional<std::string> s_LatestText;
 
   Definition m_Definition;
   ERankText m_eRankText = ERankText::Connecting;

@@ -22,7 +22,7 @@ Background::Background(Definition definition) : m_Definition(std::move(definitio
 }
 
 void Background::onDestroy() {
-  if (s_Instance == this) s_Instance = nullptr;
+  world().services().withdraw(*this);
 }
 
 void Background::onStart() {

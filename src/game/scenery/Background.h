@@ -64,7 +64,7 @@ class Background : public engine::Component, public OnChangeBackgroundReceiver, 
   explicit Background(Definition definition);
 
   // The scene's background, or nullptr.
-  static Background* Instance() { return s_Instance; }
+  static Background* Instance(const engine::World& world) { return world.service<Background>(); }
 
   // False until the first territory's colours are in place.
   bool bReady() const { return m_bReady; }
@@ -102,7 +102,7 @@ class Background : public engine::Component, public OnChangeBackgroundReceiver, 
   void OnChangeBackground(bool bImmediate) override { ChangeBackground(bImmediate); }
 
  protected:
-  void onCreate() override { s_Instance = this; }
+  void onCreate() override { world().services().provide(*this); }
   // The main slope holds its first keypoint by now: its territory is the first.
   void onStart() override;
   void onDestroy() override;
@@ -119,7 +119,6 @@ class Background : public engine::Component, public OnChangeBackgroundReceiver, 
   // The new territory is in place: the run counts it, with its chime.
   void CountNewTerritory();
 
-  static inline Background* s_Instance = nullptr;
 
   Definition m_Definition;
   bool m_bReady = false;

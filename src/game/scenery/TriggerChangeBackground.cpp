@@ -9,7 +9,7 @@ namespace game {
 
 void TriggerChangeBackground::onTriggerEnter2D(engine::Collider2D& other) {
   if (!other.gameObject().compareTag(kPlayerTag)) return;
-  if (Background* background = Background::Instance()) {
+  if (Background* background = Background::Instance(world())) {
     background->NextSlopeParam(ChangeSlopeParams());
     background->ChangeBackground(false);
   }

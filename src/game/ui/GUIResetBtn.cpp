@@ -46,7 +46,7 @@ void GUIResetBtn::OnPress() {
 void GUIResetBtn::ResetEverything() {
   if (App* app = App::Singleton(world())) app->Reset();
   if (GameAchievementManager* goals = GameAchievementManager::Instance(world())) goals->LoadLevel(true);
-  if (UIGMMenu* menu = UIGMMenu::Singleton()) menu->RefreshRecordTexts();
+  if (UIGMMenu* menu = UIGMMenu::Singleton(world())) menu->RefreshRecordTexts();
 }
 
 void GUIResetBtn::onUpdate() {

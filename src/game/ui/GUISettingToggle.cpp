@@ -168,8 +168,8 @@ void GUIKeyBindingBtn::ShowKey() {
 }
 
 void GUIComfortBtn::onEnable() {
-  m_Click.bind(getComponent<engine::Button>(), [] {
-    if (UIGMMenu* menu = UIGMMenu::Singleton()) menu->OnClickComfort();
+  m_Click.bind(getComponent<engine::Button>(), [this] {
+    if (UIGMMenu* menu = UIGMMenu::Singleton(world())) menu->OnClickComfort();
   });
 }
 

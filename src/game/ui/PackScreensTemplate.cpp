@@ -29,20 +29,27 @@ constexpr Vector2 kSignInPill{440, 120};
 // The mark behind the player's own line.
 const Color kMarkColour{0.25f, 0.62f, 0.86f, 0.22f};
 
-void BackToMenu() {
-  if (UIGMMenu* menu = UIGMMenu::Singleton()) menu->OnClickMain();
+// The menu's hooks of the pages and buttons, through the menu of their world.
+std::function<void()> BackToMenu(const engine::World& world) {
+  return [&world] {
+    if (UIGMMenu* menu = UIGMMenu::Singleton(world)) menu->OnClickMain();
+  };
 }
 
-void AskName(SocialSignIn::DelLoginCallback callback) {
-  if (UIGMMenu* menu = UIGMMenu::Singleton()) {
-    menu->OpenSignInPage(std::move(callback));
-  } else if (callback) {
-    callback(false);
-  }
+AskPlayerName AskName(const engine::World& world) {
+  return [&world](SocialSignIn::DelLoginCallback callback) {
+    if (UIGMMenu* menu = UIGMMenu::Singleton(world)) {
+      menu->OpenSignInPage(std::move(callback));
+    } else if (callback) {
+      callback(false);
+    }
+  };
 }
 
-void OpenLeaderboard() {
-  if (UIGMMenu* menu = UIGMMenu::Singleton()) menu->OpenLeaderboardPage();
+std::function<void()> OpenLeaderboard(const engine::World& world) {
+  return [&world] {
+    if (UIGMMenu* menu = UIGMMenu::Singleton(world)) menu->OpenLeaderboardPage();
+  };
 }
 
 // A page over the menu, as the settings are.
@@ -88,7 +95,7 @@ UISignInPage& BuildSignInPage(const InterfaceKit& kit, GameObject& root) {
   engine::Button& signIn = kit.pill(card, "BtnSignIn", "Social/SignIn", true, {0.5f, 0}, {250, Look::kCardPadding}, kHalfPill);
   signIn.setDefaultFocus(true);
   return page.addComponent<UISignInPage>(UISignInPage::Definition{
-      .TextName = &name, .BtnAnotherName = &another, .BtnSignIn = &signIn, .BtnNotNow = &notNow, .Close = &BackToMenu});
+      .TextName = &name, .BtnAnotherName = &another, .BtnSignIn = &signIn, .BtnNotNow = &notNow, .Close = BackToMenu(root.world())});
 }
 
 UILeaderboardPage::Line BoardLine(const InterfaceKit& kit, GameObject& card, int index, float y) {
@@ -133,7 +140,7 @@ UILeaderboardPage& BuildLeaderboardPage(const InterfaceKit& kit, GameObject& roo
                    {0.5f, 0}, {360, 110}, {0, Look::kCardPadding});
   back.setDefaultFocus(true);
   return page.addComponent<UILeaderboardPage>(UILeaderboardPage::Definition{
-      .Lines = std::move(lines), .TextStatus = &status, .TextTotal = &total, .BtnBack = &back, .Close = &BackToMenu});
+      .Lines = std::move(lines), .TextStatus = &status, .TextTotal = &total, .BtnBack = &back, .Close = BackToMenu(root.world())});
 }
 
 // The dots of a sign-in under way: big enough to read as a word's worth of
@@ -174,7 +181,7 @@ void BuildPackButtons(const InterfaceKit& kit, GameObject& root) {
   const float leaderboardX = -inset - Look::kRoundButton.x - 24;
   engine::Button& board = kit.roundButton(part, "BtnLeaderboard", "IconTrophy", {1, 1}, {leaderboardX, -inset});
   board.gameObject().addComponent<OnlineLeaderboardBtn>(
-      OnlineLeaderboardBtn::Definition{.Button = &board, .ShowLeaderboardPage = &OpenLeaderboard, .AskPlayerName = &AskName});
+      OnlineLeaderboardBtn::Definition{.Button = &board, .ShowLeaderboardPage = OpenLeaderboard(root.world()), .AskPlayerName = AskName(root.world())});
 
   GameObject& pill = kit.box(part, "BtnSignIn", {1, 1}, kSignInPill,
                              {leaderboardX - Look::kRoundButton.x - 24, -inset - (Look::kRoundButton.y - kSignInPill.y) / 2});
@@ -207,7 +214,7 @@ void BuildPackButtons(const InterfaceKit& kit, GameObject& root) {
                                                                  .Button = &button,
                                                                  .NbDotsMax = 3,
                                                                  .TimePerDot = 0.2f,
-                                                                 .AskPlayerName = &AskName});
+                                                                 .AskPlayerName = AskName(root.world())});
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@ void UIBtnClickPopOutAnim::onCreate() {
 }
 
 void UIBtnClickPopOutAnim::OnClick() {
-  engine::Button::playPressSound();
+  engine::Button::playPressSound(world());
   engine::TweenSystem* tweens = world().service<engine::TweenSystem>();
   if (!tweens) return;
   // A click during the last one's swell starts again from rest, so the

@@ -24,12 +24,12 @@ UIGMMenu::UIGMMenu(Definition definition) : m_Definition(std::move(definition)) 
 
 void UIGMMenu::onCreate() {
   UITransitionManager::onCreate();
-  s_Instance = this;
+  world().services().provide(*this);
   m_MenuPage = getComponent<UIPageElement>();
 }
 
 void UIGMMenu::onDestroy() {
-  if (s_Instance == this) s_Instance = nullptr;
+  world().services().withdraw(*this);
   if (engine::InterfaceInput* input = world().service<engine::InterfaceInput>()) input->setBackHandler({});
 }
 

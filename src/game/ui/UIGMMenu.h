@@ -47,7 +47,7 @@ class UIGMMenu : public UITransitionManager {
 
   explicit UIGMMenu(Definition definition);
 
-  static UIGMMenu* Singleton() { return s_Instance; }
+  static UIGMMenu* Singleton(const engine::World& world) { return world.service<UIGMMenu>(); }
 
   // The menu's run has started: the main screen comes.
   void OnEndOnTransition();
@@ -87,7 +87,6 @@ class UIGMMenu : public UITransitionManager {
   void ShowPage(const char* pageState);
   void OnBack();
 
-  static inline UIGMMenu* s_Instance = nullptr;
 
   Definition m_Definition;
   engine::Ref<UIPageElement> m_MenuPage;

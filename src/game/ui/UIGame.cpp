@@ -59,13 +59,13 @@ UIGame::UIGame(Definition definition) : UIGameMode(definition.GameMode), m_Defin
 
 void UIGame::onCreate() {
   UIGameMode::onCreate();
-  s_Instance = this;
+  world().services().provide(*this);
 }
 
 void UIGame::onDestroy() {
   UIGameMode::onDestroy();
   if (engine::TweenSystem* tweens = world().service<engine::TweenSystem>()) tweens->stop(m_LevelUpPunch);
-  if (s_Instance == this) s_Instance = nullptr;
+  world().services().withdraw(*this);
 }
 
 void UIGame::StartUp() {

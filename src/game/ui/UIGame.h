@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Routine.h"
+#include "engine/core/World.h"
 #include "engine/ui/Label.h"
 #include "game/ui/UIGameMode.h"
 #include "game/ui/pages/UITransition.h"
@@ -42,7 +43,7 @@ class UIGame : public UIGameMode {
   explicit UIGame(Definition definition);
 
   // The scene's instance, or nullptr.
-  static UIGame* Instance() { return s_Instance; }
+  static UIGame* Instance(const engine::World& world) { return world.service<UIGame>(); }
 
   // The run has started: the goals card goes.
   void OnPlayerStartPlaying() { HideGoals(kGoalsHideAtStart); }
@@ -77,7 +78,6 @@ class UIGame : public UIGameMode {
   engine::Routine LevelUpSequence();
   engine::Routine ShortSequence();
 
-  static inline UIGame* s_Instance = nullptr;
 
   Brio::AI::brio_SimpleFSM::State m_StateLevelUp;
   Brio::AI::brio_SimpleFSM::State m_StateScore;

@@ -33,7 +33,7 @@ void UITabItem::SetButtonOpacity(float share, const engine::Sprite* sprite) {
 void UITabItem::Show() {
   if (engine::GameObject* panel = m_Panel.get()) panel->setActive(true);
   SetButtonOpacity(1, m_Tab.SelectedSprite() ? &*m_Tab.SelectedSprite() : nullptr);
-  engine::Button::playPressSound();
+  engine::Button::playPressSound(m_Tab.world());
   if (engine::Analytics* analytics = m_Tab.world().service<engine::Analytics>()) {
     analytics->customEvent("UIMenuTab", {{"Name", m_Tab.gameObject().name()}, {"Tab", m_Name}});
   }

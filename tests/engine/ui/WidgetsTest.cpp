@@ -31,7 +31,6 @@ using engine::Vector2;
 class Widgets : public interface_test::InterfaceTest {
  protected:
   Widgets() { canvasObject.addComponent<engine::RectTransform>().stretchOverParent(); }
-  ~Widgets() override { Button::setPressSound({}); }
 
   // A 200 x 100 button whose lower-left corner stands at (x, y) on the canvas.
   Button& button(const char* name, float x, float y, engine::GameObject* parent = nullptr) {
@@ -86,7 +85,7 @@ TEST_F(Widgets, a_button_shows_its_looks_plays_its_sound_on_press_and_punches_ba
   play.setLooks({.normal = Color::white(), .hovered = {0.5f, 0.5f, 0.5f, 1}, .pressed = {0.2f, 0.2f, 0.2f, 1},
                  .disabled = {1, 1, 1, 0.25f}});
   int sounds = 0;
-  Button::setPressSound(counter(sounds));
+  Button::setPressSound(engine.world(), counter(sounds));
   input.moveMouse(screen(150, 150));
   frame();
   EXPECT_EQ(play.target()->color().r, 0.5f);  // hovered

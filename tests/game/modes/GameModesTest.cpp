@@ -140,7 +140,7 @@ TEST(TimedRunEnd, time_up_in_the_air_ends_the_run_on_the_first_frame_after_the_w
 
 TEST(TimedRunEnd, a_territory_change_under_way_finishes_and_its_time_bonus_keeps_the_run_going) {
   RunningTimedRun scene;
-  Background& background = *Background::Instance();
+  Background& background = *Background::Instance(scene.game.world());
   background.ChangeBackground(false);
   scene.run.GameTimeLeft(0);
   const double changeStart = scene.game.engine().time().time();

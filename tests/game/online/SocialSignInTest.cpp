@@ -87,7 +87,7 @@ class SignIn : public ::testing::Test {
     if (bSignedInBefore) game.storeRecord(R"({"Version":3,"bShouldSignInSocial":true})");
     game.launch(SceneNames::Menu);
     // The menu's screens come once its run has started, and start with them.
-    for (int frame = 0; frame < 60 * 20 && !(UIGMMenu::Singleton() && UIGMMenu::Singleton()->IsInMain()); ++frame) {
+    for (int frame = 0; frame < 60 * 20 && !(UIGMMenu::Singleton(game.world()) && UIGMMenu::Singleton(game.world())->IsInMain()); ++frame) {
       game.runFrames(1);
     }
     game.runSeconds(0.5);
@@ -267,9 +267,9 @@ TEST_F(SignIn, a_player_new_to_the_pack_picks_the_name_offered_on_the_name_page_
   pack.name.clear();
   launchMenu(false);
   std::optional<bool> result;
-  UIGMMenu::Singleton()->OpenSignInPage([&](bool bSuccess) { result = bSuccess; });
+  UIGMMenu::Singleton(game.world())->OpenSignInPage([&](bool bSuccess) { result = bSuccess; });
   game.runSeconds(0.5);
-  EXPECT_TRUE(UIGMMenu::Singleton()->IsInSignIn());
+  EXPECT_TRUE(UIGMMenu::Singleton(game.world())->IsInSignIn());
   UISignInPage& page = *game.world().findComponents<UISignInPage>().front();
   const std::string offered = page.OfferedName();
   EXPECT_TRUE(engine::OnlineGameService::isAcceptablePlayerName(offered)) << offered;
@@ -279,14 +279,14 @@ TEST_F(SignIn, a_player_new_to_the_pack_picks_the_name_offered_on_the_name_page_
   pack.answerSignIns(true);
   EXPECT_EQ(result, true);
   game.runSeconds(0.5);
-  EXPECT_TRUE(UIGMMenu::Singleton()->IsInMain());
+  EXPECT_TRUE(UIGMMenu::Singleton(game.world())->IsInMain());
 }
 
 TEST_F(SignIn, leaving_the_name_page_signs_nobody_in) {
   pack.name.clear();
   launchMenu(false);
   std::optional<bool> result;
-  UIGMMenu::Singleton()->OpenSignInPage([&](bool bSuccess) { result = bSuccess; });
+  UIGMMenu::Singleton(game.world())->OpenSignInPage([&](bool bSuccess) { result = bSuccess; });
   game.runSeconds(0.5);
   game.world().findComponents<UISignInPage>().front()->OnClickNotNow();
   EXPECT_EQ(result, false);

@@ -48,8 +48,8 @@ struct PackScene : game_test::RunScene {
     game.runFrames(2);
     return wolf;
   }
-  bool InThePack(const ShuttleAIController& wolf) const {
-    const auto& pack = Background::Instance()->WolfAIArray();
+  bool InThePack(const ShuttleAIController& wolf) {
+    const auto& pack = Background::Instance(game.world())->WolfAIArray();
     return std::any_of(pack.begin(), pack.end(), [&wolf](const auto& member) { return member.get() == &wolf; });
   }
 };
@@ -132,10 +132,10 @@ TEST(PackWolf, joins_the_pack_as_it_starts_and_leaves_it_as_it_goes) {
   PackScene scene;
   ShuttleAIController& wolf = scene.SendOnScreen();
   EXPECT_TRUE(scene.InThePack(wolf));
-  const auto before = Background::Instance()->WolfAIArray().size();
+  const auto before = Background::Instance(scene.game.world())->WolfAIArray().size();
   wolf.gameObject().destroy();
   scene.game.runFrames(1);
-  EXPECT_EQ(Background::Instance()->WolfAIArray().size(), before - 1);
+  EXPECT_EQ(Background::Instance(scene.game.world())->WolfAIArray().size(), before - 1);
 }
 
 TEST(PackWolf, goes_once_more_than_150_units_behind_the_screens_left_edge) {

@@ -116,7 +116,7 @@ TEST(BackgroundColours, a_type_that_is_not_a_palette_kind_gives_no_colours) {
 
 struct SceneryScene : game_test::RunScene {
   SceneryScene() : RunScene(SceneNames::TimeRun) {}
-  Background& background = *Background::Instance();
+  Background& background = *Background::Instance(game.world());
   const Slope& near = *background.Colours().SlopeDark;
   const Slope& far = *background.Colours().SlopeLight;
 

@@ -43,7 +43,7 @@ std::shared_ptr<const SlopeParams> MarkedTerritory() {
 // player's wolf counting territories.
 struct TerritoryScene : RunScene {
   TerritoryScene() : RunScene(SceneNames::TimeRun) {}
-  Background& background = *Background::Instance();
+  Background& background = *Background::Instance(game.world());
   ShuttlePawn& pawn = *ShuttlePlayerController::Instance(game.world())->Pawn();
   Slope& packHills = *Game::Instance(game.world())->BackgroundSlope()->getComponent<Slope>();
 

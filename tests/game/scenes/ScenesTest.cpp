@@ -71,7 +71,7 @@ TEST(GameScenes, a_page_over_the_coached_run_blurs_everything_drawn_under_it) {
   game.launch();
   game.runSeconds(1);
   ASSERT_NE(game.world().findObject("TutoCanvas"), nullptr);
-  UIGame::Instance()->OnClickPause();
+  UIGame::Instance(game.world())->OnClickPause();
   game.runSeconds(1);
 
   const auto* blur = game.world().findComponent<engine::BlurBehind>();

@@ -44,7 +44,7 @@ struct ScreenScene {
     input.setKeyDown(pressed, false);
     game.runFrames(1);
   }
-  game::UIGame& screens() { return *game::UIGame::Instance(); }
+  game::UIGame& screens() { return *game::UIGame::Instance(game.world()); }
   // The words of the first label at or below the named object.
   std::string textOf(const char* objectName) {
     const engine::GameObject* object = game.world().findObject(objectName);
@@ -58,7 +58,7 @@ inline game::UIGMMenu& WaitForMenu(ScreenScene& scene) {
   game::UIGMMenu* menu = nullptr;
   for (int i = 0; i < 60 * 20 && !(menu && menu->IsInMain()); ++i) {
     scene.game.runFrames(1);
-    menu = game::UIGMMenu::Singleton();
+    menu = game::UIGMMenu::Singleton(scene.game.world());
   }
   EXPECT_TRUE(menu && menu->IsInMain());
   return *menu;

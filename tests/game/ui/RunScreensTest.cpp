@@ -383,7 +383,7 @@ TEST(Screens, a_page_opens_with_the_focus_on_its_natural_button_and_enter_presse
          WaitForMenu(s);
          s.game.runSeconds(1.5);
        },
-       "BtnPlay", [](ScreenScene&) { return UIGame::Instance() != nullptr; }},
+       "BtnPlay", [](ScreenScene& s) { return UIGame::Instance(s.game.world()) != nullptr; }},
       {"settings", game::SceneNames::Menu, game_test::kReturningPlayer, [](ScreenScene& s) { OpenSettings(s); },
        "Toggle", [](ScreenScene& s) { return !game::GameMusic::Instance(s.game.world())->bPlayMusic(); }},
   };

@@ -54,9 +54,9 @@ TEST(Sharing, a_timed_run_ending_in_territory_three_with_1234_points_shares_them
   ASSERT_EQ(game::ScoreManager::Singleton(run.game.world())->Score(), 1234);
   run.mode()->GameOver();
   run.game.runSeconds(2.1);
-  game::UIGame::Instance()->OnClickLevelUpNext();
+  game::UIGame::Instance(run.game.world())->OnClickLevelUpNext();
   run.game.runSeconds(1.7);
-  ASSERT_TRUE(game::UIGame::Instance()->IsShowingScore());
+  ASSERT_TRUE(game::UIGame::Instance(run.game.world())->IsShowingScore());
 
   run.pressShare("ScorePage");
   ASSERT_EQ(run.opened.size(), 1u);
@@ -75,7 +75,7 @@ TEST(Sharing, the_pause_of_a_timed_run_shares_the_score_so_far_never_a_missing_o
   run.game.runFrames(1);
   run.input.setKeyDown(engine::Key::Escape, false);
   run.game.runSeconds(0.6);
-  ASSERT_TRUE(game::UIGame::Instance()->IsPaused());
+  ASSERT_TRUE(game::UIGame::Instance(run.game.world())->IsPaused());
   run.pressShare("TabPanel_Score");
   ASSERT_EQ(run.opened.size(), 1u);
   EXPECT_NE(run.opened[0].find("?text=I%20reached%20territory%203%20with%2087%20points."), std::string::npos)

@@ -85,7 +85,7 @@ TEST(GameCameraStart, the_screen_is_black_from_the_first_frame_until_a_mode_fade
 
 TEST(GameCameraBackground, a_change_asked_of_the_camera_is_the_backgrounds_change) {
   game_test::RunScene scene(SceneNames::TimeRun);
-  Background& background = *Background::Instance();
+  Background& background = *Background::Instance(scene.game.world());
   ASSERT_FALSE(background.IsChanging());
   GameCamera::Singleton(scene.game.world())->ChangeBackground(false);
   EXPECT_TRUE(background.IsChanging()) << "the timed change is under way";

@@ -37,7 +37,7 @@ constexpr bool Has(OperatingMode mode, OperatingMode flag) {
 class BrioAppNotificationsManager : public engine::Component {
  public:
   static constexpr const char* DefaultFilename = "notifications.bin";
-  static inline std::chrono::duration<double> MinimumNotificationTime{2.0};
+  static constexpr std::chrono::duration<double> MinimumNotificationTime{2.0};
   static constexpr int kReminderHours[] = {24, 72, 120};
 
   // The scene's settings: how notifications are held back, and whether

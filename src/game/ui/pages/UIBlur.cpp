@@ -1,22 +1,31 @@
 #include "game/ui/pages/UIBlur.h"
 
-#include <algorithm>
-
 namespace game {
+
+int UIBlur::NbBlurObjectsEnabled(const engine::World& world) {
+  int count = 0;
+  for (const UIBlur* blur : world.findComponents<UIBlur>()) count += blur->isActiveAndEnabled() ? 1 : 0;
+  return count;
+}
+
+bool UIBlur::bAnotherEnabled() const {
+  for (const UIBlur* blur : world().findComponents<UIBlur>()) {
+    if (blur != this && blur->isActiveAndEnabled()) return true;
+  }
+  return false;
+}
 
 void UIBlur::onCreate() {
   m_Effect = world().findComponent<engine::BlurBehind>();
-  if (engine::BlurBehind* effect = m_Effect.get()) effect->setOn(s_NbBlurObjectsEnabled != 0);
+  if (engine::BlurBehind* effect = m_Effect.get()) effect->setOn(bAnotherEnabled());
 }
 
 void UIBlur::onEnable() {
-  ++s_NbBlurObjectsEnabled;
-  if (engine::BlurBehind* effect = m_Effect.get(); effect && s_NbBlurObjectsEnabled == 1) effect->setOn(true);
+  if (engine::BlurBehind* effect = m_Effect.get(); effect && !bAnotherEnabled()) effect->setOn(true);
 }
 
 void UIBlur::onDisable() {
-  if (engine::BlurBehind* effect = m_Effect.get(); effect && s_NbBlurObjectsEnabled == 1) effect->setOn(false);
-  s_NbBlurObjectsEnabled = std::max(0, s_NbBlurObjectsEnabled - 1);
+  if (engine::BlurBehind* effect = m_Effect.get(); effect && !bAnotherEnabled()) effect->setOn(false);
 }
 
 }  // namespace game

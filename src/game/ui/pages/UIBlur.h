@@ -8,11 +8,11 @@ namespace game {
 
 // Blurs the world behind the interface while it is active: placed on a pause
 // or result page, it switches the camera's blur-behind effect on. Every
-// active one in any scene counts, and the effect stays on until the last one
-// goes.
+// active one of its world, in any scene, counts, and the effect stays on
+// until the last one goes.
 class UIBlur : public engine::Component {
  public:
-  static int NbBlurObjectsEnabled() { return s_NbBlurObjectsEnabled; }
+  static int NbBlurObjectsEnabled(const engine::World& world);
 
  protected:
   void onCreate() override;
@@ -20,7 +20,8 @@ class UIBlur : public engine::Component {
   void onDisable() override;
 
  private:
-  static inline int s_NbBlurObjectsEnabled = 0;
+  bool bAnotherEnabled() const;
+
   engine::Ref<engine::BlurBehind> m_Effect;
 };
 

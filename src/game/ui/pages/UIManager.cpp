@@ -17,13 +17,13 @@ UIBlur* firstActiveBlurBelow(const engine::GameObject& object) {
 }  // namespace
 
 void UIManager::onCreate() {
-  s_Instance = this;
+  world().services().provide(*this);
   m_Blur = firstActiveBlurBelow(gameObject());
 }
 
 // The manager of an unloaded scene is no manager: it must not be reached.
 void UIManager::onDestroy() {
-  if (s_Instance == this) s_Instance = nullptr;
+  world().services().withdraw(*this);
 }
 
 }  // namespace game

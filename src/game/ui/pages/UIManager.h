@@ -10,7 +10,7 @@ namespace game {
 // first active one below it when it was set up).
 class UIManager : public engine::Component {
  public:
-  static UIManager* Singleton() { return s_Instance; }
+  static UIManager* Singleton(const engine::World& world) { return world.service<UIManager>(); }
   UIBlur* Blur() const { return m_Blur.get(); }
 
  protected:
@@ -18,7 +18,6 @@ class UIManager : public engine::Component {
   void onDestroy() override;
 
  private:
-  static inline UIManager* s_Instance = nullptr;
   engine::Ref<UIBlur> m_Blur;
 };
 

@@ -360,15 +360,15 @@ TEST_F(Pages, the_blur_stays_on_while_any_blur_widget_is_active) {
   engine::GameObject& result = engine.world().createObject("Result");
   pause.addComponent<game::UIBlur>();
   result.addComponent<game::UIBlur>();
-  EXPECT_EQ(game::UIBlur::NbBlurObjectsEnabled(), 2);
+  EXPECT_EQ(game::UIBlur::NbBlurObjectsEnabled(engine.world()), 2);
   EXPECT_TRUE(effect.isOn());
   pause.setActive(false);
   EXPECT_TRUE(effect.isOn());
   result.setActive(false);
   EXPECT_FALSE(effect.isOn());
-  EXPECT_EQ(game::UIBlur::NbBlurObjectsEnabled(), 0);
+  EXPECT_EQ(game::UIBlur::NbBlurObjectsEnabled(engine.world()), 0);
   result.setActive(false);
-  EXPECT_EQ(game::UIBlur::NbBlurObjectsEnabled(), 0);
+  EXPECT_EQ(game::UIBlur::NbBlurObjectsEnabled(engine.world()), 0);
 }
 
 }  // namespace
