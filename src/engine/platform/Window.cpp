@@ -82,6 +82,13 @@ Window::Place Window::currentPlace() const {
   Place place;
   SDL_GetWindowPosition(m_Window, &place.x, &place.y);
   SDL_GetWindowSize(m_Window, &place.width, &place.height);
+  // SDL tells where the inside is but places the frame: put back where it
+  // was read, a window would creep down by its title bar at every return.
+  int top = 0, left = 0;
+  if (SDL_GetWindowBordersSize(m_Window, &top, &left, nullptr, nullptr) == 0) {
+    place.x -= left;
+    place.y -= top;
+  }
   return place;
 }
 

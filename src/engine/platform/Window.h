@@ -62,7 +62,9 @@ class Window {
   int pixelHeight() const;
 
  private:
-  // A window's place on the desktop, in points.
+  // A window's place on the desktop, in points: where its frame's corner
+  // stands (the window manager's title bar and borders included, as
+  // SDL_SetWindowPosition takes it) and the size inside the frame.
   struct Place {
     int x = 0, y = 0, width = 0, height = 0;
   };

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/BareXServer.h"
@@ -14,20 +15,48 @@ namespace {
 using platform_test::BareXServer;
 using platform_test::Geometry;
 
+// A variable of the environment set for a test, and put back after it, so
+// that the tests after it in the same program still see their own.
+class EnvironmentValue {
+ public:
+  EnvironmentValue(const char* name, const char* value) : m_Name(name) {
+    if (const char* before = std::getenv(name)) m_Before = before;
+    setenv(name, value, 1);
+  }
+  ~EnvironmentValue() {
+    if (m_Before) {
+      setenv(m_Name, m_Before->c_str(), 1);
+    } else {
+      unsetenv(m_Name);
+    }
+  }
+  EnvironmentValue(const EnvironmentValue&) = delete;
+  EnvironmentValue& operator=(const EnvironmentValue&) = delete;
+
+ private:
+  const char* m_Name;
+  std::optional<std::string> m_Before;
+};
+
 class WindowWithoutWindowManager : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(server.display()) << "Xvfb did not start (scripts/install-deps.sh --tests installs it)";
-    setenv("DISPLAY", server.display()->c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
+    display.emplace("DISPLAY", server.display()->c_str());
+    driver.emplace("SDL_VIDEODRIVER", "x11");
     // No session bus beside this X server: SDL's X11 driver would try to
     // start one, and the bus library keeps a buffer of that failed try.
-    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    sessionBus.emplace("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     // As the game shows its frames: through the X server's own surface.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window = engine::Window::open(engine, {.title = "Tundrel on a bare X server", .width = 1280, .height = 720});
     ASSERT_TRUE(window);
     settle();
+  }
+
+  void TearDown() override {
+    window.reset();
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
   }
 
   Geometry realGeometry() { return server.geometryOf(window->sdlWindow()); }
@@ -50,6 +79,7 @@ class WindowWithoutWindowManager : public ::testing::Test {
   }
 
   BareXServer server;
+  std::optional<EnvironmentValue> display, driver, sessionBus;
   engine::Engine engine;
   std::unique_ptr<engine::Window> window;
 };
