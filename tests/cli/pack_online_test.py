@@ -8,7 +8,8 @@ data folder of its own, playing autopilot runs.
   launch (signed in by itself), is the server's rank put in the rule's words.
 - A third game's server goes away as the game reports its run's score: the
   run finishes, the score waits in the data folder, and once the server is
-  back on the same database the next launch delivers it, exactly once.
+  back on the same database the next launch delivers it, exactly once (and
+  so its best score of the day).
 
 Every program runs bounded in time, and the test stops what it started.
 
@@ -29,11 +30,12 @@ import time
 import urllib.request
 
 # Seconds any one program may take: a headless run of six minutes of play
-# takes well under one, and its end waits at most three for the server.
-PROGRAM_BOUND = 30
+# takes under one (some tens in a sanitized debugging build), and its end
+# waits at most three for the server.
+PROGRAM_BOUND = 120
 # Long enough for the bot to play the coached run, sign in on the menu and
-# finish a timed run whose score goes to the pack.
-RUN_SECONDS = "360"
+# finish a timed run whose score goes to the pack (at about 340 s), with room.
+RUN_SECONDS = "480"
 READY = re.compile(r"ready: serving today's pack on (http://127\.0\.0\.1:(\d+))")
 
 
@@ -218,7 +220,8 @@ def check_a_score_sent_while_the_server_is_away_arrives_once(tundrel, pack, data
     relay.close()
     expect(relay.vanished.is_set(), "the run's score never went to the server:\n" + log)
     waiting = waiting_scores(folder)
-    expect(len(waiting) == 1, "the data folder keeps %d scores for the server, not 1" % len(waiting))
+    expect(waiting, "the data folder keeps no score for the server:\n" + log)
+    best = max(report["score"] for report in waiting)
     me = identity(folder)["player"]
 
     server = PackServer(pack, database)
@@ -228,8 +231,8 @@ def check_a_score_sent_while_the_server_is_away_arrives_once(tundrel, pack, data
             expect(report["signed_in"], "the game did not sign in again once the server was back:\n" + log)
             expect(not waiting_scores(folder), "the score still waits after launch %d:\n%s" % (launch + 1, log))
             board = leaderboard(server.url, me)
-            expect(board["player"] and board["player"]["score"] == waiting[0]["score"],
-                   "today's pack has %s for the game, not its score %d" % (board["player"], waiting[0]["score"]))
+            expect(board["player"] and board["player"]["score"] == best,
+                   "today's pack has %s for the game, not its best score %d" % (board["player"], best))
             expect(report["rank_text"] == rank_text(board),
                    "the rank line says %r where the server's rank says %r" % (report["rank_text"], rank_text(board)))
     finally:
@@ -239,8 +242,8 @@ def check_a_score_sent_while_the_server_is_away_arrives_once(tundrel, pack, data
         stored = db.execute("SELECT report, score FROM reports WHERE player = ?", (me,)).fetchall()
         reports = db.execute("SELECT COUNT(*) FROM reports").fetchone()[0]
         runs = db.execute("SELECT SUM(runs) FROM day_runs").fetchone()[0]
-    expect(stored == [(waiting[0]["report"], waiting[0]["score"])],
-           "the server stored %s for the game, not its waiting report once" % stored)
+    expect(sorted(stored) == sorted((report["report"], report["score"]) for report in waiting),
+           "the server stored %s for the game, not each of its waiting reports once" % stored)
     expect(runs == reports, "today counts %d runs for %d reports stored" % (runs, reports))
 
 
