@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include <memory>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -9,10 +11,14 @@ namespace {
 
 constexpr float kSmallestSize = 1e-4f;
 
-// The enabled cameras of every world (tests run several engines at once).
-std::vector<Ref<Camera>>& enabledCameras() {
-  static std::vector<Ref<Camera>> cameras;
-  return cameras;
+// The enabled cameras of one world, kept by the world.
+struct EnabledCameras {
+  std::vector<Ref<Camera>> cameras;
+};
+
+std::vector<Ref<Camera>>& enabledCameras(const World& world) {
+  if (EnabledCameras* enabled = world.service<EnabledCameras>()) return enabled->cameras;
+  return world.services().keep(std::make_unique<EnabledCameras>()).cameras;
 }
 
 std::uint64_t nextCreationNumber() {
@@ -24,10 +30,10 @@ std::uint64_t nextCreationNumber() {
 
 Camera::Camera() : m_CreationNumber(nextCreationNumber()) {}
 
-void Camera::onEnable() { enabledCameras().push_back(this); }
+void Camera::onEnable() { enabledCameras(world()).push_back(this); }
 
 void Camera::onDisable() {
-  std::erase_if(enabledCameras(), [this](const Ref<Camera>& camera) { return !camera || camera.get() == this; });
+  std::erase_if(enabledCameras(world()), [this](const Ref<Camera>& camera) { return !camera || camera.get() == this; });
 }
 
 Camera* Camera::main(const World& world) {
@@ -36,9 +42,9 @@ Camera* Camera::main(const World& world) {
   auto earlier = [](const Camera* candidate, const Camera* best) {
     return !best || candidate->m_CreationNumber < best->m_CreationNumber;
   };
-  for (const Ref<Camera>& reference : enabledCameras()) {
+  for (const Ref<Camera>& reference : enabledCameras(world)) {
     Camera* camera = reference.get();
-    if (!camera || &camera->world() != &world || !camera->isActiveAndEnabled()) continue;
+    if (!camera || !camera->isActiveAndEnabled()) continue;
     if (camera->gameObject().compareTag("MainCamera") && earlier(camera, firstTagged)) firstTagged = camera;
     if (earlier(camera, firstEnabled)) firstEnabled = camera;
   }
