@@ -15,7 +15,7 @@ constexpr std::pair<std::string_view, Key> kKeyNames[] = {
     {"Space", Key::Space}, {"Return", Key::Return}, {"Enter", Key::Return}, {"Escape", Key::Escape},
     {"Up", Key::Up},       {"Down", Key::Down},     {"Left", Key::Left},    {"Right", Key::Right},
     {"Tab", Key::Tab},     {"R", Key::R},           {"P", Key::P},          {"H", Key::H},
-    {"F11", Key::F11},
+    {"F11", Key::F11},     {"F12", Key::F12},
 };
 
 // A script is outside text: what a message quotes of it is escaped and cut,

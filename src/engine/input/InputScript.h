@@ -20,7 +20,8 @@ namespace engine {
 //   1.6 move 990 700     move (pressed: a drag; else the mouse hovers)
 //   1.7 up 990 700       lift there
 //   3 key Down           press and release a key (Space, Return or Enter,
-//                        Escape, Up, Down, Left, Right, Tab, R, P, H, F11)
+//                        Escape, Up, Down, Left, Right, Tab, R, P, H, F11,
+//                        F12)
 //   4 pad A down         a game controller's button (A, B, X, Y, Back, Start,
 //   4.5 pad A up         DpadUp, DpadDown, DpadLeft, DpadRight, ...)
 //   5 pad LeftX 0.8      one of its axes, in [-1, 1] (LeftX, LeftY, RightX, ...)

@@ -39,6 +39,7 @@ std::optional<Key> keyOf(SDL_Keycode code) {
     case SDLK_TAB: return Key::Tab;
     case SDLK_h: return Key::H;
     case SDLK_F11: return Key::F11;
+    case SDLK_F12: return Key::F12;
     default: return std::nullopt;
   }
 }
@@ -231,6 +232,7 @@ KeyCode InputSystem::keyCodeOf(Key key) {
     case Key::Tab: return SDLK_TAB;
     case Key::H: return SDLK_h;
     case Key::F11: return SDLK_F11;
+    case Key::F12: return SDLK_F12;
     case Key::Count: break;
   }
   return SDLK_UNKNOWN;

@@ -23,7 +23,7 @@ struct _SDL_GameController;
 namespace engine {
 
 // The keys the game asks about. Escape is also a phone's back button.
-enum class Key { Space, Return, Escape, R, P, Up, Down, Left, Right, Tab, H, F11, Count };
+enum class Key { Space, Return, Escape, R, P, Up, Down, Left, Right, Tab, H, F11, F12, Count };
 
 // What a keyboard or a game controller asks of the interface: move the focus,
 // press the focused element, go back, pause. Arrow keys, the d-pad and the

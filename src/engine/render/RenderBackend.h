@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/FrameBlur.h"
@@ -39,6 +41,14 @@ struct TriangleBatch {
   bool smoothOuterEdges = true;
 };
 
+// A finished frame as it reached the screen: opaque ARGB pixels, row by row
+// from the top.
+struct ShownFrame {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> argb;
+};
+
 // Where frames go: a window, an offscreen picture, or nowhere. Everything the
 // engine draws reaches a back end as triangles in frame pixels, so the world
 // pass, the interface and the overlays share one path.
@@ -61,8 +71,17 @@ class RenderBackend {
   // Shows the frame (window) or finishes it (offscreen picture).
   virtual void endFrame() = 0;
 
+  // Keeps the next finished frame as it reaches the screen, for
+  // takeShownFrame; a back end that shows nothing keeps none.
+  virtual void keepNextShownFrame() {}
+  // The frame kept (handed over once); false when there is none.
+  virtual bool takeShownFrame(ShownFrame& /*frame*/) { return false; }
+
   // False for the back end that draws nothing (headless runs).
   virtual bool drawsPixels() const = 0;
+  // True where the frames reach the player's screen (a window), not only a
+  // picture in memory or nothing.
+  virtual bool showsOnScreen() const { return false; }
   // Frames drawn since creation.
   virtual int frameCount() const = 0;
 };

@@ -1,6 +1,9 @@
 #include "engine/render/RenderSystem.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <tuple>
 
@@ -13,6 +16,7 @@
 #include "engine/render/ScreenPainter.h"
 #include "engine/render/SoftwareRenderBackend.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/internal/TextureFiles.h"
 
 namespace engine {
 namespace {
@@ -57,12 +61,14 @@ void RenderSystem::onFrameStart() {
 void RenderSystem::onDraw() {
   // A back end that shows nothing (headless runs) is spared the geometry:
   // renderers' bounds are known without drawing.
+  if (m_ShownFrameRequest) m_Backend->keepNextShownFrame();
   if (!m_Backend->drawsPixels()) {
     m_Backend->beginFrame(m_Engine.screen().width, m_Engine.screen().height, kNoCameraColour);
     m_Backend->endFrame();
-    return;
+  } else {
+    drawFrame(*m_Backend);
   }
-  drawFrame(*m_Backend);
+  if (m_ShownFrameRequest) deliverShownFrame();
 }
 
 void RenderSystem::drawFrame(RenderBackend& backend) {
@@ -145,6 +151,10 @@ bool RenderSystem::saveScreenshot(const std::string& path) {
 }
 
 bool RenderSystem::saveScreenshot(const std::string& path, std::string& failure) {
+  return drawSoftwareFrame().savePng(path, failure);
+}
+
+SoftwareRenderBackend& RenderSystem::drawSoftwareFrame() {
   // Every picture shows whole in a screenshot: those being drawn beside the
   // game are waited for, and one first asked for while drawing is drawn then.
   const bool bInBackground = TextureCache::rasterisesInBackground();
@@ -153,7 +163,34 @@ bool RenderSystem::saveScreenshot(const std::string& path, std::string& failure)
   if (!m_ScreenshotBackend) m_ScreenshotBackend = std::make_unique<SoftwareRenderBackend>();
   drawFrame(*m_ScreenshotBackend);
   TextureCache::rasteriseInBackground(bInBackground);
-  return m_ScreenshotBackend->savePng(path, failure);
+  return *m_ScreenshotBackend;
+}
+
+void RenderSystem::saveNextShownFrame(std::string path, std::function<void(bool bSaved)> done) {
+  m_ShownFrameRequest = ShownFrameRequest{std::move(path), std::move(done)};
+}
+
+void RenderSystem::deliverShownFrame() {
+  const ShownFrameRequest request = std::move(*m_ShownFrameRequest);
+  m_ShownFrameRequest.reset();
+  ShownFrame frame;
+  if (!m_Backend->takeShownFrame(frame)) drawSoftwareFrame().takeShownFrame(frame);
+  // Written beside the file and put in its place whole, so that the score
+  // screen never reads half of one, nor loses the last one to a full disk.
+  const std::string staging = request.path + ".tmp-" + std::to_string(::getpid());
+  std::string failure;
+  bool bSaved = saveShownFramePng(frame, staging, failure);
+  std::error_code renaming;
+  if (bSaved) std::filesystem::rename(staging, request.path, renaming);
+  if (renaming) {
+    failure = renaming.message();
+    bSaved = false;
+  }
+  if (!bSaved) {
+    Log::error(format("Cannot write the screenshot \"{0}\": {1}", request.path, failure));
+    std::filesystem::remove(staging, renaming);
+  }
+  if (request.done) request.done(bSaved);
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,12 @@ class RenderSystem : public EngineSystem {
   // The same, with the failure logged as an error.
   bool saveScreenshot(const std::string& path);
 
+  // Writes the next frame the player sees, as it reaches the screen, as a
+  // PNG at `path` (through a temporary beside it, so that no reader ever
+  // sees half of one) and tells `done` whether it was written. Where
+  // nothing is shown (headless), the frame the software renderer draws.
+  void saveNextShownFrame(std::string path, std::function<void(bool bSaved)> done);
+
   RenderBackend& backend() const { return *m_Backend; }
   const RenderStatistics& lastFrameStatistics() const { return m_Statistics; }
 
@@ -66,11 +74,19 @@ class RenderSystem : public EngineSystem {
   void drawInterface(RenderBackend& backend, const BlurBehind* blur);
   const BlurBehind* activeBlur();
   void drawOverlays(RenderBackend& backend);
+  // The current world drawn by the software renderer (every picture whole).
+  SoftwareRenderBackend& drawSoftwareFrame();
+  void deliverShownFrame();
 
   Engine& m_Engine;
   std::unique_ptr<RenderBackend> m_Backend;
   std::unique_ptr<SoftwareRenderBackend> m_ScreenshotBackend;  // made at the first screenshot
   RenderStatistics m_Statistics;
+  struct ShownFrameRequest {
+    std::string path;
+    std::function<void(bool)> done;
+  };
+  std::optional<ShownFrameRequest> m_ShownFrameRequest;
   ComponentsOfKind<Renderer> m_Renderers;
   ComponentsOfKind<InterfaceDrawer> m_InterfaceDrawers;
   ComponentsOfKind<ScreenOverlayDrawer> m_OverlayDrawers;

@@ -1,7 +1,5 @@
 #include "engine/render/SoftwareRenderBackend.h"
 
-#include <SDL.h>
-
 #include "engine/render/internal/TextureFiles.h"
 
 namespace engine {
@@ -33,13 +31,13 @@ bool SoftwareRenderBackend::savePng(const std::string& path, std::string& failur
     failure = "no frame was drawn";
     return false;
   }
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(m_Rasterizer.argbPixels().data()), width(),
-                                         height(), 32, width() * 4, SDL_PIXELFORMAT_ARGB8888);
-  failure = SDL_GetError();
-  const bool written = surface && writeSurfacePng(*surface, path, failure);
-  SDL_FreeSurface(surface);
-  return written;
+  return saveShownFramePng({width(), height(), m_Rasterizer.argbPixels()}, path, failure);
+}
+
+bool SoftwareRenderBackend::takeShownFrame(ShownFrame& frame) {
+  if (m_Frames == 0) return false;
+  frame = {width(), height(), m_Rasterizer.argbPixels()};
+  return true;
 }
 
 }  // namespace engine

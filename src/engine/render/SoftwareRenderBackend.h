@@ -21,6 +21,8 @@ class SoftwareRenderBackend : public RenderBackend {
   void beginBlurredPart(const BlurSettings& settings) override { m_Rasterizer.beginBlurredPart(settings); }
   void blurFrame(const BlurSettings& settings) override { m_Rasterizer.blur(settings); }
   void endFrame() override;
+  // Its last finished frame: every frame is its picture.
+  bool takeShownFrame(ShownFrame& frame) override;
   bool drawsPixels() const override { return true; }
   int frameCount() const override { return m_Frames; }
 

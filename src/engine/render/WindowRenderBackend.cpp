@@ -378,6 +378,7 @@ void WindowRenderBackend::presentSoftwareFrame() {
     SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, m_SurfacePixels.data(), surface->w * 4,
                       surface->format->format, surface->pixels, surface->pitch);
   }
+  if (m_bKeepNextShownFrame) keepSurfacePixels(*surface, bSameFormat);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   SDL_UpdateWindowSurface(m_Window.sdlWindow());
   m_Rasterizer->releaseUnusedTextures();
@@ -407,9 +408,46 @@ void WindowRenderBackend::endFrame() {
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     SDL_RenderCopy(m_Renderer, m_Frame, nullptr, nullptr);
   }
+  if (m_bKeepNextShownFrame) keepRendererOutput();
   SDL_RenderPresent(m_Renderer);
   ++m_Frames;
   releaseStaleTextures();
+}
+
+void WindowRenderBackend::keepSurfacePixels(const SDL_Surface& surface, bool bSameFormat) {
+  m_bKeepNextShownFrame = false;
+  ShownFrame frame{surface.w, surface.h, {}};
+  if (bSameFormat) {
+    frame.argb.reserve(static_cast<std::size_t>(surface.w) * surface.h);
+    for (int y = 0; y < surface.h; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
+                                                              static_cast<std::ptrdiff_t>(y) * surface.pitch);
+      frame.argb.insert(frame.argb.end(), row, row + surface.w);
+    }
+  } else {
+    frame.argb = m_SurfacePixels;
+  }
+  for (std::uint32_t& pixel : frame.argb) pixel |= 0xFF000000u;  // an RGB888 surface leaves alpha unset
+  m_ShownFrame = std::move(frame);
+}
+
+void WindowRenderBackend::keepRendererOutput() {
+  m_bKeepNextShownFrame = false;
+  ShownFrame frame;
+  if (SDL_GetRendererOutputSize(m_Renderer, &frame.width, &frame.height) != 0) return;
+  frame.argb.resize(static_cast<std::size_t>(frame.width) * frame.height);
+  if (SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame.argb.data(), frame.width * 4) != 0) {
+    Log::warning(format("The window's frame could not be read back: {0}", SDL_GetError()));
+    return;
+  }
+  m_ShownFrame = std::move(frame);
+}
+
+bool WindowRenderBackend::takeShownFrame(ShownFrame& frame) {
+  if (!m_ShownFrame) return false;
+  frame = std::move(*m_ShownFrame);
+  m_ShownFrame.reset();
+  return true;
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/render/DrawScale.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 
@@ -60,7 +61,12 @@ class WindowRenderBackend : public RenderBackend {
   // is read back and blurred as the software back end does.
   void blurFrame(const BlurSettings& settings) override;
   void endFrame() override;
+  // The pixels of the window as the frame was shown: the window's surface
+  // without a graphics card, the renderer's output on one.
+  void keepNextShownFrame() override { m_bKeepNextShownFrame = true; }
+  bool takeShownFrame(ShownFrame& frame) override;
   bool drawsPixels() const override { return true; }
+  bool showsOnScreen() const override { return true; }
   int frameCount() const override { return m_Frames; }
 
   // Whether SDL's renderer uses the graphics card (else our rasteriser draws).
@@ -84,6 +90,8 @@ class WindowRenderBackend : public RenderBackend {
   void appendTriangle(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, const Texture* texture);
   void appendVertex(const RenderVertex& vertex);
   void presentSoftwareFrame();
+  void keepSurfacePixels(const SDL_Surface& surface, bool bSameFormat);
+  void keepRendererOutput();
   void followDrawingTime();
   bool drawingIntoFrameTexture() const { return m_bTargetsWork && m_Frame && m_PositionScale.x > 1; }
   void blurOnGraphicsCard(const BlurSettings& settings);
@@ -99,6 +107,8 @@ class WindowRenderBackend : public RenderBackend {
   std::vector<RenderVertex> m_ScaledVertices;
   std::chrono::steady_clock::time_point m_FrameStart;
   std::vector<std::uint32_t> m_SurfacePixels;  // for a window surface of another pixel format
+  bool m_bKeepNextShownFrame = false;
+  std::optional<ShownFrame> m_ShownFrame;
   SDL_Texture* m_Frame = nullptr;                     // supersampled target, or the rasteriser's frame
   int m_FrameTextureWidth = 0;
   int m_FrameTextureHeight = 0;

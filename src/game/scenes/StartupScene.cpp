@@ -13,6 +13,7 @@
 #include "game/online/SocialSignIn.h"
 #include "game/scenes/AudioScenery.h"
 #include "game/scenes/SceneBuilders.h"
+#include "game/ui/GameScreenshot.h"
 #include "game/ui/RunScreensTemplate.h"
 #include "game/view/CameraFade.h"
 #include "game/view/CameraShake.h"
@@ -72,6 +73,10 @@ void buildStartupScene(engine::World& world) {
   // them) ---
   longLivedObject(world, "GameAchievementManager").addComponent<GameAchievementManager>();
   // --- end of objectives ---
+
+  // --- Screenshots: F12 on every screen, and the toast that says where ---
+  GameScreenshot::AddTo(longLivedObject(world, "GameScreenshot"));
+  // --- end of screenshots ---
 
   // --- Reminders: cancelled and scheduled again at every launch; the
   // pending list is kept whenever the game loses the focus or quits ---

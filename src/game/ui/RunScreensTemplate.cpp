@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "game/ui/GUIRunButtons.h"
+#include "game/ui/GameScreenshot.h"
 #include "game/ui/GUIRunSummary.h"
 #include "game/ui/PackScreensTemplate.h"
 #include "game/ui/GUISettingToggle.h"
@@ -17,6 +18,7 @@
 #include "game/ui/UIGame.h"
 #include "game/ui/UIInfiniteRun.h"
 #include "game/ui/UIRate.h"
+#include "game/ui/UIScreenshot.h"
 #include "game/ui/UISwipeDetection.h"
 #include "game/ui/UITab.h"
 #include "game/ui/Twitter.h"
@@ -58,6 +60,9 @@ constexpr Vector2 kFigureTile{240, 230};
 // Their captions stand a little lower than the card's padding, which leaves
 // today's rank room between the best score and the figures' pictures.
 constexpr float kFiguresBottom = 24;
+// The last screenshot, beside the score screen's card.
+constexpr Vector2 kScreenshotPrint{300, 186};
+constexpr Vector2 kScreenshotPrintPosition{765, 180};
 constexpr float kFigureSpacing = 260;
 const Color kTrophyGold{0.95f, 0.71f, 0.23f, 1};
 // The buttons under the cards: their centre this far under the screen's
@@ -242,6 +247,21 @@ engine::Label& FigureTile(const InterfaceKit& kit, GameObject& card, const char*
   return label;
 }
 
+// Beside the score screen's card, tilted like a print on the table: the
+// last screenshot taken, once there is one.
+void BuildLastScreenshot(const InterfaceKit& kit, GameObject& page) {
+  GameObject& holder = kit.box(page, "LastScreenshot", {0.5f, 0.5f}, kScreenshotPrint, kScreenshotPrintPosition);
+  GameObject& print = kit.card(holder, "Print", {0.5f, 0.5f}, kScreenshotPrint);
+  print.transform().setLocalRotation(-4);
+  GameObject& picture = kit.fill(print, "Picture");
+  picture.getComponent<engine::RectTransform>()->setOffsets({14, 14}, {-14, -14});
+  engine::Image& image = picture.addComponent<engine::Image>();
+  image.setPreserveAspect(true);
+  image.setRaycastTarget(false);
+  print.setActive(false);
+  holder.addComponent<UIScreenshot>(UIScreenshot::Definition{.Image = &image, .Frame = &print});
+}
+
 // The score screen: a card of the run's summary (the territory, the points,
 // the best or the new best with its trophy, and the wolf's figures), with
 // home, sharing, the big "Play again" pill, the camera and the rating button
@@ -282,7 +302,12 @@ void BuildScoreScreen(const InterfaceKit& kit, GameObject& root) {
   restart.gameObject().addComponent<GUIPauseRestartBtn>();
   restart.setDefaultFocus(true);
   // Rating is offered to a player who got far (UIRate decides).
-  kit.roundButton(page, "BtnRate", "IconStar", kUnderTheCards, {545, kButtonRowY}).gameObject().addComponent<UIRate>();
+  // The camera keeps this very screen, and the print beside the card follows.
+  kit.roundButton(page, "BtnScreenshot", "IconCamera", kUnderTheCards, {465, kButtonRowY}).onClick().add([&world = kit.world()] {
+    if (GameScreenshot* screenshots = GameScreenshot::Instance(world)) screenshots->Take();
+  });
+  kit.roundButton(page, "BtnRate", "IconStar", kUnderTheCards, {620, kButtonRowY}).gameObject().addComponent<UIRate>();
+  BuildLastScreenshot(kit, page);
 }
 
 // One blur behind the whole end of the run, from the level-up card to the

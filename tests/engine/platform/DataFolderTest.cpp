@@ -11,32 +11,8 @@
 
 namespace {
 
+using platform_test::EnvironmentVariable;
 using platform_test::TempFolder;
-
-// Sets an environment variable (or removes it, for nullopt) and puts back
-// what was there when it goes.
-class EnvironmentVariable {
- public:
-  EnvironmentVariable(const char* name, std::optional<std::string> value) : m_Name(name) {
-    if (const char* previous = std::getenv(name)) m_Previous = previous;
-    set(value);
-  }
-  ~EnvironmentVariable() { set(m_Previous); }
-  EnvironmentVariable(const EnvironmentVariable&) = delete;
-  EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
-
- private:
-  void set(const std::optional<std::string>& value) {
-    if (value) {
-      ::setenv(m_Name, value->c_str(), 1);
-    } else {
-      ::unsetenv(m_Name);
-    }
-  }
-
-  const char* m_Name;
-  std::optional<std::string> m_Previous;
-};
 
 // ---- Where the folder is
 

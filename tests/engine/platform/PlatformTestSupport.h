@@ -5,9 +5,11 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,6 +49,31 @@ class TempFolder {
 
  private:
   std::filesystem::path m_Path;
+};
+
+// Sets an environment variable (or removes it, for nullopt) and puts back
+// what was there when it goes.
+class EnvironmentVariable {
+ public:
+  EnvironmentVariable(const char* name, std::optional<std::string> value) : m_Name(name) {
+    if (const char* previous = std::getenv(name)) m_Previous = previous;
+    set(value);
+  }
+  ~EnvironmentVariable() { set(m_Previous); }
+  EnvironmentVariable(const EnvironmentVariable&) = delete;
+  EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+ private:
+  void set(const std::optional<std::string>& value) {
+    if (value) {
+      ::setenv(m_Name, value->c_str(), 1);
+    } else {
+      ::unsetenv(m_Name);
+    }
+  }
+
+  const char* m_Name;
+  std::optional<std::string> m_Previous;
 };
 
 // Read and written here without the code under test, so that a fault in it

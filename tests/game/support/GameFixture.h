@@ -33,6 +33,11 @@ class LogRecorder {
   bool has(std::string_view line) const {
     return std::any_of(m_Lines.begin(), m_Lines.end(), [line](const auto& entry) { return entry.second == line; });
   }
+  std::size_t countContaining(engine::LogLevel level, std::string_view words) const {
+    return static_cast<std::size_t>(std::count_if(m_Lines.begin(), m_Lines.end(), [&](const auto& entry) {
+      return entry.first == level && entry.second.find(words) != std::string::npos;
+    }));
+  }
   std::size_t count(engine::LogLevel level) const {
     return static_cast<std::size_t>(
         std::count_if(m_Lines.begin(), m_Lines.end(), [level](const auto& entry) { return entry.first == level; }));

@@ -11,6 +11,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/render/RenderBackend.h"
 
 namespace engine {
 namespace {
@@ -146,6 +147,16 @@ std::vector<Rgba8> pixelsOfSurface(SDL_Surface& surface) {
   return pixels;
 }
 
+std::shared_ptr<Texture> decodePictureTexture(std::string_view bytes, std::string& error) {
+  SurfacePtr loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+  std::vector<Rgba8> pixels = loaded ? pixelsOfSurface(*loaded) : std::vector<Rgba8>();
+  if (pixels.empty()) {
+    error = loaded ? SDL_GetError() : IMG_GetError();
+    return nullptr;
+  }
+  return bledTexture(loaded->w, loaded->h, std::move(pixels));
+}
+
 std::shared_ptr<Texture> loadPictureTexture(const std::string& path) {
   std::string content;
   std::string why = "there is no such file";
@@ -154,17 +165,9 @@ std::shared_ptr<Texture> loadPictureTexture(const std::string& path) {
     return nullptr;
   }
   // SDL_image reads the bytes in hand: nothing but the one reader of regular files opens the file.
-  SurfacePtr loaded(IMG_Load_RW(SDL_RWFromConstMem(content.data(), static_cast<int>(content.size())), 1));
-  if (!loaded) {
-    Log::error(format("Cannot read the picture \"{0}\": {1}", path, IMG_GetError()));
-    return nullptr;
-  }
-  std::vector<Rgba8> pixels = pixelsOfSurface(*loaded);
-  if (pixels.empty()) {
-    Log::error(format("Cannot convert the picture \"{0}\": {1}", path, SDL_GetError()));
-    return nullptr;
-  }
-  return bledTexture(loaded->w, loaded->h, std::move(pixels));
+  std::shared_ptr<Texture> texture = decodePictureTexture(content, why);
+  if (!texture) Log::error(format("Cannot read the picture \"{0}\": {1}", path, why));
+  return texture;
 }
 
 bool readDrawingFile(const std::string& path, std::string& content) {
@@ -280,6 +283,16 @@ bool writeSurfacePng(SDL_Surface& surface, const std::string& path, std::string&
   encoded.resize(static_cast<std::size_t>(SDL_RWtell(memory)));
   SDL_RWclose(memory);
   return writeWholeFile(path, encoded, failure);
+}
+
+bool saveShownFramePng(const ShownFrame& frame, const std::string& path, std::string& failure) {
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(frame.argb.data()), frame.width,
+                                                        frame.height, 32, frame.width * 4, SDL_PIXELFORMAT_ARGB8888));
+  if (!surface) {
+    failure = SDL_GetError();
+    return false;
+  }
+  return writeSurfacePng(*surface, path, failure);
 }
 
 bool saveTexturePng(const Texture& texture, const std::string& path) {

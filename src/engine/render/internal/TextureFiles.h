@@ -17,6 +17,10 @@ namespace engine {
 // colour of their nearest opaque neighbour, so that filtering at a sprite's
 // edge never pulls in black.
 
+// A picture in memory (PNG or any SDL_image reads), pixel scale 1; null, with
+// why in `error` and nothing logged, when it is not one.
+std::shared_ptr<Texture> decodePictureTexture(std::string_view bytes, std::string& error);
+
 // A PNG (or any picture SDL_image reads), pixel scale 1.
 std::shared_ptr<Texture> loadPictureTexture(const std::string& path);
 
@@ -45,6 +49,12 @@ std::optional<RasterSize> svgRasterSize(std::string_view content, const std::str
                                         std::string& failure);
 std::optional<RasterisedDrawing> rasteriseSvgPixels(std::string_view content, const std::string& path,
                                                     float pixelScale, std::string& failure);
+
+struct ShownFrame;
+
+// Writes a frame as the screen showed it as a PNG (as writeSurfacePng);
+// false, with why, when it cannot.
+bool saveShownFramePng(const ShownFrame& frame, const std::string& path, std::string& failure);
 
 // Writes a texture as a PNG; false, with an error logged, when it cannot.
 bool saveTexturePng(const Texture& texture, const std::string& path);
