@@ -27,7 +27,7 @@ class App : public engine::Component {
   static constexpr int kVersion = AppData::kVersion;
   static constexpr const char* kKeyAppData = "AppData";
 
-  // The instance, or nullptr before the start-up scene made it.
+  // The world's, or nullptr before its start-up scene made it.
   static App* Singleton(const engine::World& world) { return world.service<App>(); }
   // Whether the player's first, coached timed run is still to come (false
   // before the record is loaded).

@@ -63,7 +63,7 @@ class Game : public engine::Component {
   Game();
   explicit Game(Definition definition);
 
-  // The scene's instance, or nullptr while no game scene is loaded.
+  // The world's scene controller, or nullptr while no game scene is loaded.
   static Game* Instance(const engine::World& world) { return world.service<Game>(); }
   // Whether the scene's game counts the player's touches (false without one).
   static bool IsListeningToPlayerInput(const engine::World& world) {

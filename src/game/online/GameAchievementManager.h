@@ -35,7 +35,7 @@ class GameAchievementManager : public engine::Component, public OnModeWaitingRec
   static constexpr int kNbActiveAchievements = game::AchievementData::kNbActiveAchievements;
   static constexpr int kLastLevel = 10;
 
-  // The instance, or nullptr before the start-up scene made it.
+  // The world's, or nullptr before its start-up scene made it.
   static GameAchievementManager* Instance(const engine::World& world) { return world.service<GameAchievementManager>(); }
   static int Version() { return s_Version; }
 

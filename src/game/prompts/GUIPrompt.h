@@ -32,7 +32,7 @@ class GUIPrompt : public engine::Component {
   GUIPrompt() = default;
   explicit GUIPrompt(Definition definition);
 
-  // The service of the current scene; none before it is created and after
+  // The service of the world's current scene; none before it is created and after
   // it is destroyed.
   static GUIPrompt* Instance(const engine::World& world) { return world.service<GUIPrompt>(); }
 

@@ -21,7 +21,7 @@ class ScoreManager : public engine::Component, public OnSocialSignInReceiver {
   // Told whether the leaderboard took the score.
   using DelOnScoreReported = std::function<void(bool bSuccess)>;
 
-  // The scene's instance, or nullptr.
+  // The world's score keeper, or nullptr.
   static ScoreManager* Singleton(const engine::World& world) { return world.service<ScoreManager>(); }
 
   // A run starts: no points yet, and no fever bonus in the multiplier.

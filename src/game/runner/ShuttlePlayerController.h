@@ -64,7 +64,7 @@ class ShuttlePlayerController : public ShuttleController,
   ShuttlePlayerController();
   explicit ShuttlePlayerController(Definition definition);
 
-  // The scene's player controller, or nullptr.
+  // The world's player controller, or nullptr.
   static ShuttlePlayerController* Instance(const engine::World& world) { return world.service<ShuttlePlayerController>(); }
 
   bool Pause(EControllerPauseReason reason) override;

@@ -63,7 +63,7 @@ class Background : public engine::Component, public OnChangeBackgroundReceiver, 
   Background() = default;
   explicit Background(Definition definition);
 
-  // The scene's background, or nullptr.
+  // The background of the world's scene, or nullptr.
   static Background* Instance(const engine::World& world) { return world.service<Background>(); }
 
   // False until the first territory's colours are in place.

@@ -42,7 +42,7 @@ class UIGame : public UIGameMode {
 
   explicit UIGame(Definition definition);
 
-  // The scene's instance, or nullptr.
+  // The world's timed-run screens, or nullptr.
   static UIGame* Instance(const engine::World& world) { return world.service<UIGame>(); }
 
   // The run has started: the goals card goes.

@@ -46,7 +46,7 @@ class BrioAppNotificationsManager : public engine::Component {
       : m_Mode(mode), m_bAutoBadging(autoBadging) {}
   ~BrioAppNotificationsManager() override;
 
-  // The manager of the running game, or none.
+  // The manager of the world's game, or none.
   static BrioAppNotificationsManager* Instance(const engine::World& world) { return world.service<BrioAppNotificationsManager>(); }
 
   // None without a platform.
