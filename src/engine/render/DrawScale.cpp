@@ -8,13 +8,19 @@ namespace {
 // Each step down draws about 0.7 times the pixels of the one above it.
 constexpr float kAutomaticSteps[] = {1.0f, 0.85f, 0.7f, 0.6f, DrawScale::kSmallest};
 constexpr std::size_t kFramesBeforeStepDown = 30;
-constexpr std::size_t kFramesBeforeStepUp = 120;
+constexpr std::size_t kFramesBeforeStepUp = 120;  // at first, and the frames a step up is judged on
 // A step up costs up to 1.5 times the drawing: taken only when that still fits.
 constexpr double kRoomForStepUp = 0.6;
+// A step up that had to be taken back within this many frames failed: the
+// next one waits twice as long, up to half a minute, so that a scale just
+// too large is not tried again and again (each try is half a second of
+// late frames).
+constexpr std::size_t kFramesToProveStepUp = 240;
+constexpr std::size_t kLongestWaitBeforeStepUp = 1920;
 
 }  // namespace
 
-DrawScale::DrawScale(std::optional<float> fixed) {
+DrawScale::DrawScale(std::optional<float> fixed) : m_FramesBeforeStepUp(kFramesBeforeStepUp) {
   if (fixed) {
     m_Steps = {std::clamp(*fixed, kSmallest, 1.0f)};
     m_bFixed = true;
@@ -26,13 +32,17 @@ DrawScale::DrawScale(std::optional<float> fixed) {
 bool DrawScale::addFrame(double drawMs) {
   if (m_bFixed) return false;
   m_Recent.push_back(drawMs);
+  ++m_FramesSinceChange;
   if (m_Recent.size() >= kFramesBeforeStepDown && m_Step + 1 < m_Steps.size()) {
     if (const double median = medianOfLast(kFramesBeforeStepDown); median > kBudgetMilliseconds) {
+      if (m_bLastChangeWasUp && m_FramesSinceChange < kFramesToProveStepUp) {
+        m_FramesBeforeStepUp = std::min(2 * m_FramesBeforeStepUp, kLongestWaitBeforeStepUp);
+      }
       stepTo(m_Step + 1, median);
       return true;
     }
   }
-  if (m_Recent.size() >= kFramesBeforeStepUp && m_Step > 0) {
+  if (m_FramesSinceChange >= m_FramesBeforeStepUp && m_Step > 0) {
     if (const double median = medianOfLast(kFramesBeforeStepUp); median < kBudgetMilliseconds * kRoomForStepUp) {
       stepTo(m_Step - 1, median);
       return true;
@@ -50,7 +60,9 @@ double DrawScale::medianOfLast(std::size_t frames) const {
 }
 
 void DrawScale::stepTo(std::size_t step, double median) {
+  m_bLastChangeWasUp = step < m_Step;
   m_Step = step;
+  m_FramesSinceChange = 0;
   m_MedianAtLastChange = median;
   // Frames drawn at the old scale say nothing of the new one.
   m_Recent.clear();

@@ -13,7 +13,9 @@ namespace engine {
 // budget (drawing and showing in 12 ms leaves a 60 Hz refresh room for the
 // game and the odd slow frame), it steps down; once the frames are drawn in
 // well under the budget for two seconds, so that the next step up would
-// still fit, it steps back up. A window drawn in time stays at full size.
+// still fit, it steps back up; a step up that has to be taken back soon
+// after makes the next one wait twice as long. A window drawn in time
+// stays at full size.
 class DrawScale {
  public:
   static constexpr double kBudgetMilliseconds = 12.0;
@@ -40,6 +42,9 @@ class DrawScale {
   bool m_bFixed = false;
   double m_MedianAtLastChange = 0;
   std::vector<double> m_Recent;  // since the last change, the newest last
+  std::size_t m_FramesSinceChange = 0;
+  std::size_t m_FramesBeforeStepUp;
+  bool m_bLastChangeWasUp = false;
 };
 
 }  // namespace engine

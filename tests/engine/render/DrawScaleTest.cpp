@@ -49,6 +49,36 @@ TEST(DrawScale, frames_just_under_the_budget_hold_a_lowered_scale) {
   EXPECT_FLOAT_EQ(scale.scale(), lowered);
 }
 
+// Frames quick enough at the smaller scale and too slow at the larger one.
+int drawFramesAtTheirScale(DrawScale& scale, int frames, float slowAbove) {
+  int changes = 0;
+  for (int i = 0; i < frames; ++i) changes += scale.addFrame(scale.scale() > slowAbove ? 14.0 : 5.0) ? 1 : 0;
+  return changes;
+}
+
+TEST(DrawScale, a_step_up_taken_back_at_once_waits_twice_as_long_each_time_before_the_next) {
+  DrawScale scale;
+  drawFrames(scale, 30, 20.0);
+  drawFrames(scale, 30, 20.0);
+  const float fits = scale.scale();
+  ASSERT_LT(fits, 1.0f);
+  // Up after two seconds, back down half a second later; then up after four
+  // seconds, after eight, after sixteen: each try costs half a second.
+  const int changesInAMinute = drawFramesAtTheirScale(scale, 3600, fits);
+  EXPECT_LE(changesInAMinute, 2 * 5) << "without waiting longer, 2 * 24 changes";
+  EXPECT_GE(changesInAMinute, 2 * 3) << "the scale is still tried now and then";
+}
+
+TEST(DrawScale, a_step_up_that_holds_keeps_the_wait_short) {
+  DrawScale scale;
+  drawFrames(scale, 30, 20.0);
+  drawFrames(scale, 30, 20.0);
+  const float lowered = scale.scale();
+  EXPECT_EQ(drawFrames(scale, 120, 3.0), 1) << "up after two seconds";
+  EXPECT_GT(scale.scale(), lowered);
+  EXPECT_EQ(drawFrames(scale, 120, 3.0), 1) << "and the next step two seconds later";
+}
+
 TEST(DrawScale, a_setting_fixes_the_scale_whatever_the_frames_take) {
   DrawScale fixed(0.7f);
   EXPECT_TRUE(fixed.isFixed());
