@@ -1,5 +1,7 @@
 #include "game/app/ComfortSettings.h"
 
+#include <memory>
+
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 
@@ -22,8 +24,22 @@ bool ComfortSettings::RememberKey(const char* key, engine::KeyCode code) {
   return true;
 }
 
-bool ComfortSettings::IsMotionReduced() const { return Stored().ReadSwitch(kKeyReduceMotion, false); }
-void ComfortSettings::ChooseReduceMotion(bool bReduced) { Stored().KeepSwitch(kKeyReduceMotion, bReduced); }
+struct ComfortSettings::MotionInPlay {
+  bool bReduced = false;
+};
+
+ComfortSettings::MotionInPlay& ComfortSettings::Motion() const {
+  engine::Services& services = m_Engine.services();
+  if (MotionInPlay* motion = services.find<MotionInPlay>()) return *motion;
+  return services.keep(std::make_unique<MotionInPlay>(MotionInPlay{Stored().ReadSwitch(kKeyReduceMotion, false)}));
+}
+
+bool ComfortSettings::IsMotionReduced() const { return Motion().bReduced; }
+
+void ComfortSettings::ChooseReduceMotion(bool bReduced) {
+  Stored().KeepSwitch(kKeyReduceMotion, bReduced);
+  Motion().bReduced = bReduced;
+}
 
 int ComfortSettings::InterfaceSize() const {
   const std::string stored = Stored().Read(kKeyInterfaceSize, "100");

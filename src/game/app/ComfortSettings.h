@@ -16,7 +16,7 @@ namespace game {
 // other settings in the preference store (keys "ReduceMotion",
 // "InterfaceSize", "HoldFree", "HoldKey" and "PauseKey"; a reset of
 // progress keeps them). Each change is applied at once and stored at once.
-// They are an engine's: its preference store and its input.
+// They are an engine's: its preference store, its input and its world.
 class ComfortSettings {
  public:
   static constexpr const char* kKeyReduceMotion = "ReduceMotion";
@@ -29,7 +29,9 @@ class ComfortSettings {
 
   explicit ComfortSettings(engine::Engine& engine) : m_Engine(engine) {}
 
-  // No camera shakes and a softer parallax (off by default).
+  // No camera shakes and a softer parallax (off by default). The scenery asks
+  // every frame, so the world keeps the switch as it plays it: read from the
+  // store at the first question, and changed with it.
   bool IsMotionReduced() const;
   void ChooseReduceMotion(bool bReduced);
   // The size of what the run shows over the world (the timer, the score,
@@ -54,6 +56,8 @@ class ComfortSettings {
 
  private:
   StoredSettings Stored() const;
+  struct MotionInPlay;
+  MotionInPlay& Motion() const;
   engine::KeyCode StoredKey(const char* key, engine::Key fallback) const;
   bool RememberKey(const char* key, engine::KeyCode code);
 

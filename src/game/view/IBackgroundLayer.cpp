@@ -31,19 +31,19 @@ namespace {
 // layer that keeps still on screen: the scenery bobs half as much.
 constexpr float kReducedMotionParallax = 0.5f;
 
-float SoftenedParallax(const ComfortSettings& comfort, float coefficient) {
-  if (!comfort.IsMotionReduced()) return coefficient;
+float SoftenedParallax(bool bMotionReduced, float coefficient) {
+  if (!bMotionReduced) return coefficient;
   return 1 - (1 - coefficient) * kReducedMotionParallax;
 }
 
 }  // namespace
 
-void IBackgroundLayer::ApplyParallax(std::optional<engine::Vector2> delta) {
+void IBackgroundLayer::ApplyParallax(std::optional<engine::Vector2> delta, bool bMotionReduced) {
   if (!delta) return;
   switch (m_TranslateType) {
     case eTranslateType::RelToCameraXY:
       // Softer up and down only: the layers' streams of chunks are laid along x.
-      translate(delta->x * m_TranslateCoef.x, delta->y * SoftenedParallax(ComfortSettings(engine()), m_TranslateCoef.y));
+      translate(delta->x * m_TranslateCoef.x, delta->y * SoftenedParallax(bMotionReduced, m_TranslateCoef.y));
       break;
     case eTranslateType::RelToCameraX:
       translate(delta->x * m_TranslateCoef.x, 0);
@@ -53,7 +53,9 @@ void IBackgroundLayer::ApplyParallax(std::optional<engine::Vector2> delta) {
   }
 }
 
-void IBackgroundLayer::onUpdate() { ApplyParallax(PlayerWolfDeltaPosition(world())); }
+void IBackgroundLayer::onUpdate() {
+  ApplyParallax(PlayerWolfDeltaPosition(world()), ComfortSettings(engine()).IsMotionReduced());
+}
 
 void IBackgroundLayer::onOriginShift(engine::Vector2 /*shift*/) {
   // The frame went with the world; it comes back near the origin by whole

@@ -68,8 +68,9 @@ class IBackgroundLayer : public engine::Component, public engine::OriginShiftRec
   void SetSortingOrder(engine::Renderer& renderer) const;
 
   // The parallax step for a wolf that moved by delta (nothing when there is
-  // no player wolf); run by the layer every frame.
-  void ApplyParallax(std::optional<engine::Vector2> delta);
+  // no player wolf), softer up and down for a player who reduced motion; run
+  // by the layer every frame.
+  void ApplyParallax(std::optional<engine::Vector2> delta, bool bMotionReduced);
 
   void onOriginShift(engine::Vector2 shift) override;
 

@@ -51,6 +51,23 @@ TEST(ComfortSettingsStore, every_setting_is_kept_and_a_stored_value_out_of_its_r
   EXPECT_EQ(comfort.PauseKey(), engine::InputSystem::keyCodeOf(engine::Key::P));
 }
 
+TEST(ComfortSettingsStore, the_reduced_motion_in_play_is_read_from_the_store_once_and_follows_each_choice) {
+  game_test::GameFixture game;
+  game.storeRecord(game_test::kReturningPlayer);
+  game.preferences().setString("ReduceMotion", "true");
+  game.launch(game::SceneNames::TimeRun);
+  game.runFrames(1);
+  ComfortSettings comfort(game.engine());
+  EXPECT_TRUE(comfort.IsMotionReduced()) << "as a launch finds it stored";
+  game.preferences().setString("ReduceMotion", "false");
+  EXPECT_TRUE(comfort.IsMotionReduced()) << "the store is not read again";
+  comfort.ChooseReduceMotion(false);
+  EXPECT_FALSE(ComfortSettings(game.engine()).IsMotionReduced());
+  comfort.ChooseReduceMotion(true);
+  EXPECT_TRUE(comfort.IsMotionReduced());
+  EXPECT_EQ(game.preferences().getString("ReduceMotion", ""), "true");
+}
+
 TEST(ComfortSettingsInRun, the_chosen_pause_key_pauses_and_p_no_longer_does) {
   RunScene scene(game::SceneNames::TimeRun);
   ComfortSettings comfort(scene.game.engine());

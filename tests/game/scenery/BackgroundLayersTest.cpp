@@ -146,7 +146,7 @@ TEST(ChunkedLayers, its_parallax_moves_every_chunk_by_its_share_of_the_wolfs_mov
   const float y = layer.BackgroundChunks().front()->transform().position().y;
   layer.m_TranslateType = eTranslateType::RelToCameraXY;
   layer.m_TranslateCoef = {0.5f, 0.25f};
-  layer.ApplyParallax(engine::Vector2{4, 8});
+  layer.ApplyParallax(engine::Vector2{4, 8}, false);
   const std::vector<float> after = ChunkStarts(layer);
   ASSERT_EQ(after.size(), before.size());
   for (std::size_t i = 0; i < after.size(); ++i) EXPECT_NEAR(after[i], before[i] + 2, 1e-4);
