@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "game/app/InputNames.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ bool ComfortSettings::RememberKey(const char* key, engine::KeyCode code) {
   if (code == engine::InputSystem::keyCodeOf(engine::Key::Escape) || name.empty()) return false;
   Stored().Keep(key, name);
   ApplyToInput();
+  InputNames::BindingsChanged(m_Engine.world());
   return true;
 }
 

@@ -11,18 +11,37 @@ std::string InputNames::TermOf(const std::string& placeholder, const std::string
   return "Input/" + placeholder + "_" + device;
 }
 
-std::string InputNames::CurrentDevice() const {
+std::optional<InputNames::Device> InputNames::DeviceUsed() const {
   const engine::InputSystem* input = world().service<engine::InputSystem>();
-  if (!input) return "Mouse";
-  switch (input->lastInputDevice()) {
+  if (!input) return std::nullopt;
+  return Device{input->lastInputDevice(), input->lastPadStyle()};
+}
+
+std::string InputNames::CurrentDevice() const {
+  const std::optional<Device> device = DeviceUsed();
+  if (!device) return "Mouse";
+  switch (device->used) {
     case engine::InputDevice::Touch: return "Touch";
     case engine::InputDevice::Mouse: return "Mouse";
     case engine::InputDevice::Keyboard: return "Keyboard";
     case engine::InputDevice::Controller:
       // A pad of unknown labels shows the Xbox-style ones, the most common.
-      return input->lastPadStyle() == engine::PadStyle::Other ? "Xbox" : std::string(engine::nameOf(input->lastPadStyle()));
+      return device->padStyle == engine::PadStyle::Other ? "Xbox" : std::string(engine::nameOf(device->padStyle));
   }
   return "Mouse";
+}
+
+void InputNames::BindingsChanged(const engine::World& world) {
+  if (InputNames* names = world.service<InputNames>()) names->Refresh();
+}
+
+void InputNames::onCreate() { world().services().provide(*this); }
+
+void InputNames::onDestroy() { world().services().withdraw(*this); }
+
+// A player who keeps to one device changes nothing here from frame to frame.
+void InputNames::onUpdate() {
+  if (DeviceUsed() != m_Shown) Refresh();
 }
 
 namespace {
@@ -39,18 +58,14 @@ void NameKey(engine::Localization& localization, const char* placeholder, engine
 }  // namespace
 
 void InputNames::Refresh() {
+  m_Shown = DeviceUsed();
   engine::Localization* localization = world().service<engine::Localization>();
+  if (!localization) return;
+  const std::string device = CurrentDevice();
+  for (const char* placeholder : kPlaceholders) localization->setPlaceholder(placeholder, TermOf(placeholder, device));
   const ComfortSettings comfort(engine());
-  const engine::KeyCode holdKey = comfort.HoldKey();
-  const engine::KeyCode pauseKey = comfort.PauseKey();
-  const std::string shown = CurrentDevice() + " " + std::to_string(holdKey) + " " + std::to_string(pauseKey);
-  if (!localization || shown == m_Shown) return;
-  m_Shown = shown;
-  for (const char* placeholder : kPlaceholders) {
-    localization->setPlaceholder(placeholder, TermOf(placeholder, CurrentDevice()));
-  }
-  NameKey(*localization, "HoldKey", holdKey);
-  NameKey(*localization, "PauseKey", pauseKey);
+  NameKey(*localization, "HoldKey", comfort.HoldKey());
+  NameKey(*localization, "PauseKey", comfort.PauseKey());
 }
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/input/InputSystem.h"
 
 namespace game {
 
@@ -15,7 +17,9 @@ namespace game {
 //   {Tap}     the tap that starts and goes on ("Click", "Press Space", "Tap")
 //   {Pause}   {Restart}   {Hide}   the run's shortcuts (P, R, H; Start, Y, Back)
 // and, inside those, {HoldKey} and {PauseKey}: the keys the player chose.
-// Lives for the whole application.
+// The names are made again only when the player picks up another device or
+// binds another key, never in a frame where neither changed. Lives for the
+// whole application, provided to its world.
 class InputNames : public engine::Component {
  public:
   static constexpr const char* kPlaceholders[] = {"Hold", "Tap", "Pause", "Restart", "Hide"};
@@ -27,15 +31,27 @@ class InputNames : public engine::Component {
   // The device the texts name now, as TermOf takes it.
   std::string CurrentDevice() const;
 
+  // The player bound another key: the world's texts name it at once.
+  static void BindingsChanged(const engine::World& world);
+
  protected:
+  void onCreate() override;
+  void onDestroy() override;
   void onStart() override { Refresh(); }
-  void onUpdate() override { Refresh(); }
+  void onUpdate() override;
 
  private:
+  // What the player used last, as the input tells it (nothing without an input).
+  struct Device {
+    engine::InputDevice used;
+    engine::PadStyle padStyle;
+    bool operator==(const Device&) const = default;
+  };
+  std::optional<Device> DeviceUsed() const;
   void Refresh();
 
-  // The device and the keys the texts name now.
-  std::string m_Shown;
+  // The device the texts name now.
+  std::optional<Device> m_Shown;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
+#include "engine/services/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -78,6 +79,20 @@ TEST(ComfortSettingsInRun, the_chosen_pause_key_pauses_and_p_no_longer_does) {
   scene.input.setKeyCodeDown(kF, true);
   scene.game.runFrames(1);
   EXPECT_TRUE(game::PlayerControls::AskedPause(scene.input, comfort.PauseKey()));
+}
+
+TEST(ComfortSettingsInRun, the_texts_name_each_key_the_player_binds_at_once) {
+  RunScene scene(game::SceneNames::TimeRun);
+  const auto text = [&scene](const char* term) { return engine::translate(scene.game.world(), term); };
+  EXPECT_EQ(text("Help/Controls").rfind("P pause", 0), 0u) << text("Help/Controls");
+  ComfortSettings(scene.game.engine()).ChoosePauseKey(kF);
+  EXPECT_EQ(text("Help/Controls").rfind("F pause", 0), 0u) << text("Help/Controls");
+
+  scene.input.setKeyDown(engine::Key::Space, true);
+  scene.game.runFrames(2);
+  EXPECT_NE(text("Tutorial/Welcome").find("Hold Space"), std::string::npos) << text("Tutorial/Welcome");
+  ComfortSettings(scene.game.engine()).ChooseHoldKey(kF);
+  EXPECT_NE(text("Tutorial/Welcome").find("Hold F "), std::string::npos) << text("Tutorial/Welcome");
 }
 
 // The camera's place over a few frames of a waiting run, where nothing else moves it.
