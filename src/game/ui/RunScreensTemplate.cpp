@@ -24,6 +24,7 @@
 #include "game/ui/Twitter.h"
 #include "game/ui/pages/UIBlur.h"
 #include "game/ui/pages/UIFader.h"
+#include "game/ui/pages/UIPortraitPlacement.h"
 
 namespace game {
 namespace {
@@ -61,8 +62,13 @@ constexpr Vector2 kFigureTile{240, 230};
 // today's rank room between the best score and the figures' pictures.
 constexpr float kFiguresBottom = 24;
 // The last screenshot, beside the score screen's card.
-constexpr Vector2 kScreenshotPrint{300, 186};
-constexpr Vector2 kScreenshotPrintPosition{765, 180};
+constexpr Vector2 kScreenshotPrint{310, 200};
+constexpr Vector2 kScreenshotPrintPosition{740, 180};
+// A tall window has it larger, under the buttons, where the room is.
+constexpr Vector2 kScreenshotPrintTallPosition{0, -690};
+constexpr float kScreenshotPrintTallScale = 1.4f;
+// The print's white border, wide enough to show past the card's soft edge.
+constexpr float kPrintBorder = 36;
 constexpr float kFigureSpacing = 260;
 const Color kTrophyGold{0.95f, 0.71f, 0.23f, 1};
 // The buttons under the cards: their centre this far under the screen's
@@ -251,10 +257,12 @@ engine::Label& FigureTile(const InterfaceKit& kit, GameObject& card, const char*
 // last screenshot taken, once there is one.
 void BuildLastScreenshot(const InterfaceKit& kit, GameObject& page) {
   GameObject& holder = kit.box(page, "LastScreenshot", {0.5f, 0.5f}, kScreenshotPrint, kScreenshotPrintPosition);
+  UIPortraitPlacement::AddTo(holder,
+                             {{0.5f, 0.5f}, kScreenshotPrint, kScreenshotPrintTallPosition, kScreenshotPrintTallScale});
   GameObject& print = kit.card(holder, "Print", {0.5f, 0.5f}, kScreenshotPrint);
   print.transform().setLocalRotation(-4);
   GameObject& picture = kit.fill(print, "Picture");
-  picture.getComponent<engine::RectTransform>()->setOffsets({14, 14}, {-14, -14});
+  picture.getComponent<engine::RectTransform>()->setOffsets({kPrintBorder, kPrintBorder}, {-kPrintBorder, -kPrintBorder});
   engine::Image& image = picture.addComponent<engine::Image>();
   image.setPreserveAspect(true);
   image.setRaycastTarget(false);

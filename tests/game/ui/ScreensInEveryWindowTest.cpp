@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/SoftwareRenderBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -174,6 +175,12 @@ class ScreensInEveryWindow : public ::testing::TestWithParam<Case> {
     scene = std::make_unique<ScreenScene>(c.moment->scene, c.moment->record);
     scene->game.engine().screen() = {c.window->width, c.window->height, 1.0f};
     ASSERT_TRUE(game::GameSettings(scene->game.engine()).ChooseLanguage(c.language));
+    // The score screen shows the last screenshot beside its card: there is one.
+    engine::SoftwareRenderBackend lastScreenshot;
+    lastScreenshot.beginFrame(160, 90, engine::Color::white());
+    lastScreenshot.endFrame();
+    std::string failure;
+    ASSERT_TRUE(lastScreenshot.savePng((scene->game.dataFolder() / "GameScreenshot.png").string(), failure)) << failure;
     c.moment->reach(*scene);
     scene->game.runFrames(1);
   }
