@@ -21,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+#include "WindowSizes.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -116,25 +117,13 @@ void drawFrames(benchmark::State& state, float sliceWidth) {
 }
 
 void SoftwareHillFrame(benchmark::State& state) { drawFrames(state, 1.25f); }
-BENCHMARK(SoftwareHillFrame)
-    ->Args({1280, 720})
-    ->Args({1920, 1080})
-    ->Args({2560, 1440})
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+BENCHMARK(SoftwareHillFrame)->Apply(AtEveryWindowSize);
 
 void SoftwareHillFrameAllTrianglesInView(benchmark::State& state) {
   // The view is 71 m wide: 600 slices over 75 m.
   drawFrames(state, 0.125f);
 }
-BENCHMARK(SoftwareHillFrameAllTrianglesInView)
-    ->Args({1280, 720})
-    ->Args({1920, 1080})
-    ->Args({2560, 1440})
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+BENCHMARK(SoftwareHillFrameAllTrianglesInView)->Apply(AtEveryWindowSize);
 
 void WindowStretchedFromHalf(benchmark::State& state) {
   const auto width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "HeadlessGame.h"
+#include "WindowSizes.h"
 #include "engine/core/Events.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
@@ -92,23 +93,11 @@ void drawBusyFrames(benchmark::State& state, int framesIntoTheChange, const char
 void SoftwareFeverAsTheTerritoryChangeBegins(benchmark::State& state) {
   drawBusyFrames(state, kFramesAsItBegins, "scenery-begins-1280x720.png");
 }
-BENCHMARK(SoftwareFeverAsTheTerritoryChangeBegins)
-    ->Args({1280, 720})
-    ->Args({1920, 1080})
-    ->Args({2560, 1440})
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+BENCHMARK(SoftwareFeverAsTheTerritoryChangeBegins)->Apply(AtEveryWindowSize);
 
 void SoftwareFeverMidTerritoryBlend(benchmark::State& state) {
   drawBusyFrames(state, kFramesToMidBlend, "scenery-blend-1280x720.png");
 }
-BENCHMARK(SoftwareFeverMidTerritoryBlend)
-    ->Args({1280, 720})
-    ->Args({1920, 1080})
-    ->Args({2560, 1440})
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+BENCHMARK(SoftwareFeverMidTerritoryBlend)->Apply(AtEveryWindowSize);
 
 }  // namespace
