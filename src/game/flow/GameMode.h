@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -11,8 +12,10 @@ class World;
 
 namespace game {
 
-// The run kind the menu's play button starts.
-enum class EGameMode : std::int32_t { Classic = 0, Infinite = 1 };
+// The kinds of run the menu has a card for. The menu comes back on the card
+// of the one played last; a new kind takes the next number, and the numbers
+// given keep their meaning.
+enum class EGameMode : std::int32_t { Classic = 0, Infinite = 1, Tutorial = 2 };
 
 enum class EGameModeState : std::int32_t {
   None = 0,     // the mode is not current
@@ -69,6 +72,9 @@ class GameMode : public engine::Component {
   virtual bool ListensToPlayerInput() const { return true; }
   // The menu's run: its wolf sets off once the camera's glide has reached it.
   virtual bool IsMenuRun() const { return false; }
+  // The kind of run it is, whose card the menu comes back on after it; none
+  // for the menu's own run.
+  virtual std::optional<EGameMode> RunKind() const { return std::nullopt; }
   // What the restart button asks: the same run from its start again (the
   // menu has no run to play again).
   virtual void PlayAgain() {}

@@ -1,5 +1,7 @@
 #include "game/flow/GameModeManager.h"
 
+#include <optional>
+
 #include "engine/core/Engine.h"
 #include "game/app/App.h"
 #include "game/common/SceneNames.h"
@@ -38,7 +40,9 @@ void GameModeManager::CurrentGameMode(GameMode* mode) {
   if (mode == previous) return;
   if (previous) previous->eGameModeState(EGameModeState::None);
   m_CurrentGameMode = mode;
-  if (mode) mode->eGameModeState(EGameModeState::Waiting);
+  if (!mode) return;
+  if (const std::optional<EGameMode> kind = mode->RunKind()) m_eGameMode = *kind;
+  mode->eGameModeState(EGameModeState::Waiting);
 }
 
 void GameModeManager::GoToMenu() { SwitchTo(SceneNames::Menu); }
@@ -52,10 +56,10 @@ void GameModeManager::GoToInfiniteRun() {
 }
 
 void GameModeManager::GoToChosenRun() {
-  if (m_eGameMode == EGameMode::Infinite) {
-    GoToInfiniteRun();
-  } else {
-    GoToTimeRun();
+  switch (m_eGameMode) {
+    case EGameMode::Classic: GoToTimeRun(); break;
+    case EGameMode::Infinite: GoToInfiniteRun(); break;
+    case EGameMode::Tutorial: GoToTuto(); break;
   }
 }
 

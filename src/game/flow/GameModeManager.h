@@ -36,7 +36,8 @@ class GameModeManager : public engine::Component {
   // unloaded counts as none).
   GameMode* CurrentGameMode() const { return m_CurrentGameMode.get(); }
   // Makes mode the current one: the previous mode goes to None, the new one
-  // to Waiting. Giving the current mode again does nothing.
+  // to Waiting, and its kind of run is the one last played. Giving the
+  // current mode again does nothing.
   void CurrentGameMode(GameMode* mode);
 
   // Runs the player began (their first touch) and timed runs that ended,
@@ -51,11 +52,12 @@ class GameModeManager : public engine::Component {
   void GoToTimeRun();
   // The infinite run, or the tutorial scene while it has not been passed.
   void GoToInfiniteRun();
-  // The run kind chosen in the menu (eGameMode), as GoToTimeRun or
-  // GoToInfiniteRun does.
+  // The run kind chosen in the menu (eGameMode), as GoToTimeRun,
+  // GoToInfiniteRun or GoToTuto does.
   void GoToChosenRun();
-  // The run kind the menu's play button starts: the timed run at launch,
-  // then the last one chosen, across scene loads.
+  // The run kind the menu comes back on and its play button starts: the
+  // timed run at launch, then the last one played (as its mode becomes
+  // current, the tutorial's too) or chosen, across scene loads.
   EGameMode eGameMode() const { return m_eGameMode; }
   void eGameMode(EGameMode mode) { m_eGameMode = mode; }
   void GoToTuto();

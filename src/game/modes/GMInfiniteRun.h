@@ -18,6 +18,7 @@ class GMInfiniteRun : public GMRun {
 
   std::string GetModeName() const override { return kModeName; }
   bool UsesRandomTerritories() const override { return true; }
+  std::optional<EGameMode> RunKind() const override { return EGameMode::Infinite; }
   void PlayAgain() override;
 
  protected:

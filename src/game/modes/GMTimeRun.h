@@ -26,6 +26,7 @@ class GMTimeRun : public GMRun {
   std::string GetModeName() const override { return kModeName; }
   bool CountsObjectives() const override { return true; }
   bool IsTimed() const override { return true; }
+  std::optional<EGameMode> RunKind() const override { return EGameMode::Classic; }
   // Goals all done move the player up first.
   void PlayAgain() override;
 

@@ -18,6 +18,7 @@ class GMTuto : public GMRun {
   std::string GetModeName() const override { return kModeName; }
   // The fixed course is one territory.
   bool KeepsFirstTerritory() const override { return true; }
+  std::optional<EGameMode> RunKind() const override { return EGameMode::Tutorial; }
   void PlayAgain() override;
 
   // Whether the player has passed the tutorial. The flag is the

@@ -123,6 +123,7 @@ engine::Button& BuildSettingsButton(const InterfaceKit& kit, GameObject& root) {
 }
 
 struct RunCard {
+  EGameMode kind;
   const char* name;
   const char* picture;
   const char* titleTerm;
@@ -205,28 +206,32 @@ UIMenu& BuildCarousel(const InterfaceKit& kit, GameObject& root) {
   GameObject& viewport = kit.box(window, "Viewport", {0.5f, 0.5f}, kCardViewport);
   GameObject& tabs = kit.fill(viewport, "Tabs");
   const RunCard runs[] = {
-      {"TabTimedRun", "Timer", "Menu/TimedRun", "Menu/TimedRunInfo", kTimedColour, true},
-      {"TabInfiniteRun", "IconWolfHead", "Menu/InfiniteRun", "Menu/InfiniteRunInfo", kInfiniteColour, false},
-      {"TabTutorial", "IconHelp", "Menu/Tutorial", "Menu/TutorialInfo", kTutorialColour, false},
+      {EGameMode::Classic, "TabTimedRun", "Timer", "Menu/TimedRun", "Menu/TimedRunInfo", kTimedColour, true},
+      {EGameMode::Infinite, "TabInfiniteRun", "IconWolfHead", "Menu/InfiniteRun", "Menu/InfiniteRunInfo",
+       kInfiniteColour, false},
+      {EGameMode::Tutorial, "TabTutorial", "IconHelp", "Menu/Tutorial", "Menu/TutorialInfo", kTutorialColour, false},
   };
   // The menu comes back on the kind of run last played, its pill in focus.
   const GameModeManager* manager = GameModeManager::Singleton(root.world());
-  const bool bInfiniteLast = manager && manager->eGameMode() == EGameMode::Infinite;
-  engine::Button* play = nullptr;
-  GameObject& timed = BuildTab(kit, tabs, runs[0], play);
-  play->gameObject().addComponent<GUIPlayBtn>(EGameMode::Classic);
-  play->setDefaultFocus(!bInfiniteLast);
-  GameObject& infinite = BuildTab(kit, tabs, runs[1], play);
-  play->gameObject().addComponent<GUIPlayBtn>(EGameMode::Infinite);
-  play->setDefaultFocus(bInfiniteLast);
-  BuildTab(kit, tabs, runs[2], play);
-  play->gameObject().addComponent<UI_StartTuto>();
+  const EGameMode last = manager ? manager->eGameMode() : EGameMode::Classic;
+  UIMenuTab* startingTab = nullptr;
+  for (const RunCard& run : runs) {
+    engine::Button* play = nullptr;
+    GameObject& tab = BuildTab(kit, tabs, run, play);
+    if (run.kind == EGameMode::Tutorial) {
+      play->gameObject().addComponent<UI_StartTuto>();
+    } else {
+      play->gameObject().addComponent<GUIPlayBtn>(run.kind);
+    }
+    play->setDefaultFocus(run.kind == last);
+    if (run.kind == last) startingTab = tab.getComponent<UIMenuTab>();
+  }
 
   GameObject& bar = kit.box(carousel, "SliderBar", {0.5f, 0}, kSliderBar, {0, 0});
   auto& menu = carousel.addComponent<UIMenu>(UIMenu::Definition{.TabContainer = tabs.getComponent<engine::RectTransform>(),
                                                    .SliderContainer = bar.getComponent<engine::RectTransform>(),
                                                    .SliderElement = &BuildSliderElement,
-                                                   .StartingTab = (bInfiniteLast ? infinite : timed).getComponent<UIMenuTab>()});
+                                                   .StartingTab = startingTab});
   carousel.addComponent<UIMenuSwipeDetection>();
   return menu;
 }

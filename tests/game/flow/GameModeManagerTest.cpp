@@ -47,21 +47,23 @@ TEST(FirstScene, a_game_scene_opened_on_its_own_goes_through_the_start_up_scene)
   EXPECT_EQ(game.activeScene(), SceneNames::TimeRun);
 }
 
-TEST(SceneSwitch, each_destination_loads_its_scene_or_the_tutorial_while_it_is_not_passed) {
+TEST(SceneSwitch, each_destination_loads_its_scene_or_the_tutorial_while_it_is_not_passed_and_remembers_the_run_played) {
   struct Case {
     const char* name;
     void (GameModeManager::*goTo)();
     bool bNeedTuto;
     const char* scene;
+    EGameMode remembered;  // of a manager that remembered the infinite run before
   };
   const Case cases[] = {
-      {"GoToMenu", &GameModeManager::GoToMenu, false, SceneNames::Menu},
-      {"GoToMenu, tutorial pending", &GameModeManager::GoToMenu, true, SceneNames::Menu},
-      {"GoToTimeRun", &GameModeManager::GoToTimeRun, false, SceneNames::TimeRun},
-      {"GoToTimeRun, tutorial pending", &GameModeManager::GoToTimeRun, true, SceneNames::Tutorial},
-      {"GoToInfiniteRun", &GameModeManager::GoToInfiniteRun, false, SceneNames::InfiniteRun},
-      {"GoToInfiniteRun, tutorial pending", &GameModeManager::GoToInfiniteRun, true, SceneNames::Tutorial},
-      {"GoToTuto", &GameModeManager::GoToTuto, false, SceneNames::Tutorial},
+      {"GoToMenu", &GameModeManager::GoToMenu, false, SceneNames::Menu, EGameMode::Infinite},
+      {"GoToMenu, tutorial pending", &GameModeManager::GoToMenu, true, SceneNames::Menu, EGameMode::Infinite},
+      {"GoToTimeRun", &GameModeManager::GoToTimeRun, false, SceneNames::TimeRun, EGameMode::Classic},
+      {"GoToTimeRun, tutorial pending", &GameModeManager::GoToTimeRun, true, SceneNames::Tutorial, EGameMode::Tutorial},
+      {"GoToInfiniteRun", &GameModeManager::GoToInfiniteRun, false, SceneNames::InfiniteRun, EGameMode::Infinite},
+      {"GoToInfiniteRun, tutorial pending", &GameModeManager::GoToInfiniteRun, true, SceneNames::Tutorial,
+       EGameMode::Tutorial},
+      {"GoToTuto", &GameModeManager::GoToTuto, false, SceneNames::Tutorial, EGameMode::Tutorial},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -70,10 +72,13 @@ TEST(SceneSwitch, each_destination_loads_its_scene_or_the_tutorial_while_it_is_n
     game.launch(SceneNames::Menu);
     ASSERT_EQ(game.activeScene(), SceneNames::Menu);
     App::Singleton(game.world())->Data().Tuto.bNeedTuto = c.bNeedTuto;
+    GameModeManager& manager = *GameModeManager::Singleton(game.world());
+    manager.eGameMode(EGameMode::Infinite);
 
-    (GameModeManager::Singleton(game.world())->*c.goTo)();
+    (manager.*c.goTo)();
     game.runSeconds(0.6);
     EXPECT_EQ(game.activeScene(), c.scene);
+    EXPECT_EQ(manager.eGameMode(), c.remembered);
   }
 }
 

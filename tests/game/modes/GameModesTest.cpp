@@ -336,11 +336,13 @@ TEST(MenuPlay, the_play_button_starts_the_chosen_run_or_the_tutorial_while_it_is
   const Case cases[] = {
       {EGameMode::Classic, true, SceneNames::TimeRun},
       {EGameMode::Infinite, true, SceneNames::InfiniteRun},
+      {EGameMode::Tutorial, true, SceneNames::Tutorial},
       {EGameMode::Classic, false, SceneNames::Tutorial},
       {EGameMode::Infinite, false, SceneNames::Tutorial},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.kind == EGameMode::Infinite ? "infinite" : "classic") +
+    const char* kind = c.kind == EGameMode::Infinite ? "infinite" : c.kind == EGameMode::Tutorial ? "tutorial" : "classic";
+    SCOPED_TRACE(std::string(kind) +
                  (c.bTutoDone ? ", tutorial done" : ", tutorial not done"));
     RunScene scene(SceneNames::Menu);
     GameModeManager::Singleton(scene.game.world())->eGameMode(c.kind);

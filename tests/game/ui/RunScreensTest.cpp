@@ -524,12 +524,16 @@ TEST(MenuScreens, a_window_turned_tall_and_back_while_the_menu_shows_moves_its_p
   EXPECT_EQ(rectOf("GoalsCard"), wide);
 }
 
-// The play button of the carousel's card for a run kind.
-game::GUIPlayBtn* PlayButtonOf(ScreenScene& scene, game::EGameMode mode) {
-  std::vector<game::GUIPlayBtn*> buttons;
-  scene.game.world().findObject("Carousel")->collectComponentsInChildren(buttons);
-  for (game::GUIPlayBtn* button : buttons) {
-    if (button->Mode() == mode) return button;
+game::UIMenu& CarouselOf(ScreenScene& scene) {
+  return *scene.game.world().findObject("Carousel")->getComponent<game::UIMenu>();
+}
+
+// The play pill of one of the carousel's cards ("TabTimedRun", "TabInfiniteRun", "TabTutorial").
+engine::Button* PlayPillOf(ScreenScene& scene, const char* card) {
+  std::vector<engine::Button*> buttons;
+  scene.game.world().findObject(card)->collectComponentsInChildren(buttons);
+  for (engine::Button* button : buttons) {
+    if (button->gameObject().name() == "BtnPlay") return button;
   }
   return nullptr;
 }
@@ -551,26 +555,53 @@ TEST(MenuScreens, the_goals_card_shows_with_the_timed_run_and_fades_away_on_the_
 }
 
 TEST(MenuScreens, the_menu_comes_back_on_the_kind_of_run_last_played_with_its_pill_in_focus) {
+  struct Played {
+    const char* card;
+    const char* scene;
+    int tab;
+  };
+  const Played timed{"TabTimedRun", game::SceneNames::TimeRun, 0};
+  const Played infinite{"TabInfiniteRun", game::SceneNames::InfiniteRun, 1};
+  const Played tutorial{"TabTutorial", game::SceneNames::Tutorial, 2};
   ScreenScene scene(game::SceneNames::Menu);
-  for (game::EGameMode played : {game::EGameMode::Infinite, game::EGameMode::Classic, game::EGameMode::Infinite}) {
-    SCOPED_TRACE(static_cast<int>(played));
+  for (const Played& played : {infinite, tutorial, timed, tutorial, infinite}) {
+    SCOPED_TRACE(played.card);
     WaitForMenu(scene);
-    game::GUIPlayBtn* play = PlayButtonOf(scene, played);
+    scene.game.runSeconds(0.5);
+    CarouselOf(scene).ShowTab(played.tab, true);  // the player swipes to its card
+    scene.game.runFrames(1);
+    engine::Button* play = PlayPillOf(scene, played.card);
     ASSERT_NE(play, nullptr);
-    play->OnPress();
+    play->onClick().raise();
     scene.game.runSeconds(2);
-    ASSERT_NE(scene.mode(), nullptr);
-    EXPECT_EQ(scene.mode()->IsTimed(), played == game::EGameMode::Classic);
+    ASSERT_EQ(scene.game.activeScene(), played.scene);
     game::GameModeManager::Singleton(scene.game.world())->GoToMenu();  // as the pause's home button does
     scene.game.runSeconds(1);
     WaitForMenu(scene);
     scene.game.runSeconds(1.5);
-    const auto& carousel = *scene.game.world().findComponent<game::UIMenu>();
-    EXPECT_EQ(carousel.TabIndex(), played == game::EGameMode::Infinite ? 1 : 0);
+    EXPECT_EQ(CarouselOf(scene).TabIndex(), played.tab);
     const engine::Selectable* focused = scene.interfaceInput.focused();
     ASSERT_NE(focused, nullptr);
-    EXPECT_EQ(focused->gameObject().getComponent<game::GUIPlayBtn>(), PlayButtonOf(scene, played));
+    EXPECT_EQ(focused, PlayPillOf(scene, played.card));
   }
+}
+
+TEST(MenuScreens, after_the_tutorial_sends_the_player_on_to_a_timed_run_the_menu_comes_back_on_the_timed_runs_card) {
+  ScreenScene scene(game::SceneNames::Menu);
+  WaitForMenu(scene);
+  scene.game.runSeconds(0.5);
+  CarouselOf(scene).ShowTab(2, true);
+  scene.game.runFrames(1);
+  PlayPillOf(scene, "TabTutorial")->onClick().raise();
+  scene.game.runSeconds(2);
+  ASSERT_EQ(scene.game.activeScene(), game::SceneNames::Tutorial);
+  game::GameModeManager::Singleton(scene.game.world())->GoToTimeRun();  // as the tutorial's last words do
+  scene.game.runSeconds(2);
+  ASSERT_EQ(scene.game.activeScene(), game::SceneNames::TimeRun);
+  game::GameModeManager::Singleton(scene.game.world())->GoToMenu();
+  scene.game.runSeconds(1);
+  WaitForMenu(scene);
+  EXPECT_EQ(CarouselOf(scene).TabIndex(), 0);
 }
 
 TEST(MenuScreens, reset_asks_to_tap_again_and_a_second_tap_within_three_seconds_erases_everything) {
