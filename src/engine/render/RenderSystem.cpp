@@ -1,9 +1,6 @@
 #include "engine/render/RenderSystem.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <iterator>
 #include <tuple>
 
@@ -16,7 +13,7 @@
 #include "engine/render/ScreenPainter.h"
 #include "engine/render/SoftwareRenderBackend.h"
 #include "engine/render/TextureCache.h"
-#include "engine/render/internal/TextureFiles.h"
+#include "engine/render/internal/ShownFrameWriter.h"
 
 namespace engine {
 namespace {
@@ -49,6 +46,9 @@ RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<RenderBackend> backen
 }
 
 RenderSystem::~RenderSystem() {
+  // A screenshot asked for last, as at the end of a run, is on disk before
+  // the game goes.
+  finishSavingShownFrames();
   m_Engine.removeSystem(*this);
   m_Engine.services().withdraw(*this);
 }
@@ -56,6 +56,7 @@ RenderSystem::~RenderSystem() {
 void RenderSystem::onFrameStart() {
   TextureCache::drawFor(m_Engine.screen());
   if (TextureCache::deliverDrawings() > 0) m_Engine.expectLongFrame();
+  tellWrittenFrames();
 }
 
 void RenderSystem::onDraw() {
@@ -171,26 +172,37 @@ void RenderSystem::saveNextShownFrame(std::string path, std::function<void(bool 
 }
 
 void RenderSystem::deliverShownFrame() {
-  const ShownFrameRequest request = std::move(*m_ShownFrameRequest);
+  ShownFrameRequest request = std::move(*m_ShownFrameRequest);
   m_ShownFrameRequest.reset();
   ShownFrame frame;
   if (!m_Backend->takeShownFrame(frame)) drawSoftwareFrame().takeShownFrame(frame);
-  // Written beside the file and put in its place whole, so that the score
-  // screen never reads half of one, nor loses the last one to a full disk.
-  const std::string staging = request.path + ".tmp-" + std::to_string(::getpid());
-  std::string failure;
-  bool bSaved = saveShownFramePng(frame, staging, failure);
-  std::error_code renaming;
-  if (bSaved) std::filesystem::rename(staging, request.path, renaming);
-  if (renaming) {
-    failure = renaming.message();
-    bSaved = false;
+  if (!m_ShownFrameWriter) m_ShownFrameWriter = std::make_unique<ShownFrameWriter>();
+  m_ShownFrameWriter->write(std::move(frame), std::move(request.path));
+  m_ShownFramesBeingWritten.push_back(std::move(request.done));
+}
+
+void RenderSystem::tellWrittenFrames() {
+  if (!m_ShownFrameWriter) return;
+  for (const ShownFrameWriter::Written& written : m_ShownFrameWriter->takeWritten()) {
+    if (!written.bSaved) Log::error(format("Cannot write the screenshot \"{0}\": {1}", written.path, written.failure));
+    const std::function<void(bool)> done = std::move(m_ShownFramesBeingWritten.front());
+    m_ShownFramesBeingWritten.pop_front();
+    if (done) done(written.bSaved);
   }
-  if (!bSaved) {
-    Log::error(format("Cannot write the screenshot \"{0}\": {1}", request.path, failure));
-    std::filesystem::remove(staging, renaming);
+}
+
+void RenderSystem::finishSavingShownFrames() {
+  if (!m_ShownFrameWriter) return;
+  const bool bFinished = m_ShownFrameWriter->finish(ShownFrameWriter::kLongestWaitAtEnd);
+  tellWrittenFrames();
+  if (bFinished) return;
+  Log::error(format("Cannot write the screenshot: it took more than {0} s, the game went on without it",
+                    ShownFrameWriter::kLongestWaitAtEnd.count()));
+  // The writer goes on with them alone, and what it comes to is no one's.
+  m_ShownFrameWriter.reset();
+  for (const std::function<void(bool)>& done : std::exchange(m_ShownFramesBeingWritten, {})) {
+    if (done) done(false);
   }
-  if (request.done) request.done(bSaved);
 }
 
 }  // namespace engine

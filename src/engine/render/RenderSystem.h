@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@ namespace engine {
 class BlurBehind;
 class Camera;
 class Renderer;
+class ShownFrameWriter;
 class SoftwareRenderBackend;
 
 // What the last frame drew, for tests and the frame report.
@@ -44,7 +46,7 @@ class RenderSystem : public EngineSystem {
 
   // Drawings finished on the drawing threads join their textures here, before
   // the frame's sound is mixed: their first draw makes the frame long, so the
-  // sound is fed ahead.
+  // sound is fed ahead. Shown frames written since are told too.
   void onFrameStart() override;
   void onDraw() override;
   // The current world drawn into any back end, at the screen's size.
@@ -58,9 +60,15 @@ class RenderSystem : public EngineSystem {
 
   // Writes the next frame the player sees, as it reaches the screen, as a
   // PNG at `path` (through a temporary beside it, so that no reader ever
-  // sees half of one) and tells `done` whether it was written. Where
-  // nothing is shown (headless), the frame the software renderer draws.
+  // sees half of one) and tells `done` whether it was written, at the start
+  // of a later frame: the frame's pixels are copied when it is shown, and
+  // encoded and written beside the game. A failure is logged as an error.
+  // Where nothing is shown (headless), the frame the software renderer draws.
   void saveNextShownFrame(std::string path, std::function<void(bool bSaved)> done);
+  // Waits (at most some seconds) for the shown frames
+  // being written and tells their `done` now; one still not written by then
+  // is told as not saved. The render system does so as it goes.
+  void finishSavingShownFrames();
 
   RenderBackend& backend() const { return *m_Backend; }
   const RenderStatistics& lastFrameStatistics() const { return m_Statistics; }
@@ -77,6 +85,8 @@ class RenderSystem : public EngineSystem {
   // The current world drawn by the software renderer (every picture whole).
   SoftwareRenderBackend& drawSoftwareFrame();
   void deliverShownFrame();
+  // Tells `done` of the shown frames written (with a failure logged).
+  void tellWrittenFrames();
 
   Engine& m_Engine;
   std::unique_ptr<RenderBackend> m_Backend;
@@ -87,6 +97,8 @@ class RenderSystem : public EngineSystem {
     std::function<void(bool)> done;
   };
   std::optional<ShownFrameRequest> m_ShownFrameRequest;
+  std::unique_ptr<ShownFrameWriter> m_ShownFrameWriter;
+  std::deque<std::function<void(bool)>> m_ShownFramesBeingWritten;  // their `done`, in the order handed over
   ComponentsOfKind<Renderer> m_Renderers;
   ComponentsOfKind<InterfaceDrawer> m_InterfaceDrawers;
   ComponentsOfKind<ScreenOverlayDrawer> m_OverlayDrawers;

@@ -150,6 +150,9 @@ void GameScreenshot::onUpdate() {
 }
 
 void GameScreenshot::onDestroy() {
+  // The shot being written is told to this, while it still is.
+  engine::RenderSystem* render = world().service<engine::RenderSystem>();
+  if (m_bTaking && render) render->finishSavingShownFrames();
   world().services().withdraw(*this);
 }
 

@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -389,6 +391,50 @@ TEST_F(SoftwareRendering, a_screenshot_is_a_png_of_the_screen_size) {
 
 TEST_F(SoftwareRendering, a_screenshot_that_cannot_be_written_is_an_error) {
   EXPECT_FALSE(renderSystem.saveScreenshot("/nonexistent-folder/shot.png"));
+  EXPECT_EQ(Log::errorCount(), 1u);
+}
+
+// A kept frame's file, written beside the game, with a render system that
+// can end part way, as it does when the game ends.
+class ShownFrameSaving : public ::testing::Test, protected SmallScreen {
+ protected:
+  void keepNextFrame(const std::filesystem::path& path) {
+    render->saveNextShownFrame(path.string(), [this](bool bSaved) { told.push_back(bSaved); });
+    engine.runFrame(1.0 / 60);
+  }
+  static bool isPictureOfTheScreen(const std::filesystem::path& path) {
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    const bool bOfTheScreen = loaded && loaded->w == kWidth && loaded->h == kHeight;
+    SDL_FreeSurface(loaded);
+    return bOfTheScreen;
+  }
+
+  platform_test::TempFolder folder;
+  std::vector<bool> told;
+  std::optional<RenderSystem> render{std::in_place, engine, std::make_unique<NullRenderBackend>()};
+};
+
+TEST_F(ShownFrameSaving, the_frame_kept_is_not_held_for_its_file_which_is_told_at_a_later_frame) {
+  rectangle({-5, -2.5f, 10, 5}, {1, 0, 0, 1});
+  keepNextFrame(folder / "GameScreenshot.png");
+  EXPECT_TRUE(told.empty()) << "the frame kept ends before its file is written";
+  render->finishSavingShownFrames();
+  EXPECT_EQ(told, std::vector<bool>{true});
+  EXPECT_TRUE(isPictureOfTheScreen(folder / "GameScreenshot.png"));
+  EXPECT_EQ(folder.entryNames(), std::vector<std::string>{"GameScreenshot.png"}) << "no temporary left";
+}
+
+TEST_F(ShownFrameSaving, a_frame_kept_as_the_game_ends_is_on_disk_whole_before_it_goes) {
+  keepNextFrame(folder / "GameScreenshot.png");
+  render.reset();
+  EXPECT_EQ(told, std::vector<bool>{true});
+  EXPECT_TRUE(isPictureOfTheScreen(folder / "GameScreenshot.png"));
+}
+
+TEST_F(ShownFrameSaving, a_frame_that_cannot_be_written_is_told_as_not_saved_and_is_an_error) {
+  keepNextFrame("/nonexistent-folder/shot.png");
+  render->finishSavingShownFrames();
+  EXPECT_EQ(told, std::vector<bool>{false});
   EXPECT_EQ(Log::errorCount(), 1u);
 }
 

@@ -47,10 +47,16 @@ struct ScreenshotRun : game_test::RunScene {
     game::UIGame::Instance(game.world())->OnClickLevelUpNext();
     game.runSeconds(1.7);
   }
-  void pressF12() {
+  // The frame with F12 down; the shot is still being written after it.
+  void pressF12WithoutWaiting() {
     input.setKeyDown(engine::Key::F12, true);
     game.runFrames(1);
     input.setKeyDown(engine::Key::F12, false);
+  }
+  // The same, and the shot written and told.
+  void pressF12() {
+    pressF12WithoutWaiting();
+    render.finishSavingShownFrames();
   }
   std::filesystem::path shot() const { return game.dataFolder() / GameScreenshot::kFileName; }
   std::vector<std::filesystem::path> copies() const {
@@ -88,6 +94,15 @@ TEST(Screenshots, f12_without_a_window_keeps_the_drawn_frame_in_the_data_folder_
   }
   run.game.runSeconds(GameScreenshot::kToastSeconds + 0.1);
   EXPECT_FALSE(run.toastShown());
+}
+
+TEST(Screenshots, the_frame_with_f12_is_not_held_for_the_file_and_the_toast_comes_once_it_is_written) {
+  ScreenshotRun run;
+  run.pressF12WithoutWaiting();
+  EXPECT_FALSE(run.toastShown()) << "the file is written beside the game, and told at a later frame";
+  run.render.finishSavingShownFrames();
+  EXPECT_TRUE(run.toastShown());
+  EXPECT_TRUE(std::filesystem::is_regular_file(run.shot()));
 }
 
 TEST(Screenshots, f12_in_a_window_keeps_the_frame_shown_and_a_dated_copy_under_tundrel_in_the_pictures_folder) {
@@ -181,6 +196,8 @@ TEST(Screenshots, the_score_screens_camera_shows_its_own_picture_beside_the_card
   ASSERT_FALSE(print->activeSelf()) << "no screenshot yet: no empty frame";
   run.game.world().findObject("ScorePage")->findChild("BtnScreenshot")->getComponent<engine::Button>()->onClick().raise();
   run.game.runFrames(1);
+  EXPECT_FALSE(print->activeSelf()) << "the print waits for the file";
+  run.render.finishSavingShownFrames();
   EXPECT_TRUE(std::filesystem::is_regular_file(run.shot()));
   EXPECT_TRUE(print->activeSelf());
   EXPECT_TRUE(print->findChild("Picture")->getComponent<engine::Image>()->sprite().valid());
