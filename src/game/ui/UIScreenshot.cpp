@@ -9,7 +9,16 @@
 
 namespace game {
 
-void UIScreenshot::UpdateScreenshot() { startRoutine(LoadScreenshot()); }
+void UIScreenshot::UpdateScreenshot() {
+  m_bStale = true;
+  if (isActiveAndEnabled()) ReadIfStale();
+}
+
+void UIScreenshot::ReadIfStale() {
+  if (!m_bStale) return;
+  m_bStale = false;
+  startRoutine(LoadScreenshot());
+}
 
 engine::Routine UIScreenshot::LoadScreenshot() {
   const engine::DataFolder* folder = engine().dataFolder();

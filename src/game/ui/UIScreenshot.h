@@ -8,10 +8,12 @@
 namespace game {
 
 // The last screenshot the player took ("GameScreenshot.png" in the data
-// folder), shown in an image: read when the component starts and again at
-// each UpdateScreenshot(), through its "file://" address. The frame around
-// it shows once there is a picture; a missing or unreadable file leaves
-// what was shown, with a line in the log.
+// folder), shown in an image: read when the component is first enabled and
+// again after each UpdateScreenshot(), through its "file://" address; while
+// it is hidden (the score screen's print during a run) the read waits until
+// it shows, since decoding a picture of the window's size is a frame's work.
+// The frame around it shows once there is a picture; a missing or unreadable
+// file leaves what was shown, with a line in the log.
 class UIScreenshot : public engine::Component {
  public:
   struct Definition {
@@ -25,13 +27,15 @@ class UIScreenshot : public engine::Component {
 
  protected:
   void onCreate() override { m_Image = m_Definition.Image; }
-  void onStart() override { UpdateScreenshot(); }
+  void onEnable() override { ReadIfStale(); }
 
  private:
+  void ReadIfStale();
   engine::Routine LoadScreenshot();
 
   Definition m_Definition;
   engine::Ref<engine::Image> m_Image;
+  bool m_bStale = true;  // the file changed since it was last read
 };
 
 }  // namespace game

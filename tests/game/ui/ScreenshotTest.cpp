@@ -187,6 +187,21 @@ TEST(Screenshots, the_score_screen_shows_the_last_one_only_when_it_is_a_picture)
   }
 }
 
+TEST(Screenshots, a_shot_taken_during_the_run_is_read_for_the_print_only_when_the_score_screen_shows) {
+  ScreenshotRun run;
+  run.mode()->ReadyToStart();
+  run.game.runSeconds(1);
+  const auto reads = [&] { return run.game.log().countContaining(engine::LogLevel::Info, "[Screenshot] /"); };
+  const std::size_t readsAtStart = reads();
+  run.pressF12();
+  run.game.runFrames(2);
+  EXPECT_EQ(reads(), readsAtStart) << "a hidden print is not decoded in the middle of the run";
+  run.endOnTheScoreScreen();
+  EXPECT_EQ(reads(), readsAtStart + 1);
+  const engine::GameObject* print = run.game.world().findObject("LastScreenshot")->findChild("Print");
+  EXPECT_TRUE(print->findChild("Picture")->getComponent<engine::Image>()->sprite().valid());
+}
+
 TEST(Screenshots, the_score_screens_camera_shows_its_own_picture_beside_the_card) {
   ScreenshotRun run;
   run.mode()->ReadyToStart();
