@@ -1,5 +1,9 @@
 #include "engine/platform/PreferenceStore.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -100,6 +104,14 @@ void PreferenceStore::setString(const std::string& key, const std::string& value
 void PreferenceStore::deleteKey(const std::string& key) { m_Values.erase(key); }
 
 void PreferenceStore::deleteAll() { m_Values.clear(); }
+
+void PreferenceStore::deleteAllExcept(std::span<const std::string_view> kept) {
+  std::vector<std::string> gone;
+  for (const auto& [key, value] : m_Values) {
+    if (std::find(kept.begin(), kept.end(), key) == kept.end()) gone.push_back(key);
+  }
+  for (const std::string& key : gone) m_Values.erase(key);
+}
 
 std::string PreferenceStore::fileText() const { return compactJsonText(nlohmann::ordered_json(m_Values)); }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,8 @@ class PreferenceStore {
   void setString(const std::string& key, const std::string& value);
   void deleteKey(const std::string& key);
   void deleteAll();
+  // Every key but those named; the kept keys stay in their order.
+  void deleteAllExcept(std::span<const std::string_view> kept);
 
   // Writes every key to the file atomically, now. False, with an error logged,
   // the previous file left whole and saveFailure() saying why, when it cannot.

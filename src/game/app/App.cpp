@@ -1,6 +1,9 @@
 #include "game/app/App.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
@@ -11,6 +14,8 @@
 #include "engine/platform/Window.h"
 #include "engine/services/Localization.h"
 #include "engine/services/Analytics.h"
+#include "game/app/ComfortSettings.h"
+#include "game/app/GameSettings.h"
 
 namespace game {
 namespace {
@@ -25,6 +30,13 @@ constexpr int kFrameRate = 60;
 constexpr std::size_t kMostListed = 8;
 
 std::string Listed(const std::vector<std::string>& lines) { return engine::listedLines(lines, kMostListed); }
+
+// The stored keys a reset leaves: the settings of this computer.
+std::vector<std::string_view> KeysKeptByReset() {
+  std::vector<std::string_view> kept(std::begin(GameSettings::kKeys), std::end(GameSettings::kKeys));
+  kept.insert(kept.end(), std::begin(ComfortSettings::kKeys), std::end(ComfortSettings::kKeys));
+  return kept;
+}
 
 }  // namespace
 
@@ -199,8 +211,10 @@ void App::MarkTutoHasNotDone(const engine::World& world) {
 }
 
 void App::Reset() {
-  if (engine::PreferenceStore* store = engine().preferences()) store->deleteAll();
-  // Everything stored goes, what a newer game kept included.
+  // The settings of this computer are how the player likes to play, not how
+  // far they came: they stay, and so what the game uses of them still agrees
+  // with the store. Everything else stored goes, what a newer game kept included.
+  if (engine::PreferenceStore* store = engine().preferences()) store->deleteAllExcept(KeysKeptByReset());
   m_NewerRecordAsStored.clear();
   m_Data.Reset();
   Save();

@@ -71,7 +71,8 @@ class App : public engine::Component {
   // The same, with the disk's wait away from the game's frame: for the
   // saves made in the middle of play.
   void SaveInBackground();
-  // Erases every stored preference, returns the record to a new player's
+  // Erases every stored preference but the settings of this computer (the
+  // game's and the comfort ones), returns the record to a new player's
   // settings (play statistics stay) and stores it again.
   void Reset();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/input/InputSystem.h"
@@ -24,6 +25,8 @@ class ComfortSettings {
   static constexpr const char* kKeyHoldFree = "HoldFree";
   static constexpr const char* kKeyHoldKey = "HoldKey";
   static constexpr const char* kKeyPauseKey = "PauseKey";
+  static constexpr std::string_view kKeys[] = {kKeyReduceMotion, kKeyInterfaceSize, kKeyHoldFree, kKeyHoldKey,
+                                               kKeyPauseKey};
   // The run's interface sizes, in percent.
   static constexpr int kInterfaceSizes[] = {100, 125, 150};
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "game/app/StoredSettings.h"
@@ -29,6 +30,7 @@ class GameSettings {
   static constexpr const char* kKeyPackServer = "PackServer";
   static constexpr const char* kKeyRumble = "Rumble";
   static constexpr const char* kKeyReminders = "Reminders";
+  static constexpr std::string_view kKeys[] = {kKeyLanguage, kKeyFullscreen, kKeyPackServer, kKeyRumble, kKeyReminders};
 
   explicit GameSettings(engine::Engine& engine) : m_Engine(engine) {}
 

@@ -77,6 +77,12 @@ void GameMusic::bPlayAmbient(bool bOn) {
   if (AudioData* audio = Switches(world())) audio->bAmbientOn = bOn;
 }
 
+void GameMusic::ApplySwitches(const AudioData& switches) {
+  bPlayMusic(switches.bMusicOn);
+  bPlayAudioEffect(switches.bEffectOn);
+  bPlayAmbient(switches.bAmbientOn);
+}
+
 void GameMusic::SetAmbientActive(bool bActive) {
   if (engine::Component* ambient = m_Definition.AmbientSound.get()) ambient->setEnabled(bActive);
 }

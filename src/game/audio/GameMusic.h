@@ -14,6 +14,7 @@
 namespace game {
 
 class AudioEffect;
+struct AudioData;
 
 using SoundClip = std::shared_ptr<const engine::AudioClip>;
 
@@ -60,6 +61,8 @@ class GameMusic : public engine::Component {
   void bPlayAudioEffect(bool bOn);
   bool bPlayAmbient() const;
   void bPlayAmbient(bool bOn);
+  // The three switches at once, each heard at once (the reset's).
+  void ApplySwitches(const AudioData& switches);
 
   // A different random track, cross-fading from the one playing.
   void PlayNextMusic();

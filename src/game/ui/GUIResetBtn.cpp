@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/app/App.h"
+#include "game/audio/GameMusic.h"
 #include "game/online/GameAchievementManager.h"
 #include "game/ui/UIGMMenu.h"
 
@@ -44,6 +45,9 @@ void GUIResetBtn::OnPress() {
 }
 
 void GUIResetBtn::ResetEverything() {
+  // The sound switches go back on through the music keeper, so that what is
+  // heard follows the new record at once.
+  if (GameMusic* music = GameMusic::Instance(world())) music->ApplySwitches(AudioData{});
   if (App* app = App::Singleton(world())) app->Reset();
   if (GameAchievementManager* goals = GameAchievementManager::Instance(world())) goals->LoadLevel(true);
   if (UIGMMenu* menu = UIGMMenu::Singleton(world())) menu->RefreshRecordTexts();

@@ -102,6 +102,18 @@ TEST_F(PreferenceValues, deleting_a_key_leaves_the_others_and_deleting_all_leave
   EXPECT_FALSE(store.hasKey("c"));
 }
 
+TEST_F(PreferenceValues, deleting_all_but_some_keys_leaves_only_those) {
+  for (const char* key : {"a", "b", "c", "d"}) store.setString(key, key);
+  constexpr std::string_view kKept[] = {"d", "b", "never set"};
+
+  store.deleteAllExcept(kKept);
+  EXPECT_FALSE(store.hasKey("a"));
+  EXPECT_FALSE(store.hasKey("c"));
+  EXPECT_FALSE(store.hasKey("never set"));
+  EXPECT_EQ(store.getString("b"), "b");
+  EXPECT_EQ(store.getString("d"), "d");
+}
+
 // ---- Saving and loading
 
 TEST_F(PreferenceFile, saved_values_come_back_at_the_next_launch) {
