@@ -61,6 +61,15 @@ Attributes attributesOf(const RenderVertex& vertex, const SampledTexture* textur
   return attributes;
 }
 
+// Whether a pictured triangle's pixels replace the frame's wherever its
+// texels are opaque. Its tint must be whole: the tint's alpha is cut to a
+// byte, so 254.9 would let the frame through. And it must be upright (one
+// texel level along each row), so that one look at the level tells.
+bool hidesBehindWhereOpaque(const Attributes& a0, const Attributes& a1, const Attributes& a2,
+                            const Attributes& perX, const SampledTexture& texture) {
+  return a0.a == 255.0f && a1.a == 255.0f && a2.a == 255.0f && perX.t == 0 && texture.hasOpaqueRow();
+}
+
 bool cornersUsable(const TriangleBatch& batch, int i0, int i1, int i2) {
   const auto count = static_cast<int>(batch.vertices.size());
   return std::min({i0, i1, i2}) >= 0 && std::max({i0, i1, i2}) < count;
@@ -74,6 +83,8 @@ struct SoftwareRasterizer::PreparedTriangle {
   SpanLimits limits;
   Vector2 origin;  // the first corner: attributes are planes around it
   Attributes atOrigin, perX, perY;
+  // Without a picture: its pixels replace the frame's. With one: they do
+  // wherever its texels are opaque (see coversRow).
   bool opaque = false;
   // One colour at every corner (a sprite, a tinted picture): only the
   // texture coordinates change across it.
@@ -97,8 +108,9 @@ struct SoftwareRasterizer::Batch {
   const SampledTexture* texture = nullptr;
   BlendMode blend = BlendMode::Alpha;
   int clipX0 = 0, clipX1 = 0;  // the rows' clip is in each piece's own rows
-  // Plain opaque colour over the target's whole width (a hill, the sky): in
-  // a row its triangles span end to end, nothing drawn before shows there.
+  // Laid over the target's whole width: where its opaque triangles span a
+  // row end to end (a hill's body, the sky, the forest's lower half),
+  // nothing drawn before shows there.
   bool mayCoverRows = false;
   int firstOpaqueRow = 0;  // above it, none of its opaque triangles reaches
 };
@@ -154,6 +166,13 @@ namespace {
 
 using Triangle = SoftwareRasterizer::PreparedTriangle;
 using Fringe = SoftwareRasterizer::Fringe;
+
+// Whether an upright pictured triangle's span in this row, from `first` on,
+// reads only opaque texels. Its t is the one drawing the span starts from
+// (and keeps: it does not change along the row).
+bool opaqueSpan(const Triangle& triangle, const SampledTexture& texture, int row, int first) {
+  return texture.opaqueAlongLevel(triangle.at(static_cast<float>(first) + 0.5f, static_cast<float>(row) + 0.5f).t);
+}
 
 // One premultiplied source pixel onto the frame pixel.
 template <BlendMode Mode>
@@ -533,7 +552,8 @@ void SoftwareRasterizer::prepareFills(const TriangleBatch& batch, const SampledT
     triangle.atOrigin = a0;
     triangle.perX = (d1 * e2.y - d2 * e1.y) * (1.0f / doubleArea);
     triangle.perY = (d2 * e1.x - d1 * e2.x) * (1.0f / doubleArea);
-    triangle.opaque = a0.a >= 254.5f && a1.a >= 254.5f && a2.a >= 254.5f;
+    triangle.opaque = texture ? hidesBehindWhereOpaque(a0, a1, a2, triangle.perX, *texture)
+                              : a0.a >= 254.5f && a1.a >= 254.5f && a2.a >= 254.5f;
     const auto sameColour = [](const Attributes& x, const Attributes& y) {
       return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
     };
@@ -614,7 +634,7 @@ void SoftwareRasterizer::record(const TriangleBatch& batch) {
   if (batch.smoothOuterEdges) prepareFringes(batch, recorded.texture);
   recorded.triangleEnd = m_Triangles.size();
   recorded.fringeEnd = m_Fringes.size();
-  recorded.mayCoverRows = !recorded.texture && recorded.blend == BlendMode::Alpha && recorded.clipX0 == 0 &&
+  recorded.mayCoverRows = recorded.blend == BlendMode::Alpha && recorded.clipX0 == 0 &&
                           recorded.clipX1 == m_Target->width;
   recorded.firstOpaqueRow = m_Target->height;
   for (std::size_t i = recorded.firstTriangle; i < recorded.triangleEnd; ++i) {
@@ -694,7 +714,7 @@ bool SoftwareRasterizer::coversRow(const Batch& batch, int row, std::vector<Pixe
     const Triangle& triangle = m_Triangles[i];
     int from = batch.clipX0, to = batch.clipX1 - 1;
     if (triangle.opaque && row >= triangle.limits.rowFirst() && row <= triangle.limits.rowLast() &&
-        triangle.limits.span(row, from, to)) {
+        triangle.limits.span(row, from, to) && (!batch.texture || opaqueSpan(triangle, *batch.texture, row, from))) {
       runs.push_back({from, to});
       pixels += to - from + 1;
     }

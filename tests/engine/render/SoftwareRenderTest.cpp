@@ -376,6 +376,56 @@ TEST_F(SoftwareRendering, a_layer_painting_whole_rows_hides_what_is_behind_it_an
   }
 }
 
+// A picture hides what lies behind it only in rows where every texel it
+// reads is opaque and its tint is whole. Each case lays a green picture, one
+// texel of it clear, over the whole width above a red layer, in a frame that
+// held white before: a row wrongly taken as hidden shows the white (blue in
+// the pixel) wherever the picture lets anything through.
+TEST_F(SoftwareRendering, a_picture_hides_what_is_behind_it_only_where_it_is_opaque) {
+  constexpr Rgba8 kGreen{0, 255, 0, 255};
+  // 4 x 4 texels over 200 x 80 pixels: each texel row is 20 rows of pixels,
+  // each column 50 pixels. Texel (1, 2) is clear.
+  std::vector<Rgba8> texels(16, kGreen);
+  texels[2 * 4 + 1] = {0, 0, 0, 0};
+  struct Case {
+    const char* name;
+    TextureFilter filter;
+    float tintAlpha;
+    int x, y;
+    std::optional<Rgba8> expected;
+  };
+  const std::vector<Case> cases = {
+      {"opaque texel rows", TextureFilter::Nearest, 1, 100, 10, kGreen},
+      {"the clear texel's row", TextureFilter::Nearest, 1, 75, 50, kRed},
+      {"the same row beside it", TextureFilter::Nearest, 1, 25, 50, kGreen},
+      {"a level between an opaque row and the clear texel's", TextureFilter::Linear, 1, 75, 40, {}},
+      {"a tint just short of opaque", TextureFilter::Nearest, 254.7f / 255.0f, 100, 10, Rgba8{1, 254, 0, 255}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto picture = Texture::create(4, 4, texels);
+    picture->setFilter(c.filter);
+    software.beginFrame(kWidth, kHeight, Color::white());
+    software.endFrame();
+    software.beginFrame(kWidth, kHeight, Color::black());
+    ScreenPainter painter(software, kWidth, kHeight);
+    painter.fillScreen({1, 0, 0, 1});
+    const Color tint{1, 1, 1, c.tintAlpha};
+    const std::vector<RenderVertex> corners = {
+        {{0, 0}, tint, {0, 0}}, {{200, 0}, tint, {1, 0}}, {{200, 80}, tint, {1, 1}}, {{0, 80}, tint, {0, 1}}};
+    painter.drawTriangles({corners, kQuadTriangles, picture.get()});
+    software.endFrame();
+    if (c.expected) {
+      EXPECT_EQ(software.pixel(c.x, c.y), *c.expected);
+    }
+    int whiteShowing = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) whiteShowing += software.pixel(x, y).b != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(whiteShowing, 0);
+  }
+}
+
 TEST_F(SoftwareRendering, a_screenshot_is_a_png_of_the_screen_size) {
   platform_test::TempFolder folder;
   rectangle({-5, -2.5f, 10, 5}, {1, 0, 0, 1});

@@ -32,6 +32,19 @@ void SampledTexture::update(const Texture& texture) {
   m_Version = texture.version();
   m_Texels.resize(texture.pixels().size());
   std::transform(texture.pixels().begin(), texture.pixels().end(), m_Texels.begin(), premultiplied);
+  findOpaqueRows();
+}
+
+void SampledTexture::findOpaqueRows() {
+  m_OpaqueRows.assign(static_cast<std::size_t>(m_Height), 0);
+  m_bHasOpaqueRow = false;
+  const auto opaque = [](std::uint32_t texel) { return (texel >> 24) == 0xFF; };
+  for (int y = 0; y < m_Height; ++y) {
+    const std::uint32_t* row = rowAt(y);
+    const bool whole = std::all_of(row, row + m_Width, opaque);
+    m_OpaqueRows[static_cast<std::size_t>(y)] = whole ? 1 : 0;
+    m_bHasOpaqueRow = m_bHasOpaqueRow || whole;
+  }
 }
 
 int SampledTexture::wrappedX(int x) const {

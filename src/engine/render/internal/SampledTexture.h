@@ -59,6 +59,19 @@ class SampledTexture {
     return mix(mix(topLeft, topRight, across), mix(bottomLeft, bottomRight, across), level.down);
   }
 
+  // Whether every texel that sample(s, t) can read at this t, whatever s,
+  // is opaque: a level line through the solid part of a picture (the
+  // forest's lower half) hides whatever lies behind it.
+  bool opaqueAlongLevel(float t) const {
+    const float clamped = std::clamp(t, -kFar, kFar);
+    if (!m_bLinear) return m_OpaqueRows[static_cast<std::size_t>(wrapY(floorToInt(clamped)))] != 0;
+    const int y0 = floorToInt(clamped - 0.5f);
+    return m_OpaqueRows[static_cast<std::size_t>(wrapY(y0))] != 0 &&
+           m_OpaqueRows[static_cast<std::size_t>(wrapY(y0 + 1))] != 0;
+  }
+  // Whether any texel row is opaque from end to end (most pictures have none).
+  bool hasOpaqueRow() const { return m_bHasOpaqueRow; }
+
   int lastUsed = 0;  // when the owner last drew with it, in the owner's count
 
  private:
@@ -77,6 +90,7 @@ class SampledTexture {
   int wrapY(int y) const { return static_cast<unsigned>(y) < static_cast<unsigned>(m_Height) ? y : wrappedY(y); }
   int wrappedX(int x) const;
   int wrappedY(int y) const;
+  void findOpaqueRows();
   const std::uint32_t* rowAt(int y) const { return &m_Texels[static_cast<std::size_t>(y) * m_Width]; }
 
   int m_Width = 0;
@@ -85,6 +99,8 @@ class SampledTexture {
   bool m_bRepeatU = false;
   bool m_bRepeatV = false;
   std::vector<std::uint32_t> m_Texels;
+  std::vector<std::uint8_t> m_OpaqueRows;  // 1 where every texel of the row is opaque
+  bool m_bHasOpaqueRow = false;
   std::uint64_t m_Version = 0;
 };
 
