@@ -26,24 +26,26 @@ bool ComfortSettings::RememberKey(const char* key, engine::KeyCode code) {
   return true;
 }
 
-struct ComfortSettings::MotionInPlay {
-  bool bReduced = false;
+struct ComfortSettings::InPlay {
+  bool bMotionReduced = false;
+  int InterfaceSize = kInterfaceSizes[0];
 };
 
-ComfortSettings::MotionInPlay& ComfortSettings::Motion() const {
+ComfortSettings::InPlay& ComfortSettings::Played() const {
   engine::Services& services = m_Engine.services();
-  if (MotionInPlay* motion = services.find<MotionInPlay>()) return *motion;
-  return services.keep(std::make_unique<MotionInPlay>(MotionInPlay{Stored().ReadSwitch(kKeyReduceMotion, false)}));
+  if (InPlay* played = services.find<InPlay>()) return *played;
+  return services.keep(std::make_unique<InPlay>(
+      InPlay{.bMotionReduced = Stored().ReadSwitch(kKeyReduceMotion, false), .InterfaceSize = StoredInterfaceSize()}));
 }
 
-bool ComfortSettings::IsMotionReduced() const { return Motion().bReduced; }
+bool ComfortSettings::IsMotionReduced() const { return Played().bMotionReduced; }
 
 void ComfortSettings::ChooseReduceMotion(bool bReduced) {
   Stored().KeepSwitch(kKeyReduceMotion, bReduced);
-  Motion().bReduced = bReduced;
+  Played().bMotionReduced = bReduced;
 }
 
-int ComfortSettings::InterfaceSize() const {
+int ComfortSettings::StoredInterfaceSize() const {
   const std::string stored = Stored().Read(kKeyInterfaceSize, "100");
   for (int size : kInterfaceSizes) {
     if (stored == std::to_string(size)) return size;
@@ -51,9 +53,13 @@ int ComfortSettings::InterfaceSize() const {
   return kInterfaceSizes[0];
 }
 
+int ComfortSettings::InterfaceSize() const { return Played().InterfaceSize; }
+
 void ComfortSettings::ChooseInterfaceSize(int percent) {
   for (int size : kInterfaceSizes) {
-    if (size == percent) Stored().Keep(kKeyInterfaceSize, std::to_string(size));
+    if (size != percent) continue;
+    Stored().Keep(kKeyInterfaceSize, std::to_string(size));
+    Played().InterfaceSize = size;
   }
 }
 

@@ -32,9 +32,11 @@ class ComfortSettings {
 
   explicit ComfortSettings(engine::Engine& engine) : m_Engine(engine) {}
 
-  // No camera shakes and a softer parallax (off by default). The scenery asks
-  // every frame, so the world keeps the switch as it plays it: read from the
-  // store at the first question, and changed with it.
+  // The scenery and the run's canvases ask for the next two every frame, so
+  // the world keeps them as it plays them: read from the store at the first
+  // question, and changed with each choice.
+  //
+  // No camera shakes and a softer parallax (off by default).
   bool IsMotionReduced() const;
   void ChooseReduceMotion(bool bReduced);
   // The size of what the run shows over the world (the timer, the score,
@@ -59,8 +61,9 @@ class ComfortSettings {
 
  private:
   StoredSettings Stored() const;
-  struct MotionInPlay;
-  MotionInPlay& Motion() const;
+  struct InPlay;
+  InPlay& Played() const;
+  int StoredInterfaceSize() const;
   engine::KeyCode StoredKey(const char* key, engine::Key fallback) const;
   bool RememberKey(const char* key, engine::KeyCode code);
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/core/Transform.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/Canvas.h"
@@ -46,27 +49,49 @@ TEST(ComfortSettingsStore, every_setting_is_kept_and_a_stored_value_out_of_its_r
   EXPECT_EQ(stored("HoldKey"), "<none>");
   EXPECT_TRUE(scene.input.isHoldFree()) << "applied at once";
 
-  scene.game.preferences().setString("InterfaceSize", "9000");
   scene.game.preferences().setString("PauseKey", "Escape");
-  EXPECT_EQ(comfort.InterfaceSize(), 100);
   EXPECT_EQ(comfort.PauseKey(), engine::InputSystem::keyCodeOf(engine::Key::P));
 }
 
-TEST(ComfortSettingsStore, the_reduced_motion_in_play_is_read_from_the_store_once_and_follows_each_choice) {
-  game_test::GameFixture game;
-  game.storeRecord(game_test::kReturningPlayer);
-  game.preferences().setString("ReduceMotion", "true");
-  game.launch(game::SceneNames::TimeRun);
-  game.runFrames(1);
-  ComfortSettings comfort(game.engine());
-  EXPECT_TRUE(comfort.IsMotionReduced()) << "as a launch finds it stored";
-  game.preferences().setString("ReduceMotion", "false");
-  EXPECT_TRUE(comfort.IsMotionReduced()) << "the store is not read again";
-  comfort.ChooseReduceMotion(false);
-  EXPECT_FALSE(ComfortSettings(game.engine()).IsMotionReduced());
-  comfort.ChooseReduceMotion(true);
-  EXPECT_TRUE(comfort.IsMotionReduced());
-  EXPECT_EQ(game.preferences().getString("ReduceMotion", ""), "true");
+// A setting the game asks every frame, as a launch finds it stored, and as
+// the player changes it.
+struct InPlayCase {
+  const char* Key;
+  const char* StoredAtLaunch;
+  std::string InPlayAtLaunch;
+  const char* StoredBehindItsBack;
+  std::function<void(ComfortSettings&)> Choose;
+  std::string InPlayAfterChoice;  // and stored so
+  std::function<std::string(const ComfortSettings&)> InPlay;
+};
+
+std::string MotionInPlay(const ComfortSettings& comfort) { return comfort.IsMotionReduced() ? "true" : "false"; }
+std::string SizeInPlay(const ComfortSettings& comfort) { return std::to_string(comfort.InterfaceSize()); }
+
+TEST(ComfortSettingsStore, the_settings_in_play_are_read_from_the_store_once_and_follow_each_choice) {
+  const InPlayCase cases[] = {
+      {"ReduceMotion", "true", "true", "false", [](ComfortSettings& c) { c.ChooseReduceMotion(false); }, "false",
+       MotionInPlay},
+      {"InterfaceSize", "125", "125", "150", [](ComfortSettings& c) { c.ChooseInterfaceSize(150); }, "150", SizeInPlay},
+      {"InterfaceSize", "9000", "100", "125", [](ComfortSettings& c) { c.ChooseInterfaceSize(125); }, "125",
+       SizeInPlay},
+  };
+  for (const InPlayCase& row : cases) {
+    SCOPED_TRACE(std::string(row.Key) + " stored as " + row.StoredAtLaunch);
+    game_test::GameFixture game;
+    game.storeRecord(game_test::kReturningPlayer);
+    game.preferences().setString(row.Key, row.StoredAtLaunch);
+    game.launch(game::SceneNames::TimeRun);
+    game.runFrames(1);
+    ComfortSettings comfort(game.engine());
+    EXPECT_EQ(row.InPlay(comfort), row.InPlayAtLaunch) << "as a launch finds it stored";
+    game.preferences().setString(row.Key, row.StoredBehindItsBack);
+    game.runFrames(1);
+    EXPECT_EQ(row.InPlay(comfort), row.InPlayAtLaunch) << "the store is not read again";
+    row.Choose(comfort);
+    EXPECT_EQ(row.InPlay(ComfortSettings(game.engine())), row.InPlayAfterChoice) << "a choice is in play at once";
+    EXPECT_EQ(game.preferences().getString(row.Key, ""), row.InPlayAfterChoice);
+  }
 }
 
 TEST(ComfortSettingsInRun, the_chosen_pause_key_pauses_and_p_no_longer_does) {
