@@ -29,6 +29,14 @@ DrawScale::DrawScale(std::optional<float> fixed) : m_FramesBeforeStepUp(kFramesB
   }
 }
 
+void DrawScale::startAt(float kept) {
+  if (m_bFixed) return;
+  // A hair of tolerance: a step written as text and read back may come out a little under itself.
+  constexpr float kTolerance = 0.001f;
+  m_Step = 0;
+  while (m_Step + 1 < m_Steps.size() && m_Steps[m_Step] > kept + kTolerance) ++m_Step;
+}
+
 bool DrawScale::addFrame(double drawMs) {
   if (m_bFixed) return false;
   m_Recent.push_back(drawMs);

@@ -15,7 +15,8 @@ namespace engine {
 // well under the budget for two seconds, so that the next step up would
 // still fit, it steps back up; a step up that has to be taken back soon
 // after makes the next one wait twice as long. A window drawn in time
-// stays at full size.
+// stays at full size. It starts at full size, or at the scale the last
+// launch settled on (see KeptDrawScale).
 class DrawScale {
  public:
   static constexpr double kBudgetMilliseconds = 12.0;
@@ -26,6 +27,11 @@ class DrawScale {
 
   float scale() const { return m_Steps[m_Step]; }
   bool isFixed() const { return m_bFixed; }
+
+  // Before the first frame: starts at the largest step not above kept (a
+  // scale an earlier launch settled on), and adapts from there. A fixed
+  // scale stays as set.
+  void startAt(float kept);
 
   // A frame drawn and shown in drawMs; true when the scale changed for the
   // frames after it.

@@ -11,6 +11,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/internal/BandWorkers.h"
 #include "engine/render/internal/ProcessorGraphics.h"
 #include "engine/render/internal/RepeatSplitter.h"
 #include "engine/render/internal/TextureFiles.h"
@@ -111,6 +112,7 @@ WindowRenderBackend::WindowRenderBackend(Window& window, SDL_Renderer* renderer,
 }
 
 WindowRenderBackend::~WindowRenderBackend() {
+  keepDrawScale();
   for (auto& [id, uploadedTexture] : m_Textures) SDL_DestroyTexture(uploadedTexture.texture);
   for (const BlurLevel& level : m_BlurLevels) SDL_DestroyTexture(level.texture);
   if (m_ReadBack) SDL_DestroyTexture(m_ReadBack);
@@ -138,6 +140,7 @@ void WindowRenderBackend::beginFrame(int width, int height, Color clearColour) {
   width = std::max(1, width);
   height = std::max(1, height);
   if (m_Rasterizer) {
+    startDrawScale(width, height);
     m_FrameStart = std::chrono::steady_clock::now();
     const float scale = m_DrawScale.scale();
     m_PositionScale = {scale, scale};
@@ -383,6 +386,38 @@ void WindowRenderBackend::presentSoftwareFrame() {
   SDL_UpdateWindowSurface(m_Window.sdlWindow());
   m_Rasterizer->releaseUnusedTextures();
   followDrawingTime();
+}
+
+void WindowRenderBackend::startDrawScale(int width, int height) {
+  if (m_DrawScale.isFixed()) return;
+  if (m_bDrawScaleStarted) {
+    if (m_KeptDrawScale && !m_KeptDrawScale->isForWindow(width, height)) m_KeptDrawScale.reset();
+    return;
+  }
+  m_bDrawScaleStarted = true;
+  const int cores = BandWorkers::coresForThisProcess();
+  m_KeptDrawScale = KeptDrawScale::forWindow(width, height, cores);
+  const KeptDrawScale::Reading kept = m_KeptDrawScale ? m_KeptDrawScale->read() : KeptDrawScale::Reading{};
+  std::string why = format("no launch at {0}x{1} on {2} cores has kept one yet", width, height, cores);
+  if (kept.scale) {
+    m_DrawScale.startAt(*kept.scale);
+    m_StartingDrawScale = m_DrawScale.scale();
+    why = format("as the last launch at {0}x{1} on {2} cores ended at", width, height, cores);
+  } else if (!kept.damage.empty()) {
+    Log::warning(format("The draw scale kept in {0} is damaged ({1}): it is written again",
+                        m_KeptDrawScale->file().string(), kept.damage));
+    why = "the kept one is damaged";
+  }
+  Log::info(format("The window's frames start at {0} of its size, {1}", m_DrawScale.scale(), why));
+}
+
+// The scale this launch ends at is the next one's start; written only when
+// it moved from the kept one, so that most launches write nothing.
+void WindowRenderBackend::keepDrawScale() {
+  if (!m_KeptDrawScale || m_DrawScale.scale() == m_StartingDrawScale) return;
+  if (std::string failure; !m_KeptDrawScale->keep(m_DrawScale.scale(), failure)) {
+    Log::warning(format("{0}: the scale this launch ended at is not kept for the next", failure));
+  }
 }
 
 void WindowRenderBackend::followDrawingTime() {

@@ -10,6 +10,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Texture.h"
 #include "engine/render/DrawScale.h"
+#include "engine/render/KeptDrawScale.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -33,7 +34,9 @@ class Window;
 //    memory under X11): no OpenGL and no SDL renderer in between. The frame
 //    is drawn at the share of the window's size DrawScale chooses from the
 //    measured drawing time (or a setting fixes), and stretched over the
-//    window with bilinear filtering.
+//    window with bilinear filtering. It starts at the scale the last launch
+//    with a window of the first frame's size settled on (KeptDrawScale),
+//    and keeps the one this launch ends at for the next.
 // The frame is stretched over the window if their sizes differ for a moment
 // during a resize.
 //
@@ -93,6 +96,8 @@ class WindowRenderBackend : public RenderBackend {
   void keepSurfacePixels(const SDL_Surface& surface, bool bSameFormat);
   void keepRendererOutput();
   void followDrawingTime();
+  void startDrawScale(int width, int height);
+  void keepDrawScale();
   bool drawingIntoFrameTexture() const { return m_bTargetsWork && m_Frame && m_PositionScale.x > 1; }
   void blurOnGraphicsCard(const BlurSettings& settings);
   void blurByReadingBack(const BlurSettings& settings);
@@ -104,6 +109,11 @@ class WindowRenderBackend : public RenderBackend {
   int m_Supersampling;
   std::unique_ptr<SoftwareRasterizer> m_Rasterizer;  // only without a graphics card
   DrawScale m_DrawScale;
+  bool m_bDrawScaleStarted = false;
+  // The entry the chosen scale started from and is kept in, for the first
+  // frame's size; none after a resize, when the scale settled on no one size.
+  std::optional<KeptDrawScale> m_KeptDrawScale;
+  std::optional<float> m_StartingDrawScale;  // none when none was kept, or a damaged one
   std::vector<RenderVertex> m_ScaledVertices;
   std::chrono::steady_clock::time_point m_FrameStart;
   std::vector<std::uint32_t> m_SurfacePixels;  // for a window surface of another pixel format

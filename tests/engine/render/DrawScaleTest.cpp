@@ -87,4 +87,34 @@ TEST(DrawScale, a_setting_fixes_the_scale_whatever_the_frames_take) {
   EXPECT_FLOAT_EQ(DrawScale(0.2f).scale(), DrawScale::kSmallest) << "kept to the range";
 }
 
+TEST(DrawScale, a_launch_starts_at_the_largest_step_not_above_the_kept_scale) {
+  const struct {
+    float kept;
+    float start;
+  } cases[] = {
+      {1.0f, 1.0f},   {0.85f, 0.85f}, {0.7f, 0.7f}, {0.6999f, 0.7f}, {0.75f, 0.7f},
+      {0.6f, 0.6f},   {0.55f, 0.5f},  {0.5f, 0.5f}, {0.2f, 0.5f},    {2.0f, 1.0f},
+  };
+  for (const auto& c : cases) {
+    DrawScale scale;
+    scale.startAt(c.kept);
+    EXPECT_FLOAT_EQ(scale.scale(), c.start) << "kept " << c.kept;
+  }
+}
+
+TEST(DrawScale, a_launch_started_at_a_kept_scale_still_adapts_both_ways) {
+  DrawScale scale;
+  scale.startAt(0.7f);
+  EXPECT_EQ(drawFrames(scale, 30, 20.0), 1) << "down when late";
+  EXPECT_LT(scale.scale(), 0.7f);
+  drawFrames(scale, 2000, 3.0);
+  EXPECT_FLOAT_EQ(scale.scale(), 1.0f) << "up when there is room";
+}
+
+TEST(DrawScale, a_fixed_scale_ignores_a_kept_one) {
+  DrawScale fixed(0.85f);
+  fixed.startAt(0.5f);
+  EXPECT_FLOAT_EQ(fixed.scale(), 0.85f);
+}
+
 }  // namespace

@@ -8,13 +8,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <system_error>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/platform/CacheFolder.h"
 #include "engine/platform/Files.h"
 
 namespace engine {
@@ -63,12 +63,6 @@ std::uint64_t hashOf(const void* data, std::size_t size, std::uint64_t seed = 0)
   return h ^ (h >> 31);
 }
 
-std::optional<std::filesystem::path> environmentPath(const char* variable) {
-  const char* value = std::getenv(variable);
-  if (value == nullptr || *value == '\0') return std::nullopt;
-  return std::filesystem::path(value);
-}
-
 // Another launch may write the same entry at the same moment: each writes
 // its own temporary, and the last rename wins with a whole file.
 std::filesystem::path temporaryBeside(const std::filesystem::path& path) {
@@ -79,11 +73,7 @@ std::filesystem::path temporaryBeside(const std::filesystem::path& path) {
 }  // namespace
 
 std::optional<std::filesystem::path> DrawingCache::defaultFolder() {
-  // As for the data folder, a relative XDG_CACHE_HOME is ignored.
-  if (const auto cacheHome = environmentPath("XDG_CACHE_HOME"); cacheHome && cacheHome->is_absolute()) {
-    return *cacheHome / "tundrel" / "drawings";
-  }
-  if (const auto home = environmentPath("HOME")) return *home / ".cache" / "tundrel" / "drawings";
+  if (const auto cache = gameCacheFolder()) return *cache / "drawings";
   return std::nullopt;
 }
 
