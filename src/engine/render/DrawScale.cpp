@@ -37,6 +37,14 @@ void DrawScale::startAt(float kept) {
   while (m_Step + 1 < m_Steps.size() && m_Steps[m_Step] > kept + kTolerance) ++m_Step;
 }
 
+float DrawScale::firstGuessFor(int width, int height, int drawingThreads) {
+  const double pixelsPerThread = static_cast<double>(width) * height / std::max(1, drawingThreads);
+  for (const float step : kAutomaticSteps) {
+    if (pixelsPerThread * step * step <= kFirstGuessPixelsPerThread) return step;
+  }
+  return kSmallest;
+}
+
 bool DrawScale::addFrame(double drawMs) {
   if (m_bFixed) return false;
   m_Recent.push_back(drawMs);

@@ -15,8 +15,8 @@ namespace engine {
 // well under the budget for two seconds, so that the next step up would
 // still fit, it steps back up; a step up that has to be taken back soon
 // after makes the next one wait twice as long. A window drawn in time
-// stays at full size. It starts at full size, or at the scale the last
-// launch settled on (see KeptDrawScale).
+// stays at full size. It starts at the scale the last launch settled on
+// (see KeptDrawScale), or at a first guess when none did.
 class DrawScale {
  public:
   static constexpr double kBudgetMilliseconds = 12.0;
@@ -32,6 +32,15 @@ class DrawScale {
   // scale an earlier launch settled on), and adapts from there. A fixed
   // scale stays as set.
   void startAt(float kept);
+
+  // A first launch's guess, before any frame is measured: the largest step
+  // at which each drawing thread has at most kFirstGuessPixelsPerThread of
+  // the frame to fill, so that a small machine with a large window does not
+  // spend its first second late while it steps down from full size (at 0.7
+  // of 1920x1080 on two threads, about 0.5 M pixels each, a frame takes some
+  // 9 ms to draw here).
+  static float firstGuessFor(int width, int height, int drawingThreads);
+  static constexpr double kFirstGuessPixelsPerThread = 600000.0;
 
   // A frame drawn and shown in drawMs; true when the scale changed for the
   // frames after it.

@@ -9,9 +9,9 @@ namespace engine {
 // The draw scale a launch settled on, kept for the next launch with a window
 // of the same size on as many cores, so that it starts there instead of
 // spending its first second of frames late at full size. The entry holds
-// nothing but the scale ("0.7"); one that is missing means full size, and
-// one that does not read back as a scale from 0.5 to 1 is damaged: full
-// size too, with a warning.
+// nothing but the scale ("0.7"); one that is missing means nothing is kept
+// (the launch guesses, see DrawScale::firstGuessFor), and one that does not
+// read back as a scale from 0.5 to 1 is damaged: a guess too, with a warning.
 class KeptDrawScale {
  public:
   // The entry for a window of width x height drawn on cores cores, in the

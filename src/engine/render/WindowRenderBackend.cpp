@@ -398,7 +398,10 @@ void WindowRenderBackend::startDrawScale(int width, int height) {
   const int cores = BandWorkers::coresForThisProcess();
   m_KeptDrawScale = KeptDrawScale::forWindow(width, height, cores);
   const KeptDrawScale::Reading kept = m_KeptDrawScale ? m_KeptDrawScale->read() : KeptDrawScale::Reading{};
-  std::string why = format("no launch at {0}x{1} on {2} cores has kept one yet", width, height, cores);
+  m_DrawScale.startAt(DrawScale::firstGuessFor(width, height, BandWorkers::helpersForThisMachine() + 1));
+  std::string why = format("guessed from its pixels over the drawing threads: no launch at {0}x{1} on {2} cores "
+                           "has kept one yet",
+                           width, height, cores);
   if (kept.scale) {
     m_DrawScale.startAt(*kept.scale);
     m_StartingDrawScale = m_DrawScale.scale();
@@ -406,7 +409,7 @@ void WindowRenderBackend::startDrawScale(int width, int height) {
   } else if (!kept.damage.empty()) {
     Log::warning(format("The draw scale kept in {0} is damaged ({1}): it is written again",
                         m_KeptDrawScale->file().string(), kept.damage));
-    why = "the kept one is damaged";
+    why = "guessed from its pixels over the drawing threads: the kept one is damaged";
   }
   Log::info(format("The window's frames start at {0} of its size, {1}", m_DrawScale.scale(), why));
 }

@@ -111,6 +111,21 @@ TEST(DrawScale, a_launch_started_at_a_kept_scale_still_adapts_both_ways) {
   EXPECT_FLOAT_EQ(scale.scale(), 1.0f) << "up when there is room";
 }
 
+TEST(DrawScale, a_first_launch_guesses_the_largest_step_its_drawing_threads_can_fill) {
+  const struct {
+    int width, height, threads;
+    float start;
+  } cases[] = {
+      {1920, 1080, 2, 0.7f},  // 1.04 M pixels a thread at full size, 0.51 M at 0.7
+      {1920, 1080, 4, 1.0f},  {2560, 1440, 8, 1.0f}, {1280, 720, 2, 1.0f},
+      {1280, 720, 1, 0.7f},   {2560, 1440, 2, 0.5f}, {7680, 4320, 1, 0.5f}, {1920, 1080, 0, 0.5f},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FLOAT_EQ(DrawScale::firstGuessFor(c.width, c.height, c.threads), c.start)
+        << c.width << "x" << c.height << " on " << c.threads << " threads";
+  }
+}
+
 TEST(DrawScale, a_fixed_scale_ignores_a_kept_one) {
   DrawScale fixed(0.85f);
   fixed.startAt(0.5f);
